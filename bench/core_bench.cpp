@@ -1,0 +1,95 @@
+// Speed of the simulation core: the trajectory run behind every apparatus
+// slider movement, and the rotation and projection that start every frame.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "bench/ratio_reporter.h"
+#include "scene/scene_geometry.h"
+#include "scene/view_transform.h"
+
+namespace fsr {
+namespace {
+
+constexpr ApparatusSliders kStartUp{250, 1100, 0};  // 400000 steps, 6666 samples
+
+void BM_ComputeTrajectory(benchmark::State& bench) {
+  auto world = std::make_unique<World>();
+  for (auto _ : bench) {
+    ComputeTrajectory(world->state, world->Beam, kStartUp);
+    benchmark::DoNotOptimize(world->Beam[world->state.SampleCount]);
+  }
+}
+BENCHMARK(BM_ComputeTrajectory)->Unit(benchmark::kMillisecond);
+
+// The floor of the run: the same chain of extended operations per step, with
+// nothing else: no sampling, no stop tests, no step counter checks.
+void BM_BareRecurrence(benchmark::State& bench) {
+  SimState state;
+  RefreshApparatus(state, kStartUp);
+  for (auto _ : bench) {
+    const long double B = state.B;
+    long double vx = 0.0L;
+    long double vy = -std::sqrt(state.U * kTwoEOverM);
+    const long double vz = 0.0L;
+    long double x = kStartX, y = 0.0L, z = 0.0L;
+    for (int step = 0; step < kStepLimit; ++step) {
+      const long double ax = ((-kElectronCharge * vy) * B) / kElectronMass;
+      const long double ay = ((kElectronCharge * vx) * B) / kElectronMass;
+      vx = vx + ax * kTimeStep;
+      vy = vy + ay * kTimeStep;
+      x = x + vx * kTimeStep;
+      y = y + vy * kTimeStep;
+      z = z + vz * kTimeStep;
+    }
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(y);
+    benchmark::DoNotOptimize(z);
+  }
+}
+BENCHMARK(BM_BareRecurrence)->Unit(benchmark::kMillisecond);
+
+// Everything one frame rotates and projects: the longest beam (6666 samples),
+// the scene tables and both coils.
+void BM_RotateAndProjectAll(benchmark::State& bench) {
+  auto world = std::make_unique<World>();
+  BuildStaticScene(*world);
+  ComputeTrajectory(world->state, world->Beam, kStartUp);
+  BuildDynamicScene(*world, kStartUp.current_milliamps);
+  SetViewAngles(world->state, 7, -16);
+  const double rx = world->state.RotX, ry = world->state.RotY;
+
+  const auto project_all = [&world](const auto& table, int count) {
+    std::int64_t sum = 0;
+    for (int i = 1; i <= count; ++i) {
+      const RasterPoint p = ProjectPoint(table[i], world->state.Zoom);
+      sum += p.X + p.Y;
+    }
+    return sum;
+  };
+  for (auto _ : bench) {
+    RotateBeam(*world, rx, ry);
+    RotateScene(*world, rx, ry, /*coils_visible=*/true);
+    std::int64_t sum = project_all(world->BeamRot, world->state.SampleCount);
+    sum += project_all(world->CubeRot, 8) + project_all(world->BarrelRot, 2) +
+           project_all(world->HolderRot, 2) + project_all(world->ArrowRot, 7) +
+           project_all(world->AxesRot, kAxesInUse) + project_all(world->Coil1Rot, kCoilPoints) +
+           project_all(world->Coil2Rot, kCoilPoints);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_RotateAndProjectAll)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace fsr
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  fsr::bench::RatioReporter reporter(
+      {fsr::bench::RatioReporter::Pair{"BM_ComputeTrajectory", "BM_BareRecurrence"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

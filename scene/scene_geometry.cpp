@@ -1,0 +1,121 @@
+#include "scene/scene_geometry.h"
+
+#include <cmath>
+
+#include "sim/round.h"
+
+namespace fsr {
+
+namespace {
+
+// Coil helices: radius 290 scene units (14.5 cm), four turns of 500 points.
+// The phase is a double that grows by 4 pi / 1000 after every point and runs on
+// from the first coil into the second without a reset.
+constexpr long double kCoilPhaseStep = 0.012566370614359172954L;
+constexpr long double kCoilRadius = 290.0L;
+constexpr long double kCoilPitch = 5e-5L;      // fraction of 160 per point
+constexpr long double kCoilDistance = 160.0L;  // scene units from the centre
+
+void BuildAxes(AxesTable& Axes, std::int32_t G) {
+  // clang-format off
+  const TPoint3 lines[26] = {
+      {-20 - G,    0,    0}, {360 - G,    0,    0},   // x axis
+      {354 - G,   -3,    0}, {354 - G,    3,    0},   // x arrow head
+      {372 - G,   -6,    0}, {362 - G,    6,    0},   // letter x
+      {372 - G,    6,    0}, {362 - G,   -6,    0},
+      {     -G,  200,    0}, {     -G, -200,    0},   // y axis, tip upwards
+      { -3 - G, -194,    0}, {  3 - G, -194,    0},   // y arrow head
+      { -6 - G, -208,    0}, {  6 - G, -220,    0},   // letter y
+      { -3 - G, -220,    0}, {     -G, -214,    0},
+      {     -G,    0, -200}, {     -G,    0,  200},   // z axis
+      {     -G,    3,  194}, {     -G,   -3,  194},   // z arrow head
+      {     -G,    6,  215}, {     -G,    6,  203},   // letter z
+      {     -G,   -6,  215}, {     -G,   -6,  203},
+      {     -G,    0,  204}, {     -G,    0,  215},
+  };
+  // clang-format on
+  for (int i = 1; i <= 26; ++i)
+    Axes[i] = lines[i - 1];
+
+  // Centimetre ticks, 20 scene units apart. The x ticks are placed without
+  // the gun offset; entry 69 lies between the two runs and stays untouched.
+  for (int t = 1; t <= 21; ++t) {
+    const std::int32_t at = 20 * t - 200;
+    Axes[25 + 2 * t] = {at, 5, 0};
+    Axes[26 + 2 * t] = {at, -5, 0};
+    Axes[68 + 2 * t] = {-G, -5, at};
+    Axes[69 + 2 * t] = {-G, 5, at};
+  }
+}
+
+// x and y of one helix point from the running phase (radians, a double).
+TPoint3 CoilPoint(double phase, long double z_scale) {
+  const long double phi = phase;
+  return {Round(std::cos(phi) * kCoilRadius), Round(std::sin(phi) * kCoilRadius),
+          Round(z_scale * kCoilDistance)};
+}
+
+void BuildCoils(CoilTable& Coil1, CoilTable& Coil2) {
+  double phase = 0.0;
+  for (int i = 1; i <= kCoilPoints; ++i) {
+    Coil1[i] = CoilPoint(phase, 1.0L - i * kCoilPitch);  // z from 160 down to 144
+    phase = static_cast<double>(phase + kCoilPhaseStep);
+  }
+  for (int i = 1; i <= kCoilPoints; ++i) {
+    Coil2[i] = CoilPoint(phase, i * kCoilPitch - 1.0L);  // z from -160 up to -144
+    phase = static_cast<double>(phase + kCoilPhaseStep);
+  }
+}
+
+void BuildCube(CubeTable& Cube) {
+  // The cube runs from -199 to 200 on every axis.
+  // clang-format off
+  const TPoint3 corners[8] = {
+      {-199, -199, -199}, {-199,  200, -199}, { 200,  200, -199}, { 200, -199, -199},
+      { 200, -199,  200}, { 200,  200,  200}, {-199,  200,  200}, {-199, -199,  200},
+  };
+  // clang-format on
+  for (int i = 1; i <= 8; ++i)
+    Cube[i] = corners[i - 1];
+}
+
+void BuildArrow(ArrowTable& Arrow, std::int32_t p, long double B) {
+  // A flat arrow in the diagonal plane x = y: a shaft from z = -p to z = p and
+  // a head 60 units long that points along the field.
+  const std::int32_t tip = B >= 0 ? p + 60 : p - 60;
+  // clang-format off
+  const TPoint3 outline[7] = {
+      {-10, -10, -p}, { 10,  10, -p}, { 10,  10,  p}, { 20,  20,  p},
+      {  0,   0, tip}, {-20, -20,  p}, {-10, -10,  p},
+  };
+  // clang-format on
+  for (int i = 1; i <= 7; ++i)
+    Arrow[i] = outline[i - 1];
+}
+
+}  // namespace
+
+std::int32_t ArrowHalfLength(int current_milliamps) {
+  return Round(current_milliamps * 0.035L);
+}
+
+void BuildStaticScene(World& world) {
+  BuildAxes(world.Axes, world.state.GunOffset);
+  BuildCoils(world.Coil1, world.Coil2);
+}
+
+void BuildDynamicScene(World& world, int current_milliamps) {
+  const std::int32_t G = world.state.GunOffset;
+  const long double theta = world.state.Theta;
+
+  BuildCube(world.Cube);
+  // The barrel points from the gun exit against the direction of flight,
+  // which is (0, -cos Theta, -sin Theta); it is 30 units long.
+  world.Barrel[1] = {-G, Round(std::cos(theta) * 30.0L), Round(std::sin(theta) * 30.0L)};
+  world.Barrel[2] = {-G, 0, 0};
+  world.Holder[1] = {-220, 0, 0};
+  world.Holder[2] = {4 - G, 0, 0};
+  BuildArrow(world.Arrow, ArrowHalfLength(current_milliamps), world.state.B);
+}
+
+}  // namespace fsr

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "sim/point3.h"
+#include "sim/sim_state.h"
+#include "sim/table.h"
+#include "sim/trajectory.h"
+
+namespace fsr {
+
+inline constexpr int kCoilPoints = 2000;  // four turns of 500 points
+inline constexpr int kAxesCapacity = 120;
+inline constexpr int kAxesInUse = 111;  // entries 112..120 are never written
+
+using CoilTable = Table<TPoint3, kCoilPoints>;
+using AxesTable = Table<TPoint3, kAxesCapacity>;
+using CubeTable = Table<TPoint3, 8>;
+using SegmentTable = Table<TPoint3, 2>;
+using ArrowTable = Table<TPoint3, 7>;
+
+// The whole model of one running simulation: the simulation state, every point
+// table of the wire model and the rotated twin of each table. Its owner keeps
+// it for the whole run and hands it by reference to the functions that read or
+// write it; nothing in here is allocated after construction. All tables start
+// as zeros.
+struct World {
+  SimState state;
+
+  BeamTable Beam;       // electron path, entries 1..state.SampleCount valid
+  CoilTable Coil1;      // far coil at the start-up view, z from 160 down to 144
+  CoilTable Coil2;      // near coil, z from -160 up to -144
+  AxesTable Axes;       // axis lines, arrow heads, letters, centimetre ticks
+  CubeTable Cube;       // corners of the dotted reference cube
+  SegmentTable Barrel;  // ends of the gun barrel
+  SegmentTable Holder;  // ends of the gun holder rod
+  ArrowTable Arrow;     // outline of the field arrow
+
+  // The same tables after the view rotation, filled before every frame.
+  BeamTable BeamRot;
+  CoilTable Coil1Rot;
+  CoilTable Coil2Rot;
+  AxesTable AxesRot;
+  CubeTable CubeRot;
+  SegmentTable BarrelRot;
+  SegmentTable HolderRot;
+  ArrowTable ArrowRot;
+};
+
+}  // namespace fsr

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace fsr {
+
+// The physics is done in x87 extended precision (64-bit significand). The
+// pictures of the reference program depend on it: some products land exactly
+// on a half in extended precision and just beside it in double precision.
+inline constexpr bool kExtendedIsX87 = std::numeric_limits<long double>::digits == 64;
+
+// pi in full extended precision (the value the FPU's own constant rounds to).
+inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+// Constants of the apparatus, held as the extended values of their literals.
+inline constexpr long double kMagneticConstant = 1.25663706e-6L;  // mu0, V s / (A m)
+inline constexpr int kTurnsPerCoil = 154;                         // n
+inline constexpr long double kCoilRadiusMetres = 0.2L;            // R
+
+// Positions of the three apparatus sliders, in the sliders' own integer units.
+struct ApparatusSliders {
+  int voltage_volts = 250;       // 10 .. 400
+  int current_milliamps = 1100;  // -5000 .. 5000
+  int angle_tenth_degrees = 0;   // -900 .. 900
+};
+
+// Ranges of the apparatus sliders (inclusive).
+inline constexpr int kMinVoltageVolts = 10;
+inline constexpr int kMaxVoltageVolts = 400;
+inline constexpr int kMinCurrentMilliamps = -5000;
+inline constexpr int kMaxCurrentMilliamps = 5000;
+inline constexpr int kMinAngleTenthDegrees = -900;
+inline constexpr int kMaxAngleTenthDegrees = 900;
+
+// The one record of apparatus values, derived field, fixed offsets, switches,
+// view angles and sample count. The fixed offsets and the switches start at
+// the program's start-up values; the apparatus values stay 0 until the first
+// apparatus refresh, the view angles until the first frame and the sample
+// count until the first trajectory run.
+struct SimState {
+  std::int32_t U = 0;            // accelerating voltage U_a, volts
+  long double I = 0.0L;          // coil current, amperes
+  long double Theta = 0.0L;      // gun angle against the vertical, radians
+  long double B = 0.0L;          // flux density of the coil pair, tesla (along +z for I > 0)
+  std::int32_t GunOffset = 160;  // gun exit and axis origin at x = -GunOffset, scene units
+  std::uint8_t Zoom = 1;         // factor on every coordinate before projection
+  std::uint8_t BeamWidth = 2;    // pen width of the beam, pixels, 1 .. 5
+  bool CubeVisible = true;
+  bool AxesVisible = false;
+  double RotX = 0.0;             // view rotation about the x axis, radians
+  double RotY = 0.0;             // view rotation about the y axis, radians
+  std::int32_t SampleCount = 0;  // valid entries of the beam table
+};
+
+// Flux density in tesla in the middle of a Helmholtz pair carrying
+// current_amperes: B = mu0 * (8 / sqrt(125)) * n * I / R, evaluated left to
+// right in extended precision. Exactly 0 for a current of 0.
+long double FluxDensity(long double current_amperes);
+
+// The single-field updates behind the three apparatus sliders.
+void SetVoltage(SimState& state, int voltage_volts);
+void SetCurrent(SimState& state, int current_milliamps);  // sets I, then B
+void SetGunAngle(SimState& state, int angle_tenth_degrees);
+
+// Apparatus refresh: U, I, B and Theta from the three slider positions, in
+// that order.
+void RefreshApparatus(SimState& state, const ApparatusSliders& sliders);
+
+// The gun angle as shown to the user, degrees: (Theta * 180) / pi.
+long double GunAngleDegrees(const SimState& state);
+
+}  // namespace fsr

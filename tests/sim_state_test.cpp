@@ -1,0 +1,106 @@
+#include "sim/sim_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace fsr {
+namespace {
+
+// Textbook value of the Helmholtz field in double precision, to check the
+// extended evaluation against: B = mu0 (4/5)^(3/2) n I / R.
+double TextbookFluxDensity(double amperes) {
+  return 1.25663706e-6 * std::pow(0.8, 1.5) * 154 * amperes / 0.2;
+}
+
+struct FieldCase {
+  const char* name;
+  friend void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
+  int current_milliamps;
+  double tesla_about;
+};
+
+class FluxDensityTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(FluxDensityTest, FollowsTheHelmholtzFormula) {
+  const FieldCase& c = GetParam();
+  SimState state;
+  SetCurrent(state, c.current_milliamps);
+  EXPECT_EQ(state.I, c.current_milliamps / 1000.0L);
+  EXPECT_NEAR(static_cast<double>(state.B), c.tesla_about, std::abs(c.tesla_about) * 0.002);
+  EXPECT_NEAR(static_cast<double>(state.B), TextbookFluxDensity(c.current_milliamps / 1000.0),
+              1e-15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Currents, FluxDensityTest,
+                         ::testing::Values(FieldCase{"Zero", 0, 0.0},
+                                           FieldCase{"StartUp", 1100, 0.762e-3},
+                                           FieldCase{"PlusFiveAmperes", 5000, 3.462e-3},
+                                           FieldCase{"MinusFiveAmperes", -5000, -3.462e-3},
+                                           FieldCase{"OneMilliampere", 1, 0.000692e-3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FluxDensity, IsExactlyZeroWithoutCurrentAndOddInTheCurrent) {
+  EXPECT_EQ(FluxDensity(0.0L), 0.0L);
+  for (int mA : {1, 14, 1100, 2345, 5000}) {
+    SimState plus, minus;
+    SetCurrent(plus, mA);
+    SetCurrent(minus, -mA);
+    EXPECT_GT(plus.B, 0.0L) << mA;
+    EXPECT_EQ(minus.B, -plus.B) << mA;
+  }
+}
+
+TEST(ApparatusRefresh, TakesAllThreeSliders) {
+  SimState state;
+  RefreshApparatus(state,
+                   {.voltage_volts = 250, .current_milliamps = 1100, .angle_tenth_degrees = 0});
+  EXPECT_EQ(state.U, 250);
+  EXPECT_EQ(state.I, 1100 / 1000.0L);
+  EXPECT_EQ(state.Theta, 0.0L);
+  EXPECT_NEAR(static_cast<double>(state.B), 0.762e-3, 0.001e-3);
+
+  RefreshApparatus(state,
+                   {.voltage_volts = 10, .current_milliamps = -5000, .angle_tenth_degrees = -900});
+  EXPECT_EQ(state.U, 10);
+  EXPECT_EQ(state.I, -5.0L);
+  EXPECT_LT(state.B, 0.0L);
+  EXPECT_NEAR(static_cast<double>(state.Theta), -M_PI / 2, 1e-15);
+}
+
+TEST(ApparatusRefresh, LeavesEverythingElseAlone) {
+  SimState state;
+  state.BeamWidth = 5;
+  state.AxesVisible = true;
+  state.SampleCount = 17;
+  RefreshApparatus(state, {});
+  EXPECT_EQ(state.GunOffset, 160);
+  EXPECT_EQ(state.Zoom, 1);
+  EXPECT_EQ(state.BeamWidth, 5);
+  EXPECT_TRUE(state.AxesVisible);
+  EXPECT_EQ(state.SampleCount, 17);
+}
+
+std::string Shown(long double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15Lg", value);
+  return text;
+}
+
+// One slider step is a tenth of a degree, and the angle shown to the user,
+// (Theta * 180) / pi to 15 significant digits, is the slider position / 10
+// at every one of the 1801 positions.
+TEST(GunAngle, ShowsTheSliderPositionInDegreesAtEveryPosition) {
+  for (int position = kMinAngleTenthDegrees; position <= kMaxAngleTenthDegrees; ++position) {
+    SimState state;
+    SetGunAngle(state, position);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.15g", position / 10.0);
+    ASSERT_EQ(Shown(GunAngleDegrees(state)), expected) << "position " << position;
+  }
+}
+
+}  // namespace
+}  // namespace fsr

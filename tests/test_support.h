@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <ostream>
+
+#include "scene/world.h"
+
+namespace fsr {
+
+inline void PrintTo(const TPoint3& p, std::ostream* out) {
+  *out << "(" << p.x << ", " << p.y << ", " << p.z << ")";
+}
+
+}  // namespace fsr
+
+namespace fsr::test {
+
+// Skips a test whose expected values were worked out in x87 extended
+// precision: with another long double a coordinate may land a unit away.
+#define FSR_REQUIRE_X87_EXTENDED()                                                          \
+  do {                                                                                      \
+    if (!::fsr::kExtendedIsX87)                                                             \
+      GTEST_SKIP() << "pins reference values of x87 extended precision; long double has "   \
+                   << std::numeric_limits<long double>::digits << " significand bits here"; \
+  } while (false)
+
+// A world is several hundred kilobytes of tables: keep it off the stack.
+inline std::unique_ptr<World> MakeWorld() {
+  return std::make_unique<World>();
+}
+
+}  // namespace fsr::test
+
+namespace fsr::test {
+
+// FNV-1a over a sequence of integers: one number that pins a whole table.
+class Hasher {
+ public:
+  void Add(std::int32_t value) {
+    for (int byte = 0; byte < 4; ++byte) {
+      hash_ ^= static_cast<std::uint32_t>(value) >> (8 * byte) & 0xffu;
+      hash_ *= 1099511628211ull;
+    }
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+// Hash of the count and the coordinates of entries 1..count of a point table.
+template <typename TableT>
+std::uint64_t HashPoints(const TableT& table, int count) {
+  Hasher hasher;
+  hasher.Add(count);
+  for (int i = 1; i <= count; ++i) {
+    hasher.Add(table[i].x);
+    hasher.Add(table[i].y);
+    hasher.Add(table[i].z);
+  }
+  return hasher.value();
+}
+
+}  // namespace fsr::test
