@@ -49,8 +49,11 @@ struct ArrowCase {
 class ArrowTest : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(ArrowTest, HeadPointsAlongTheField) {
-  FSR_REQUIRE_X87_EXTENDED();
   const ArrowCase& c = GetParam();
+  // Odd multiples of 100 mA land on an exact half only in x87 extended.
+  if (c.current_milliamps % 200 != 0 && c.current_milliamps % 100 == 0) {
+    FSR_REQUIRE_X87_EXTENDED();
+  }
   auto world = test::MakeWorld();
   SetCurrent(world->state, c.current_milliamps);
   BuildDynamicScene(*world, c.current_milliamps);
