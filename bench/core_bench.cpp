@@ -29,23 +29,10 @@ void BM_BareRecurrence(benchmark::State& bench) {
   SimState state;
   RefreshApparatus(state, kStartUp);
   for (auto _ : bench) {
-    const long double B = state.B;
-    long double vx = 0.0L;
-    long double vy = -std::sqrt(state.U * kTwoEOverM);
-    const long double vz = 0.0L;
-    long double x = kStartX, y = 0.0L, z = 0.0L;
-    for (int step = 0; step < kStepLimit; ++step) {
-      const long double ax = ((-kElectronCharge * vy) * B) / kElectronMass;
-      const long double ay = ((kElectronCharge * vx) * B) / kElectronMass;
-      vx = vx + ax * kTimeStep;
-      vy = vy + ay * kTimeStep;
-      x = x + vx * kTimeStep;
-      y = y + vy * kTimeStep;
-      z = z + vz * kTimeStep;
-    }
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(y);
-    benchmark::DoNotOptimize(z);
+    Electron e = ElectronAtGunExit(state);
+    for (int step = 0; step < kStepLimit; ++step)
+      StepElectron(e, state.B);
+    benchmark::DoNotOptimize(e);
   }
 }
 BENCHMARK(BM_BareRecurrence)->Unit(benchmark::kMillisecond);

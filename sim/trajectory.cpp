@@ -9,9 +9,9 @@ namespace fsr {
 
 namespace {
 
-TPoint3 ToSceneUnits(long double x, long double y, long double z) {
-  return {Round(x * kSceneUnitsPerMetre), Round(y * kSceneUnitsPerMetre),
-          Round(z * kSceneUnitsPerMetre)};
+TPoint3 ToSceneUnits(const Electron& e) {
+  return {Round(e.x * kSceneUnitsPerMetre), Round(e.y * kSceneUnitsPerMetre),
+          Round(e.z * kSceneUnitsPerMetre)};
 }
 
 }  // namespace
@@ -32,6 +32,15 @@ long double SquaredDistanceLimit(long double limit_metres) {
   return bound;
 }
 
+Electron ElectronAtGunExit(const SimState& state) {
+  const long double v_start = std::sqrt(state.U * kTwoEOverM);  // m/s
+  Electron e;
+  e.x = kStartX;
+  e.vy = -v_start * std::cos(state.Theta);
+  e.vz = -v_start * std::sin(state.Theta);
+  return e;
+}
+
 void ComputeTrajectory(SimState& state, BeamTable& Beam, const ApparatusSliders& sliders) {
   state.SampleCount = 0;
   RefreshApparatus(state, sliders);
@@ -41,30 +50,16 @@ void ComputeTrajectory(SimState& state, BeamTable& Beam, const ApparatusSliders&
   // against this bound decides every step the same way.
   const long double squared_limit = SquaredDistanceLimit(kBulbLimit);
 
-  const long double v_start = std::sqrt(state.U * kTwoEOverM);  // m/s
-  long double vx = 0.0L;
-  long double vy = -v_start * std::cos(state.Theta);
-  const long double vz = -v_start * std::sin(state.Theta);
-
-  long double x = kStartX;  // metres
-  long double y = 0.0L;
-  long double z = 0.0L;
-
+  Electron e = ElectronAtGunExit(state);
   std::int32_t samples = 0;
   for (std::int32_t step = 1;; ++step) {
-    const long double ax = ((-kElectronCharge * vy) * B) / kElectronMass;
-    const long double ay = ((kElectronCharge * vx) * B) / kElectronMass;
-    vx = vx + ax * kTimeStep;
-    vy = vy + ay * kTimeStep;
-    x = x + vx * kTimeStep;
-    y = y + vy * kTimeStep;
-    z = z + vz * kTimeStep;
+    StepElectron(e, B);
     if (step % kStepsPerSample == 0) {
       ++samples;
-      Beam[samples] = ToSceneUnits(x, y, z);
+      Beam[samples] = ToSceneUnits(e);
     }
     if (step >= kStepLimit) break;
-    if (!((x * x + y * y) + z * z < squared_limit)) break;  // sqrt(...) < 0.099
+    if (!((e.x * e.x + e.y * e.y) + e.z * e.z < squared_limit)) break;  // sqrt(...) < 0.099
   }
   state.SampleCount = samples;
 }
