@@ -1,0 +1,194 @@
+#include "render/frame.h"
+
+#include <algorithm>
+
+#include "scene/view_transform.h"
+
+namespace fsr {
+
+namespace {
+
+// Draws with raster coordinates from rotated scene points.
+class Painter {
+ public:
+  Painter(Surface& surface, std::uint8_t zoom) : s_(surface), zoom_(zoom) {}
+
+  void MoveTo(const TPoint3& p) {
+    const RasterPoint r = ProjectPoint(p, zoom_);
+    s_.MoveTo(r.X, r.Y);
+  }
+  void LineTo(const TPoint3& p) {
+    const RasterPoint r = ProjectPoint(p, zoom_);
+    s_.LineTo(r.X, r.Y);
+  }
+  void Line(const TPoint3& a, const TPoint3& b) {
+    MoveTo(a);
+    LineTo(b);
+  }
+  // Polyline through entries first..last of a table.
+  template <typename TableT>
+  void Polyline(const TableT& table, int first, int last) {
+    MoveTo(table[first]);
+    for (int i = first + 1; i <= last; ++i) LineTo(table[i]);
+  }
+
+ private:
+  Surface& s_;
+  std::uint8_t zoom_;
+};
+
+void SetPen(Surface& s, Rgb color, int width, PenStyle style) {
+  s.SetPenColor(color);
+  s.SetPenWidth(width);
+  s.SetPenStyle(style);
+}
+
+// The glass bulb is the same flat disc in every view: five concentric
+// circles around the centre, the outermost a thin grey edge.
+void DrawBackgroundAndBulb(Surface& s) {
+  // The pen colour is left as the previous frame ended: the outline of the
+  // background shows it.
+  s.SetBrushColor(kBackground);
+  s.SetPenWidth(1);
+  s.SetBrushStyle(BrushStyle::kSolid);
+  s.Rectangle(0, 0, kFrameSize, kFrameSize);
+
+  struct Circle {
+    int from, to;  // bounding box corners, on both axes
+    Rgb pen;
+    int width;
+    enum { kKeep, kFill, kClear } brush;
+  };
+  // clang-format off
+  const Circle circles[] = {
+      {102, 498, kRim1,     2, Circle::kKeep},   // brush still the background
+      {106, 494, kBulbFill, 3, Circle::kFill},
+      {104, 496, kRim2,     3, Circle::kClear},
+      {101, 499, kRim3,     2, Circle::kClear},
+      {100, 500, kGrey,     1, Circle::kClear},
+  };
+  // clang-format on
+  for (const Circle& c : circles) {
+    s.SetPenColor(c.pen);
+    s.SetPenWidth(c.width);
+    if (c.brush == Circle::kFill) s.SetBrushColor(kBulbFill);
+    if (c.brush == Circle::kClear) s.SetBrushStyle(BrushStyle::kClear);
+    s.Ellipse(c.from, c.from, c.to, c.to);
+  }
+}
+
+void DrawCube(const World& w, Surface& s, Painter& p) {
+  // The brush is clear here, so the gaps of the dotted pen keep the bulb.
+  SetPen(s, kCubeGrey, 1, PenStyle::kDotted);
+  p.Polyline(w.CubeRot, 1, 8);
+  p.LineTo(w.CubeRot[1]);
+  p.Line(w.CubeRot[2], w.CubeRot[7]);
+  p.Line(w.CubeRot[6], w.CubeRot[3]);
+  p.Line(w.CubeRot[1], w.CubeRot[4]);
+  p.Line(w.CubeRot[5], w.CubeRot[8]);
+}
+
+// The outline of the field arrow, filled from the image of the scene origin.
+// Where the outline encloses that point the fill stays inside it; where it
+// does not (a shaft that has collapsed to nothing, an arrow seen edge-on),
+// the start pixel is normally red and nothing is filled, and the limit keeps
+// any other case from flooding the picture.
+void DrawArrow(const World& w, Surface& s, Painter& p) {
+  SetPen(s, kRed, 2, PenStyle::kSolid);
+  p.Polyline(w.ArrowRot, 1, 7);
+  p.LineTo(w.ArrowRot[1]);
+  s.SetBrushColor(kArrowFill);
+  s.FloodFill(kRasterCentre, kRasterCentre, kRed, ArrowFillLimit(w));
+}
+
+void DrawAxes(const World& w, Surface& s, Painter& p, const ViewControls& c) {
+  const AxesTable& a = w.AxesRot;
+  SetPen(s, kBlack, s.pen().width, PenStyle::kSolid);
+  if (c.x_axis) {
+    s.SetPenWidth(1);
+    p.Polyline(a, 1, 4);
+    s.SetPenWidth(2);
+    p.LineTo(a[2]);  // closes the arrow head
+    p.Line(a[5], a[6]);
+    p.Line(a[7], a[8]);
+    s.SetPenWidth(1);
+    for (int t = 1; t <= 19; ++t) p.Line(a[25 + 2 * t], a[26 + 2 * t]);  // centimetre ticks
+  }
+  s.SetPenWidth(1);
+  if (c.y_axis) {
+    p.Polyline(a, 9, 12);
+    s.SetPenWidth(2);
+    p.LineTo(a[10]);
+    p.Line(a[13], a[14]);
+    p.Line(a[15], a[16]);
+  }
+  if (c.z_axis) {
+    s.SetPenWidth(1);
+    p.Polyline(a, 17, 20);
+    s.SetPenWidth(2);
+    p.LineTo(a[18]);
+    p.Polyline(a, 21, 24);
+    p.Line(a[25], a[26]);
+    s.SetPenWidth(1);
+    for (int t = 1; t <= 19; ++t) p.Line(a[68 + 2 * t], a[69 + 2 * t]);
+  }
+}
+
+void DrawCoil(const CoilTable& coil, Surface& s, Painter& p) {
+  SetPen(s, kRed, 3, PenStyle::kSolid);
+  p.Polyline(coil, 1, kCoilPoints);
+}
+
+void DrawGun(const World& w, Surface& s, Painter& p) {
+  SetPen(s, kBlack, 10, PenStyle::kSolid);
+  p.Line(w.HolderRot[1], w.HolderRot[2]);
+  SetPen(s, kBlue, 20, PenStyle::kSolid);
+  p.Line(w.BarrelRot[1], w.BarrelRot[2]);
+}
+
+void DrawBeam(const World& w, Surface& s, Painter& p) {
+  // A run always has at least 33 samples; the first line is drawn to the
+  // point just moved to.
+  p.MoveTo(w.BeamRot[1]);
+  SetPen(s, kBlue, w.state.BeamWidth, PenStyle::kSolid);
+  for (int k = 1; k <= w.state.SampleCount; ++k) p.LineTo(w.BeamRot[k]);
+}
+
+}  // namespace
+
+PixelBox ArrowFillLimit(const World& world) {
+  constexpr int kMargin = 2;  // the arrow's pen width
+  PixelBox box{kFrameSize, kFrameSize, 0, 0};
+  for (int i = 1; i <= 7; ++i) {
+    const RasterPoint r = ProjectPoint(world.ArrowRot[i], world.state.Zoom);
+    box.left = std::min(box.left, r.X - kMargin);
+    box.top = std::min(box.top, r.Y - kMargin);
+    box.right = std::max(box.right, r.X + kMargin + 1);
+    box.bottom = std::max(box.bottom, r.Y + kMargin + 1);
+  }
+  return box;
+}
+
+void DrawScene(World& world, Surface& Offscreen, const ViewControls& controls,
+               PaintTarget& PaintBox1) {
+  SimState& state = world.state;
+  SetViewAngles(state, controls.rot_x_degrees, controls.rot_y_degrees);
+  RotateBeam(world, state.RotX, state.RotY);
+  RotateScene(world, state.RotX, state.RotY, controls.coils);
+
+  Painter painter(Offscreen, state.Zoom);
+  DrawBackgroundAndBulb(Offscreen);
+  if (state.CubeVisible) DrawCube(world, Offscreen, painter);
+  if (state.B != 0) DrawArrow(world, Offscreen, painter);
+  if (state.AxesVisible) DrawAxes(world, Offscreen, painter, controls);
+  // The far coil goes under the gun and the beam, the near coil over them;
+  // the order is the same in every view.
+  if (controls.coils) DrawCoil(world.Coil1Rot, Offscreen, painter);
+  DrawGun(world, Offscreen, painter);
+  DrawBeam(world, Offscreen, painter);
+  if (controls.coils) DrawCoil(world.Coil2Rot, Offscreen, painter);
+
+  PaintBox1.ShowFrame(Offscreen.raster());
+}
+
+}  // namespace fsr

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "render/raster.h"
+#include "render/surface.h"
+#include "scene/world.h"
+
+namespace fsr {
+
+// Colours of the picture.
+inline constexpr Rgb kBackground = MakeRgb(212, 212, 212);  // raster and bulb body
+inline constexpr Rgb kRim1 = MakeRgb(195, 195, 195);
+inline constexpr Rgb kBulbFill = MakeRgb(200, 200, 200);
+inline constexpr Rgb kRim2 = MakeRgb(197, 197, 197);
+inline constexpr Rgb kRim3 = MakeRgb(190, 190, 190);
+inline constexpr Rgb kGrey = MakeRgb(128, 128, 128);  // outer edge of the bulb
+inline constexpr Rgb kCubeGrey = MakeRgb(75, 75, 75);
+inline constexpr Rgb kRed = MakeRgb(255, 0, 0);  // arrow outline, coils, fill border
+inline constexpr Rgb kArrowFill = MakeRgb(255, 170, 170);
+inline constexpr Rgb kBlue = MakeRgb(0, 0, 255);  // gun barrel and beam
+
+inline constexpr int kFrameSize = 600;  // pixels, square
+
+// The window's controls that a frame reads: the two view sliders in whole
+// degrees and the tick states of the axis and coil check boxes.
+struct ViewControls {
+  int rot_x_degrees = 7;   // vertical slider, "um die x-Achse"
+  int rot_y_degrees = -16;  // horizontal slider, "links <-> rechts"
+  bool x_axis = true;
+  bool y_axis = true;
+  bool z_axis = true;
+  bool coils = false;
+};
+
+// Where a finished frame goes: the paint box of the window, or a plain raster
+// in tests. `frame` stays unchanged until the next DrawScene.
+class PaintTarget {
+ public:
+  virtual ~PaintTarget() = default;
+  virtual void ShowFrame(const Raster& frame) = 0;
+};
+
+// A target that keeps a copy of each frame.
+class RasterTarget : public PaintTarget {
+ public:
+  RasterTarget() : raster(kFrameSize, kFrameSize) {}
+  void ShowFrame(const Raster& frame) override { raster.CopyFrom(frame); }
+  Raster raster;
+};
+
+// Draws one complete frame onto Offscreen, from scratch, in a fixed painting
+// order (there is no hidden-line removal; later layers cover earlier ones):
+// view angles and rotation, background, glass bulb, cube, field arrow,
+// coordinate system, far coil, gun, beam, near coil; then hands the frame to
+// the target. Pen and brush of Offscreen carry over between frames, so the
+// one-pixel outline of the background takes the pen colour the previous
+// frame ended with. Writes world.state.RotX/RotY and the Rot tables.
+void DrawScene(World& world, Surface& Offscreen, const ViewControls& controls,
+               PaintTarget& PaintBox1);
+
+// The box that limits the arrow's flood fill: the projected outline, widened
+// by the pen.
+PixelBox ArrowFillLimit(const World& world);
+
+}  // namespace fsr

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace fsr {
+
+// A colour as stored in a raster: 0xffRRGGBB, the layout of a 32-bit RGB
+// image on little-endian machines, so that a window can show the raster's
+// memory as it is.
+using Rgb = std::uint32_t;
+
+constexpr Rgb MakeRgb(int r, int g, int b) {
+  return 0xff000000u | static_cast<Rgb>(r) << 16 | static_cast<Rgb>(g) << 8 | static_cast<Rgb>(b);
+}
+constexpr int RedOf(Rgb c) { return static_cast<int>(c >> 16 & 0xffu); }
+constexpr int GreenOf(Rgb c) { return static_cast<int>(c >> 8 & 0xffu); }
+constexpr int BlueOf(Rgb c) { return static_cast<int>(c & 0xffu); }
+
+// A rectangle of pixels, left and top inclusive, right and bottom exclusive.
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// A block of 32-bit RGB pixels, rows top to bottom without padding. The
+// memory is allocated once, when the raster is made.
+class Raster {
+ public:
+  Raster(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  PixelBox bounds() const { return {0, 0, width_, height_}; }
+  std::size_t bytes_per_line() const { return static_cast<std::size_t>(width_) * sizeof(Rgb); }
+
+  Rgb* row(int y) { return pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_; }
+  const Rgb* row(int y) const { return pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_; }
+  Rgb at(int x, int y) const { return row(y)[x]; }
+  Rgb* data() { return pixels_.get(); }
+  const Rgb* data() const { return pixels_.get(); }
+
+  // Copies the top-left corner of `source` that fits onto this raster, with
+  // its top-left corner at (0, 0).
+  void CopyFrom(const Raster& source);
+
+ private:
+  int width_;
+  int height_;
+  std::unique_ptr<Rgb[]> pixels_;
+};
+
+}  // namespace fsr
