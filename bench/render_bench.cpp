@@ -43,13 +43,15 @@ std::unique_ptr<Frame> MakeFrame(bool worst_case) {
 
 void BM_DrawSceneStartUp(benchmark::State& bench) {
   auto f = MakeFrame(false);
-  for (auto _ : bench) DrawScene(*f->world, f->offscreen, f->view, f->target);
+  for (auto _ : bench)
+    DrawScene(*f->world, f->offscreen, f->view, f->target);
 }
 BENCHMARK(BM_DrawSceneStartUp)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawSceneWorstCase(benchmark::State& bench) {
   auto f = MakeFrame(true);
-  for (auto _ : bench) DrawScene(*f->world, f->offscreen, f->view, f->target);
+  for (auto _ : bench)
+    DrawScene(*f->world, f->offscreen, f->view, f->target);
 }
 BENCHMARK(BM_DrawSceneWorstCase)->Unit(benchmark::kMicrosecond);
 
@@ -72,8 +74,11 @@ class QPainterFrame {
     p.fillRect(0, 0, kFrameSize, kFrameSize, QColor(212, 212, 212));
     const struct {
       int from, to, r, width;
-    } circles[] = {{102, 498, 195, 2}, {106, 494, 200, 3}, {104, 496, 197, 3},
-                   {101, 499, 190, 2}, {100, 500, 128, 1}};
+    } circles[] = {{102, 498, 195, 2},
+                   {106, 494, 200, 3},
+                   {104, 496, 197, 3},
+                   {101, 499, 190, 2},
+                   {100, 500, 128, 1}};
     for (const auto& c : circles) {
       p.setPen(QPen(QColor(c.r, c.r, c.r), c.width));
       p.setBrush(c.from == 106 ? QBrush(QColor(200, 200, 200)) : QBrush(Qt::NoBrush));
@@ -82,14 +87,17 @@ class QPainterFrame {
     p.setPen(QPen(QColor(75, 75, 75), 1, Qt::DotLine));
     static constexpr int kCubeEdges[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7},
                                               {7, 8}, {8, 1}, {2, 7}, {6, 3}, {1, 4}, {5, 8}};
-    for (const auto& e : kCubeEdges) Line(p, world_.CubeRot[e[0]], world_.CubeRot[e[1]]);
+    for (const auto& e : kCubeEdges)
+      Line(p, world_.CubeRot[e[0]], world_.CubeRot[e[1]]);
     QPolygon arrow;
-    for (int i = 1; i <= 7; ++i) arrow << At(world_.ArrowRot[i]);
+    for (int i = 1; i <= 7; ++i)
+      arrow << At(world_.ArrowRot[i]);
     p.setPen(QPen(Qt::red, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(255, 170, 170));
     p.drawPolygon(arrow);
     p.setPen(QPen(Qt::black, 1));
-    for (int i = 1; i < kAxesInUse; i += 2) Line(p, world_.AxesRot[i], world_.AxesRot[i + 1]);
+    for (int i = 1; i < kAxesInUse; i += 2)
+      Line(p, world_.AxesRot[i], world_.AxesRot[i + 1]);
     Polyline(p, world_.Coil1Rot, kCoilPoints, Qt::red, 3);
     p.setPen(QPen(Qt::black, 10, Qt::SolidLine, Qt::RoundCap));
     Line(p, world_.HolderRot[1], world_.HolderRot[2]);
@@ -108,7 +116,8 @@ class QPainterFrame {
   template <typename TableT>
   void Polyline(QPainter& p, const TableT& table, int count, Qt::GlobalColor color, int width) {
     p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (int i = 2; i <= count; ++i) Line(p, table[i - 1], table[i]);
+    for (int i = 2; i <= count; ++i)
+      Line(p, table[i - 1], table[i]);
   }
 
   World& world_;
@@ -118,7 +127,8 @@ class QPainterFrame {
 void BM_QPainterWorstCase(benchmark::State& bench) {
   auto f = MakeFrame(true);
   QPainterFrame frame(*f->world);
-  for (auto _ : bench) frame.Draw();
+  for (auto _ : bench)
+    frame.Draw();
 }
 BENCHMARK(BM_QPainterWorstCase)->Unit(benchmark::kMicrosecond);
 #endif

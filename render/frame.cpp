@@ -29,7 +29,8 @@ class Painter {
   template <typename TableT>
   void Polyline(const TableT& table, int first, int last) {
     MoveTo(table[first]);
-    for (int i = first + 1; i <= last; ++i) LineTo(table[i]);
+    for (int i = first + 1; i <= last; ++i)
+      LineTo(table[i]);
   }
 
  private:
@@ -89,16 +90,18 @@ void DrawCube(const World& w, Surface& s, Painter& p) {
 }
 
 // The outline of the field arrow, filled from the image of the scene origin.
-// Where the outline encloses that point the fill stays inside it; where it
+// Where the outline encloses that point the fill stays inside it. Where it
 // does not (a shaft that has collapsed to nothing, an arrow seen edge-on),
-// the start pixel is normally red and nothing is filled, and the limit keeps
-// any other case from flooding the picture.
+// the start pixel is mostly red and nothing is filled; in the few views where
+// it is not, the fill would run out of the arrow over the whole picture, so
+// it is limited to the arrow's box, and a region that reaches the edge of
+// that box is not the inside of the arrow and is left unfilled.
 void DrawArrow(const World& w, Surface& s, Painter& p) {
   SetPen(s, kRed, 2, PenStyle::kSolid);
   p.Polyline(w.ArrowRot, 1, 7);
   p.LineTo(w.ArrowRot[1]);
   s.SetBrushColor(kArrowFill);
-  s.FloodFill(kRasterCentre, kRasterCentre, kRed, ArrowFillLimit(w));
+  s.FloodFill(kRasterCentre, kRasterCentre, kRed, ArrowFillLimit(w), AtLimit::kFillNothing);
 }
 
 void DrawAxes(const World& w, Surface& s, Painter& p, const ViewControls& c) {
@@ -112,7 +115,8 @@ void DrawAxes(const World& w, Surface& s, Painter& p, const ViewControls& c) {
     p.Line(a[5], a[6]);
     p.Line(a[7], a[8]);
     s.SetPenWidth(1);
-    for (int t = 1; t <= 19; ++t) p.Line(a[25 + 2 * t], a[26 + 2 * t]);  // centimetre ticks
+    for (int t = 1; t <= 19; ++t)
+      p.Line(a[25 + 2 * t], a[26 + 2 * t]);  // centimetre ticks
   }
   s.SetPenWidth(1);
   if (c.y_axis) {
@@ -130,7 +134,8 @@ void DrawAxes(const World& w, Surface& s, Painter& p, const ViewControls& c) {
     p.Polyline(a, 21, 24);
     p.Line(a[25], a[26]);
     s.SetPenWidth(1);
-    for (int t = 1; t <= 19; ++t) p.Line(a[68 + 2 * t], a[69 + 2 * t]);
+    for (int t = 1; t <= 19; ++t)
+      p.Line(a[68 + 2 * t], a[69 + 2 * t]);
   }
 }
 
@@ -151,7 +156,8 @@ void DrawBeam(const World& w, Surface& s, Painter& p) {
   // point just moved to.
   p.MoveTo(w.BeamRot[1]);
   SetPen(s, kBlue, w.state.BeamWidth, PenStyle::kSolid);
-  for (int k = 1; k <= w.state.SampleCount; ++k) p.LineTo(w.BeamRot[k]);
+  for (int k = 1; k <= w.state.SampleCount; ++k)
+    p.LineTo(w.BeamRot[k]);
 }
 
 }  // namespace

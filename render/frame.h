@@ -23,7 +23,7 @@ inline constexpr int kFrameSize = 600;  // pixels, square
 // The window's controls that a frame reads: the two view sliders in whole
 // degrees and the tick states of the axis and coil check boxes.
 struct ViewControls {
-  int rot_x_degrees = 7;   // vertical slider, "um die x-Achse"
+  int rot_x_degrees = 7;    // vertical slider, "um die x-Achse"
   int rot_y_degrees = -16;  // horizontal slider, "links <-> rechts"
   bool x_axis = true;
   bool y_axis = true;

@@ -84,10 +84,12 @@ void Surface::WideLine(int x0, int y0, int x1, int y1) {
     const std::int64_t qy = 2 * std::int64_t{y} + 1;
     const auto covers = [&c, qy](int x) { return c.Covers(2 * std::int64_t{x} + 1, qy); };
     int from = left;
-    while (from <= right && !covers(from)) ++from;
+    while (from <= right && !covers(from))
+      ++from;
     if (from > right) continue;
     int to = right;
-    while (!covers(to)) --to;
+    while (!covers(to))
+      --to;
     std::fill(raster_.row(y) + from, raster_.row(y) + to + 1, pen_.color);
   }
 }

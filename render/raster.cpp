@@ -15,7 +15,8 @@ Raster::Raster(int width, int height)
 void Raster::CopyFrom(const Raster& source) {
   const int w = std::min(width_, source.width_);
   const int h = std::min(height_, source.height_);
-  for (int y = 0; y < h; ++y) std::copy_n(source.row(y), w, row(y));
+  for (int y = 0; y < h; ++y)
+    std::copy_n(source.row(y), w, row(y));
 }
 
 }  // namespace fsr

@@ -14,9 +14,15 @@ using Rgb = std::uint32_t;
 constexpr Rgb MakeRgb(int r, int g, int b) {
   return 0xff000000u | static_cast<Rgb>(r) << 16 | static_cast<Rgb>(g) << 8 | static_cast<Rgb>(b);
 }
-constexpr int RedOf(Rgb c) { return static_cast<int>(c >> 16 & 0xffu); }
-constexpr int GreenOf(Rgb c) { return static_cast<int>(c >> 8 & 0xffu); }
-constexpr int BlueOf(Rgb c) { return static_cast<int>(c & 0xffu); }
+constexpr int RedOf(Rgb c) {
+  return static_cast<int>(c >> 16 & 0xffu);
+}
+constexpr int GreenOf(Rgb c) {
+  return static_cast<int>(c >> 8 & 0xffu);
+}
+constexpr int BlueOf(Rgb c) {
+  return static_cast<int>(c & 0xffu);
+}
 
 // A rectangle of pixels, left and top inclusive, right and bottom exclusive.
 struct PixelBox {

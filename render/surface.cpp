@@ -18,8 +18,10 @@ std::int64_t EllipseHalfSpan(std::int64_t W, std::int64_t H, std::int64_t k, int
   if (rhs < 0) return -1;
   const auto fits = [&](std::int64_t m) { return m * m * H * H <= rhs; };
   std::int64_t m = static_cast<std::int64_t>(std::sqrt(static_cast<double>(rhs)) / H);
-  while (fits(m + 1)) ++m;
-  while (m >= 0 && !fits(m)) --m;
+  while (fits(m + 1))
+    ++m;
+  while (m >= 0 && !fits(m))
+    --m;
   if ((m & 1) != parity) --m;
   return m;
 }

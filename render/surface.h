@@ -11,6 +11,10 @@ inline constexpr Rgb kBlack = MakeRgb(0, 0, 0);
 inline constexpr Rgb kWhite = MakeRgb(255, 255, 255);
 
 enum class PenStyle { kSolid, kDotted };
+
+// What a limited flood fill does when its region reaches the edge of the
+// limit: stop there, or paint nothing because the region was not enclosed.
+enum class AtLimit { kStop, kFillNothing };
 enum class BrushStyle { kSolid, kClear };
 
 struct Pen {
@@ -52,8 +56,9 @@ struct Brush {
 // - FloodFill paints, with the brush colour, every pixel 4-connected to the
 //   start pixel that does not have the border colour; nothing when the start
 //   pixel has it or the brush is clear. A limiting box keeps the fill inside
-//   it. The fill uses its own fixed stack, so even a fill of the whole raster
-//   needs no recursion and no allocation.
+//   it; on request the fill paints nothing at all when its region reaches the
+//   edge of the box. The fill uses its own fixed stack, so even a fill of the
+//   whole raster needs no recursion and no allocation.
 class Surface {
  public:
   Surface(int width, int height);
@@ -79,8 +84,9 @@ class Surface {
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
 
-  void FloodFill(int x, int y, Rgb border);
-  void FloodFill(int x, int y, Rgb border, PixelBox limit);
+  // Both return whether anything was painted.
+  bool FloodFill(int x, int y, Rgb border) { return FloodFill(x, y, border, raster_.bounds()); }
+  bool FloodFill(int x, int y, Rgb border, PixelBox limit, AtLimit at_limit = AtLimit::kStop);
 
   // Copies the raster onto another one, top-left corner at (0, 0).
   void CopyTo(Raster& target) const { target.CopyFrom(raster_); }

@@ -11,8 +11,10 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.ppm [V mA tenths rot_x rot_y] [axes] [coils] [nocube] "
-                 "[width=N] [frames=N]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s OUT.ppm [V mA tenths rot_x rot_y] [axes] [coils] [nocube] "
+                 "[width=N] [frames=N]\n",
+                 argv[0]);
     return 2;
   }
   fsr::ApparatusSliders sliders;
@@ -36,7 +38,8 @@ int main(int argc, char** argv) {
   fsr::BuildDynamicScene(*world, sliders.current_milliamps);
   fsr::Surface offscreen(fsr::kFrameSize, fsr::kFrameSize);
   fsr::RasterTarget target;
-  for (int f = 0; f < frames; ++f) fsr::DrawScene(*world, offscreen, view, target);
+  for (int f = 0; f < frames; ++f)
+    fsr::DrawScene(*world, offscreen, view, target);
 
   std::FILE* out = std::fopen(argv[1], "wb");
   if (!out) {

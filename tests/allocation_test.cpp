@@ -1,0 +1,52 @@
+// Drawing a frame allocates nothing: every buffer is made with the surface.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "render/frame.h"
+#include "scene/scene_geometry.h"
+
+namespace {
+// Counts allocations made while armed; only this test binary's allocator.
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace fsr {
+namespace {
+
+TEST(DrawScene, AllocatesNothing) {
+  auto world = std::make_unique<World>();
+  BuildStaticScene(*world);
+  ComputeTrajectory(world->state, world->Beam, {250, 1100, 0});
+  BuildDynamicScene(*world, 1100);
+  world->state.AxesVisible = true;
+  world->state.BeamWidth = 5;
+  Surface offscreen(kFrameSize, kFrameSize);
+  RasterTarget target;
+  ViewControls view;
+  view.coils = true;
+
+  counting = true;
+  for (int frame = 0; frame < 3; ++frame) DrawScene(*world, offscreen, view, target);
+  counting = false;
+  EXPECT_EQ(allocations.load(), 0);
+  // The frames were drawn, arrow fill and all.
+  const Rgb* first = target.raster.data();
+  EXPECT_NE(std::find(first, first + kFrameSize * kFrameSize, kArrowFill), first + kFrameSize * kFrameSize);
+}
+
+}  // namespace
+}  // namespace fsr
