@@ -106,7 +106,8 @@ void DrawArrow(const World& w, Surface& s, Painter& p) {
 
 void DrawAxes(const World& w, Surface& s, Painter& p, const ViewControls& c) {
   const AxesTable& a = w.AxesRot;
-  SetPen(s, kBlack, s.pen().width, PenStyle::kSolid);
+  s.SetPenColor(kBlack);  // the width stays as it was until an axis sets it
+  s.SetPenStyle(PenStyle::kSolid);
   if (c.x_axis) {
     s.SetPenWidth(1);
     p.Polyline(a, 1, 4);
