@@ -14,6 +14,19 @@ TPoint3 ToSceneUnits(const Electron& e) {
           Round(e.z * kSceneUnitsPerMetre)};
 }
 
+// Whether the electron could come within reach of the bulb limit during the
+// next 60 steps. It moves at most 60 |v| dt in that time, and |v| grows by
+// less than a part in ten thousand over 60 steps even at 5 A; the margins
+// are far larger than any rounding. While it cannot, the stop test of those
+// steps would certainly say "go on" and is skipped: the run spends its time
+// on the chain of each step, not on a test whose answer is known.
+bool MayReachLimitWithinSample(const Electron& e) {
+  const long double distance = std::sqrt((e.x * e.x + e.y * e.y) + e.z * e.z);
+  const long double speed = std::sqrt((e.vx * e.vx + e.vy * e.vy) + e.vz * e.vz);
+  const long double reach = kStepsPerSample * speed * kTimeStep * 1.001L + 1e-9L;
+  return !(distance + reach < kBulbLimit);
+}
+
 }  // namespace
 
 long double SquaredDistanceLimit(long double limit_metres) {
@@ -45,21 +58,21 @@ void ComputeTrajectory(SimState& state, BeamTable& Beam, const ApparatusSliders&
   state.SampleCount = 0;
   RefreshApparatus(state, sliders);
   const long double B = state.B;
-  // The square root of the stop test would share the divider with the two
-  // divisions of every step and slow the whole chain down; comparing squares
-  // against this bound decides every step the same way.
   const long double squared_limit = SquaredDistanceLimit(kBulbLimit);
 
   Electron e = ElectronAtGunExit(state);
   std::int32_t samples = 0;
+  bool near_limit = true;
   for (std::int32_t step = 1;; ++step) {
+    if (step % kStepsPerSample == 1) near_limit = MayReachLimitWithinSample(e);
     StepElectron(e, B);
     if (step % kStepsPerSample == 0) {
       ++samples;
       Beam[samples] = ToSceneUnits(e);
     }
     if (step >= kStepLimit) break;
-    if (!((e.x * e.x + e.y * e.y) + e.z * e.z < squared_limit)) break;  // sqrt(...) < 0.099
+    // sqrt((x^2 + y^2) + z^2) < 0.099, decided on the squares.
+    if (near_limit && !((e.x * e.x + e.y * e.y) + e.z * e.z < squared_limit)) break;
   }
   state.SampleCount = samples;
 }

@@ -21,8 +21,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace fsr {
 namespace {
@@ -40,12 +44,14 @@ TEST(DrawScene, AllocatesNothing) {
   view.coils = true;
 
   counting = true;
-  for (int frame = 0; frame < 3; ++frame) DrawScene(*world, offscreen, view, target);
+  for (int frame = 0; frame < 3; ++frame)
+    DrawScene(*world, offscreen, view, target);
   counting = false;
   EXPECT_EQ(allocations.load(), 0);
   // The frames were drawn, arrow fill and all.
   const Rgb* first = target.raster.data();
-  EXPECT_NE(std::find(first, first + kFrameSize * kFrameSize, kArrowFill), first + kFrameSize * kFrameSize);
+  EXPECT_NE(std::find(first, first + kFrameSize * kFrameSize, kArrowFill),
+            first + kFrameSize * kFrameSize);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ class FrameTest : public ::testing::Test {
     BuildDynamicScene(*world, sliders.current_milliamps);
   }
   void Draw(int frames = 1) {
-    for (int i = 0; i < frames; ++i) DrawScene(*world, offscreen, view, target);
+    for (int i = 0; i < frames; ++i)
+      DrawScene(*world, offscreen, view, target);
   }
   Rgb At(int x, int y) const { return target.raster.at(x, y); }
   Rgb At(const TPoint3& rotated) const {
@@ -54,13 +55,15 @@ class FrameTest : public ::testing::Test {
   int Count(Rgb color) const {
     int n = 0;
     for (int y = 0; y < kFrameSize; ++y)
-      for (int x = 0; x < kFrameSize; ++x) n += At(x, y) == color;
+      for (int x = 0; x < kFrameSize; ++x)
+        n += At(x, y) == color;
     return n;
   }
   std::uint64_t Hash() const {
     test::Hasher h;
     for (int y = 0; y < kFrameSize; ++y)
-      for (int x = 0; x < kFrameSize; ++x) h.Add(static_cast<std::int32_t>(At(x, y)));
+      for (int x = 0; x < kFrameSize; ++x)
+        h.Add(static_cast<std::int32_t>(At(x, y)));
     return h.value();
   }
 
@@ -81,9 +84,10 @@ TEST_F(FrameTest, StartUpFrameShowsBulbGunArrowAndBeam) {
   const struct {
     int y;
     Rgb color;
-  } bulb[] = {{480, kBulbFill}, {494, kRim2}, {496, kRim1}, {498, kRim3},
-              {499, kGrey},     {502, kBackground}};
-  for (const auto& ring : bulb) EXPECT_EQ(At(300, ring.y), ring.color) << "y = " << ring.y;
+  } bulb[] = {{480, kBulbFill}, {494, kRim2}, {496, kRim1},
+              {498, kRim3},     {499, kGrey}, {502, kBackground}};
+  for (const auto& ring : bulb)
+    EXPECT_EQ(At(300, ring.y), ring.color) << "y = " << ring.y;
   // Gun: a black holder rod ending in a blue barrel.
   EXPECT_EQ(At(world->HolderRot[1]), kBlack);
   EXPECT_EQ(At(world->BarrelRot[1]), kBlue);
@@ -140,8 +144,7 @@ struct ArrowViewCase {
   friend void PrintTo(const ArrowViewCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class UnfilledArrowTest : public FrameTest,
-                          public ::testing::WithParamInterface<ArrowViewCase> {};
+class UnfilledArrowTest : public FrameTest, public ::testing::WithParamInterface<ArrowViewCase> {};
 
 // Where the outline runs through the centre (a bare head at small currents,
 // the arrow plane seen edge-on) the fill starts on red and nothing is pink.
@@ -203,7 +206,8 @@ TEST_F(FrameTest, PinkNeverLeavesTheArrow) {
         view.rot_y_degrees = ry;
         Draw();
         std::vector<RasterPoint> outline;
-        for (int i = 1; i <= 7; ++i) outline.push_back(ProjectPoint(world->ArrowRot[i]));
+        for (int i = 1; i <= 7; ++i)
+          outline.push_back(ProjectPoint(world->ArrowRot[i]));
         for (int y = 0; y < kFrameSize; ++y) {
           for (int x = 0; x < kFrameSize; ++x) {
             if (At(x, y) != kArrowFill) continue;
@@ -248,7 +252,8 @@ TEST_F(FrameTest, BeamIsAsWideAsChosen) {
     world->state.BeamWidth = static_cast<std::uint8_t>(width);
     Draw();
     int across = 0;
-    for (int x = 120; x < 160; ++x) across += At(x, 240) == kBlue;
+    for (int x = 120; x < 160; ++x)
+      across += At(x, 240) == kBlue;
     EXPECT_EQ(across, width);
   }
 }
@@ -273,9 +278,7 @@ TEST_F(FrameTest, NearCoilCoversTheBeamAndTheBeamCoversTheFarCoil) {
     return s;
   };
   // Views in which the start-up orbit crosses both coils.
-  const struct {
-    int rot_x, rot_y;
-  } views[] = {{0, 60}, {-60, -30}, {30, -60}};
+  const struct { int rot_x, rot_y; } views[] = {{0, 60}, {-60, -30}, {30, -60}};
   for (const auto& v : views) {
     SCOPED_TRACE(::testing::Message() << "view " << v.rot_x << "/" << v.rot_y);
     view = {v.rot_x, v.rot_y, true, true, true, /*coils=*/true};

@@ -29,7 +29,9 @@ std::vector<Pixel> PixelsOf(const Surface& s, Rgb color) {
   return found;
 }
 
-int CountOf(const Surface& s, Rgb color) { return static_cast<int>(PixelsOf(s, color).size()); }
+int CountOf(const Surface& s, Rgb color) {
+  return static_cast<int>(PixelsOf(s, color).size());
+}
 
 class SurfaceTest : public ::testing::Test {
  protected:
@@ -84,18 +86,19 @@ TEST_P(ThinLineTest, SetsOnePixelPerStepAndOmitsTheLast) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, ThinLineTest,
-    ::testing::Values(ThinLineCase{"Horizontal", 10, 40, 60, 40},
-                      ThinLineCase{"HorizontalLeftwards", 60, 40, 10, 40},
-                      ThinLineCase{"Vertical", 30, 5, 30, 70},
-                      ThinLineCase{"VerticalUpwards", 30, 70, 30, 5},
-                      ThinLineCase{"Diagonal", 10, 10, 50, 50},
-                      ThinLineCase{"AntiDiagonal", 50, 10, 10, 50},
-                      ThinLineCase{"Shallow", 5, 20, 70, 37}, ThinLineCase{"Steep", 20, 5, 33, 75},
-                      ThinLineCase{"SteepUpwardsLeft", 60, 70, 51, 4},
-                      ThinLineCase{"OnePixel", 40, 40, 41, 40}, ThinLineCase{"Empty", 40, 40, 40, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, ThinLineTest,
+                         ::testing::Values(ThinLineCase{"Horizontal", 10, 40, 60, 40},
+                                           ThinLineCase{"HorizontalLeftwards", 60, 40, 10, 40},
+                                           ThinLineCase{"Vertical", 30, 5, 30, 70},
+                                           ThinLineCase{"VerticalUpwards", 30, 70, 30, 5},
+                                           ThinLineCase{"Diagonal", 10, 10, 50, 50},
+                                           ThinLineCase{"AntiDiagonal", 50, 10, 10, 50},
+                                           ThinLineCase{"Shallow", 5, 20, 70, 37},
+                                           ThinLineCase{"Steep", 20, 5, 33, 75},
+                                           ThinLineCase{"SteepUpwardsLeft", 60, 70, 51, 4},
+                                           ThinLineCase{"OnePixel", 40, 40, 41, 40},
+                                           ThinLineCase{"Empty", 40, 40, 40, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SurfaceTest, PolylineSetsEachPixelOnceAndContinuesFromTheCurrentPosition) {
   s.SetPenWidth(1);
@@ -131,8 +134,10 @@ TEST_F(SurfaceTest, WideLinesHaveTheirWidthAndRoundEnds) {
     Line(25, 40, 55, 40, w);
     // Thickness across the middle, and the run along the axis.
     int across = 0, along = 0;
-    for (int y = 0; y < 80; ++y) across += At(40, y) == kInk;
-    for (int x = 0; x < 80; ++x) along += At(x, 40) == kInk;
+    for (int y = 0; y < 80; ++y)
+      across += At(40, y) == kInk;
+    for (int x = 0; x < 80; ++x)
+      along += At(x, 40) == kInk;
     EXPECT_EQ(across, w);
     // Along the axis: the segment plus a half disc at either end.
     EXPECT_EQ(along, 30 + w);
@@ -152,11 +157,12 @@ TEST_F(SurfaceTest, DiagonalWideLineIsAsThickAsThePenAcrossIt) {
   // Across the line, along the anti-diagonal through (40, 40): pixel centres
   // lie sqrt(2)/2 apart there, so a 5-pixel pen covers those within 2.5.
   int across = 0;
-  for (int d = -10; d <= 10; ++d) across += At(40 + d, 40 - d) == kInk;
-  EXPECT_EQ(across, 3);  // d = -1, 0, 1: 1.41 <= 2.5 < 2.83
-  EXPECT_EQ(At(41, 40), kInk);  // 0.71 from the line
-  EXPECT_EQ(At(42, 40), kInk);  // 1.41
-  EXPECT_EQ(At(43, 40), kInk);  // 2.12
+  for (int d = -10; d <= 10; ++d)
+    across += At(40 + d, 40 - d) == kInk;
+  EXPECT_EQ(across, 3);           // d = -1, 0, 1: 1.41 <= 2.5 < 2.83
+  EXPECT_EQ(At(41, 40), kInk);    // 0.71 from the line
+  EXPECT_EQ(At(42, 40), kInk);    // 1.41
+  EXPECT_EQ(At(43, 40), kInk);    // 2.12
   EXPECT_EQ(At(44, 40), kPaper);  // 2.83
 }
 
@@ -198,20 +204,20 @@ TEST_P(EllipseTest, StaysInItsBoxSymmetricWithAPenWideOutline) {
   EXPECT_EQ(min_y, c.y1);
   EXPECT_EQ(max_y, c.y2 - 1);
   const int mid_y = (c.y1 + c.y2) / 2;
-  for (int x = c.x1; x < c.x1 + c.pen_width; ++x) EXPECT_EQ(At(x, mid_y), kInk) << x;
+  for (int x = c.x1; x < c.x1 + c.pen_width; ++x)
+    EXPECT_EQ(At(x, mid_y), kInk) << x;
   const int mid_x = (c.x1 + c.x2) / 2;
   EXPECT_EQ(At(mid_x, mid_y), c.solid_brush ? kPaint : kPaper);
   EXPECT_EQ(At(c.x1 + c.pen_width, mid_y), c.solid_brush ? kPaint : kPaper);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, EllipseTest,
-    ::testing::Values(ShapeCase{"EvenCircle", 10, 10, 70, 70, 1, true},
-                      ShapeCase{"OddCircle", 11, 10, 70, 69, 2, true},
-                      ShapeCase{"WideOval", 2, 20, 78, 60, 3, false},
-                      ShapeCase{"TallOval", 25, 1, 56, 79, 5, true},
-                      ShapeCase{"SmallCircle", 36, 36, 46, 46, 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, EllipseTest,
+                         ::testing::Values(ShapeCase{"EvenCircle", 10, 10, 70, 70, 1, true},
+                                           ShapeCase{"OddCircle", 11, 10, 70, 69, 2, true},
+                                           ShapeCase{"WideOval", 2, 20, 78, 60, 3, false},
+                                           ShapeCase{"TallOval", 25, 1, 56, 79, 5, true},
+                                           ShapeCase{"SmallCircle", 36, 36, 46, 46, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SurfaceTest, EllipseCoversThePixelsWhoseCentresLieInIt) {
   s.SetBrushColor(kPaint);
@@ -260,14 +266,16 @@ TEST_F(SurfaceTest, DottedPenLeavesGapsAndRunsOnAlongAPolyline) {
   s.LineTo(8, 10);   // pixels 0..7: on on on off off off on on
   s.LineTo(16, 10);  // pixels 8..15 continue: on off off off on on on off
   std::string row;
-  for (int x = 0; x < 17; ++x) row += At(x, 10) == kInk ? '#' : '.';
+  for (int x = 0; x < 17; ++x)
+    row += At(x, 10) == kInk ? '#' : '.';
   EXPECT_EQ(row, "###...###...###..");
   s.MoveTo(0, 20);
   s.LineTo(4, 20);
   s.MoveTo(4, 20);
   s.LineTo(8, 20);
   row.clear();
-  for (int x = 0; x < 9; ++x) row += At(x, 20) == kInk ? '#' : '.';
+  for (int x = 0; x < 9; ++x)
+    row += At(x, 20) == kInk ? '#' : '.';
   EXPECT_EQ(row, "###.###..");
 }
 

@@ -108,12 +108,43 @@ TEST(Trajectory, LeavesEntriesBeyondTheSampleCountAlone) {
   EXPECT_EQ(world->Beam[6667], TPoint3{});
 }
 
+// The run written as plainly as it is described: the square root of every
+// step, the stop test on every step. The program's run skips tests whose
+// answer is certain and compares squares; the samples must not change.
+int PlainRun(const ApparatusSliders& sliders, BeamTable& Beam) {
+  SimState state;
+  RefreshApparatus(state, sliders);
+  const long double v_start = std::sqrt(state.U * 351648351648.3516484L);
+  long double vx = 0, vy = -v_start * std::cos(state.Theta), vz = -v_start * std::sin(state.Theta);
+  long double x = -0.08L, y = 0, z = 0;
+  int samples = 0;
+  for (int step = 1;; ++step) {
+    const long double ax = ((-1.6e-19L * vy) * state.B) / 9.1e-31L;
+    const long double ay = ((1.6e-19L * vx) * state.B) / 9.1e-31L;
+    vx = vx + ax * 8e-13L;
+    vy = vy + ay * 8e-13L;
+    x = x + vx * 8e-13L;
+    y = y + vy * 8e-13L;
+    z = z + vz * 8e-13L;
+    if (step % 60 == 0) {
+      Beam[++samples] = {static_cast<std::int32_t>(std::lrintl(x * 2000)),
+                         static_cast<std::int32_t>(std::lrintl(y * 2000)),
+                         static_cast<std::int32_t>(std::lrintl(z * 2000))};
+    }
+    if (step >= 400000) break;
+    if (!(std::sqrt((x * x + y * y) + z * z) < 0.099L)) break;
+  }
+  return samples;
+}
+
 // Over a coarse grid of the whole slider space: the run yields between 33
 // samples (leaving the 0.08 m start radius for the 0.099 m limit takes at
-// least 2000 steps) and 6666 (400000 steps), and no sample lies beyond the
-// bulb limit by more than one step of the electron plus the rounding.
+// least 2000 steps) and 6666 (400000 steps), no sample lies beyond the bulb
+// limit by more than one step of the electron plus the rounding, and every
+// sample is the one of the plain run.
 TEST(Trajectory, StaysInsideTheBulbOverTheSliderSpace) {
   auto world = test::MakeWorld();
+  auto plain = std::make_unique<BeamTable>();
   for (int volts : {10, 40, 100, 250, 400}) {
     // Largest speed after 400000 steps grows by at most 5 % at 5 A.
     const double step_units = 1.05 * std::sqrt(volts * 351648351648.35) * 8e-13 * 2000;
@@ -125,9 +156,11 @@ TEST(Trajectory, StaysInsideTheBulbOverTheSliderSpace) {
         SCOPED_TRACE(::testing::Message() << volts << " V, " << mA << " mA, " << tenths);
         ASSERT_GE(n, 33);
         ASSERT_LE(n, 6666);
+        ASSERT_EQ(PlainRun({volts, mA, tenths}, *plain), n);
         for (int k = 1; k <= n; ++k) {
           const TPoint3 p = world->Beam[k];
           ASSERT_LE(std::hypot(p.x, p.y, p.z), limit) << "sample " << k;
+          ASSERT_EQ(p, (*plain)[k]) << "sample " << k;
         }
       }
     }
