@@ -2,7 +2,8 @@
 # missing, with sudo when not root. Source it, then call ensure_packages.
 
 # What every build needs.
-FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev)
+FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev
+  fonts-liberation)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then

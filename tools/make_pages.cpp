@@ -1,0 +1,242 @@
+// Makes the pictures of the window: the two information pages (German text
+// set like a page of a physics book, with formulas) and the 16 x 14 credit
+// picture. Run it from the project root to remake assets/:
+//   build/release/tools/make_pages assets
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextDocument>
+#include <cmath>
+#include <cstdio>
+
+#include "tools/formula.h"
+
+namespace fsr::pages {
+namespace {
+
+const QColor kPaper(252, 251, 247);
+const QColor kInk(34, 34, 38);
+const QColor kAccent(24, 86, 120);  // headings and rules
+const QColor kBoxFill(238, 243, 246);
+constexpr int kMargin = 34;
+
+QFont Serif(int px, bool italic = false, bool bold = false) {
+  QFont f(QStringLiteral("Liberation Serif"));
+  f.setPixelSize(px);
+  f.setItalic(italic);
+  f.setBold(bold);
+  return f;
+}
+
+QFont Sans(int px, bool bold = false) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPixelSize(px);
+  f.setBold(bold);
+  return f;
+}
+
+// Title, subtitle and a rule; returns the y below them.
+double Heading(QPainter& p, int width, const QString& title, const QString& subtitle) {
+  p.setPen(kAccent);
+  p.setFont(Sans(25, true));
+  p.drawText(QPointF(kMargin, kMargin + 22), title);
+  p.setPen(kInk);
+  p.setFont(Serif(15, true));
+  p.drawText(QPointF(kMargin, kMargin + 46), subtitle);
+  p.fillRect(QRectF(kMargin, kMargin + 58, width - 2 * kMargin, 1.5), kAccent);
+  return kMargin + 74;
+}
+
+// Justified rich text in the page's column; returns the y below it.
+double Paragraphs(QPainter& p, int width, double top, const QString& html) {
+  QTextDocument doc;
+  doc.setDefaultFont(Serif(14));
+  doc.setDocumentMargin(0);
+  doc.setDefaultStyleSheet(QStringLiteral(
+      "p { margin-bottom: 7px; } h3 { font-family: 'Liberation Sans'; font-size: 13px;"
+      " color: #185678; margin-top: 4px; margin-bottom: 3px; } li { margin-bottom: 2px; }"));
+  doc.setHtml(QStringLiteral("<div style='color:#222226' align='justify'>") + html +
+              QStringLiteral("</div>"));
+  doc.setTextWidth(width - 2 * kMargin);
+  p.save();
+  p.translate(kMargin, top);
+  doc.drawContents(&p);
+  p.restore();
+  return top + doc.size().height();
+}
+
+// A shaded box with a formula centred in it and a caption on the left.
+double FormulaBox(QPainter& p, int width, double top, const Part& formula, const QString& caption) {
+  const double height = formula->Ascent() + formula->Descent() + 24;
+  const QRectF box(kMargin, top, width - 2 * kMargin, height);
+  p.fillRect(box, kBoxFill);
+  p.fillRect(QRectF(box.left(), box.top(), 3, box.height()), kAccent);
+  p.setPen(kAccent);
+  p.setFont(Sans(12, true));
+  p.drawText(QRectF(box.left() + 14, box.top(), 140, box.height()),
+             Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, caption);
+  p.setPen(kInk);
+  const double x = box.left() + 150 + (box.width() - 150 - formula->Width()) / 2;
+  formula->Draw(p, x, top + 12 + formula->Ascent());
+  return top + height;
+}
+
+Part Symbol(const QString& s, int px = 19) { return Text(s, Serif(px, true)); }
+Part Upright(const QString& s, int px = 19) { return Text(s, Serif(px)); }
+Part Index(const QString& s) { return Text(s, Serif(13)); }
+
+QImage InformationPage() {
+  QImage page(617, 617, QImage::Format_RGB32);
+  page.fill(kPaper);
+  QPainter p(&page);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  double y = Heading(p, page.width(), QStringLiteral("Das Fadenstrahlrohr"),
+                     QStringLiteral("Bestimmung der spezifischen Ladung e/m des Elektrons"));
+  y = Paragraphs(p, page.width(), y, QStringLiteral(
+      "<h3>Der Versuch</h3>"
+      "<p>In einem kugelförmigen Glaskolben befindet sich etwas Wasserstoff oder Argon unter "
+      "geringem Druck. Eine Elektronenkanone erzeugt darin einen gut gebündelten "
+      "Elektronenstrahl. Die Elektronen stoßen mit den Gasatomen zusammen und regen sie zum "
+      "Leuchten an: So wird der Strahl als feiner, leuchtender Faden sichtbar.</p>"
+      "<p>Ein Paar Helmholtz-Spulen erzeugt ein homogenes Magnetfeld, das senkrecht auf der "
+      "Ebene des Strahls steht. Die Lorentzkraft lenkt die Elektronen auf eine Kreisbahn; aus "
+      "ihrem Radius <i>r</i> folgt die spezifische Ladung:</p>"));
+  const Part em = Row({Fraction(Symbol("e"), Symbol("m"), Serif(19)), Upright(" = "),
+                       Fraction(Row({Upright("2"), Sub(Symbol("U"), Index("a"), 5)}, 1),
+                                Row({Sup(Symbol("B"), Index("2"), 8), Upright(" "),
+                                     Sup(Symbol("r"), Index("2"), 8)}),
+                                Serif(19))});
+  y = FormulaBox(p, page.width(), y + 4, em, QStringLiteral("Kreisbahn im Magnetfeld"));
+  Paragraphs(p, page.width(), y + 12, QStringLiteral(
+      "<h3>Die Simulation</h3>"
+      "<p>Das Programm verfolgt ein einzelnes Elektron: In kleinen Zeitschritten werden "
+      "Beschleunigung, Geschwindigkeit und Ort immer wieder neu berechnet.</p>"
+      "<ul style='margin-left: -18px'>"
+      "<li>Mit den Schiebereglern lassen sich die Beschleunigungsspannung <i>U</i><sub>a</sub>, "
+      "die Stromstärke <i>I</i> in den Spulen und der Winkel <i>φ</i> der Elektronenkanone "
+      "gegen die Senkrechte verändern.</li>"
+      "<li>Die ganze Anordnung lässt sich um zwei Achsen drehen.</li>"
+      "<li>Zum Ausmessen der Bahn kann ein Koordinatensystem mit Zentimeter-Einteilung "
+      "eingeblendet werden.</li></ul>"));
+  return page;
+}
+
+// Two coils seen obliquely from the side: radius R, spacing R, the current
+// in both in the same sense, and the field along the common axis.
+void DrawCoils(QPainter& p, QRectF area) {
+  const double cy = area.top() + area.height() * 0.42, r = area.height() * 0.36, squash = 0.34;
+  const double x1 = area.center().x() - r / 2, x2 = area.center().x() + r / 2;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  // The common axis.
+  QPen axis(kInk, 1, Qt::DashLine);
+  p.setPen(axis);
+  p.drawLine(QPointF(area.left() + 10, cy), QPointF(area.right() - 10, cy));
+  for (double x : {x1, x2}) {
+    QPen ring(QColor(180, 40, 30), 5);
+    p.setPen(ring);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(x, cy), r * squash, r);
+    // Current arrows on the front of each winding, both pointing down.
+    QPainterPath head;
+    const QPointF tip(x + r * squash, cy + 6);
+    head.moveTo(tip);
+    head.lineTo(tip + QPointF(-6, -12));
+    head.lineTo(tip + QPointF(6, -12));
+    head.closeSubpath();
+    p.fillPath(head, QColor(180, 40, 30));
+    p.setPen(kInk);
+    p.setFont(Serif(16, true));
+    p.drawText(QPointF(x + r * squash + 10, cy + 22), QStringLiteral("I"));
+  }
+  // Radius R of the left coil and spacing R between them.
+  p.setPen(QPen(kAccent, 1.5));
+  p.drawLine(QPointF(x1, cy), QPointF(x1, cy - r + 3));
+  p.setFont(Serif(16, true));
+  p.setPen(kAccent);
+  p.drawText(QPointF(x1 + 5, cy - r * 0.55), QStringLiteral("R"));
+  const double ly = cy + r + 12;
+  p.setPen(QPen(kAccent, 1.5));
+  p.drawLine(QPointF(x1, ly), QPointF(x2, ly));
+  for (double x : {x1, x2}) p.drawLine(QPointF(x, ly - 5), QPointF(x, ly + 5));
+  p.drawText(QPointF((x1 + x2) / 2 - 5, ly + 19), QStringLiteral("R"));
+  // The field in the middle.
+  QPen field(kInk, 2.5);
+  p.setPen(field);
+  const double fx0 = area.center().x() - 26, fx1 = area.center().x() + 16;
+  p.drawLine(QPointF(fx0, cy), QPointF(fx1, cy));
+  QPainterPath arrow;
+  arrow.moveTo(fx1 + 10, cy);
+  arrow.lineTo(fx1 - 4, cy - 6);
+  arrow.lineTo(fx1 - 4, cy + 6);
+  arrow.closeSubpath();
+  p.fillPath(arrow, kInk);
+  p.setFont(Serif(17, true, true));
+  p.drawText(QPointF(area.center().x() - 6, cy - 12), QStringLiteral("B"));
+  p.restore();
+}
+
+QImage CoilPage() {
+  QImage page(617, 616, QImage::Format_RGB32);
+  page.fill(kPaper);
+  QPainter p(&page);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  double y = Heading(p, page.width(), QStringLiteral("Die Helmholtz-Spulen"),
+                     QStringLiteral("Informationen zum Magnetfeld der Spulen"));
+  y = Paragraphs(p, page.width(), y, QStringLiteral(
+      "<p>Zwei gleiche, kreisförmige Spulen stehen sich im Abstand ihres Radius <i>R</i> "
+      "gegenüber und werden in gleicher Richtung vom Strom <i>I</i> durchflossen. In dem "
+      "Raum zwischen ihnen ist das Magnetfeld nahezu homogen.</p>"));
+  DrawCoils(p, QRectF(kMargin, y, page.width() - 2 * kMargin, 190));
+  y += 196;
+  const QFont f = Serif(19);
+  const Part formula =
+      Row({Symbol("B"), Upright(" = "), Sub(Symbol("μ"), Index("0"), 5), Upright(" · "),
+           Fraction(Upright("8"), Root(Upright("125"), f), f), Upright(" · "),
+           Fraction(Row({Symbol("n"), Upright(" · "), Symbol("I")}), Symbol("R"), f)});
+  y = FormulaBox(p, page.width(), y, formula, QStringLiteral("Feld in der Mitte des Spulenpaars"));
+  Paragraphs(p, page.width(), y + 10, QStringLiteral(
+      "<table cellspacing='0' cellpadding='1'>"
+      "<tr><td width='40'><i>n</i></td><td>Windungszahl einer Spule</td></tr>"
+      "<tr><td><i>I</i></td><td>Stromstärke in den Spulen</td></tr>"
+      "<tr><td><i>R</i></td><td>Radius der Spulen (gleich ihrem Abstand)</td></tr>"
+      "<tr><td><i>μ</i><sub>0</sub></td><td>magnetische Feldkonstante, "
+      "1,2566 · 10<sup>−6</sup> V·s/(A·m)</td></tr></table>"
+      "<h3>Daten der simulierten Spulen</h3>"
+      "<p><i>n</i> = 154 Windungen, &nbsp; <i>R</i> = 0,2 m &nbsp; (1 A ergibt "
+      "<i>B</i> ≈ 0,69 mT)</p>"));
+  return page;
+}
+
+// A tiny glass bulb with its circular beam.
+QImage CreditPicture() {
+  QImage image(16, 14, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(128, 128, 128), 1));
+  p.setBrush(QColor(212, 212, 212));
+  p.drawEllipse(QRectF(1.5, 0.5, 13, 13));
+  p.setPen(QPen(QColor(0, 0, 255), 1.3));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(4.5, 3.5, 7, 7));
+  return image;
+}
+
+}  // namespace
+}  // namespace fsr::pages
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                   : qgetenv("QT_QPA_PLATFORM"));
+  QGuiApplication app(argc, argv);
+  const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets"));
+  const bool ok = fsr::pages::InformationPage().save(out.filePath("info.jpg"), "JPEG", 92) &&
+                  fsr::pages::CoilPage().save(out.filePath("coils.jpg"), "JPEG", 92) &&
+                  fsr::pages::CreditPicture().save(out.filePath("credit.png"), "PNG");
+  if (!ok) std::fprintf(stderr, "make_pages: could not write into %s\n", argv[1]);
+  return ok ? 0 : 1;
+}

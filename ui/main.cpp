@@ -1,0 +1,13 @@
+// The program body: the application, the one window, the message loop.
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "ui/form1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  fsr::TForm1 Form1;
+  Form1.showMaximized();
+  return app.exec();
+}
