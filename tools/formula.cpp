@@ -35,17 +35,20 @@ class RowPart : public Formula {
   RowPart(std::vector<Part> parts, double gap) : parts_(std::move(parts)), gap_(gap) {}
   double Width() const override {
     double w = 0;
-    for (const Part& part : parts_) w += part->Width();
+    for (const Part& part : parts_)
+      w += part->Width();
     return w + gap_ * static_cast<double>(parts_.empty() ? 0 : parts_.size() - 1);
   }
   double Ascent() const override {
     double a = 0;
-    for (const Part& part : parts_) a = std::max(a, part->Ascent());
+    for (const Part& part : parts_)
+      a = std::max(a, part->Ascent());
     return a;
   }
   double Descent() const override {
     double d = 0;
-    for (const Part& part : parts_) d = std::max(d, part->Descent());
+    for (const Part& part : parts_)
+      d = std::max(d, part->Descent());
     return d;
   }
   void Draw(QPainter& p, double x, double baseline) const override {
@@ -62,8 +65,7 @@ class RowPart : public Formula {
 
 class FractionPart : public Formula {
  public:
-  FractionPart(Part num, Part den, const QFont& font)
-      : num_(std::move(num)), den_(std::move(den)) {
+  FractionPart(Part num, Part den, const QFont& font) : num_(std::move(num)), den_(std::move(den)) {
     const QFontMetricsF m(font);
     axis_ = m.xHeight() * 0.55;  // the bar sits at the height of a minus sign
     pad_ = m.xHeight() * 0.35;
@@ -121,8 +123,8 @@ class RootPart : public Formula {
 
 class ScriptPart : public Formula {
  public:
-  ScriptPart(Part base, Part script, double shift) : base_(std::move(base)),
-        script_(std::move(script)), shift_(shift) {}
+  ScriptPart(Part base, Part script, double shift)
+      : base_(std::move(base)), script_(std::move(script)), shift_(shift) {}
   double Width() const override { return base_->Width() + 1 + script_->Width(); }
   double Ascent() const override { return std::max(base_->Ascent(), script_->Ascent() - shift_); }
   double Descent() const override {
@@ -140,7 +142,9 @@ class ScriptPart : public Formula {
 
 }  // namespace
 
-Part Text(const QString& text, const QFont& font) { return std::make_shared<TextPart>(text, font); }
+Part Text(const QString& text, const QFont& font) {
+  return std::make_shared<TextPart>(text, font);
+}
 Part Row(std::vector<Part> parts, double gap) {
   return std::make_shared<RowPart>(std::move(parts), gap);
 }

@@ -84,9 +84,15 @@ double FormulaBox(QPainter& p, int width, double top, const Part& formula, const
   return top + height;
 }
 
-Part Symbol(const QString& s, int px = 19) { return Text(s, Serif(px, true)); }
-Part Upright(const QString& s, int px = 19) { return Text(s, Serif(px)); }
-Part Index(const QString& s) { return Text(s, Serif(13)); }
+Part Symbol(const QString& s, int px = 19) {
+  return Text(s, Serif(px, true));
+}
+Part Upright(const QString& s, int px = 19) {
+  return Text(s, Serif(px));
+}
+Part Index(const QString& s) {
+  return Text(s, Serif(13));
+}
 
 QImage InformationPage() {
   QImage page(617, 617, QImage::Format_RGB32);
@@ -95,32 +101,37 @@ QImage InformationPage() {
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   double y = Heading(p, page.width(), QStringLiteral("Das Fadenstrahlrohr"),
                      QStringLiteral("Bestimmung der spezifischen Ladung e/m des Elektrons"));
-  y = Paragraphs(p, page.width(), y, QStringLiteral(
-      "<h3>Der Versuch</h3>"
-      "<p>In einem kugelförmigen Glaskolben befindet sich etwas Wasserstoff oder Argon unter "
-      "geringem Druck. Eine Elektronenkanone erzeugt darin einen gut gebündelten "
-      "Elektronenstrahl. Die Elektronen stoßen mit den Gasatomen zusammen und regen sie zum "
-      "Leuchten an: So wird der Strahl als feiner, leuchtender Faden sichtbar.</p>"
-      "<p>Ein Paar Helmholtz-Spulen erzeugt ein homogenes Magnetfeld, das senkrecht auf der "
-      "Ebene des Strahls steht. Die Lorentzkraft lenkt die Elektronen auf eine Kreisbahn; aus "
-      "ihrem Radius <i>r</i> folgt die spezifische Ladung:</p>"));
+  y = Paragraphs(
+      p, page.width(), y,
+      QStringLiteral(
+          "<h3>Der Versuch</h3>"
+          "<p>In einem kugelförmigen Glaskolben befindet sich etwas Wasserstoff oder Argon unter "
+          "geringem Druck. Eine Elektronenkanone erzeugt darin einen gut gebündelten "
+          "Elektronenstrahl. Die Elektronen stoßen mit den Gasatomen zusammen und regen sie zum "
+          "Leuchten an: So wird der Strahl als feiner, leuchtender Faden sichtbar.</p>"
+          "<p>Ein Paar Helmholtz-Spulen erzeugt ein homogenes Magnetfeld, das senkrecht auf der "
+          "Ebene des Strahls steht. Die Lorentzkraft lenkt die Elektronen auf eine Kreisbahn; aus "
+          "ihrem Radius <i>r</i> folgt die spezifische Ladung:</p>"));
   const Part em = Row({Fraction(Symbol("e"), Symbol("m"), Serif(19)), Upright(" = "),
                        Fraction(Row({Upright("2"), Sub(Symbol("U"), Index("a"), 5)}, 1),
                                 Row({Sup(Symbol("B"), Index("2"), 8), Upright(" "),
                                      Sup(Symbol("r"), Index("2"), 8)}),
                                 Serif(19))});
   y = FormulaBox(p, page.width(), y + 4, em, QStringLiteral("Kreisbahn im Magnetfeld"));
-  Paragraphs(p, page.width(), y + 12, QStringLiteral(
-      "<h3>Die Simulation</h3>"
-      "<p>Das Programm verfolgt ein einzelnes Elektron: In kleinen Zeitschritten werden "
-      "Beschleunigung, Geschwindigkeit und Ort immer wieder neu berechnet.</p>"
-      "<ul style='margin-left: -18px'>"
-      "<li>Mit den Schiebereglern lassen sich die Beschleunigungsspannung <i>U</i><sub>a</sub>, "
-      "die Stromstärke <i>I</i> in den Spulen und der Winkel <i>φ</i> der Elektronenkanone "
-      "gegen die Senkrechte verändern.</li>"
-      "<li>Die ganze Anordnung lässt sich um zwei Achsen drehen.</li>"
-      "<li>Zum Ausmessen der Bahn kann ein Koordinatensystem mit Zentimeter-Einteilung "
-      "eingeblendet werden.</li></ul>"));
+  Paragraphs(
+      p, page.width(), y + 12,
+      QStringLiteral(
+          "<h3>Die Simulation</h3>"
+          "<p>Das Programm verfolgt ein einzelnes Elektron: In kleinen Zeitschritten werden "
+          "Beschleunigung, Geschwindigkeit und Ort immer wieder neu berechnet.</p>"
+          "<ul style='margin-left: -18px'>"
+          "<li>Mit den Schiebereglern lassen sich die Beschleunigungsspannung "
+          "<i>U</i><sub>a</sub>, "
+          "die Stromstärke <i>I</i> in den Spulen und der Winkel <i>φ</i> der Elektronenkanone "
+          "gegen die Senkrechte verändern.</li>"
+          "<li>Die ganze Anordnung lässt sich um zwei Achsen drehen.</li>"
+          "<li>Zum Ausmessen der Bahn kann ein Koordinatensystem mit Zentimeter-Einteilung "
+          "eingeblendet werden.</li></ul>"));
   return page;
 }
 
@@ -161,7 +172,8 @@ void DrawCoils(QPainter& p, QRectF area) {
   const double ly = cy + r + 12;
   p.setPen(QPen(kAccent, 1.5));
   p.drawLine(QPointF(x1, ly), QPointF(x2, ly));
-  for (double x : {x1, x2}) p.drawLine(QPointF(x, ly - 5), QPointF(x, ly + 5));
+  for (double x : {x1, x2})
+    p.drawLine(QPointF(x, ly - 5), QPointF(x, ly + 5));
   p.drawText(QPointF((x1 + x2) / 2 - 5, ly + 19), QStringLiteral("R"));
   // The field in the middle.
   QPen field(kInk, 2.5);
@@ -186,10 +198,12 @@ QImage CoilPage() {
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   double y = Heading(p, page.width(), QStringLiteral("Die Helmholtz-Spulen"),
                      QStringLiteral("Informationen zum Magnetfeld der Spulen"));
-  y = Paragraphs(p, page.width(), y, QStringLiteral(
-      "<p>Zwei gleiche, kreisförmige Spulen stehen sich im Abstand ihres Radius <i>R</i> "
-      "gegenüber und werden in gleicher Richtung vom Strom <i>I</i> durchflossen. In dem "
-      "Raum zwischen ihnen ist das Magnetfeld nahezu homogen.</p>"));
+  y = Paragraphs(
+      p, page.width(), y,
+      QStringLiteral(
+          "<p>Zwei gleiche, kreisförmige Spulen stehen sich im Abstand ihres Radius <i>R</i> "
+          "gegenüber und werden in gleicher Richtung vom Strom <i>I</i> durchflossen. In dem "
+          "Raum zwischen ihnen ist das Magnetfeld nahezu homogen.</p>"));
   DrawCoils(p, QRectF(kMargin, y, page.width() - 2 * kMargin, 190));
   y += 196;
   const QFont f = Serif(19);
@@ -198,16 +212,17 @@ QImage CoilPage() {
            Fraction(Upright("8"), Root(Upright("125"), f), f), Upright(" · "),
            Fraction(Row({Symbol("n"), Upright(" · "), Symbol("I")}), Symbol("R"), f)});
   y = FormulaBox(p, page.width(), y, formula, QStringLiteral("Feld in der Mitte des Spulenpaars"));
-  Paragraphs(p, page.width(), y + 10, QStringLiteral(
-      "<table cellspacing='0' cellpadding='1'>"
-      "<tr><td width='40'><i>n</i></td><td>Windungszahl einer Spule</td></tr>"
-      "<tr><td><i>I</i></td><td>Stromstärke in den Spulen</td></tr>"
-      "<tr><td><i>R</i></td><td>Radius der Spulen (gleich ihrem Abstand)</td></tr>"
-      "<tr><td><i>μ</i><sub>0</sub></td><td>magnetische Feldkonstante, "
-      "1,2566 · 10<sup>−6</sup> V·s/(A·m)</td></tr></table>"
-      "<h3>Daten der simulierten Spulen</h3>"
-      "<p><i>n</i> = 154 Windungen, &nbsp; <i>R</i> = 0,2 m &nbsp; (1 A ergibt "
-      "<i>B</i> ≈ 0,69 mT)</p>"));
+  Paragraphs(
+      p, page.width(), y + 10,
+      QStringLiteral("<table cellspacing='0' cellpadding='1'>"
+                     "<tr><td width='40'><i>n</i></td><td>Windungszahl einer Spule</td></tr>"
+                     "<tr><td><i>I</i></td><td>Stromstärke in den Spulen</td></tr>"
+                     "<tr><td><i>R</i></td><td>Radius der Spulen (gleich ihrem Abstand)</td></tr>"
+                     "<tr><td><i>μ</i><sub>0</sub></td><td>magnetische Feldkonstante, "
+                     "1,2566 · 10<sup>−6</sup> V·s/(A·m)</td></tr></table>"
+                     "<h3>Daten der simulierten Spulen</h3>"
+                     "<p><i>n</i> = 154 Windungen, &nbsp; <i>R</i> = 0,2 m &nbsp; (1 A ergibt "
+                     "<i>B</i> ≈ 0,69 mT)</p>"));
   return page;
 }
 
@@ -230,8 +245,8 @@ QImage CreditPicture() {
 }  // namespace fsr::pages
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                   : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QGuiApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets"));
   const bool ok = fsr::pages::InformationPage().save(out.filePath("info.jpg"), "JPEG", 92) &&

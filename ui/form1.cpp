@@ -26,7 +26,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), world_(std::make_unique<World
 
 TForm1::~TForm1() = default;
 
-const Raster& TForm1::frame() const { return Offscreen->raster(); }
+const Raster& TForm1::frame() const {
+  return Offscreen->raster();
+}
 
 ApparatusSliders TForm1::Sliders() const {
   return {ScrollBar4->value(), ScrollBar3->value(), ScrollBar5->value()};
@@ -86,9 +88,12 @@ void TForm1::ConnectHandlers() {
   on_toggle(CheckBox5, &TForm1::CheckBox5Click);
   on_toggle(CheckBox6, &TForm1::CheckBox6Click);
 
-  // A radio button acts only on becoming selected.
+  // A radio button acts only on becoming selected. Only the selected one is
+  // a tab stop; the arrow keys move the selection within the group.
   const auto on_select = [this](QRadioButton* radio, void (TForm1::*handler)()) {
-    connect(radio, &QRadioButton::toggled, this, [this, handler](bool selected) {
+    radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    connect(radio, &QRadioButton::toggled, this, [this, radio, handler](bool selected) {
+      radio->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
       if (selected) (this->*handler)();
     });
   };
@@ -137,7 +142,9 @@ void TForm1::DrawScene() {
   fsr::DrawScene(*world_, *Offscreen, controls, *PaintBox1);
 }
 
-void TForm1::PaintBox1Paint() { DrawScene(); }
+void TForm1::PaintBox1Paint() {
+  DrawScene();
+}
 
 // View: only a new frame.
 
@@ -196,16 +203,24 @@ void TForm1::CheckBox1Click() {
   DrawScene();
 }
 
-void TForm1::CheckBox2Click() { DrawScene(); }
-void TForm1::CheckBox3Click() { DrawScene(); }
-void TForm1::CheckBox4Click() { DrawScene(); }
+void TForm1::CheckBox2Click() {
+  DrawScene();
+}
+void TForm1::CheckBox3Click() {
+  DrawScene();
+}
+void TForm1::CheckBox4Click() {
+  DrawScene();
+}
 
 void TForm1::CheckBox5Click() {
   world_->state.CubeVisible = CheckBox5->isChecked();
   DrawScene();
 }
 
-void TForm1::CheckBox6Click() { DrawScene(); }
+void TForm1::CheckBox6Click() {
+  DrawScene();
+}
 
 void TForm1::RadioButton1Click() {
   world_->state.BeamWidth = 1;
@@ -261,6 +276,8 @@ void TForm1::Button8Click() {
   Button8->hide();
 }
 
-void TForm1::Button2Click() { close(); }
+void TForm1::Button2Click() {
+  close();
+}
 
 }  // namespace fsr

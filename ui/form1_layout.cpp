@@ -14,7 +14,9 @@
 
 // The pictures are linked into the ui library; this keeps the linker from
 // dropping them from a program that never names them.
-static void InitAssets() { Q_INIT_RESOURCE(assets); }
+static void InitAssets() {
+  Q_INIT_RESOURCE(assets);
+}
 
 namespace fsr {
 
@@ -50,9 +52,9 @@ void TForm1::CreateControls() {
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(168, 664, 16, 14);
   Image2->setPixmap(QPixmap(QStringLiteral(":/assets/credit.png")));
-  Label8 = ui::Label(Panel6, "Label8", 192, 662, 120, 13,
-                     QStringLiteral("Fadenstrahlrohr " FSR_VERSION), ui::DesignFont(11, false),
-                     Qt::white);
+  Label8 =
+      ui::Label(Panel6, "Label8", 192, 662, 120, 13, QStringLiteral("Fadenstrahlrohr " FSR_VERSION),
+                ui::DesignFont(11, false), Qt::white);
   CreateButtonBar();
   CreateInformationPages();
   SetTabOrder();
@@ -67,11 +69,11 @@ void TForm1::CreateSimulationView() {
   Button3 = ui::Button(this, "Button3", 608, 610, 18, 18, QStringLiteral("0"),
                        ui::DesignFont(16, true), Qt::white);
   // A white caption needs a dark face to be read; no padding in 18 x 18.
-  Button3->setStyleSheet(QStringLiteral(
-      "QPushButton { background: rgb(82, 82, 82); border: 1px solid rgb(30, 30, 30);"
-      " padding: 0px; color: white; }"
-      "QPushButton:pressed { background: rgb(60, 60, 60); }"
-      "QPushButton:focus { border: 1px solid white; }"));
+  Button3->setStyleSheet(
+      QStringLiteral("QPushButton { background: rgb(82, 82, 82); border: 1px solid rgb(30, 30, 30);"
+                     " padding: 0px; color: white; }"
+                     "QPushButton:pressed { background: rgb(60, 60, 60); }"
+                     "QPushButton:focus { border: 1px solid white; }"));
 }
 
 void TForm1::CreateViewGroup(QWidget* column) {
@@ -98,9 +100,10 @@ void TForm1::CreateSwitchGroup(QWidget* column) {
   CheckBox2 = ui::CheckBox(Panel3, "CheckBox2", 208, 16, 97, 17, QStringLiteral("x-Achse"), true);
   CheckBox3 = ui::CheckBox(Panel3, "CheckBox3", 208, 40, 97, 17, QStringLiteral("y-Achse"), true);
   CheckBox4 = ui::CheckBox(Panel3, "CheckBox4", 208, 64, 97, 17, QStringLiteral("z-Achse"), true);
-  for (QCheckBox* axis : {CheckBox2, CheckBox3, CheckBox4}) axis->hide();
-  CheckBox5 = ui::CheckBox(Panel3, "CheckBox5", 40, 96, 145, 17,
-                           QStringLiteral("Würfel sichtbar"), true);
+  for (QCheckBox* axis : {CheckBox2, CheckBox3, CheckBox4})
+    axis->hide();
+  CheckBox5 =
+      ui::CheckBox(Panel3, "CheckBox5", 40, 96, 145, 17, QStringLiteral("Würfel sichtbar"), true);
   CheckBox6 = ui::CheckBox(Panel3, "CheckBox6", 40, 120, 209, 17,
                            QStringLiteral("Helmholtzspulen sichtbar"), false);
   ui::Label(Panel3, "Label7", 40, 156, 195, 16, QStringLiteral("Dicke des Elektronenstrahls"),
@@ -109,8 +112,8 @@ void TForm1::CreateSwitchGroup(QWidget* column) {
                              &RadioButton5};
   for (int i = 0; i < 5; ++i) {
     const QByteArray name = "RadioButton" + QByteArray::number(i + 1);
-    *radios[i] = ui::RadioButton(Panel3, name.constData(), 48 + 40 * i, 176, 33, 17,
-                                 QString::number(i + 1));
+    *radios[i] =
+        ui::RadioButton(Panel3, name.constData(), 48 + 40 * i, 176, 33, 17, QString::number(i + 1));
   }
   RadioButton2->setChecked(true);
 }
@@ -134,16 +137,16 @@ void TForm1::CreateApparatusGroup(QWidget* column) {
       ->raise();
   Edit2 = ui::ReadOnlyEdit(Panel1, "Edit2", 128, 94, 65, 22, bold10);
   ui::Label(Panel1, "Label5", 198, 98, 11, 16, QStringLiteral("A"), bold10, Qt::black);
-  Button5 = ui::Button(Panel1, "Button5", 304, 102, 49, 17, QStringLiteral("Null"), bold10,
-                       Qt::black);
+  Button5 =
+      ui::Button(Panel1, "Button5", 304, 102, 49, 17, QStringLiteral("Null"), bold10, Qt::black);
   ScrollBar3 =
       ui::ScrollBar(Panel1, "ScrollBar3", Qt::Horizontal, 8, 124, 345, 12, -5000, 5000, 1100);
 
   ui::Label(Panel1, "Label3", 48, 172, 69, 20, QStringLiteral("Winkel ="), bold12, Qt::black);
   Edit3 = ui::ReadOnlyEdit(Panel1, "Edit3", 128, 170, 65, 22, bold10);
   ui::Label(Panel1, "Label4", 198, 174, 35, 16, QStringLiteral("Grad"), bold10, Qt::black);
-  Button4 = ui::Button(Panel1, "Button4", 304, 178, 49, 17, QStringLiteral("Null"), bold10,
-                       Qt::black);
+  Button4 =
+      ui::Button(Panel1, "Button4", 304, 178, 49, 17, QStringLiteral("Null"), bold10, Qt::black);
   ScrollBar5 = ui::ScrollBar(Panel1, "ScrollBar5", Qt::Horizontal, 8, 200, 345, 12, -900, 900, 0);
 }
 
@@ -181,13 +184,14 @@ void TForm1::CreateInformationPages() {
 
 void TForm1::SetTabOrder() {
   QWidget* const order[] = {
-      ScrollBar1,   ScrollBar2,   Button3,      Edit7,        Edit8,        CheckBox1,
-      CheckBox2,    CheckBox3,    CheckBox4,    CheckBox5,    RadioButton1, RadioButton2,
-      RadioButton3, RadioButton4, RadioButton5, CheckBox6,    ScrollBar4,   ScrollBar3,
-      ScrollBar5,   Edit1,        Edit2,        Edit3,        Button4,      Button5,
-      Button6,      Button1,      Button2,      Button7,      Button8,
+      ScrollBar1,   ScrollBar2,   Button3,      Edit7,     Edit8,        CheckBox1,
+      CheckBox2,    CheckBox3,    CheckBox4,    CheckBox5, RadioButton1, RadioButton2,
+      RadioButton3, RadioButton4, RadioButton5, CheckBox6, ScrollBar4,   ScrollBar3,
+      ScrollBar5,   Edit1,        Edit2,        Edit3,     Button4,      Button5,
+      Button6,      Button1,      Button2,      Button7,   Button8,
   };
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  for (std::size_t i = 1; i < std::size(order); ++i)
+    setTabOrder(order[i - 1], order[i]);
 }
 
 }  // namespace fsr

@@ -18,7 +18,8 @@ QString FormatFloat(long double value, const QLocale& locale) {
     if (*c != '.') digits += *c;
   }
   const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  while (digits.size() > 1 && digits.back() == '0')
+    digits.pop_back();
 
   // Place the decimal point: digit i has the weight 10^(exponent - i).
   std::string whole, fraction;
@@ -36,6 +37,8 @@ QString FormatFloat(long double value, const QLocale& locale) {
   return value < 0 ? locale.negativeSign() + text : text;
 }
 
-QString FormatInt(int value) { return QString::number(value); }
+QString FormatInt(int value) {
+  return QString::number(value);
+}
 
 }  // namespace fsr
