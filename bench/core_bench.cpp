@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/bare_recurrence.h"
 #include "bench/ratio_reporter.h"
 #include "scene/scene_geometry.h"
 #include "scene/view_transform.h"
@@ -23,18 +24,7 @@ void BM_ComputeTrajectory(benchmark::State& bench) {
 }
 BENCHMARK(BM_ComputeTrajectory)->Unit(benchmark::kMillisecond);
 
-// The floor of the run: the same chain of extended operations per step, with
-// nothing else: no sampling, no stop tests, no step counter checks.
-void BM_BareRecurrence(benchmark::State& bench) {
-  SimState state;
-  RefreshApparatus(state, kStartUp);
-  for (auto _ : bench) {
-    Electron e = ElectronAtGunExit(state);
-    for (int step = 0; step < kStepLimit; ++step)
-      StepElectron(e, state.B);
-    benchmark::DoNotOptimize(e);
-  }
-}
+void BM_BareRecurrence(benchmark::State& bench) { bench::BareRecurrence(bench); }
 BENCHMARK(BM_BareRecurrence)->Unit(benchmark::kMillisecond);
 
 // Everything one frame rotates and projects: the longest beam (6666 samples),

@@ -5,6 +5,9 @@
 FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev
   fonts-liberation)
 
+# What the tests need beyond the build: a virtual display and screenshots.
+FSR_TEST_PACKAGES=(xvfb xauth x11-utils imagemagick)
+
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then
     echo "note: not a Debian system; make sure these are installed: $*" >&2

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "sim/trajectory.h"
+
+namespace fsr::bench {
+
+// The floor of a trajectory run at the start-up settings: the same chain of
+// extended operations per step, with nothing else: no sampling, no stop
+// tests, no step counter checks.
+inline void BareRecurrence(benchmark::State& bench) {
+  SimState state;
+  RefreshApparatus(state, {250, 1100, 0});
+  for (auto _ : bench) {
+    Electron e = ElectronAtGunExit(state);
+    for (int step = 0; step < kStepLimit; ++step) StepElectron(e, state.B);
+    benchmark::DoNotOptimize(e);
+  }
+}
+
+}  // namespace fsr::bench
