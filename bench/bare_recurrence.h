@@ -14,7 +14,8 @@ inline void BareRecurrence(benchmark::State& bench) {
   RefreshApparatus(state, {250, 1100, 0});
   for (auto _ : bench) {
     Electron e = ElectronAtGunExit(state);
-    for (int step = 0; step < kStepLimit; ++step) StepElectron(e, state.B);
+    for (int step = 0; step < kStepLimit; ++step)
+      StepElectron(e, state.B);
     benchmark::DoNotOptimize(e);
   }
 }

@@ -24,7 +24,9 @@ void BM_ComputeTrajectory(benchmark::State& bench) {
 }
 BENCHMARK(BM_ComputeTrajectory)->Unit(benchmark::kMillisecond);
 
-void BM_BareRecurrence(benchmark::State& bench) { bench::BareRecurrence(bench); }
+void BM_BareRecurrence(benchmark::State& bench) {
+  bench::BareRecurrence(bench);
+}
 BENCHMARK(BM_BareRecurrence)->Unit(benchmark::kMillisecond);
 
 // Everything one frame rotates and projects: the longest beam (6666 samples),
@@ -62,11 +64,5 @@ BENCHMARK(BM_RotateAndProjectAll)->Unit(benchmark::kMicrosecond);
 }  // namespace fsr
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  fsr::bench::RatioReporter reporter(
-      {fsr::bench::RatioReporter::Pair{"BM_ComputeTrajectory", "BM_BareRecurrence"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return fsr::bench::RunBenchmarks(argc, argv, {{"BM_ComputeTrajectory", "BM_BareRecurrence"}});
 }

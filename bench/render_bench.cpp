@@ -137,11 +137,5 @@ BENCHMARK(BM_QPainterWorstCase)->Unit(benchmark::kMicrosecond);
 }  // namespace fsr
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  fsr::bench::RatioReporter reporter(
-      {fsr::bench::RatioReporter::Pair{"BM_QPainterWorstCase", "BM_DrawSceneWorstCase"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return fsr::bench::RunBenchmarks(argc, argv, {{"BM_QPainterWorstCase", "BM_DrawSceneWorstCase"}});
 }

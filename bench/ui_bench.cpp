@@ -46,11 +46,5 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_BareRecurrence", fsr::bench::BareRecurrence)
       ->Unit(benchmark::kMillisecond);
 
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  fsr::bench::RatioReporter reporter(
-      {fsr::bench::RatioReporter::Pair{"BM_ApparatusChange", "BM_BareRecurrence"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return fsr::bench::RunBenchmarks(argc, argv, {{"BM_ApparatusChange", "BM_BareRecurrence"}});
 }

@@ -47,6 +47,13 @@ class FrameTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i)
       DrawScene(*world, offscreen, view, target);
   }
+  // The frame at the start-up voltage and gun angle for a current and view.
+  void DrawArrowCase(int current_milliamps, int rot_x_degrees, int rot_y_degrees) {
+    Rebuild({250, current_milliamps, 0});
+    view.rot_x_degrees = rot_x_degrees;
+    view.rot_y_degrees = rot_y_degrees;
+    Draw();
+  }
   Rgb At(int x, int y) const { return target.raster.at(x, y); }
   Rgb At(const TPoint3& rotated) const {
     const RasterPoint r = ProjectPoint(rotated);
@@ -150,10 +157,7 @@ class UnfilledArrowTest : public FrameTest, public ::testing::WithParamInterface
 // the arrow plane seen edge-on) the fill starts on red and nothing is pink.
 TEST_P(UnfilledArrowTest, LeavesTheOutlineRedAndUnfilled) {
   const ArrowViewCase& c = GetParam();
-  Rebuild({250, c.current_milliamps, 0});
-  view.rot_x_degrees = c.rot_x_degrees;
-  view.rot_y_degrees = c.rot_y_degrees;
-  Draw();
+  DrawArrowCase(c.current_milliamps, c.rot_x_degrees, c.rot_y_degrees);
   EXPECT_EQ(At(300, 300), kRed);
   EXPECT_GT(Count(kRed), 0);
   EXPECT_EQ(Count(kArrowFill), 0);
@@ -174,10 +178,7 @@ class OpenArrowTest : public FrameTest, public ::testing::WithParamInterface<Arr
 
 TEST_P(OpenArrowTest, PaintsNoPinkAnywhere) {
   const ArrowViewCase& c = GetParam();
-  Rebuild({250, c.current_milliamps, 0});
-  view.rot_x_degrees = c.rot_x_degrees;
-  view.rot_y_degrees = c.rot_y_degrees;
-  Draw();
+  DrawArrowCase(c.current_milliamps, c.rot_x_degrees, c.rot_y_degrees);
   EXPECT_EQ(Count(kArrowFill), 0);
   EXPECT_GT(Count(kRed), 0);
   // The fault this guards against: the same fill without its limit.

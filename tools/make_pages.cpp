@@ -84,6 +84,17 @@ double FormulaBox(QPainter& p, int width, double top, const Part& formula, const
   return top + height;
 }
 
+// A blank page of the given size and a painter on it.
+struct Page {
+  explicit Page(int height) : image(617, height, QImage::Format_RGB32) {
+    image.fill(kPaper);
+    painter.begin(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  }
+  QImage image;
+  QPainter painter;
+};
+
 Part Symbol(const QString& s, int px = 19) {
   return Text(s, Serif(px, true));
 }
@@ -95,10 +106,9 @@ Part Index(const QString& s) {
 }
 
 QImage InformationPage() {
-  QImage page(617, 617, QImage::Format_RGB32);
-  page.fill(kPaper);
-  QPainter p(&page);
-  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  Page sheet(617);
+  const QImage& page = sheet.image;
+  QPainter& p = sheet.painter;
   double y = Heading(p, page.width(), QStringLiteral("Das Fadenstrahlrohr"),
                      QStringLiteral("Bestimmung der spezifischen Ladung e/m des Elektrons"));
   y = Paragraphs(
@@ -132,6 +142,7 @@ QImage InformationPage() {
           "<li>Die ganze Anordnung lässt sich um zwei Achsen drehen.</li>"
           "<li>Zum Ausmessen der Bahn kann ein Koordinatensystem mit Zentimeter-Einteilung "
           "eingeblendet werden.</li></ul>"));
+  p.end();
   return page;
 }
 
@@ -192,10 +203,9 @@ void DrawCoils(QPainter& p, QRectF area) {
 }
 
 QImage CoilPage() {
-  QImage page(617, 616, QImage::Format_RGB32);
-  page.fill(kPaper);
-  QPainter p(&page);
-  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  Page sheet(616);
+  const QImage& page = sheet.image;
+  QPainter& p = sheet.painter;
   double y = Heading(p, page.width(), QStringLiteral("Die Helmholtz-Spulen"),
                      QStringLiteral("Informationen zum Magnetfeld der Spulen"));
   y = Paragraphs(
@@ -223,6 +233,7 @@ QImage CoilPage() {
                      "<h3>Daten der simulierten Spulen</h3>"
                      "<p><i>n</i> = 154 Windungen, &nbsp; <i>R</i> = 0,2 m &nbsp; (1 A ergibt "
                      "<i>B</i> ≈ 0,69 mT)</p>"));
+  p.end();
   return page;
 }
 

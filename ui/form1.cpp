@@ -55,38 +55,39 @@ void TForm1::FormCreate() {
   BuildStaticScene(*world_);
 }
 
+namespace {
+
+// Runs a handler of the window whenever `signal` of `control` fires.
+template <typename Control, typename Signal>
+void On(TForm1* form, Control* control, Signal signal, void (TForm1::*handler)()) {
+  QObject::connect(control, signal, form, [form, handler] { (form->*handler)(); });
+}
+
+}  // namespace
+
 void TForm1::ConnectHandlers() {
   PaintBox1->SetOnPaint([this] { PaintBox1Paint(); });
-  const auto on_change = [this](QScrollBar* bar, void (TForm1::*handler)()) {
-    connect(bar, &QScrollBar::valueChanged, this, [this, handler] { (this->*handler)(); });
-  };
-  on_change(ScrollBar1, &TForm1::ScrollBar1Change);
-  on_change(ScrollBar2, &TForm1::ScrollBar2Change);
-  on_change(ScrollBar3, &TForm1::ScrollBar3Change);
-  on_change(ScrollBar4, &TForm1::ScrollBar4Change);
-  on_change(ScrollBar5, &TForm1::ScrollBar5Change);
-
-  const auto on_click = [this](QPushButton* button, void (TForm1::*handler)()) {
-    connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-  };
-  on_click(Button1, &TForm1::Button1Click);
-  on_click(Button2, &TForm1::Button2Click);
-  on_click(Button3, &TForm1::Button3Click);
-  on_click(Button4, &TForm1::Button4Click);
-  on_click(Button5, &TForm1::Button5Click);
-  on_click(Button6, &TForm1::Button6Click);
-  on_click(Button7, &TForm1::Button7Click);
-  on_click(Button8, &TForm1::Button8Click);
-
-  const auto on_toggle = [this](QCheckBox* box, void (TForm1::*handler)()) {
-    connect(box, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-  };
-  on_toggle(CheckBox1, &TForm1::CheckBox1Click);
-  on_toggle(CheckBox2, &TForm1::CheckBox2Click);
-  on_toggle(CheckBox3, &TForm1::CheckBox3Click);
-  on_toggle(CheckBox4, &TForm1::CheckBox4Click);
-  on_toggle(CheckBox5, &TForm1::CheckBox5Click);
-  on_toggle(CheckBox6, &TForm1::CheckBox6Click);
+  // A position set from code raises the handler like a move by the user, and
+  // only when the position really changes.
+  On(this, ScrollBar1, &QScrollBar::valueChanged, &TForm1::ScrollBar1Change);
+  On(this, ScrollBar2, &QScrollBar::valueChanged, &TForm1::ScrollBar2Change);
+  On(this, ScrollBar3, &QScrollBar::valueChanged, &TForm1::ScrollBar3Change);
+  On(this, ScrollBar4, &QScrollBar::valueChanged, &TForm1::ScrollBar4Change);
+  On(this, ScrollBar5, &QScrollBar::valueChanged, &TForm1::ScrollBar5Change);
+  On(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  On(this, Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  On(this, Button3, &QPushButton::clicked, &TForm1::Button3Click);
+  On(this, Button4, &QPushButton::clicked, &TForm1::Button4Click);
+  On(this, Button5, &QPushButton::clicked, &TForm1::Button5Click);
+  On(this, Button6, &QPushButton::clicked, &TForm1::Button6Click);
+  On(this, Button7, &QPushButton::clicked, &TForm1::Button7Click);
+  On(this, Button8, &QPushButton::clicked, &TForm1::Button8Click);
+  On(this, CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
+  On(this, CheckBox2, &QCheckBox::toggled, &TForm1::CheckBox2Click);
+  On(this, CheckBox3, &QCheckBox::toggled, &TForm1::CheckBox3Click);
+  On(this, CheckBox4, &QCheckBox::toggled, &TForm1::CheckBox4Click);
+  On(this, CheckBox5, &QCheckBox::toggled, &TForm1::CheckBox5Click);
+  On(this, CheckBox6, &QCheckBox::toggled, &TForm1::CheckBox6Click);
 
   // A radio button acts only on becoming selected. Only the selected one is
   // a tab stop; the arrow keys move the selection within the group.
