@@ -181,7 +181,10 @@ TEST_P(OpenArrowTest, PaintsNoPinkAnywhere) {
   DrawArrowCase(c.current_milliamps, c.rot_x_degrees, c.rot_y_degrees);
   EXPECT_EQ(Count(kArrowFill), 0);
   EXPECT_GT(Count(kRed), 0);
-  // The fault this guards against: the same fill without its limit.
+  // The fault this guards against: the same fill without its limit. These
+  // views were found with x87 extended rounding; with another long double
+  // the outline may happen to cover the centre instead.
+  FSR_REQUIRE_X87_EXTENDED();
   ASSERT_NE(offscreen.raster().at(300, 300), kRed);
   offscreen.SetBrushColor(kArrowFill);
   offscreen.FloodFill(300, 300, kRed);
