@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "ui/form1.h"
+#include "ui/snapshot_options.h"
+
+namespace fsr {
+namespace {
+
+struct SnapshotRun {
+  int status;
+  std::string out, err;
+};
+
+// Runs the real fadenstrahlrohr-snapshot; relative --out paths land in `dir`.
+SnapshotRun Snapshot(const QTemporaryDir& dir, const QStringList& args) {
+  QProcess process;
+  process.setWorkingDirectory(dir.path());
+  process.start(QStringLiteral(FSR_SNAPSHOT_PATH), args);
+  EXPECT_TRUE(process.waitForFinished(30000));
+  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+          process.readAllStandardError().toStdString()};
+}
+
+// The picture without its one-pixel outline, whose colour depends on how many
+// frames came before (the pen colour the previous frame ended with).
+QImage Inside(const QImage& image) {
+  return image.copy(1, 1, image.width() - 2, image.height() - 2);
+}
+
+int CountColor(const QImage& image, QRgb color) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == color;
+  return n;
+}
+
+class SnapshotTest : public ::testing::Test {
+ protected:
+  QImage Take(const QStringList& args, const char* file = "shot.png") {
+    const SnapshotRun run = Snapshot(dir, QStringList{"--out", QString::fromUtf8(file)} + args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return QImage(dir.filePath(file));
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(SnapshotTest, StartUpPictureEqualsTheWindowsFirstFrame) {
+  TForm1 form;
+  form.show();
+  QApplication::processEvents();
+  const Raster& frame = form.frame();
+  const QImage window(reinterpret_cast<const uchar*>(frame.data()), frame.width(), frame.height(),
+                      static_cast<qsizetype>(frame.bytes_per_line()), QImage::Format_RGB32);
+  const QImage shot = Take({});
+  ASSERT_EQ(shot.size(), QSize(600, 600));
+  EXPECT_EQ(shot.convertToFormat(QImage::Format_RGB32), window);
+  // The current as a decimal comma is the same setting.
+  EXPECT_EQ(Take({"--current", "1,1"}, "comma.png"), shot);
+  EXPECT_EQ(Take({"--current", "1.100"}, "point.png"), shot);
+}
+
+TEST_F(SnapshotTest, SettingsShowInThePicture) {
+  const QRgb pink = qRgb(255, 170, 170), black = qRgb(0, 0, 0), red = qRgb(255, 0, 0);
+  const QImage start = Inside(Take({}, "start.png"));
+  EXPECT_GT(CountColor(start, pink), 0);
+  EXPECT_EQ(CountColor(Take({"--current", "0"}, "zero.png"), pink), 0);
+  EXPECT_GT(CountColor(Inside(Take({"--axes"}, "axes.png")), black),
+            CountColor(start, black) + 100);
+  EXPECT_EQ(Inside(Take({"--axes", "--no-x-axis", "--no-y-axis", "--no-z-axis"}, "none.png")),
+            start);
+  EXPECT_GT(CountColor(Inside(Take({"--coils"}, "coils.png")), red),
+            CountColor(start, red) + 1000);
+  EXPECT_NE(Inside(Take({"--voltage", "100", "--angle", "-30.5", "--rot-x", "-90", "--rot-y",
+                         "180", "--beam-width", "5", "--no-cube"},
+                        "many.png")),
+            start);
+}
+
+TEST_F(SnapshotTest, WindowAndPagesAndFormats) {
+  const QImage window = Take({"--window"}, "window.png");
+  EXPECT_EQ(window.size(), QSize(1018, 763));
+  const QImage page = Take({"--page", "coils"}, "page.png");
+  EXPECT_EQ(page.size(), QSize(1018, 763));
+  EXPECT_NE(page.pixel(308, 300), window.pixel(308, 300));  // the page covers the picture
+  EXPECT_EQ(Take({}, "shot.jpg").size(), QSize(600, 600));
+  EXPECT_EQ(Take({}, "shot.JPEG").size(), QSize(600, 600));
+  const QImage bmp = Take({}, "shot.bmp");
+  EXPECT_EQ(bmp.size(), QSize(600, 600));
+  EXPECT_EQ(bmp.pixel(300, 300), qRgb(255, 170, 170));
+}
+
+struct BadCase {
+  const char* name;
+  std::vector<const char*> args;
+  int status;
+  const char* message;
+  friend void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BadInputTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadInputTest, SaysWhatIsWrongInOneLine) {
+  const BadCase& c = GetParam();
+  QTemporaryDir dir;
+  QStringList args;
+  for (const char* a : c.args) args << QString::fromUtf8(a);
+  const SnapshotRun run = Snapshot(dir, args);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.rfind("fadenstrahlrohr-snapshot: ", 0), 0u) << run.err;
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());  // nothing written
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadInputTest,
+    ::testing::Values(
+        BadCase{"UnknownFlag", {"--out", "a.png", "--colour"}, 2, "--colour: unknown option"},
+        BadCase{"MissingValue", {"--out", "a.png", "--voltage"}, 2, "--voltage: missing value"},
+        BadCase{"VoltageTooHigh", {"--out", "a.png", "--voltage", "401"}, 2,
+                "'401' is out of range; allowed: 10 to 400 volts"},
+        BadCase{"VoltageNotWhole", {"--out", "a.png", "--voltage", "250.5"}, 2,
+                "'250.5' is off the slider's step"},
+        BadCase{"CurrentMalformed", {"--out", "a.png", "--current", "1.1A"}, 2,
+                "--current: '1.1A' is not a number"},
+        BadCase{"CurrentOffStep", {"--out", "a.png", "--current", "0.0005"}, 2,
+                "steps of 0.001"},
+        BadCase{"CurrentTooLarge", {"--out", "a.png", "--current", "-5,001"}, 2,
+                "out of range"},
+        BadCase{"AngleOffStep", {"--out", "a.png", "--angle", "1.05"}, 2, "steps of 0.1"},
+        BadCase{"RotationNotWhole", {"--out", "a.png", "--rot-x", "1.5"}, 2,
+                "-180 to 180 whole degrees"},
+        BadCase{"BeamWidthZero", {"--out", "a.png", "--beam-width", "0"}, 2, "1 to 5 pixels"},
+        BadCase{"RepeatedFlag", {"--out", "a.png", "--axes", "--axes"}, 2, "--axes: given twice"},
+        BadCase{"UnknownPage", {"--out", "a.png", "--page", "help"}, 2, "allowed: info or coils"},
+        BadCase{"UnknownExtension", {"--out", "a.gif"}, 2, "no known extension"},
+        BadCase{"NoOut", {"--voltage", "300"}, 2, "--out: missing"},
+        BadCase{"MissingDirectory", {"--out", "no/such/dir/a.png"}, 1, "cannot write"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Snapshot, WritingOntoADirectoryFailsAndLeavesItAlone) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("taken.png"));
+  const SnapshotRun run = Snapshot(dir, {"--out", "taken.png"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot write taken.png"), std::string::npos) << run.err;
+  EXPECT_TRUE(QFileInfo(dir.filePath("taken.png")).isDir());
+}
+
+TEST(Snapshot, HelpListsTheUnits) {
+  QTemporaryDir dir;
+  const SnapshotRun run = Snapshot(dir, {"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("usage: fadenstrahlrohr-snapshot --out FILE"), std::string::npos);
+  EXPECT_NE(run.out.find("-5 to 5 amperes in steps of 0.001"), std::string::npos);
+}
+
+TEST(ParseDecimal, ReadsPointOrCommaExactly) {
+  const struct {
+    const char* text;
+    int places;
+    long long value;
+  } good[] = {{"1.1", 3, 1100}, {"1,1", 3, 1100},   {"-0,25", 3, -250}, {"5", 3, 5000},
+              {"+2", 0, 2},     {".5", 1, 5},       {"-90.0", 1, -900}, {"1.1000", 3, 1100},
+              {"0", 0, 0},      {"4.999", 3, 4999}};
+  for (const auto& c : good) {
+    bool off_step = true;
+    EXPECT_EQ(ParseDecimal(c.text, c.places, &off_step), c.value) << c.text;
+    EXPECT_FALSE(off_step) << c.text;
+  }
+  for (const char* bad : {"", "-", ".", "1..1", "1.1.", "1e3", " 1", "0x10", "1,1,1", "--1"}) {
+    bool off_step = true;
+    EXPECT_FALSE(ParseDecimal(bad, 3, &off_step)) << bad;
+    EXPECT_FALSE(off_step) << bad;
+  }
+  bool off_step = false;
+  EXPECT_FALSE(ParseDecimal("1.0001", 3, &off_step));
+  EXPECT_TRUE(off_step);
+}
+
+}  // namespace
+}  // namespace fsr

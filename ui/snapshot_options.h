@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fsr {
+
+// What fadenstrahlrohr-snapshot was asked for, in the units of the controls.
+struct SnapshotOptions {
+  std::string out;  // file to write; its extension picks the format
+  std::string format;  // "png", "jpg" or "bmp"
+  std::optional<int> voltage_volts;
+  std::optional<int> current_milliamps;
+  std::optional<int> angle_tenth_degrees;
+  std::optional<int> rot_x_degrees;
+  std::optional<int> rot_y_degrees;
+  std::optional<int> beam_width;
+  bool axes = false;
+  bool no_x_axis = false, no_y_axis = false, no_z_axis = false;
+  bool no_cube = false;
+  bool coils = false;
+  bool window = false;
+  std::optional<std::string> page;  // "info" or "coils"
+  bool help = false;
+};
+
+// The command line parsed, or the one-line reason it cannot be.
+struct ParsedSnapshot {
+  std::optional<SnapshotOptions> options;
+  std::string error;  // empty when options are set
+};
+
+ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args);
+
+// A decimal number with '.' or ',' as separator, as an exact integer count of
+// 10^-places units ("1,1" with 3 places is 1100); nothing when the text is
+// not such a number or has more fractional digits than `places` that are not
+// zeros (`off_step` is then set).
+std::optional<long long> ParseDecimal(const std::string& text, int places, bool* off_step);
+
+extern const char* const kSnapshotUsage;
+
+}  // namespace fsr
