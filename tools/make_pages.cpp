@@ -1,6 +1,6 @@
-// Makes the pictures of the window: the two information pages (German text
-// set like a page of a physics book, with formulas) and the 16 x 14 credit
-// picture. Run it from the project root to remake assets/:
+// Makes the pictures of the program: the two information pages (German text
+// set like a page of a physics book, with formulas), the 16 x 14 credit
+// picture and the application icon in its PNG sizes. Run it from the project root to remake assets/:
 //   build/release/tools/make_pages assets
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -252,6 +252,43 @@ QImage CreditPicture() {
   return image;
 }
 
+// The application icon at `size` pixels: the drawing of
+// assets/icons/org.fadenstrahlrohr.Fadenstrahlrohr.svg (128 x 128 units).
+QImage Icon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 128.0, size / 128.0);
+  p.setPen(QPen(QColor(0x80, 0x80, 0x80), 3));
+  p.setBrush(QColor(0xd4, 0xd4, 0xd4));
+  p.drawEllipse(QPointF(64, 64), 58, 58);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 115));  // a highlight on the glass
+  p.drawEllipse(QPointF(50, 40), 26, 18);
+  p.setPen(QPen(QColor(0, 0, 255), 5));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(68, 62), 30, 30);
+  p.setPen(QPen(Qt::black, 7, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(10, 64), QPointF(36, 64));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 255));
+  p.drawRoundedRect(QRectF(33, 64, 10, 18), 5, 5);
+  QPainterPath arrow;
+  arrow.moveTo(56, 58);
+  arrow.lineTo(70, 58);
+  arrow.lineTo(70, 52);
+  arrow.lineTo(82, 62);
+  arrow.lineTo(70, 72);
+  arrow.lineTo(70, 66);
+  arrow.lineTo(56, 66);
+  arrow.closeSubpath();
+  p.setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(QColor(255, 170, 170));
+  p.drawPath(arrow);
+  return image;
+}
+
 }  // namespace
 }  // namespace fsr::pages
 
@@ -260,9 +297,13 @@ int main(int argc, char** argv) {
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QGuiApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets"));
-  const bool ok = fsr::pages::InformationPage().save(out.filePath("info.jpg"), "JPEG", 92) &&
-                  fsr::pages::CoilPage().save(out.filePath("coils.jpg"), "JPEG", 92) &&
-                  fsr::pages::CreditPicture().save(out.filePath("credit.png"), "PNG");
+  bool ok = fsr::pages::InformationPage().save(out.filePath("info.jpg"), "JPEG", 92) &&
+            fsr::pages::CoilPage().save(out.filePath("coils.jpg"), "JPEG", 92) &&
+            fsr::pages::CreditPicture().save(out.filePath("credit.png"), "PNG");
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const QString name = QStringLiteral("icons/org.fadenstrahlrohr.Fadenstrahlrohr-%1.png").arg(size);
+    ok = ok && fsr::pages::Icon(size).save(out.filePath(name), "PNG");
+  }
   if (!ok) std::fprintf(stderr, "make_pages: could not write into %s\n", argv[1]);
   return ok ? 0 : 1;
 }

@@ -5,8 +5,9 @@
 FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev
   fonts-liberation)
 
-# What the tests need beyond the build: a virtual display and screenshots.
-FSR_TEST_PACKAGES=(xvfb xauth x11-utils imagemagick)
+# What the tests need beyond the build: a virtual display and screenshots,
+# and the validators of the installed desktop files.
+FSR_TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then
