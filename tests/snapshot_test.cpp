@@ -38,7 +38,8 @@ QImage Inside(const QImage& image) {
 int CountColor(const QImage& image, QRgb color) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == color;
+    for (int x = 0; x < image.width(); ++x)
+      n += image.pixel(x, y) == color;
   return n;
 }
 
@@ -76,10 +77,9 @@ TEST_F(SnapshotTest, SettingsShowInThePicture) {
             CountColor(start, black) + 100);
   EXPECT_EQ(Inside(Take({"--axes", "--no-x-axis", "--no-y-axis", "--no-z-axis"}, "none.png")),
             start);
-  EXPECT_GT(CountColor(Inside(Take({"--coils"}, "coils.png")), red),
-            CountColor(start, red) + 1000);
-  EXPECT_NE(Inside(Take({"--voltage", "100", "--angle", "-30.5", "--rot-x", "-90", "--rot-y",
-                         "180", "--beam-width", "5", "--no-cube"},
+  EXPECT_GT(CountColor(Inside(Take({"--coils"}, "coils.png")), red), CountColor(start, red) + 1000);
+  EXPECT_NE(Inside(Take({"--voltage", "100", "--angle", "-30.5", "--rot-x", "-90", "--rot-y", "180",
+                         "--beam-width", "5", "--no-cube"},
                         "many.png")),
             start);
 }
@@ -111,7 +111,8 @@ TEST_P(BadInputTest, SaysWhatIsWrongInOneLine) {
   const BadCase& c = GetParam();
   QTemporaryDir dir;
   QStringList args;
-  for (const char* a : c.args) args << QString::fromUtf8(a);
+  for (const char* a : c.args)
+    args << QString::fromUtf8(a);
   const SnapshotRun run = Snapshot(dir, args);
   EXPECT_EQ(run.status, c.status);
   EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
@@ -124,18 +125,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"UnknownFlag", {"--out", "a.png", "--colour"}, 2, "--colour: unknown option"},
         BadCase{"MissingValue", {"--out", "a.png", "--voltage"}, 2, "--voltage: missing value"},
-        BadCase{"VoltageTooHigh", {"--out", "a.png", "--voltage", "401"}, 2,
+        BadCase{"VoltageTooHigh",
+                {"--out", "a.png", "--voltage", "401"},
+                2,
                 "'401' is out of range; allowed: 10 to 400 volts"},
-        BadCase{"VoltageNotWhole", {"--out", "a.png", "--voltage", "250.5"}, 2,
+        BadCase{"VoltageNotWhole",
+                {"--out", "a.png", "--voltage", "250.5"},
+                2,
                 "'250.5' is off the slider's step"},
-        BadCase{"CurrentMalformed", {"--out", "a.png", "--current", "1.1A"}, 2,
+        BadCase{"CurrentMalformed",
+                {"--out", "a.png", "--current", "1.1A"},
+                2,
                 "--current: '1.1A' is not a number"},
-        BadCase{"CurrentOffStep", {"--out", "a.png", "--current", "0.0005"}, 2,
-                "steps of 0.001"},
-        BadCase{"CurrentTooLarge", {"--out", "a.png", "--current", "-5,001"}, 2,
-                "out of range"},
+        BadCase{"CurrentOffStep", {"--out", "a.png", "--current", "0.0005"}, 2, "steps of 0.001"},
+        BadCase{"CurrentTooLarge", {"--out", "a.png", "--current", "-5,001"}, 2, "out of range"},
         BadCase{"AngleOffStep", {"--out", "a.png", "--angle", "1.05"}, 2, "steps of 0.1"},
-        BadCase{"RotationNotWhole", {"--out", "a.png", "--rot-x", "1.5"}, 2,
+        BadCase{"RotationNotWhole",
+                {"--out", "a.png", "--rot-x", "1.5"},
+                2,
                 "-180 to 180 whole degrees"},
         BadCase{"BeamWidthZero", {"--out", "a.png", "--beam-width", "0"}, 2, "1 to 5 pixels"},
         BadCase{"RepeatedFlag", {"--out", "a.png", "--axes", "--axes"}, 2, "--axes: given twice"},
@@ -167,8 +174,8 @@ TEST(ParseDecimal, ReadsPointOrCommaExactly) {
     const char* text;
     int places;
     long long value;
-  } good[] = {{"1.1", 3, 1100}, {"1,1", 3, 1100},   {"-0,25", 3, -250}, {"5", 3, 5000},
-              {"+2", 0, 2},     {".5", 1, 5},       {"-90.0", 1, -900}, {"1.1000", 3, 1100},
+  } good[] = {{"1.1", 3, 1100}, {"1,1", 3, 1100},  {"-0,25", 3, -250}, {"5", 3, 5000},
+              {"+2", 0, 2},     {".5", 1, 5},      {"-90.0", 1, -900}, {"1.1000", 3, 1100},
               {"0", 0, 0},      {"4.999", 3, 4999}};
   for (const auto& c : good) {
     bool off_step = true;

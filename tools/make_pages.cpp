@@ -1,6 +1,7 @@
 // Makes the pictures of the program: the two information pages (German text
 // set like a page of a physics book, with formulas), the 16 x 14 credit
-// picture and the application icon in its PNG sizes. Run it from the project root to remake assets/:
+// picture and the application icon in its PNG sizes. Run it from the project root to remake
+// assets/:
 //   build/release/tools/make_pages assets
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -301,7 +302,8 @@ int main(int argc, char** argv) {
             fsr::pages::CoilPage().save(out.filePath("coils.jpg"), "JPEG", 92) &&
             fsr::pages::CreditPicture().save(out.filePath("credit.png"), "PNG");
   for (int size : {16, 32, 48, 64, 128, 256}) {
-    const QString name = QStringLiteral("icons/org.fadenstrahlrohr.Fadenstrahlrohr-%1.png").arg(size);
+    const QString name =
+        QStringLiteral("icons/org.fadenstrahlrohr.Fadenstrahlrohr-%1.png").arg(size);
     ok = ok && fsr::pages::Icon(size).save(out.filePath(name), "PNG");
   }
   if (!ok) std::fprintf(stderr, "make_pages: could not write into %s\n", argv[1]);

@@ -31,25 +31,26 @@ const char* const kSnapshotUsage =
 
 namespace {
 
-struct RangeSpec {
+struct SliderRange {
   const char* flag;
-  int places;         // decimal places of one slider step
+  int places;          // decimal places of one slider step
   long long min, max;  // in steps
-  const char* form;   // for messages
+  const char* form;    // for messages
 };
 
-// Parses `value` for `spec`; on failure returns the message.
-std::optional<int> ParseRanged(const RangeSpec& spec, const std::string& value, std::string* error) {
+// Parses `value` for `range`; on failure returns the message.
+std::optional<int> ParseRanged(const SliderRange& range, const std::string& value,
+                               std::string* error) {
   bool off_step = false;
-  const std::optional<long long> steps = ParseDecimal(value, spec.places, &off_step);
+  const std::optional<long long> steps = ParseDecimal(value, range.places, &off_step);
   if (!steps) {
-    *error = std::string(spec.flag) + ": '" + value + "' is " +
+    *error = std::string(range.flag) + ": '" + value + "' is " +
              (off_step ? "off the slider's step; allowed: " : "not a number; allowed: ") +
-             spec.form;
+             range.form;
     return std::nullopt;
   }
-  if (*steps < spec.min || *steps > spec.max) {
-    *error = std::string(spec.flag) + ": '" + value + "' is out of range; allowed: " + spec.form;
+  if (*steps < range.min || *steps > range.max) {
+    *error = std::string(range.flag) + ": '" + value + "' is out of range; allowed: " + range.form;
     return std::nullopt;
   }
   return static_cast<int>(*steps);
@@ -70,7 +71,8 @@ std::optional<long long> ParseDecimal(const std::string& text, int places, bool*
   const bool negative = !text.empty() && text[0] == '-';
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
   const auto digits = [&](std::string& into) {
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) into += text[i++];
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+      into += text[i++];
   };
   std::string whole, fraction;
   digits(whole);
@@ -95,13 +97,13 @@ std::optional<long long> ParseDecimal(const std::string& text, int places, bool*
 }
 
 ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args) {
-  static const RangeSpec kVoltage{"--voltage", 0, 10, 400, "10 to 400 volts in whole volts"};
-  static const RangeSpec kCurrent{"--current", 3, -5000, 5000,
-                                  "-5 to 5 amperes in steps of 0.001 (1.1 or 1,1)"};
-  static const RangeSpec kAngle{"--angle", 1, -900, 900, "-90 to 90 degrees in steps of 0.1"};
-  static const RangeSpec kRotX{"--rot-x", 0, -180, 180, "-180 to 180 whole degrees"};
-  static const RangeSpec kRotY{"--rot-y", 0, -180, 180, "-180 to 180 whole degrees"};
-  static const RangeSpec kWidth{"--beam-width", 0, 1, 5, "1 to 5 pixels"};
+  static const SliderRange kVoltage{"--voltage", 0, 10, 400, "10 to 400 volts in whole volts"};
+  static const SliderRange kCurrent{"--current", 3, -5000, 5000,
+                                    "-5 to 5 amperes in steps of 0.001 (1.1 or 1,1)"};
+  static const SliderRange kAngle{"--angle", 1, -900, 900, "-90 to 90 degrees in steps of 0.1"};
+  static const SliderRange kRotX{"--rot-x", 0, -180, 180, "-180 to 180 whole degrees"};
+  static const SliderRange kRotY{"--rot-y", 0, -180, 180, "-180 to 180 whole degrees"};
+  static const SliderRange kWidth{"--beam-width", 0, 1, 5, "1 to 5 pixels"};
 
   SnapshotOptions o;
   std::set<std::string> seen;
@@ -116,24 +118,24 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args) {
     if (!seen.insert(flag).second && flag.rfind("--", 0) == 0) {
       return fail(flag + ": given twice; give each option once");
     }
-    bool* switches[] = {&o.axes, &o.no_x_axis, &o.no_y_axis, &o.no_z_axis,
-                        &o.no_cube, &o.coils, &o.window};
-    const char* switch_names[] = {"--axes",    "--no-x-axis", "--no-y-axis", "--no-z-axis",
-                                  "--no-cube", "--coils",     "--window"};
+    const std::pair<const char*, bool*> switches[] = {
+        {"--axes", &o.axes},           {"--no-x-axis", &o.no_x_axis}, {"--no-y-axis", &o.no_y_axis},
+        {"--no-z-axis", &o.no_z_axis}, {"--no-cube", &o.no_cube},     {"--coils", &o.coils},
+        {"--window", &o.window}};
     bool matched = false;
-    for (int s = 0; s < 7; ++s) {
-      if (flag == switch_names[s]) *switches[s] = matched = true;
+    for (const auto& [name, value] : switches) {
+      if (flag == name) *value = matched = true;
     }
     if (matched) continue;
 
-    const RangeSpec* ranged = nullptr;
+    const SliderRange* ranged = nullptr;
     std::optional<int>* target = nullptr;
-    const std::pair<const RangeSpec*, std::optional<int>*> table[] = {
-        {&kVoltage, &o.voltage_volts}, {&kCurrent, &o.current_milliamps},
+    const std::pair<const SliderRange*, std::optional<int>*> table[] = {
+        {&kVoltage, &o.voltage_volts},     {&kCurrent, &o.current_milliamps},
         {&kAngle, &o.angle_tenth_degrees}, {&kRotX, &o.rot_x_degrees},
-        {&kRotY, &o.rot_y_degrees},   {&kWidth, &o.beam_width}};
-    for (const auto& [spec, field] : table) {
-      if (flag == spec->flag) ranged = spec, target = field;
+        {&kRotY, &o.rot_y_degrees},        {&kWidth, &o.beam_width}};
+    for (const auto& [range, field] : table) {
+      if (flag == range->flag) ranged = range, target = field;
     }
     const bool takes_value = ranged || flag == "--out" || flag == "--page";
     if (!takes_value) return fail(flag + ": unknown option; see --help");

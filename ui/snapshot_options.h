@@ -8,7 +8,7 @@ namespace fsr {
 
 // What fadenstrahlrohr-snapshot was asked for, in the units of the controls.
 struct SnapshotOptions {
-  std::string out;  // file to write; its extension picks the format
+  std::string out;     // file to write; its extension picks the format
   std::string format;  // "png", "jpg" or "bmp"
   std::optional<int> voltage_volts;
   std::optional<int> current_milliamps;
