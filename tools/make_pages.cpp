@@ -54,7 +54,7 @@ double Heading(QPainter& p, int width, const QString& title, const QString& subt
 // Justified rich text in the page's column; returns the y below it.
 double Paragraphs(QPainter& p, int width, double top, const QString& html) {
   QTextDocument doc;
-  doc.setDefaultFont(Serif(14));
+  doc.setDefaultFont(Serif(15));
   doc.setDocumentMargin(0);
   doc.setDefaultStyleSheet(QStringLiteral(
       "p { margin-bottom: 7px; } h3 { font-family: 'Liberation Sans'; font-size: 13px;"
