@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/frame_pipeline.h"
 #include "sim/trajectory.h"
 
 namespace fsr::bench {
@@ -11,7 +12,7 @@ namespace fsr::bench {
 // tests, no step counter checks.
 inline void BareRecurrence(benchmark::State& bench) {
   SimState state;
-  RefreshApparatus(state, {250, 1100, 0});
+  RefreshApparatus(state, app::DesignedSettings().apparatus);
   for (auto _ : bench) {
     Electron e = ElectronAtGunExit(state);
     for (int step = 0; step < kStepLimit; ++step)

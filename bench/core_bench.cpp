@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/frame_pipeline.h"
 #include "bench/bare_recurrence.h"
 #include "bench/ratio_reporter.h"
 #include "scene/scene_geometry.h"
@@ -13,7 +14,8 @@
 namespace fsr {
 namespace {
 
-constexpr ApparatusSliders kStartUp{250, 1100, 0};  // 400000 steps, 6666 samples
+// The start-up settings: 400000 steps, 6666 samples.
+const ApparatusSliders kStartUp = app::DesignedSettings().apparatus;
 
 void BM_ComputeTrajectory(benchmark::State& bench) {
   auto world = std::make_unique<World>();
@@ -32,11 +34,11 @@ BENCHMARK(BM_BareRecurrence)->Unit(benchmark::kMillisecond);
 // Everything one frame rotates and projects: the longest beam (6666 samples),
 // the scene tables and both coils.
 void BM_RotateAndProjectAll(benchmark::State& bench) {
-  auto world = std::make_unique<World>();
-  BuildStaticScene(*world);
-  ComputeTrajectory(world->state, world->Beam, kStartUp);
-  BuildDynamicScene(*world, kStartUp.current_milliamps);
-  SetViewAngles(world->state, 7, -16);
+  app::FrameMaker maker;
+  const app::FrameSettings settings = app::DesignedSettings();
+  maker.Render(settings);
+  World* world = &maker.world();
+  SetViewAngles(world->state, settings.view.rot_x_degrees, settings.view.rot_y_degrees);
   const double rx = world->state.RotX, ry = world->state.RotY;
 
   const auto project_all = [&world](const auto& table, int count) {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "bench/ratio_reporter.h"
+#include "app/frame_pipeline.h"
 #include "render/frame.h"
-#include "scene/scene_geometry.h"
 #include "scene/view_transform.h"
 
 #ifdef FSR_HAVE_QT
@@ -19,39 +19,33 @@
 namespace fsr {
 namespace {
 
-struct Frame {
-  std::unique_ptr<World> world = std::make_unique<World>();
-  Surface offscreen{kFrameSize, kFrameSize};
-  RasterTarget target;
-  ViewControls view;
-};
-
-// Start-up settings: the longest beam (6666 samples) and a filled arrow.
-std::unique_ptr<Frame> MakeFrame(bool worst_case) {
-  auto f = std::make_unique<Frame>();
-  const ApparatusSliders sliders{250, 1100, 0};
-  ComputeTrajectory(f->world->state, f->world->Beam, sliders);
-  BuildStaticScene(*f->world);
-  BuildDynamicScene(*f->world, sliders.current_milliamps);
+// Start-up settings: the longest beam (6666 samples) and a filled arrow; the
+// heaviest frame adds the widest beam, the axes and the coils.
+app::FrameSettings Settings(bool worst_case) {
+  app::FrameSettings s = app::DesignedSettings();
   if (worst_case) {
-    f->world->state.BeamWidth = 5;
-    f->world->state.AxesVisible = true;
-    f->view.coils = true;
+    s.beam_width = 5;
+    s.axes = true;
+    s.view.coils = true;
   }
-  return f;
+  return s;
+}
+
+void DrawFrames(benchmark::State& bench, bool worst_case) {
+  app::FrameMaker maker;
+  const app::FrameSettings settings = Settings(worst_case);
+  maker.Render(settings);
+  for (auto _ : bench)
+    maker.Draw(settings);
 }
 
 void BM_DrawSceneStartUp(benchmark::State& bench) {
-  auto f = MakeFrame(false);
-  for (auto _ : bench)
-    DrawScene(*f->world, f->offscreen, f->view, f->target);
+  DrawFrames(bench, false);
 }
 BENCHMARK(BM_DrawSceneStartUp)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawSceneWorstCase(benchmark::State& bench) {
-  auto f = MakeFrame(true);
-  for (auto _ : bench)
-    DrawScene(*f->world, f->offscreen, f->view, f->target);
+  DrawFrames(bench, true);
 }
 BENCHMARK(BM_DrawSceneWorstCase)->Unit(benchmark::kMicrosecond);
 
@@ -59,32 +53,39 @@ BENCHMARK(BM_DrawSceneWorstCase)->Unit(benchmark::kMicrosecond);
 // The heaviest frame with QPainter, antialiasing off, every segment its own
 // line with round caps as the frame describes it. The arrow is a filled
 // polygon (QPainter has no flood fill), which favours QPainter.
+QColor Q(Rgb rgb) {
+  return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
+}
+
 class QPainterFrame {
  public:
-  explicit QPainterFrame(World& world)
-      : world_(world), image_(kFrameSize, kFrameSize, QImage::Format_RGB32) {}
+  QPainterFrame(World& world, const ViewControls& view)
+      : world_(world), view_(view), image_(kFrameSize, kFrameSize, QImage::Format_RGB32) {}
 
   void Draw() {
     SimState& state = world_.state;
-    SetViewAngles(state, 7, -16);
+    SetViewAngles(state, view_.rot_x_degrees, view_.rot_y_degrees);
     RotateBeam(world_, state.RotX, state.RotY);
     RotateScene(world_, state.RotX, state.RotY, true);
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(0, 0, kFrameSize, kFrameSize, QColor(212, 212, 212));
+    p.fillRect(0, 0, kFrameSize, kFrameSize, Q(kBackground));
     const struct {
-      int from, to, r, width;
-    } circles[] = {{102, 498, 195, 2},
-                   {106, 494, 200, 3},
-                   {104, 496, 197, 3},
-                   {101, 499, 190, 2},
-                   {100, 500, 128, 1}};
+      int from, to;
+      Rgb pen;
+      int width;
+      bool filled;
+    } circles[] = {{102, 498, kRim1, 2, false},
+                   {106, 494, kBulbFill, 3, true},
+                   {104, 496, kRim2, 3, false},
+                   {101, 499, kRim3, 2, false},
+                   {100, 500, kGrey, 1, false}};
     for (const auto& c : circles) {
-      p.setPen(QPen(QColor(c.r, c.r, c.r), c.width));
-      p.setBrush(c.from == 106 ? QBrush(QColor(200, 200, 200)) : QBrush(Qt::NoBrush));
+      p.setPen(QPen(Q(c.pen), c.width));
+      p.setBrush(c.filled ? QBrush(Q(kBulbFill)) : QBrush(Qt::NoBrush));
       p.drawEllipse(c.from, c.from, c.to - c.from, c.to - c.from);
     }
-    p.setPen(QPen(QColor(75, 75, 75), 1, Qt::DotLine));
+    p.setPen(QPen(Q(kCubeGrey), 1, Qt::DotLine));
     static constexpr int kCubeEdges[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7},
                                               {7, 8}, {8, 1}, {2, 7}, {6, 3}, {1, 4}, {5, 8}};
     for (const auto& e : kCubeEdges)
@@ -92,19 +93,19 @@ class QPainterFrame {
     QPolygon arrow;
     for (int i = 1; i <= 7; ++i)
       arrow << At(world_.ArrowRot[i]);
-    p.setPen(QPen(Qt::red, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(255, 170, 170));
+    p.setPen(QPen(Q(kRed), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Q(kArrowFill));
     p.drawPolygon(arrow);
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(Q(kBlack), 1));
     for (int i = 1; i < kAxesInUse; i += 2)
       Line(p, world_.AxesRot[i], world_.AxesRot[i + 1]);
-    Polyline(p, world_.Coil1Rot, kCoilPoints, Qt::red, 3);
-    p.setPen(QPen(Qt::black, 10, Qt::SolidLine, Qt::RoundCap));
+    Polyline(p, world_.Coil1Rot, kCoilPoints, kRed, 3);
+    p.setPen(QPen(Q(kBlack), 10, Qt::SolidLine, Qt::RoundCap));
     Line(p, world_.HolderRot[1], world_.HolderRot[2]);
-    p.setPen(QPen(Qt::blue, 20, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Q(kBlue), 20, Qt::SolidLine, Qt::RoundCap));
     Line(p, world_.BarrelRot[1], world_.BarrelRot[2]);
-    Polyline(p, world_.BeamRot, state.SampleCount, Qt::blue, state.BeamWidth);
-    Polyline(p, world_.Coil2Rot, kCoilPoints, Qt::red, 3);
+    Polyline(p, world_.BeamRot, state.SampleCount, kBlue, state.BeamWidth);
+    Polyline(p, world_.Coil2Rot, kCoilPoints, kRed, 3);
   }
 
  private:
@@ -114,19 +115,22 @@ class QPainterFrame {
   }
   void Line(QPainter& p, const TPoint3& a, const TPoint3& b) { p.drawLine(At(a), At(b)); }
   template <typename TableT>
-  void Polyline(QPainter& p, const TableT& table, int count, Qt::GlobalColor color, int width) {
-    p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  void Polyline(QPainter& p, const TableT& table, int count, Rgb color, int width) {
+    p.setPen(QPen(Q(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (int i = 2; i <= count; ++i)
       Line(p, table[i - 1], table[i]);
   }
 
   World& world_;
+  ViewControls view_;
   QImage image_;
 };
 
 void BM_QPainterWorstCase(benchmark::State& bench) {
-  auto f = MakeFrame(true);
-  QPainterFrame frame(*f->world);
+  app::FrameMaker maker;
+  const app::FrameSettings settings = Settings(true);
+  maker.Render(settings);
+  QPainterFrame frame(maker.world(), settings.view);
   for (auto _ : bench)
     frame.Draw();
 }

@@ -22,12 +22,13 @@ inline constexpr int kFrameSize = 600;  // pixels, square
 
 // The window's controls that a frame reads: the two view sliders in whole
 // degrees and the tick states of the axis and coil check boxes.
+// Their start positions belong to the window's design.
 struct ViewControls {
-  int rot_x_degrees = 7;    // vertical slider, "um die x-Achse"
-  int rot_y_degrees = -16;  // horizontal slider, "links <-> rechts"
-  bool x_axis = true;
-  bool y_axis = true;
-  bool z_axis = true;
+  int rot_x_degrees = 0;  // vertical slider, "um die x-Achse"
+  int rot_y_degrees = 0;  // horizontal slider, "links <-> rechts"
+  bool x_axis = false;
+  bool y_axis = false;
+  bool z_axis = false;
   bool coils = false;
 };
 

@@ -19,19 +19,12 @@ inline constexpr int kTurnsPerCoil = 154;                         // n
 inline constexpr long double kCoilRadiusMetres = 0.2L;            // R
 
 // Positions of the three apparatus sliders, in the sliders' own integer units.
+// Their ranges and start positions belong to the window's design.
 struct ApparatusSliders {
-  int voltage_volts = 250;       // 10 .. 400
-  int current_milliamps = 1100;  // -5000 .. 5000
-  int angle_tenth_degrees = 0;   // -900 .. 900
+  int voltage_volts = 0;
+  int current_milliamps = 0;
+  int angle_tenth_degrees = 0;
 };
-
-// Ranges of the apparatus sliders (inclusive).
-inline constexpr int kMinVoltageVolts = 10;
-inline constexpr int kMaxVoltageVolts = 400;
-inline constexpr int kMinCurrentMilliamps = -5000;
-inline constexpr int kMaxCurrentMilliamps = 5000;
-inline constexpr int kMinAngleTenthDegrees = -900;
-inline constexpr int kMaxAngleTenthDegrees = 900;
 
 // The one record of apparatus values, derived field, fixed offsets, switches,
 // view angles and sample count. The fixed offsets and the switches start at

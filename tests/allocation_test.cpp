@@ -7,8 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "render/frame.h"
-#include "scene/scene_geometry.h"
+#include "app/frame_pipeline.h"
 
 namespace {
 // Counts allocations made while armed; only this test binary's allocator.
@@ -37,24 +36,20 @@ namespace fsr {
 namespace {
 
 TEST(DrawScene, AllocatesNothing) {
-  auto world = std::make_unique<World>();
-  BuildStaticScene(*world);
-  ComputeTrajectory(world->state, world->Beam, {250, 1100, 0});
-  BuildDynamicScene(*world, 1100);
-  world->state.AxesVisible = true;
-  world->state.BeamWidth = 5;
-  Surface offscreen(kFrameSize, kFrameSize);
-  RasterTarget target;
-  ViewControls view;
-  view.coils = true;
+  app::FrameMaker maker;
+  app::FrameSettings heaviest = app::DesignedSettings();
+  heaviest.axes = true;
+  heaviest.beam_width = 5;
+  heaviest.view.coils = true;
+  maker.Render(heaviest);
 
   counting = true;
   for (int frame = 0; frame < 3; ++frame)
-    DrawScene(*world, offscreen, view, target);
+    maker.Draw(heaviest);
   counting = false;
   EXPECT_EQ(allocations.load(), 0);
   // The frames were drawn, arrow fill and all.
-  const Rgb* first = target.raster.data();
+  const Rgb* first = maker.frame().data();
   EXPECT_NE(std::find(first, first + kFrameSize * kFrameSize, kArrowFill),
             first + kFrameSize * kFrameSize);
 }

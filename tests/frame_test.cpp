@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_pipeline.h"
 #include "scene/scene_geometry.h"
 #include "scene/view_transform.h"
 #include "tests/test_support.h"
@@ -36,13 +37,10 @@ class FrameTest : public ::testing::Test {
  protected:
   FrameTest() {
     BuildStaticScene(*world);
-    Rebuild({250, 1100, 0});
+    Rebuild(app::DesignedSettings().apparatus);
   }
 
-  void Rebuild(const ApparatusSliders& sliders) {
-    ComputeTrajectory(world->state, world->Beam, sliders);
-    BuildDynamicScene(*world, sliders.current_milliamps);
-  }
+  void Rebuild(const ApparatusSliders& sliders) { app::RecomputeApparatus(*world, sliders); }
   void Draw(int frames = 1) {
     for (int i = 0; i < frames; ++i)
       DrawScene(*world, offscreen, view, target);
@@ -77,7 +75,7 @@ class FrameTest : public ::testing::Test {
   std::unique_ptr<World> world = test::MakeWorld();
   Surface offscreen{kFrameSize, kFrameSize};
   RasterTarget target;
-  ViewControls view;  // start-up view, coils hidden, all axis boxes ticked
+  ViewControls view = app::DesignedSettings().view;  // coils hidden, all axis boxes ticked
 };
 
 TEST_F(FrameTest, StartUpFrameShowsBulbGunArrowAndBeam) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/form_design.h"
+
 namespace fsr {
 namespace {
 
@@ -93,7 +95,8 @@ std::string Shown(long double value) {
 // (Theta * 180) / pi to 15 significant digits, is the slider position / 10
 // at every one of the 1801 positions.
 TEST(GunAngle, ShowsTheSliderPositionInDegreesAtEveryPosition) {
-  for (int position = kMinAngleTenthDegrees; position <= kMaxAngleTenthDegrees; ++position) {
+  const app::ScrollRange& angle = app::Design("ScrollBar5").range;
+  for (int position = angle.min; position <= angle.max; ++position) {
     SimState state;
     SetGunAngle(state, position);
     char expected[32];

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ui/form1.h"
-#include "ui/snapshot_options.h"
 
 namespace fsr {
 namespace {
@@ -167,29 +166,6 @@ TEST(Snapshot, HelpListsTheUnits) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("usage: fadenstrahlrohr-snapshot --out FILE"), std::string::npos);
   EXPECT_NE(run.out.find("-5 to 5 amperes in steps of 0.001"), std::string::npos);
-}
-
-TEST(ParseDecimal, ReadsPointOrCommaExactly) {
-  const struct {
-    const char* text;
-    int places;
-    long long value;
-  } good[] = {{"1.1", 3, 1100}, {"1,1", 3, 1100},  {"-0,25", 3, -250}, {"5", 3, 5000},
-              {"+2", 0, 2},     {".5", 1, 5},      {"-90.0", 1, -900}, {"1.1000", 3, 1100},
-              {"0", 0, 0},      {"4.999", 3, 4999}};
-  for (const auto& c : good) {
-    bool off_step = true;
-    EXPECT_EQ(ParseDecimal(c.text, c.places, &off_step), c.value) << c.text;
-    EXPECT_FALSE(off_step) << c.text;
-  }
-  for (const char* bad : {"", "-", ".", "1..1", "1.1.", "1e3", " 1", "0x10", "1,1,1", "--1"}) {
-    bool off_step = true;
-    EXPECT_FALSE(ParseDecimal(bad, 3, &off_step)) << bad;
-    EXPECT_FALSE(off_step) << bad;
-  }
-  bool off_step = false;
-  EXPECT_FALSE(ParseDecimal("1.0001", 3, &off_step));
-  EXPECT_TRUE(off_step);
 }
 
 }  // namespace

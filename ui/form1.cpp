@@ -5,280 +5,224 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
 
-#include "scene/scene_geometry.h"
-#include "ui/number_format.h"
+#include "app/form_design.h"
 #include "ui/paint_box.h"
+#include "ui/widgets.h"
+
+// The pictures are linked into the ui library; this keeps the linker from
+// dropping them from a program that never names them.
+static void InitAssets() {
+  Q_INIT_RESOURCE(assets);
+}
 
 namespace fsr {
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), world_(std::make_unique<World>()) {
-  CreateControls();
-  // The client area the controls need: the designed height, and the width up
-  // to the right edge of the control column.
-  resize(1018, 763);
-  FormCreate();
-  ConnectHandlers();
-}
-
-TForm1::~TForm1() = default;
-
-const Raster& TForm1::frame() const {
-  return Offscreen->raster();
-}
-
-ApparatusSliders TForm1::Sliders() const {
-  return {ScrollBar4->value(), ScrollBar3->value(), ScrollBar5->value()};
-}
-
-void TForm1::FormCreate() {
-  Offscreen = std::make_unique<Surface>(PaintBox1->width(), PaintBox1->height());
-  PaintBox1->Attach(Offscreen->raster());
-  // Qt widgets are double-buffered already.
-  SimState& state = world_->state;
-  state.BeamWidth = 2;
-  state.CubeVisible = true;
-  RefreshApparatus(state, Sliders());
-  Edit1->setText(FormatInt(state.U));
-  Edit2->setText(FormatFloat(state.I));
-  Edit3->setText(FormatFloat(GunAngleDegrees(state)));
-  ComputeTrajectory(state, world_->Beam, Sliders());
-  ++trajectory_runs_;
-  state.Zoom = 1;
-  state.GunOffset = 160;
-  state.AxesVisible = false;
-  Edit7->setText(FormatInt(ScrollBar1->value()));
-  Edit8->setText(FormatInt(ScrollBar2->value()));
-  BuildStaticScene(*world_);
-}
-
 namespace {
 
-// Runs a handler of the window whenever `signal` of `control` fires.
-template <typename Control, typename Signal>
-void On(TForm1* form, Control* control, Signal signal, void (TForm1::*handler)()) {
-  QObject::connect(control, signal, form, [form, handler] { (form->*handler)(); });
+QString Name(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 }  // namespace
 
-void TForm1::ConnectHandlers() {
-  PaintBox1->SetOnPaint([this] { PaintBox1Paint(); });
-  // A position set from code raises the handler like a move by the user, and
-  // only when the position really changes.
-  On(this, ScrollBar1, &QScrollBar::valueChanged, &TForm1::ScrollBar1Change);
-  On(this, ScrollBar2, &QScrollBar::valueChanged, &TForm1::ScrollBar2Change);
-  On(this, ScrollBar3, &QScrollBar::valueChanged, &TForm1::ScrollBar3Change);
-  On(this, ScrollBar4, &QScrollBar::valueChanged, &TForm1::ScrollBar4Change);
-  On(this, ScrollBar5, &QScrollBar::valueChanged, &TForm1::ScrollBar5Change);
-  On(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
-  On(this, Button2, &QPushButton::clicked, &TForm1::Button2Click);
-  On(this, Button3, &QPushButton::clicked, &TForm1::Button3Click);
-  On(this, Button4, &QPushButton::clicked, &TForm1::Button4Click);
-  On(this, Button5, &QPushButton::clicked, &TForm1::Button5Click);
-  On(this, Button6, &QPushButton::clicked, &TForm1::Button6Click);
-  On(this, Button7, &QPushButton::clicked, &TForm1::Button7Click);
-  On(this, Button8, &QPushButton::clicked, &TForm1::Button8Click);
-  On(this, CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
-  On(this, CheckBox2, &QCheckBox::toggled, &TForm1::CheckBox2Click);
-  On(this, CheckBox3, &QCheckBox::toggled, &TForm1::CheckBox3Click);
-  On(this, CheckBox4, &QCheckBox::toggled, &TForm1::CheckBox4Click);
-  On(this, CheckBox5, &QCheckBox::toggled, &TForm1::CheckBox5Click);
-  On(this, CheckBox6, &QCheckBox::toggled, &TForm1::CheckBox6Click);
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), model_(QLocale().decimalPoint().toStdString()) {
+  CreateControls();
+  NameControls();
+  SetTabOrder();
+  model_.SetPaintTarget(PaintBox1);
+  PaintBox1->Attach(model_.frame());
+  PaintBox1->SetOnPaint([this] { model_.PaintRequested(); });
+  Mirror();
+  for (QWidget* control : widgets_)
+    Forward(control);
+}
 
-  // A radio button acts only on becoming selected. Only the selected one is
-  // a tab stop; the arrow keys move the selection within the group.
-  const auto on_select = [this](QRadioButton* radio, void (TForm1::*handler)()) {
-    radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    connect(radio, &QRadioButton::toggled, this, [this, radio, handler](bool selected) {
-      radio->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
-      if (selected) (this->*handler)();
-    });
+TForm1::~TForm1() {
+  model_.SetPaintTarget(nullptr);
+}
+
+void TForm1::CreateControls() {
+  InitAssets();
+  const auto design = app::Form1Design();
+  const app::ControlDesign& form = design[0];
+  setObjectName(Name(form.name));
+  setWindowTitle(Name(form.caption));
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(RedOf(*form.face), GreenOf(*form.face), BlueOf(*form.face)));
+  setPalette(p);
+  setFont(ui::DesignFont(form.font));
+  const app::Size size = app::ClientAreaNeeded();
+  resize(size.width, size.height);
+
+  widgets_.assign(design.size(), nullptr);
+  widgets_[0] = this;
+  for (std::size_t i = 1; i < design.size(); ++i) {
+    const app::ControlDesign& d = design[i];
+    const auto parent = std::find_if(design.begin(), design.end(),
+                                     [&](const app::ControlDesign& c) { return c.name == d.parent; });
+    QWidget* parent_widget = widgets_[static_cast<std::size_t>(parent - design.begin())];
+    if (d.kind == app::Kind::PaintBox) {
+      auto* box = new TPaintBox(parent_widget);
+      box->setObjectName(Name(d.name));
+      box->setGeometry(d.left, d.top, d.width, d.height);
+      widgets_[i] = box;
+    } else {
+      widgets_[i] = ui::MakeControl(d, parent_widget);
+    }
+  }
+}
+
+void TForm1::NameControls() {
+  const auto find = [this](auto*& control, const char* name) {
+    control = findChild<std::remove_reference_t<decltype(*control)>*>(QString::fromLatin1(name));
   };
-  on_select(RadioButton1, &TForm1::RadioButton1Click);
-  on_select(RadioButton2, &TForm1::RadioButton2Click);
-  on_select(RadioButton3, &TForm1::RadioButton3Click);
-  on_select(RadioButton4, &TForm1::RadioButton4Click);
-  on_select(RadioButton5, &TForm1::RadioButton5Click);
+  find(PaintBox1, "PaintBox1");
+  find(ScrollBar1, "ScrollBar1");
+  find(ScrollBar2, "ScrollBar2");
+  find(ScrollBar3, "ScrollBar3");
+  find(ScrollBar4, "ScrollBar4");
+  find(ScrollBar5, "ScrollBar5");
+  find(Button1, "Button1");
+  find(Button2, "Button2");
+  find(Button3, "Button3");
+  find(Button4, "Button4");
+  find(Button5, "Button5");
+  find(Button6, "Button6");
+  find(Button7, "Button7");
+  find(Button8, "Button8");
+  find(CheckBox1, "CheckBox1");
+  find(CheckBox2, "CheckBox2");
+  find(CheckBox3, "CheckBox3");
+  find(CheckBox4, "CheckBox4");
+  find(CheckBox5, "CheckBox5");
+  find(CheckBox6, "CheckBox6");
+  find(RadioButton1, "RadioButton1");
+  find(RadioButton2, "RadioButton2");
+  find(RadioButton3, "RadioButton3");
+  find(RadioButton4, "RadioButton4");
+  find(RadioButton5, "RadioButton5");
+  find(Edit1, "Edit1");
+  find(Edit2, "Edit2");
+  find(Edit3, "Edit3");
+  find(Edit7, "Edit7");
+  find(Edit8, "Edit8");
+  find(Panel1, "Panel1");
+  find(Panel2, "Panel2");
+  find(Panel3, "Panel3");
+  find(Panel4, "Panel4");
+  find(Panel6, "Panel6");
+  find(Panel7, "Panel7");
+  find(Image1, "Image1");
+  find(Image2, "Image2");
+  find(Image3, "Image3");
+  find(Label8, "Label8");
+}
+
+void TForm1::SetTabOrder() {
+  std::vector<std::pair<int, QWidget*>> stops;
+  const auto design = app::Form1Design();
+  for (std::size_t i = 0; i < design.size(); ++i) {
+    if (design[i].tab > 0) stops.emplace_back(design[i].tab, widgets_[i]);
+  }
+  std::sort(stops.begin(), stops.end());
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    setTabOrder(stops[i - 1].second, stops[i].second);
+}
+
+// What the user does with a control goes to the model under the control's
+// name. A position or tick set from code arrives here too, as with a user's
+// move; the mirror sets them with signals blocked, so nothing comes back.
+void TForm1::Forward(QWidget* control) {
+  const std::string name = control->objectName().toStdString();
+  if (auto* bar = qobject_cast<QScrollBar*>(control)) {
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, name](int position) { Act([&](auto& m) { m.MoveScrollBar(name, position); }); });
+  } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+    connect(box, &QCheckBox::toggled, this,
+            [this, name](bool ticked) { Act([&](auto& m) { m.SetTicked(name, ticked); }); });
+  } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+    // A radio button acts only on becoming selected.
+    connect(radio, &QRadioButton::toggled, this, [this, name](bool selected) {
+      if (selected) Act([&](auto& m) { m.Select(name); });
+    });
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    connect(button, &QPushButton::clicked, this,
+            [this, name] { Act([&](auto& m) { m.Click(name); }); });
+  }
+}
+
+void TForm1::Act(const std::function<void(app::Form1Model&)>& action) {
+  action(model_);
+  Mirror();
+}
+
+void TForm1::Mirror() {
+  const auto design = app::Form1Design();
+  const app::FormState& s = model_.state();
+  for (std::size_t i = 1; i < design.size(); ++i) {
+    QWidget* w = widgets_[i];
+    switch (design[i].kind) {
+      case app::Kind::ScrollBar: {
+        auto* bar = static_cast<QScrollBar*>(w);
+        if (bar->value() != s.value[i]) {
+          const QSignalBlocker quiet(bar);
+          bar->setValue(s.value[i]);
+        }
+        break;
+      }
+      case app::Kind::CheckBox:
+      case app::Kind::RadioButton: {
+        auto* button = static_cast<QAbstractButton*>(w);
+        const bool ticked = s.value[i] != 0;
+        if (button->isChecked() != ticked) {
+          const QSignalBlocker quiet(button);
+          button->setChecked(ticked);
+        }
+        // Of the radio buttons only the selected one is a tab stop; the
+        // arrow keys move the selection within the group.
+        if (design[i].kind == app::Kind::RadioButton)
+          button->setFocusPolicy(ticked ? Qt::StrongFocus : Qt::ClickFocus);
+        break;
+      }
+      case app::Kind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(w);
+        const QString text = QString::fromStdString(s.text[i]);
+        if (edit->text() != text) edit->setText(text);
+        break;
+      }
+      default:
+        break;
+    }
+    const bool hidden = !s.visible[i];
+    if (w->isHidden() != hidden) w->setHidden(hidden);
+  }
+  if (s.closed && isVisible()) close();
 }
 
 // The first complete frame needs the dynamic tables. A window is activated
 // when it first gets the keyboard focus, but without a window manager no
-// activation ever comes: the first rebuild runs on the first activation or
-// the first show, whichever is first, and only once.
+// activation ever comes: the model hears of the first show as well.
 bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
+  if (event->type() == QEvent::WindowActivate) Act([](auto& m) { m.WindowActivated(); });
   return QWidget::event(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!scene_built_) {
+  if (!shown_) {
+    shown_ = true;
     ScrollBar1->setFocus();  // its arrow keys turn the view at once
-    FormActivate();
+    Act([](auto& m) { m.WindowActivated(); });
   }
-}
-
-void TForm1::FormActivate() {
-  if (scene_built_) return;
-  scene_built_ = true;
-  RebuildScene();
-}
-
-void TForm1::RebuildScene() {
-  ComputeTrajectory(world_->state, world_->Beam, Sliders());
-  ++trajectory_runs_;
-  BuildDynamicScene(*world_, ScrollBar3->value());
-  DrawScene();
-}
-
-void TForm1::DrawScene() {
-  const ViewControls controls{ScrollBar1->value(),    ScrollBar2->value(),
-                              CheckBox2->isChecked(), CheckBox3->isChecked(),
-                              CheckBox4->isChecked(), CheckBox6->isChecked()};
-  ++frames_drawn_;
-  fsr::DrawScene(*world_, *Offscreen, controls, *PaintBox1);
-}
-
-void TForm1::PaintBox1Paint() {
-  DrawScene();
-}
-
-// View: only a new frame.
-
-void TForm1::ScrollBar1Change() {
-  Edit7->setText(FormatInt(ScrollBar1->value()));
-  DrawScene();
-}
-
-void TForm1::ScrollBar2Change() {
-  Edit8->setText(FormatInt(ScrollBar2->value()));
-  DrawScene();
-}
-
-void TForm1::Button3Click() {
-  ScrollBar1->setValue(0);  // each raises its own change handler if it moves
-  ScrollBar2->setValue(0);
-}
-
-// Apparatus: the trajectory is recomputed before the frame.
-
-void TForm1::ScrollBar4Change() {
-  SetVoltage(world_->state, ScrollBar4->value());
-  Edit1->setText(FormatInt(world_->state.U));
-  RebuildScene();
-}
-
-void TForm1::ScrollBar3Change() {
-  SetCurrent(world_->state, ScrollBar3->value());
-  Edit2->setText(FormatFloat(world_->state.I));
-  RebuildScene();
-}
-
-void TForm1::ScrollBar5Change() {
-  SetGunAngle(world_->state, ScrollBar5->value());
-  Edit3->setText(FormatFloat(GunAngleDegrees(world_->state)));
-  RebuildScene();
-}
-
-void TForm1::Button5Click() {
-  ScrollBar3->setValue(0);
-  DrawScene();
-}
-
-void TForm1::Button4Click() {
-  ScrollBar5->setValue(0);
-  DrawScene();
-}
-
-// Display switches.
-
-void TForm1::CheckBox1Click() {
-  world_->state.AxesVisible = CheckBox1->isChecked();
-  for (QCheckBox* axis : {CheckBox2, CheckBox3, CheckBox4}) {
-    axis->setVisible(CheckBox1->isChecked());  // their ticks stay as they are
-  }
-  DrawScene();
-}
-
-void TForm1::CheckBox2Click() {
-  DrawScene();
-}
-void TForm1::CheckBox3Click() {
-  DrawScene();
-}
-void TForm1::CheckBox4Click() {
-  DrawScene();
-}
-
-void TForm1::CheckBox5Click() {
-  world_->state.CubeVisible = CheckBox5->isChecked();
-  DrawScene();
-}
-
-void TForm1::CheckBox6Click() {
-  DrawScene();
-}
-
-void TForm1::RadioButton1Click() {
-  world_->state.BeamWidth = 1;
-  DrawScene();
-}
-void TForm1::RadioButton2Click() {
-  world_->state.BeamWidth = 2;
-  DrawScene();
-}
-void TForm1::RadioButton3Click() {
-  world_->state.BeamWidth = 3;
-  DrawScene();
-}
-void TForm1::RadioButton4Click() {
-  world_->state.BeamWidth = 4;
-  DrawScene();
-}
-void TForm1::RadioButton5Click() {
-  world_->state.BeamWidth = 5;
-  DrawScene();
-}
-
-// Pages: simulation, information (Image1) and coil data (Image3).
-
-void TForm1::Button1Click() {
-  Panel4->show();
-  Image1->show();
-  Image3->hide();
-  Button1->hide();
-  Button6->show();
-  Button7->show();
-  Button8->hide();
-}
-
-void TForm1::Button6Click() {
-  Panel4->hide();
-  Button1->show();
-  Button6->hide();
-}
-
-void TForm1::Button7Click() {
-  Panel4->show();
-  Image3->show();
-  Button7->hide();
-  Button8->show();
-  Button1->show();
-  Button6->hide();
-}
-
-void TForm1::Button8Click() {
-  Panel4->hide();
-  Button7->show();
-  Button8->hide();
-}
-
-void TForm1::Button2Click() {
-  close();
 }
 
 }  // namespace fsr

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
+#include <functional>
+#include <map>
+#include <string>
 
-#include "render/frame.h"
-#include "scene/world.h"
+#include "app/form1_model.h"
 
 class QCheckBox;
 class QFrame;
@@ -18,22 +19,24 @@ namespace fsr {
 
 class TPaintBox;
 
-// The one window of the program: the simulation view on the left (the paint
-// box and the two view sliders), a column of three groups on the right (view
-// rotation, display switches, apparatus settings) and a button bar below the
-// view that switches to the two information pages. It owns the model and the
-// offscreen raster for the whole run; its handlers connect the controls to
-// the simulation.
+// The window: a face of the application model. It builds its widgets from
+// the design table, tells the model what the user did and mirrors the
+// model's state back into the widgets; the behaviour lives in the model.
 class TForm1 : public QWidget {
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Counters for tests and benchmarks: trajectory runs and frames drawn.
-  int trajectory_runs() const { return trajectory_runs_; }
-  int frames_drawn() const { return frames_drawn_; }
-  const World& world() const { return *world_; }
-  const Raster& frame() const;
+  const app::Form1Model& model() const { return model_; }
+  // Runs `action` on the model (a user's action, or one a program applies as
+  // if a user did it), then shows the result in the widgets.
+  void Act(const std::function<void(app::Form1Model&)>& action);
+
+  // For tests and benchmarks.
+  int trajectory_runs() const { return model_.trajectory_runs(); }
+  int frames_drawn() const { return model_.frames_drawn(); }
+  const World& world() const { return model_.world(); }
+  const Raster& frame() const { return model_.frame(); }
 
   // Controls keep the numbered names of the design (also as object names).
   TPaintBox* PaintBox1 = nullptr;
@@ -51,58 +54,20 @@ class TForm1 : public QWidget {
          *Panel6 = nullptr, *Panel7 = nullptr;
   QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Label8 = nullptr;
 
-  // Handlers.
-  void FormCreate();
-  void FormActivate();
-  void RebuildScene();
-  void PaintBox1Paint();
-  void ScrollBar1Change();
-  void ScrollBar2Change();
-  void Button3Click();
-  void ScrollBar4Change();
-  void ScrollBar3Change();
-  void ScrollBar5Change();
-  void Button5Click();
-  void Button4Click();
-  void CheckBox1Click();
-  void CheckBox2Click();
-  void CheckBox3Click();
-  void CheckBox4Click();
-  void CheckBox5Click();
-  void CheckBox6Click();
-  void RadioButton1Click();
-  void RadioButton2Click();
-  void RadioButton3Click();
-  void RadioButton4Click();
-  void RadioButton5Click();
-  void Button1Click();
-  void Button6Click();
-  void Button7Click();
-  void Button8Click();
-  void Button2Click();
-
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
-  void CreateSimulationView();
-  void CreateViewGroup(QWidget* column);
-  void CreateSwitchGroup(QWidget* column);
-  void CreateApparatusGroup(QWidget* column);
-  void CreateButtonBar();
-  void CreateInformationPages();
+  void NameControls();
   void SetTabOrder();
-  void ConnectHandlers();
-  void DrawScene();  // the frame from the current state and controls
-  ApparatusSliders Sliders() const;
+  void Forward(QWidget* control);
+  void Mirror();
 
-  std::unique_ptr<World> world_;
-  std::unique_ptr<Surface> Offscreen;
-  bool scene_built_ = false;  // the first rebuild has run
-  int trajectory_runs_ = 0;
-  int frames_drawn_ = 0;
+  app::Form1Model model_;
+  std::vector<QWidget*> widgets_;  // indexed like the design table; [0] is the window
+  bool shown_ = false;
 };
 
 }  // namespace fsr

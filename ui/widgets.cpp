@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -13,95 +14,140 @@ namespace fsr::ui {
 
 namespace {
 
-void Place(QWidget* w, const char* name, int x, int y, int width, int height) {
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(x, y, width, height);
+QColor ToQColor(Rgb rgb) {
+  return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
 
-void SetTextColor(QWidget* w, QColor color) {
+QString Caption(const app::ControlDesign& d) {
+  return QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
+}
+
+// The caption colour. Check boxes and radio buttons draw their mark in the
+// text colour, so they take the colour for the caption only.
+void SetTextColour(QWidget* w, const app::ControlDesign& d) {
+  if (!d.text) return;
+  const QColor colour = ToQColor(*d.text);
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, color);
-  p.setColor(QPalette::ButtonText, color);
-  p.setColor(QPalette::Text, color);
+  p.setColor(QPalette::WindowText, colour);
+  p.setColor(QPalette::ButtonText, colour);
+  const bool has_mark = d.kind == app::Kind::CheckBox || d.kind == app::Kind::RadioButton;
+  if (!has_mark && d.kind != app::Kind::Panel) p.setColor(QPalette::Text, colour);
   w->setPalette(p);
 }
 
-}  // namespace
-
-QFont DesignFont(int pixel_size, bool bold) {
-  static const QString kDesigned = QStringLiteral("MS Sans Serif");
-  QFont font(QFontDatabase::hasFamily(kDesigned) ? kDesigned : QStringLiteral("Liberation Sans"));
-  font.setPixelSize(pixel_size);
-  font.setBold(bold);
-  return font;
+void SetFace(QWidget* w, QColor colour) {
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, colour);
+  w->setPalette(p);
 }
 
-QFrame* Panel(QWidget* parent, const char* name, int x, int y, int w, int h, QColor color) {
+QFrame* Panel(const app::ControlDesign& d, QWidget* parent) {
   auto* panel = new QFrame(parent);
-  Place(panel, name, x, y, w, h);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
-  panel->setAutoFillBackground(true);
-  QPalette p = panel->palette();
-  p.setColor(QPalette::Window, color);
-  panel->setPalette(p);
+  // Without a colour of its own a panel has the platform's control face.
+  SetFace(panel, d.face ? ToQColor(*d.face) : parent->palette().color(QPalette::Button));
   return panel;
 }
 
-QLabel* Label(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text,
-              const QFont& font, QColor color) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(font);
-  SetTextColor(label, color);
-  // Labels size themselves to their caption, as designed labels do.
-  Place(label, name, x, y, std::max(w, label->sizeHint().width()), h);
-  return label;
-}
-
-QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, int x, int y, int w, int h,
-                        const QFont& font) {
-  auto* edit = new QLineEdit(parent);
-  Place(edit, name, x, y, w, h);
-  edit->setReadOnly(true);
-  edit->setFont(font);
-  SetTextColor(edit, Qt::black);
-  return edit;
-}
-
-QScrollBar* ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int x, int y,
-                      int w, int h, int min, int max, int position) {
-  auto* bar = new QScrollBar(orientation, parent);
-  Place(bar, name, x, y, w, h);
-  bar->setRange(min, max);
-  bar->setSingleStep(1);
-  bar->setPageStep(5);
-  bar->setValue(position);
+QScrollBar* ScrollBar(const app::ControlDesign& d, QWidget* parent) {
+  auto* bar = new QScrollBar(d.range.vertical ? Qt::Vertical : Qt::Horizontal, parent);
+  bar->setRange(d.range.min, d.range.max);
+  bar->setSingleStep(d.range.small_step);
+  bar->setPageStep(d.range.page_step);
+  bar->setValue(d.range.start);
   bar->setFocusPolicy(Qt::StrongFocus);  // its arrow keys move it
   return bar;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, int x, int y, int w, int h,
-                    const QString& caption, const QFont& font, QColor color) {
-  auto* button = new QPushButton(caption, parent);
-  Place(button, name, x, y, w, h);
-  button->setFont(font);
-  SetTextColor(button, color);
+QPushButton* Button(const app::ControlDesign& d, QWidget* parent) {
+  auto* button = new QPushButton(Caption(d), parent);
+  if (d.face && d.text) {
+    // A face of its own, and no padding: the "0" button is only 18 x 18.
+    const QColor face = ToQColor(*d.face), text = ToQColor(*d.text);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: 1px solid rgb(30, 30, 30);"
+                       " padding: 0px; color: %2; }"
+                       "QPushButton:pressed { background: rgb(60, 60, 60); }"
+                       "QPushButton:focus { border: 1px solid %2; }")
+            .arg(face.name(QColor::HexRgb), text.name(QColor::HexRgb)));
+  }
   return button;
 }
 
-QCheckBox* CheckBox(QWidget* parent, const char* name, int x, int y, int w, int h,
-                    const QString& caption, bool checked) {
-  auto* box = new QCheckBox(caption, parent);
-  Place(box, name, x, y, std::max(w, box->sizeHint().width()), h);
-  box->setChecked(checked);
-  return box;
+QLabel* Image(const app::ControlDesign& d, QWidget* parent) {
+  auto* image = new QLabel(parent);
+  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // unscaled, from the top-left corner
+  image->setPixmap(QPixmap(QStringLiteral(":/assets/") + QString::fromUtf8(d.picture.data())));
+  return image;
 }
 
-QRadioButton* RadioButton(QWidget* parent, const char* name, int x, int y, int w, int h,
-                          const QString& caption) {
-  auto* radio = new QRadioButton(caption, parent);
-  Place(radio, name, x, y, w, h);
-  return radio;
+}  // namespace
+
+QFont DesignFont(const app::Font& design) {
+  static const QString kDesigned = QStringLiteral("MS Sans Serif");
+  QFont font(QFontDatabase::hasFamily(kDesigned) ? kDesigned : QStringLiteral("Liberation Sans"));
+  font.setPixelSize(design.pixel_size);
+  font.setBold(design.bold);
+  if (design.letter_spacing != 0)
+    font.setLetterSpacing(QFont::AbsoluteSpacing, design.letter_spacing);
+  return font;
+}
+
+QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent) {
+  QWidget* w = nullptr;
+  int width = d.width;
+  switch (d.kind) {
+    case app::Kind::Panel:
+      w = Panel(d, parent);
+      break;
+    case app::Kind::ScrollBar:
+      w = ScrollBar(d, parent);
+      break;
+    case app::Kind::Button:
+      w = Button(d, parent);
+      break;
+    case app::Kind::Label:
+      w = new QLabel(Caption(d), parent);
+      break;
+    case app::Kind::Edit: {
+      auto* edit = new QLineEdit(parent);
+      edit->setReadOnly(true);
+      w = edit;
+      break;
+    }
+    case app::Kind::CheckBox: {
+      auto* box = new QCheckBox(Caption(d), parent);
+      box->setChecked(d.checked);
+      // Transparent: a check box's designed background is its group's
+      // colour, which shows through.
+      w = box;
+      break;
+    }
+    case app::Kind::RadioButton: {
+      auto* radio = new QRadioButton(Caption(d), parent);
+      radio->setChecked(d.checked);
+      w = radio;
+      break;
+    }
+    case app::Kind::Image:
+      w = Image(d, parent);
+      break;
+    case app::Kind::Form:
+    case app::Kind::PaintBox:
+      return nullptr;
+  }
+  w->setObjectName(QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size())));
+  w->setFont(DesignFont(d.font));
+  SetTextColour(w, d);
+  // Labels and check boxes size themselves to their caption, as designed
+  // ones do.
+  if (d.kind == app::Kind::Label || d.kind == app::Kind::CheckBox)
+    width = std::max(width, w->sizeHint().width());
+  w->setGeometry(d.left, d.top, width, d.height);
+  if (!d.visible) w->hide();
+  return w;
 }
 
 }  // namespace fsr::ui

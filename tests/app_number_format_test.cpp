@@ -1,8 +1,8 @@
-#include "ui/number_format.h"
+#include "app/number_format.h"
 
 #include <gtest/gtest.h>
 
-namespace fsr {
+namespace fsr::app {
 namespace {
 
 struct NumberCase {
@@ -12,8 +12,6 @@ struct NumberCase {
 };
 
 TEST(FormatFloat, FifteenDigitsNoTrailingZerosInTheLocale) {
-  const QLocale english(QLocale::English, QLocale::UnitedStates);
-  const QLocale german(QLocale::German, QLocale::Germany);
   const NumberCase cases[] = {
       {1100 / 1000.0L, "1.1", "1,1"},
       {-250 / 1000.0L, "-0.25", "-0,25"},
@@ -30,16 +28,25 @@ TEST(FormatFloat, FifteenDigitsNoTrailingZerosInTheLocale) {
       {123456.5L, "123456.5", "123456,5"},
   };
   for (const NumberCase& c : cases) {
-    EXPECT_EQ(FormatFloat(c.value, english).toStdString(), c.english);
-    EXPECT_EQ(FormatFloat(c.value, german).toStdString(), c.german);
+    EXPECT_EQ(FormatFloat(c.value, "."), c.english);
+    EXPECT_EQ(FormatFloat(c.value, ","), c.german);
   }
 }
 
+// Whatever a locale's own minus sign, the fields show the ASCII one, like
+// the integer fields beside them; a separator of more than one byte (as
+// some locales' are in UTF-8) is passed through whole.
+TEST(FormatFloat, MinusIsHyphenMinusWithAnySeparator) {
+  EXPECT_EQ(FormatFloat(-0.25L, "\u066b"), "-0\u066b25");
+  EXPECT_EQ(FormatFloat(-1.5L, ","), "-1,5");
+  EXPECT_EQ(FormatInt(-16), "-16");
+}
+
 TEST(FormatInt, PlainDigitsWithAMinus) {
-  EXPECT_EQ(FormatInt(250).toStdString(), "250");
-  EXPECT_EQ(FormatInt(-16).toStdString(), "-16");
-  EXPECT_EQ(FormatInt(0).toStdString(), "0");
+  EXPECT_EQ(FormatInt(250), "250");
+  EXPECT_EQ(FormatInt(-16), "-16");
+  EXPECT_EQ(FormatInt(0), "0");
 }
 
 }  // namespace
-}  // namespace fsr
+}  // namespace fsr::app

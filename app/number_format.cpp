@@ -1,15 +1,14 @@
-#include "ui/number_format.h"
+#include "app/number_format.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
-namespace fsr {
+namespace fsr::app {
 
-QString FormatFloat(long double value, const QLocale& locale) {
-  if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
+std::string FormatFloat(long double value, std::string_view decimal_separator) {
+  if (value == 0 || !std::isfinite(value)) return "0";
   // The 15 significant digits and the decimal exponent, correctly rounded.
   char scientific[64];
   std::snprintf(scientific, sizeof scientific, "%.14Le", std::fabs(value));
@@ -32,13 +31,13 @@ QString FormatFloat(long double value, const QLocale& locale) {
     whole = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
     fraction = digits.substr(static_cast<std::size_t>(exponent) + 1);
   }
-  QString text = QString::fromStdString(whole);
-  if (!fraction.empty()) text += locale.decimalPoint() + QString::fromStdString(fraction);
-  return value < 0 ? locale.negativeSign() + text : text;
+  std::string text = value < 0 ? "-" + whole : whole;
+  if (!fraction.empty()) text.append(decimal_separator).append(fraction);
+  return text;
 }
 
-QString FormatInt(int value) {
-  return QString::number(value);
+std::string FormatInt(int value) {
+  return std::to_string(value);
 }
 
-}  // namespace fsr
+}  // namespace fsr::app

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/form1_model.h"
+
 namespace fsr {
 
 // What fadenstrahlrohr-snapshot was asked for, in the units of the controls.
@@ -39,6 +41,11 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args);
 // zeros (`off_step` is then set).
 std::optional<long long> ParseDecimal(const std::string& text, int places, bool* off_step);
 
-extern const char* const kSnapshotUsage;
+// The --help text, with the ranges and start values of the window's sliders.
+std::string SnapshotUsage();
+
+// Applies the options to a model in its start-up state, in the order of the
+// help text, as a user would set the controls.
+void ApplySnapshotOptions(app::Form1Model& model, const SnapshotOptions& options);
 
 }  // namespace fsr

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "render/frame.h"
+#include "scene/world.h"
+
+namespace fsr::app {
+
+enum class Page { Simulation, Information, CoilData };
+
+// The window's state as plain values: what each control of the design shows,
+// indexed like Form1Design(). A face mirrors these into its widgets.
+struct FormState {
+  std::vector<int> value;         // scroll bars: position; check boxes, radio buttons: 1 if ticked
+  std::vector<char> visible;      // shown (as far as the control itself decides)
+  std::vector<std::string> text;  // read-only fields: the text shown (UTF-8)
+  bool closed = false;            // "ENDE": the window is to close
+};
+
+// The window's behaviour without any widget: its state, the simulation model
+// and the offscreen frame, and every handler of the window under its own
+// name. A face tells the model what the user did (MoveScrollBar, SetTicked,
+// Select, Click, WindowActivated, PaintRequested), then mirrors the state.
+//
+// As with real controls, setting a position or a tick from code raises the
+// change handler only when the value actually changes; nested handlers
+// (the "0" and "Null" buttons) run inside the handler that set the value.
+class Form1Model {
+ public:
+  // `decimal_separator` is the user's locale's (UTF-8): "," in a German one.
+  explicit Form1Model(std::string decimal_separator = ".");
+  ~Form1Model();
+  Form1Model(const Form1Model&) = delete;
+  Form1Model& operator=(const Form1Model&) = delete;
+
+  // Where finished frames go (the face's paint box); none by default.
+  void SetPaintTarget(PaintTarget* target);
+
+  // What the user did.
+  void MoveScrollBar(std::string_view bar, int position);  // clamped to the bar's range
+  void SetTicked(std::string_view box, bool ticked);
+  void Select(std::string_view radio_button);
+  void Click(std::string_view button);
+  // The window got the keyboard focus; the first time it builds the scene.
+  void WindowActivated();
+  // The system asks for the picture to be painted.
+  void PaintRequested() { PaintBox1Paint(); }
+
+  // The state, by control name.
+  const FormState& state() const { return state_; }
+  int Position(std::string_view bar) const;
+  bool Ticked(std::string_view box) const;
+  bool Visible(std::string_view control) const;
+  const std::string& Text(std::string_view edit) const;
+  int SelectedBeamWidth() const;  // the selected RadioButtonN
+  Page page() const;
+
+  const World& world() const { return *world_; }
+  const Raster& frame() const { return offscreen_->raster(); }
+  int trajectory_runs() const { return trajectory_runs_; }
+  int frames_drawn() const { return frames_drawn_; }
+
+  // The handlers.
+  void FormCreate();
+  void FormActivate();
+  void RebuildScene();
+  void DrawScene();
+  void PaintBox1Paint();
+  void ScrollBar1Change();
+  void ScrollBar2Change();
+  void Button3Click();
+  void ScrollBar4Change();
+  void ScrollBar3Change();
+  void ScrollBar5Change();
+  void Button5Click();
+  void Button4Click();
+  void CheckBox1Click();
+  void CheckBox2Click();
+  void CheckBox3Click();
+  void CheckBox4Click();
+  void CheckBox5Click();
+  void CheckBox6Click();
+  void RadioButtonClick(int beam_width);  // RadioButton1Click .. RadioButton5Click
+  void Button1Click();
+  void Button6Click();
+  void Button7Click();
+  void Button8Click();
+  void Button2Click();
+
+ private:
+  int& ValueOf(std::string_view control);
+  void SetPosition(std::string_view bar, int position);  // from code, like a user's move
+  void Show(std::string_view control, bool shown);
+  void SetText(std::string_view edit, std::string text);
+  void Raise(std::string_view control);  // the change or click handler of `control`
+  ApparatusSliders Sliders() const;
+
+  std::string decimal_separator_;
+  FormState state_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Surface> offscreen_;
+  PaintTarget* target_;
+  bool activated_ = false;
+  int trajectory_runs_ = 0;
+  int frames_drawn_ = 0;
+};
+
+}  // namespace fsr::app

@@ -1,0 +1,224 @@
+#include "app/form_design.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#ifndef FSR_VERSION
+#define FSR_VERSION "0"
+#endif
+
+namespace fsr::app {
+
+namespace {
+
+constexpr Rgb kWindowColour = MakeRgb(38, 74, 74);
+constexpr Rgb kColumnColour = MakeRgb(82, 82, 82);  // control column and button bar
+constexpr Rgb kGroupColour = MakeRgb(167, 167, 167);
+constexpr Rgb kWhite = MakeRgb(255, 255, 255);
+constexpr Rgb kBlack = MakeRgb(0, 0, 0);
+
+// "Spulenstrom I  = " runs up to the field beside it; set a little tighter,
+// its equals sign stays clear of the field in every font we may get.
+constexpr Font kTightBold12{16, true, -0.6};
+
+// Every field left out of an entry keeps the default written on it; GCC 12
+// warns about designated initialisers that leave fields out all the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// clang-format off
+constexpr ControlDesign kForm1[] = {
+    {.name = "Form1", .kind = Kind::Form, .width = 905, .height = 763,
+     .caption = "Das Fadenstrahlrohr zur e/m-Bestimmung      ", .face = kWindowColour},
+
+    // The simulation view.
+    {.name = "PaintBox1", .kind = Kind::PaintBox, .parent = "Form1",
+     .left = 8, .top = 8, .width = 600, .height = 600},
+    {.name = "ScrollBar1", .kind = Kind::ScrollBar, .parent = "Form1",
+     .left = 612, .top = 8, .width = 12, .height = 598,
+     .range = {.vertical = true, .min = -180, .max = 180, .start = 7}, .tab = 1},
+    {.name = "ScrollBar2", .kind = Kind::ScrollBar, .parent = "Form1",
+     .left = 8, .top = 612, .width = 598, .height = 12,
+     .range = {.min = -180, .max = 180, .start = -16}, .tab = 2},
+    // A white caption needs a dark face to be read.
+    {.name = "Button3", .kind = Kind::Button, .parent = "Form1",
+     .left = 608, .top = 610, .width = 18, .height = 18, .caption = "0",
+     .text = kWhite, .face = kColumnColour, .font = kBold12, .tab = 3},
+
+    // The control column.
+    {.name = "Panel6", .kind = Kind::Panel, .parent = "Form1",
+     .left = 632, .top = 8, .width = 378, .height = 681,
+     .text = kWhite, .face = kColumnColour, .font = kBold10},
+
+    // Rotation of the view.
+    {.name = "Panel2", .kind = Kind::Panel, .parent = "Panel6",
+     .left = 8, .top = 8, .width = 362, .height = 153, .face = kGroupColour, .font = kBold10},
+    {.name = "Label12", .kind = Kind::Label, .parent = "Panel2",
+     .left = 88, .top = 8, .width = 145, .height = 16, .caption = "Drehung des Würfels",
+     .text = kBlack, .font = kBold10},
+    {.name = "Label9", .kind = Kind::Label, .parent = "Panel2",
+     .left = 68, .top = 32, .width = 189, .height = 16, .caption = "(mithilfe der Schieberegler)",
+     .text = kBlack, .font = kBold10},
+    {.name = "Label13", .kind = Kind::Label, .parent = "Panel2",
+     .left = 56, .top = 76, .width = 106, .height = 16, .caption = "um die x-Achse",
+     .text = kBlack, .font = kBold10},
+    {.name = "Edit7", .kind = Kind::Edit, .parent = "Panel2",
+     .left = 168, .top = 72, .width = 41, .height = 22, .text = kBlack, .font = kBold10, .tab = 4},
+    {.name = "Label15", .kind = Kind::Label, .parent = "Panel2",
+     .left = 216, .top = 76, .width = 35, .height = 16, .caption = "Grad",
+     .text = kBlack, .font = kBold10},
+    {.name = "Label14", .kind = Kind::Label, .parent = "Panel2",
+     .left = 56, .top = 108, .width = 104, .height = 16, .caption = "links <-> rechts",
+     .text = kBlack, .font = kBold10},
+    {.name = "Edit8", .kind = Kind::Edit, .parent = "Panel2",
+     .left = 168, .top = 104, .width = 41, .height = 22, .text = kBlack, .font = kBold10, .tab = 5},
+    {.name = "Label16", .kind = Kind::Label, .parent = "Panel2",
+     .left = 216, .top = 108, .width = 35, .height = 16, .caption = "Grad",
+     .text = kBlack, .font = kBold10},
+
+    // Display switches.
+    {.name = "Panel3", .kind = Kind::Panel, .parent = "Panel6",
+     .left = 8, .top = 176, .width = 362, .height = 209, .face = kGroupColour, .font = kBold10},
+    {.name = "CheckBox1", .kind = Kind::CheckBox, .parent = "Panel3",
+     .left = 40, .top = 16, .width = 161, .height = 17, .caption = "Koordinatensystem",
+     .text = kWhite, .face = kGroupColour, .font = kBold10, .tab = 6},
+    {.name = "CheckBox2", .kind = Kind::CheckBox, .parent = "Panel3",
+     .left = 208, .top = 16, .width = 97, .height = 17, .caption = "x-Achse",
+     .text = kWhite, .font = kBold10, .checked = true, .visible = false, .tab = 7},
+    {.name = "CheckBox3", .kind = Kind::CheckBox, .parent = "Panel3",
+     .left = 208, .top = 40, .width = 97, .height = 17, .caption = "y-Achse",
+     .text = kWhite, .font = kBold10, .checked = true, .visible = false, .tab = 8},
+    {.name = "CheckBox4", .kind = Kind::CheckBox, .parent = "Panel3",
+     .left = 208, .top = 64, .width = 97, .height = 17, .caption = "z-Achse",
+     .text = kWhite, .font = kBold10, .checked = true, .visible = false, .tab = 9},
+    {.name = "CheckBox5", .kind = Kind::CheckBox, .parent = "Panel3",
+     .left = 40, .top = 96, .width = 145, .height = 17, .caption = "Würfel sichtbar",
+     .text = kWhite, .font = kBold10, .checked = true, .tab = 10},
+    {.name = "CheckBox6", .kind = Kind::CheckBox, .parent = "Panel3",
+     .left = 40, .top = 120, .width = 209, .height = 17, .caption = "Helmholtzspulen sichtbar",
+     .text = kWhite, .font = kBold10, .tab = 16},
+    {.name = "Label7", .kind = Kind::Label, .parent = "Panel3",
+     .left = 40, .top = 156, .width = 195, .height = 16, .caption = "Dicke des Elektronenstrahls",
+     .text = kBlack, .font = kBold10},
+    {.name = "RadioButton1", .kind = Kind::RadioButton, .parent = "Panel3",
+     .left = 48, .top = 176, .width = 33, .height = 17, .caption = "1",
+     .text = kWhite, .font = kBold10, .tab = 11},
+    {.name = "RadioButton2", .kind = Kind::RadioButton, .parent = "Panel3",
+     .left = 88, .top = 176, .width = 33, .height = 17, .caption = "2",
+     .text = kWhite, .font = kBold10, .checked = true, .tab = 12},
+    {.name = "RadioButton3", .kind = Kind::RadioButton, .parent = "Panel3",
+     .left = 128, .top = 176, .width = 33, .height = 17, .caption = "3",
+     .text = kWhite, .font = kBold10, .tab = 13},
+    {.name = "RadioButton4", .kind = Kind::RadioButton, .parent = "Panel3",
+     .left = 168, .top = 176, .width = 33, .height = 17, .caption = "4",
+     .text = kWhite, .font = kBold10, .tab = 14},
+    {.name = "RadioButton5", .kind = Kind::RadioButton, .parent = "Panel3",
+     .left = 208, .top = 176, .width = 33, .height = 17, .caption = "5",
+     .text = kWhite, .font = kBold10, .tab = 15},
+
+    // Apparatus settings.
+    {.name = "Panel1", .kind = Kind::Panel, .parent = "Panel6",
+     .left = 8, .top = 400, .width = 362, .height = 249, .face = kGroupColour, .font = kBold10},
+    {.name = "Label2", .kind = Kind::Label, .parent = "Panel1",
+     .left = 80, .top = 18, .width = 14, .height = 20, .caption = "U", .text = kBlack, .font = kBold12},
+    {.name = "Label11", .kind = Kind::Label, .parent = "Panel1",
+     .left = 91, .top = 26, .width = 10, .height = 16, .caption = "a", .text = kBlack, .font = kBold10},
+    {.name = "Label1", .kind = Kind::Label, .parent = "Panel1",
+     .left = 104, .top = 18, .width = 11, .height = 20, .caption = "=", .text = kBlack, .font = kBold12},
+    {.name = "Edit1", .kind = Kind::Edit, .parent = "Panel1",
+     .left = 128, .top = 18, .width = 65, .height = 22, .font = kBold10, .tab = 20},
+    {.name = "Label6", .kind = Kind::Label, .parent = "Panel1",
+     .left = 198, .top = 22, .width = 28, .height = 16, .caption = "Volt", .text = kBlack, .font = kBold10},
+    {.name = "ScrollBar4", .kind = Kind::ScrollBar, .parent = "Panel1",
+     .left = 8, .top = 48, .width = 345, .height = 12,
+     .range = {.min = 10, .max = 400, .start = 250}, .tab = 17},  // volts
+    {.name = "Label10", .kind = Kind::Label, .parent = "Panel1",
+     .left = 8, .top = 94, .width = 138, .height = 20, .caption = "Spulenstrom I  = ",
+     .text = kBlack, .font = kTightBold12},
+    {.name = "Edit2", .kind = Kind::Edit, .parent = "Panel1",
+     .left = 128, .top = 94, .width = 65, .height = 22, .font = kBold10, .tab = 21},
+    {.name = "Label5", .kind = Kind::Label, .parent = "Panel1",
+     .left = 198, .top = 98, .width = 11, .height = 16, .caption = "A", .text = kBlack, .font = kBold10},
+    {.name = "Button5", .kind = Kind::Button, .parent = "Panel1",
+     .left = 304, .top = 102, .width = 49, .height = 17, .caption = "Null",
+     .text = kBlack, .font = kBold10, .tab = 24},
+    {.name = "ScrollBar3", .kind = Kind::ScrollBar, .parent = "Panel1",
+     .left = 8, .top = 124, .width = 345, .height = 12,
+     .range = {.min = -5000, .max = 5000, .start = 1100}, .tab = 18},  // milliamperes
+    {.name = "Label3", .kind = Kind::Label, .parent = "Panel1",
+     .left = 48, .top = 172, .width = 69, .height = 20, .caption = "Winkel =",
+     .text = kBlack, .font = kBold12},
+    {.name = "Edit3", .kind = Kind::Edit, .parent = "Panel1",
+     .left = 128, .top = 170, .width = 65, .height = 22, .font = kBold10, .tab = 22},
+    {.name = "Label4", .kind = Kind::Label, .parent = "Panel1",
+     .left = 198, .top = 174, .width = 35, .height = 16, .caption = "Grad", .text = kBlack, .font = kBold10},
+    {.name = "Button4", .kind = Kind::Button, .parent = "Panel1",
+     .left = 304, .top = 178, .width = 49, .height = 17, .caption = "Null",
+     .text = kBlack, .font = kBold10, .tab = 23},
+    {.name = "ScrollBar5", .kind = Kind::ScrollBar, .parent = "Panel1",
+     .left = 8, .top = 200, .width = 345, .height = 12,
+     .range = {.min = -900, .max = 900, .start = 0}, .tab = 19},  // tenths of a degree
+
+    // The credit at the foot of the column.
+    {.name = "Image2", .kind = Kind::Image, .parent = "Panel6",
+     .left = 168, .top = 664, .width = 16, .height = 14, .picture = "credit.png"},
+    {.name = "Label8", .kind = Kind::Label, .parent = "Panel6",
+     .left = 192, .top = 662, .width = 120, .height = 13, .caption = "Fadenstrahlrohr " FSR_VERSION,
+     .text = kWhite, .font = kRegular},
+
+    // The button bar; two pairs share a place and are shown one at a time.
+    {.name = "Panel7", .kind = Kind::Panel, .parent = "Form1",
+     .left = 8, .top = 632, .width = 617, .height = 57, .face = kColumnColour, .font = kBold10},
+    {.name = "Button1", .kind = Kind::Button, .parent = "Panel7",
+     .left = 24, .top = 12, .width = 113, .height = 33, .caption = "Info", .font = kBold10, .tab = 26},
+    {.name = "Button6", .kind = Kind::Button, .parent = "Panel7",
+     .left = 24, .top = 12, .width = 113, .height = 33, .caption = "Simulation", .font = kBold10,
+     .visible = false, .tab = 25},
+    {.name = "Button7", .kind = Kind::Button, .parent = "Panel7",
+     .left = 160, .top = 12, .width = 113, .height = 33, .caption = "Spulendaten", .font = kBold10,
+     .tab = 28},
+    {.name = "Button8", .kind = Kind::Button, .parent = "Panel7",
+     .left = 160, .top = 12, .width = 113, .height = 33, .caption = "Simulation", .font = kBold10,
+     .visible = false, .tab = 29},
+    {.name = "Button2", .kind = Kind::Button, .parent = "Panel7",
+     .left = 296, .top = 12, .width = 113, .height = 33, .caption = "ENDE", .font = kBold10, .tab = 27},
+
+    // The information pages, laid over the view; Image3 above Image1.
+    {.name = "Panel4", .kind = Kind::Panel, .parent = "Form1",
+     .left = 8, .top = 8, .width = 620, .height = 620, .visible = false},
+    {.name = "Image1", .kind = Kind::Image, .parent = "Panel4",
+     .left = 1, .top = 1, .width = 617, .height = 617, .visible = false, .picture = "info.jpg"},
+    {.name = "Image3", .kind = Kind::Image, .parent = "Panel4",
+     .left = 1, .top = 1, .width = 617, .height = 617, .visible = false, .picture = "coils.jpg"},
+};
+// clang-format on
+#pragma GCC diagnostic pop
+
+}  // namespace
+
+std::span<const ControlDesign> Form1Design() {
+  return kForm1;
+}
+
+const ControlDesign& Design(std::string_view name) {
+  for (const ControlDesign& control : kForm1) {
+    if (control.name == name) return control;
+  }
+  std::fprintf(stderr, "no control named %.*s in the design\n", static_cast<int>(name.size()),
+               name.data());
+  std::abort();
+}
+
+Size ClientAreaNeeded() {
+  const ControlDesign& form = kForm1[0];
+  int right = form.width;
+  int margin = form.width;
+  for (const ControlDesign& control : kForm1) {
+    if (control.parent != form.name) continue;
+    right = std::max(right, control.left + control.width);
+    margin = std::min(margin, control.left);
+  }
+  return {right + margin, form.height};
+}
+
+}  // namespace fsr::app

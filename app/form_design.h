@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "render/raster.h"
+
+namespace fsr::app {
+
+// The window as designed, as data: every control with its place, size,
+// caption, colours, font, range and start state. The faces build their
+// controls from this table; every other reader (the snapshot command's
+// ranges and help, the start-up view, tests, tools, benchmarks) asks it too,
+// so each of these facts is written once.
+
+enum class Kind { Form, Panel, PaintBox, ScrollBar, Button, Label, Edit, CheckBox, RadioButton, Image };
+
+// Fonts by pixel height at 96 dots per inch: regular 11 (8 pt), bold 13
+// ("bold 10") and bold 16 ("bold 12").
+struct Font {
+  int pixel_size = 11;
+  bool bold = false;
+  double letter_spacing = 0;  // pixels added between letters (negative: tighter)
+};
+inline constexpr Font kRegular{11, false};
+inline constexpr Font kBold10{13, true};
+inline constexpr Font kBold12{16, true};
+
+// A scroll bar's range and steps, in the slider's own units.
+struct ScrollRange {
+  bool vertical = false;
+  int min = 0, max = 0;
+  int small_step = 1;  // per arrow click or arrow key
+  int page_step = 5;   // per click beside the thumb, PageUp/PageDown
+  int start = 0;
+};
+
+struct ControlDesign {
+  std::string_view name;    // the control's name, also its object name or element id
+  Kind kind = Kind::Label;
+  std::string_view parent;  // empty for the window itself
+  int left = 0, top = 0;    // pixels within the parent
+  int width = 0, height = 0;
+  std::string_view caption;         // UTF-8; the window's title for the form
+  std::optional<Rgb> text;          // caption colour; none: the platform's text colour
+  std::optional<Rgb> face;          // fill colour; none: transparent or the platform's face
+  Font font = kRegular;
+  ScrollRange range{};              // scroll bars only
+  bool checked = false;             // check boxes and radio buttons at start
+  bool visible = true;              // at start
+  int tab = 0;                      // place in the keyboard order from 1; 0: no tab stop
+  std::string_view picture;         // images: file name in assets/
+};
+
+// Every control of the window, parents before their children, and within a
+// parent in the order they are stacked from bottom to top.
+std::span<const ControlDesign> Form1Design();
+
+// The control named `name`; the program's own names only (an unknown name is
+// a programming error and stops the program).
+const ControlDesign& Design(std::string_view name);
+
+// The client area the controls need: the designed height, and the width up
+// to the right edge of the rightmost control plus the same margin as on the
+// left.
+struct Size {
+  int width = 0, height = 0;
+};
+Size ClientAreaNeeded();
+
+// Number of beam widths offered (RadioButton1 .. RadioButtonN).
+inline constexpr int kBeamWidths = 5;
+
+}  // namespace fsr::app

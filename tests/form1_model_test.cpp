@@ -1,0 +1,259 @@
+// The window's behaviour over the application model, without any widget.
+#include "app/form1_model.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "app/form_design.h"
+
+namespace fsr::app {
+namespace {
+
+class Form1ModelTest : public ::testing::Test {
+ protected:
+  Form1ModelTest() { model.WindowActivated(); }
+
+  // Trajectory runs and frames drawn by `action`.
+  std::pair<int, int> Count(const std::function<void(Form1Model&)>& action) {
+    const int runs = model.trajectory_runs(), frames = model.frames_drawn();
+    action(model);
+    return {model.trajectory_runs() - runs, model.frames_drawn() - frames};
+  }
+
+  Form1Model model;
+};
+
+TEST_F(Form1ModelTest, StartsWithTheDesignedValuesAndOneRebuild) {
+  EXPECT_EQ(model.Text("Edit1"), "250");
+  EXPECT_EQ(model.Text("Edit2"), "1.1");
+  EXPECT_EQ(model.Text("Edit3"), "0");
+  EXPECT_EQ(model.Text("Edit7"), "7");
+  EXPECT_EQ(model.Text("Edit8"), "-16");
+  for (const char* axis : {"CheckBox2", "CheckBox3", "CheckBox4"}) {
+    EXPECT_TRUE(model.Ticked(axis));
+    EXPECT_FALSE(model.Visible(axis));
+  }
+  EXPECT_FALSE(model.Ticked("CheckBox1"));
+  EXPECT_TRUE(model.Ticked("CheckBox5"));
+  EXPECT_FALSE(model.Ticked("CheckBox6"));
+  EXPECT_EQ(model.SelectedBeamWidth(), 2);
+  EXPECT_EQ(model.page(), Page::Simulation);
+  EXPECT_EQ(model.world().state.SampleCount, 6666);
+  // Creation runs the trajectory once, the first activation rebuilds once;
+  // later activations (back from another application) do not.
+  EXPECT_EQ(model.trajectory_runs(), 2);
+  EXPECT_EQ(model.frames_drawn(), 1);
+  model.WindowActivated();
+  EXPECT_EQ(model.trajectory_runs(), 2);
+  // The first frame is complete: the arrow is filled.
+  EXPECT_EQ(model.frame().at(300, 300), kArrowFill);
+}
+
+TEST(Form1Model, CreationDrawsNothingAndAPaintDrawsTheStateAsItIs) {
+  Form1Model model;
+  EXPECT_EQ(model.trajectory_runs(), 1);
+  EXPECT_EQ(model.frames_drawn(), 0);
+  model.PaintRequested();
+  EXPECT_EQ(model.frames_drawn(), 1);
+}
+
+TEST(Form1Model, FieldsUseTheLocalesSeparatorAndTheAsciiMinus) {
+  Form1Model german(",");
+  EXPECT_EQ(german.Text("Edit2"), "1,1");
+  german.MoveScrollBar("ScrollBar5", -15);
+  EXPECT_EQ(german.Text("Edit3"), "-1,5");
+  german.MoveScrollBar("ScrollBar3", -250);
+  EXPECT_EQ(german.Text("Edit2"), "-0,25");
+  german.MoveScrollBar("ScrollBar2", -40);
+  EXPECT_EQ(german.Text("Edit8"), "-40");
+}
+
+struct HandlerCase {
+  const char* name;
+  std::function<void(Form1Model&)> action;
+  int trajectory_runs;
+  int frames;
+  friend void PrintTo(const HandlerCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HandlerTest : public Form1ModelTest, public ::testing::WithParamInterface<HandlerCase> {};
+
+// Apparatus changes recompute the trajectory before the frame; view and
+// display changes only draw; a value set to what it already is raises
+// nothing.
+TEST_P(HandlerTest, RecomputesOrRedrawsAsDesigned) {
+  const HandlerCase& c = GetParam();
+  const auto [runs, frames] = Count(c.action);
+  EXPECT_EQ(runs, c.trajectory_runs);
+  EXPECT_EQ(frames, c.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, HandlerTest,
+    ::testing::Values(
+        HandlerCase{"ViewAboutX", [](Form1Model& m) { m.MoveScrollBar("ScrollBar1", 30); }, 0, 1},
+        HandlerCase{"ViewLeftRight", [](Form1Model& m) { m.MoveScrollBar("ScrollBar2", 40); }, 0, 1},
+        HandlerCase{"SameViewAgain", [](Form1Model& m) { m.MoveScrollBar("ScrollBar1", 7); }, 0, 0},
+        HandlerCase{"ViewReset", [](Form1Model& m) { m.Click("Button3"); }, 0, 2},
+        HandlerCase{"Voltage", [](Form1Model& m) { m.MoveScrollBar("ScrollBar4", 300); }, 1, 1},
+        HandlerCase{"Current", [](Form1Model& m) { m.MoveScrollBar("ScrollBar3", -2000); }, 1, 1},
+        HandlerCase{"GunAngle", [](Form1Model& m) { m.MoveScrollBar("ScrollBar5", 450); }, 1, 1},
+        HandlerCase{"SameVoltage", [](Form1Model& m) { m.MoveScrollBar("ScrollBar4", 250); }, 0, 0},
+        HandlerCase{"CurrentToZero", [](Form1Model& m) { m.Click("Button5"); }, 1, 2},
+        HandlerCase{"AngleAlreadyZero", [](Form1Model& m) { m.Click("Button4"); }, 0, 1},
+        HandlerCase{"Axes", [](Form1Model& m) { m.SetTicked("CheckBox1", true); }, 0, 1},
+        HandlerCase{"HiddenAxisBox", [](Form1Model& m) { m.SetTicked("CheckBox3", false); }, 0, 1},
+        HandlerCase{"Cube", [](Form1Model& m) { m.SetTicked("CheckBox5", false); }, 0, 1},
+        HandlerCase{"CubeAlreadyShown", [](Form1Model& m) { m.SetTicked("CheckBox5", true); }, 0, 0},
+        HandlerCase{"Coils", [](Form1Model& m) { m.SetTicked("CheckBox6", true); }, 0, 1},
+        HandlerCase{"BeamWidth", [](Form1Model& m) { m.Select("RadioButton5"); }, 0, 1},
+        HandlerCase{"SameBeamWidth", [](Form1Model& m) { m.Select("RadioButton2"); }, 0, 0},
+        HandlerCase{"InfoPage", [](Form1Model& m) { m.Click("Button1"); }, 0, 0},
+        HandlerCase{"CoilPage", [](Form1Model& m) { m.Click("Button7"); }, 0, 0},
+        HandlerCase{"Paint", [](Form1Model& m) { m.PaintRequested(); }, 0, 1},
+        HandlerCase{"ActivatedAgain", [](Form1Model& m) { m.WindowActivated(); }, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form1ModelTest, ResettingTheViewWhenAlreadyAtZeroDoesNothing) {
+  model.MoveScrollBar("ScrollBar1", 0);
+  model.MoveScrollBar("ScrollBar2", 0);
+  EXPECT_EQ(Count([](Form1Model& m) { m.Click("Button3"); }), std::make_pair(0, 0));
+  model.MoveScrollBar("ScrollBar3", 0);
+  EXPECT_EQ(Count([](Form1Model& m) { m.Click("Button5"); }), std::make_pair(0, 1));
+  EXPECT_EQ(model.world().state.B, 0.0L);
+  // Only one view slider away from 0: one change, one frame.
+  model.MoveScrollBar("ScrollBar2", 12);
+  EXPECT_EQ(Count([](Form1Model& m) { m.Click("Button3"); }), std::make_pair(0, 1));
+  EXPECT_EQ(model.Text("Edit8"), "0");
+}
+
+TEST_F(Form1ModelTest, SlidersSetTheStateAndTheFields) {
+  model.MoveScrollBar("ScrollBar4", 400);
+  model.MoveScrollBar("ScrollBar3", -5000);
+  model.MoveScrollBar("ScrollBar5", 300);
+  const SimState& s = model.world().state;
+  EXPECT_EQ(s.U, 400);
+  EXPECT_EQ(s.I, -5.0L);
+  EXPECT_LT(s.B, 0.0L);
+  EXPECT_EQ(model.Text("Edit1"), "400");
+  EXPECT_EQ(model.Text("Edit2"), "-5");
+  EXPECT_EQ(model.Text("Edit3"), "30");
+  model.Select("RadioButton4");
+  EXPECT_EQ(s.BeamWidth, 4);
+  EXPECT_TRUE(model.Ticked("RadioButton4"));
+  EXPECT_FALSE(model.Ticked("RadioButton2"));
+  model.SetTicked("CheckBox5", false);
+  EXPECT_FALSE(s.CubeVisible);
+}
+
+TEST_F(Form1ModelTest, PositionsStayWithinTheSlidersRanges) {
+  model.MoveScrollBar("ScrollBar4", 1000);
+  EXPECT_EQ(model.Position("ScrollBar4"), 400);
+  model.MoveScrollBar("ScrollBar5", -901);
+  EXPECT_EQ(model.Position("ScrollBar5"), -900);
+  EXPECT_EQ(model.Text("Edit3"), "-90");
+}
+
+TEST_F(Form1ModelTest, CoordinateSystemKeepsTheAxisTicks) {
+  model.SetTicked("CheckBox1", true);
+  EXPECT_TRUE(model.world().state.AxesVisible);
+  EXPECT_TRUE(model.Visible("CheckBox3"));
+  model.SetTicked("CheckBox3", false);
+  model.SetTicked("CheckBox1", false);
+  EXPECT_FALSE(model.world().state.AxesVisible);
+  EXPECT_FALSE(model.Visible("CheckBox2"));
+  EXPECT_FALSE(model.Visible("CheckBox3"));
+  model.SetTicked("CheckBox1", true);
+  EXPECT_TRUE(model.Ticked("CheckBox2"));
+  EXPECT_FALSE(model.Ticked("CheckBox3"));
+  EXPECT_TRUE(model.Ticked("CheckBox4"));
+}
+
+// Pages: which panel and picture are shown and which buttons offer the way.
+struct PageState {
+  bool panel, info, coils;  // Panel4 shown; Image1 or Image3 on top
+  bool button1, button6, button7, button8;
+  friend bool operator==(const PageState&, const PageState&) = default;
+};
+
+PageState Read(const Form1Model& m) {
+  const bool panel = m.Visible("Panel4");
+  return {panel,
+          panel && m.Visible("Image1") && !m.Visible("Image3"),
+          panel && m.Visible("Image3"),
+          m.Visible("Button1"),
+          m.Visible("Button6"),
+          m.Visible("Button7"),
+          m.Visible("Button8")};
+}
+
+TEST_F(Form1ModelTest, PagesSwitchLikeTheirButtonsSay) {
+  const PageState simulation{false, false, false, true, false, true, false};
+  const PageState information{true, true, false, false, true, true, false};
+  const PageState coil_data{true, false, true, true, false, false, true};
+  ASSERT_EQ(Read(model), simulation);
+  const struct {
+    const char* step;
+    const char* button;
+    PageState after;
+    Page page;
+  } walk[] = {
+      {"simulation -> information", "Button1", information, Page::Information},
+      {"information -> simulation", "Button6", simulation, Page::Simulation},
+      {"simulation -> coil data", "Button7", coil_data, Page::CoilData},
+      {"coil data -> information", "Button1", information, Page::Information},
+      {"information -> coil data", "Button7", coil_data, Page::CoilData},
+      {"coil data -> simulation", "Button8", simulation, Page::Simulation},
+  };
+  for (const auto& w : walk) {
+    ASSERT_TRUE(model.Visible(w.button)) << w.step;
+    model.Click(w.button);
+    EXPECT_EQ(Read(model), w.after) << w.step;
+    EXPECT_EQ(model.page(), w.page) << w.step;
+  }
+  // Info, Spulendaten, then the middle Simulation: the left button is Info.
+  model.Click("Button1");
+  model.Click("Button7");
+  model.Click("Button8");
+  EXPECT_TRUE(model.Visible("Button1"));
+  EXPECT_FALSE(model.Visible("Button6"));
+}
+
+TEST_F(Form1ModelTest, ApparatusStaysUsableWhileAPageIsShown) {
+  model.Click("Button7");
+  EXPECT_EQ(Count([](Form1Model& m) { m.MoveScrollBar("ScrollBar3", 2000); }),
+            std::make_pair(1, 1));
+  EXPECT_EQ(model.page(), Page::CoilData);
+}
+
+TEST_F(Form1ModelTest, EndAsksTheWindowToClose) {
+  EXPECT_FALSE(model.state().closed);
+  model.Click("Button2");
+  EXPECT_TRUE(model.state().closed);
+}
+
+// Frames go to the target the face gives, once per frame drawn.
+TEST_F(Form1ModelTest, FramesReachThePaintTarget) {
+  struct Counter : PaintTarget {
+    void ShowFrame(const Raster& frame) override {
+      ++shown;
+      centre = frame.at(300, 300);
+    }
+    int shown = 0;
+    Rgb centre = 0;
+  } target;
+  model.SetPaintTarget(&target);
+  model.MoveScrollBar("ScrollBar3", 0);  // no current: no arrow at the centre
+  model.Click("Button3");
+  EXPECT_EQ(target.shown, 3);
+  EXPECT_NE(target.centre, kArrowFill);
+  model.SetPaintTarget(nullptr);
+  model.PaintRequested();
+  EXPECT_EQ(target.shown, 3);
+}
+
+}  // namespace
+}  // namespace fsr::app
