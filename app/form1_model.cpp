@@ -210,9 +210,8 @@ void Form1Model::RebuildScene() {
 }
 
 void Form1Model::DrawScene() {
-  const ViewControls controls{Position("ScrollBar1"), Position("ScrollBar2"),
-                              Ticked("CheckBox2"),    Ticked("CheckBox3"),
-                              Ticked("CheckBox4"),    Ticked("CheckBox6")};
+  const ViewControls controls{Position("ScrollBar1"), Position("ScrollBar2"), Ticked("CheckBox2"),
+                              Ticked("CheckBox3"),    Ticked("CheckBox4"),    Ticked("CheckBox6")};
   ++frames_drawn_;
   fsr::DrawScene(*world_, *offscreen_, controls, *target_);
 }

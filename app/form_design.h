@@ -14,7 +14,18 @@ namespace fsr::app {
 // ranges and help, the start-up view, tests, tools, benchmarks) asks it too,
 // so each of these facts is written once.
 
-enum class Kind { Form, Panel, PaintBox, ScrollBar, Button, Label, Edit, CheckBox, RadioButton, Image };
+enum class Kind {
+  Form,
+  Panel,
+  PaintBox,
+  ScrollBar,
+  Button,
+  Label,
+  Edit,
+  CheckBox,
+  RadioButton,
+  Image
+};
 
 // Fonts by pixel height at 96 dots per inch: regular 11 (8 pt), bold 13
 // ("bold 10") and bold 16 ("bold 12").
@@ -37,20 +48,20 @@ struct ScrollRange {
 };
 
 struct ControlDesign {
-  std::string_view name;    // the control's name, also its object name or element id
+  std::string_view name;  // the control's name, also its object name or element id
   Kind kind = Kind::Label;
   std::string_view parent;  // empty for the window itself
   int left = 0, top = 0;    // pixels within the parent
   int width = 0, height = 0;
-  std::string_view caption;         // UTF-8; the window's title for the form
-  std::optional<Rgb> text;          // caption colour; none: the platform's text colour
-  std::optional<Rgb> face;          // fill colour; none: transparent or the platform's face
+  std::string_view caption;  // UTF-8; the window's title for the form
+  std::optional<Rgb> text;   // caption colour; none: the platform's text colour
+  std::optional<Rgb> face;   // fill colour; none: transparent or the platform's face
   Font font = kRegular;
-  ScrollRange range{};              // scroll bars only
-  bool checked = false;             // check boxes and radio buttons at start
-  bool visible = true;              // at start
-  int tab = 0;                      // place in the keyboard order from 1; 0: no tab stop
-  std::string_view picture;         // images: file name in assets/
+  ScrollRange range{};       // scroll bars only
+  bool checked = false;      // check boxes and radio buttons at start
+  bool visible = true;       // at start
+  int tab = 0;               // place in the keyboard order from 1; 0: no tab stop
+  std::string_view picture;  // images: file name in assets/
 };
 
 // Every control of the window, parents before their children, and within a

@@ -30,8 +30,7 @@ void ApplyDisplay(SimState& state, const FrameSettings& settings) {
   state.CubeVisible = settings.cube;
 }
 
-FrameMaker::FrameMaker()
-    : world_(std::make_unique<World>()), offscreen_(kFrameSize, kFrameSize) {
+FrameMaker::FrameMaker() : world_(std::make_unique<World>()), offscreen_(kFrameSize, kFrameSize) {
   BuildStaticScene(*world_);
 }
 

@@ -43,6 +43,5 @@ BENCHMARK(BM_BareRecurrence)->Unit(benchmark::kMillisecond);
 }  // namespace fsr
 
 int main(int argc, char** argv) {
-  return fsr::bench::RunBenchmarks(argc, argv,
-                                   {{"BM_ModelApparatusChange", "BM_BareRecurrence"}});
+  return fsr::bench::RunBenchmarks(argc, argv, {{"BM_ModelApparatusChange", "BM_BareRecurrence"}});
 }

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "bench/ratio_reporter.h"
 #include "app/frame_pipeline.h"
+#include "bench/ratio_reporter.h"
 #include "render/frame.h"
 #include "scene/view_transform.h"
 

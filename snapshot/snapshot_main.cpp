@@ -15,6 +15,7 @@
 #include "app/form1_model.h"
 #include "snapshot/snapshot_options.h"
 #include "ui/form1.h"
+#include "ui/german.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(QuietQt);
   int qt_argc = 1;  // our options are not Qt's
   QApplication app(qt_argc, argv);
+  fsr::ui::InstallGermanQtTexts(app);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   const QImage picture = options.window || options.page ? Window(options) : Picture(options);
 

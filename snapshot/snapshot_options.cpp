@@ -17,7 +17,7 @@ namespace {
 struct RangedOption {
   const char* flag;
   const char* metavar;
-  const char* control;    // the scroll bar; none: the beam-width buttons
+  const char* control;  // the scroll bar; none: the beam-width buttons
   int places;
   const char* what;       // for the help text; %label: the slider's caption
   const char* form;       // %min, %max and %step are filled in
@@ -207,9 +207,9 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args) {
     }
     if (matched) continue;
 
-    std::optional<int>* const targets[] = {&o.voltage_volts, &o.current_milliamps,
+    std::optional<int>* const targets[] = {&o.voltage_volts,       &o.current_milliamps,
                                            &o.angle_tenth_degrees, &o.rot_x_degrees,
-                                           &o.rot_y_degrees, &o.beam_width};
+                                           &o.rot_y_degrees,       &o.beam_width};
     const RangedOption* ranged = nullptr;
     std::optional<int>* target = nullptr;
     for (std::size_t k = 0; k < std::size(kRanged); ++k) {

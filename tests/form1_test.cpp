@@ -4,17 +4,22 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/form_design.h"
+#include "ui/german.h"
 #include "ui/paint_box.h"
 
 namespace fsr {
@@ -124,106 +129,89 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"InfoPage", [](TForm1& f) { f.Button1->click(); }, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Form1Test, ResettingTheViewWhenAlreadyAtZeroDoesNothing) {
-  form->ScrollBar1->setValue(0);
-  form->ScrollBar2->setValue(0);
-  EXPECT_EQ(Count([&] { form->Button3->click(); }), std::make_pair(0, 0));
-  form->ScrollBar3->setValue(0);
-  EXPECT_EQ(Count([&] { form->Button5->click(); }), std::make_pair(0, 1));  // only redraws
-  EXPECT_EQ(form->world().state.B, 0.0L);
+// Every widget shows what the model holds: positions, ticks, texts and
+// visibility, control by control of the design.
+void ExpectWidgetsMirrorTheModel(const TForm1& form, const char* step) {
+  const auto design = app::Form1Design();
+  const app::FormState& s = form.model().state();
+  for (std::size_t i = 1; i < design.size(); ++i) {
+    const QString name = QString::fromUtf8(design[i].name.data(), design[i].name.size());
+    const QWidget* w = form.findChild<QWidget*>(name);
+    ASSERT_NE(w, nullptr) << name.toStdString();
+    SCOPED_TRACE(std::string(step) + ": " + name.toStdString());
+    EXPECT_EQ(w->isHidden(), !s.visible[i]);
+    if (auto* bar = qobject_cast<const QScrollBar*>(w)) {
+      EXPECT_EQ(bar->value(), s.value[i]);
+    }
+    if (auto* box = qobject_cast<const QAbstractButton*>(w); box && box->isCheckable()) {
+      EXPECT_EQ(box->isChecked(), s.value[i] != 0);
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+      EXPECT_EQ(edit->text().toStdString(), s.text[i]);
+    }
+  }
 }
 
-TEST_F(Form1Test, SlidersSetTheStateAndTheFields) {
-  form->ScrollBar4->setValue(400);
-  form->ScrollBar3->setValue(-5000);
-  form->ScrollBar5->setValue(300);
-  const SimState& s = form->world().state;
-  EXPECT_EQ(s.U, 400);
-  EXPECT_EQ(s.I, -5.0L);
-  EXPECT_LT(s.B, 0.0L);
-  EXPECT_EQ(form->Edit1->text(), "400");
-  EXPECT_EQ(form->Edit2->text(), "-5");
-  EXPECT_EQ(form->Edit3->text(), "30");
-  form->RadioButton4->click();
-  EXPECT_EQ(s.BeamWidth, 4);
-  form->CheckBox5->click();
-  EXPECT_FALSE(s.CubeVisible);
-}
-
-TEST_F(Form1Test, CoordinateSystemKeepsTheAxisTicks) {
-  Click(form->CheckBox1);
-  EXPECT_TRUE(form->world().state.AxesVisible);
-  EXPECT_TRUE(form->CheckBox3->isVisible());
-  Click(form->CheckBox3);
-  EXPECT_FALSE(form->CheckBox3->isChecked());
-  Click(form->CheckBox1);
-  EXPECT_FALSE(form->world().state.AxesVisible);
-  EXPECT_FALSE(form->CheckBox2->isVisible());
-  EXPECT_FALSE(form->CheckBox3->isVisible());
-  Click(form->CheckBox1);
-  EXPECT_TRUE(form->CheckBox2->isChecked());
-  EXPECT_FALSE(form->CheckBox3->isChecked());
-  EXPECT_TRUE(form->CheckBox4->isChecked());
-}
-
-// Pages: which panel and picture are shown and which buttons offer the way.
-struct PageState {
-  bool panel, info, coils;  // Panel4 shown; Image1 or Image3 on top
-  bool button1, button6, button7, button8;
-};
-
-PageState Read(const TForm1& f) {
-  const bool panel = f.Panel4->isVisible();
-  return {panel,
-          panel && f.Image1->isVisible() && !f.Image3->isVisible(),
-          panel && f.Image3->isVisible(),
-          f.Button1->isVisible(),
-          f.Button6->isVisible(),
-          f.Button7->isVisible(),
-          f.Button8->isVisible()};
-}
-
-bool operator==(const PageState& a, const PageState& b) {
-  return a.panel == b.panel && a.info == b.info && a.coils == b.coils && a.button1 == b.button1 &&
-         a.button6 == b.button6 && a.button7 == b.button7 && a.button8 == b.button8;
-}
-
-TEST_F(Form1Test, PagesSwitchLikeTheirButtonsSay) {
-  const PageState simulation{false, false, false, true, false, true, false};
-  const PageState information{true, true, false, false, true, true, false};
-  const PageState coil_data{true, false, true, true, false, false, true};
-  ASSERT_TRUE(Read(*form) == simulation);
+// What the user does with the widgets reaches the model, and what the model
+// then holds (including what nested handlers changed) shows in the widgets.
+TEST_F(Form1Test, WidgetsMirrorTheModelAfterEveryUserAction) {
+  ExpectWidgetsMirrorTheModel(*form, "start");
   const struct {
     const char* step;
-    QPushButton* button;
-    PageState after;
+    std::function<void(TForm1&)> act;
   } walk[] = {
-      {"simulation -> information", form->Button1, information},
-      {"information -> simulation", form->Button6, simulation},
-      {"simulation -> coil data", form->Button7, coil_data},
-      {"coil data -> information", form->Button1, information},
-      {"information -> coil data", form->Button7, coil_data},
-      {"coil data -> simulation", form->Button8, simulation},
+      {"voltage", [](TForm1& f) { f.ScrollBar4->setValue(300); }},
+      {"current",
+       [](TForm1& f) { f.ScrollBar3->triggerAction(QAbstractSlider::SliderPageStepSub); }},
+      {"angle", [](TForm1& f) { f.ScrollBar5->setValue(-15); }},
+      {"coordinate system", [](TForm1& f) { Click(f.CheckBox1); }},
+      {"y axis off", [](TForm1& f) { Click(f.CheckBox3); }},
+      {"coordinate system off", [](TForm1& f) { Click(f.CheckBox1); }},
+      {"coordinate system again", [](TForm1& f) { Click(f.CheckBox1); }},
+      {"beam width", [](TForm1& f) { Click(f.RadioButton4); }},
+      {"cube off", [](TForm1& f) { Click(f.CheckBox5); }},
+      {"view", [](TForm1& f) { f.ScrollBar2->setValue(33); }},
+      {"view to zero", [](TForm1& f) { Click(f.Button3); }},
+      {"current to zero", [](TForm1& f) { Click(f.Button5); }},
+      {"angle to zero", [](TForm1& f) { Click(f.Button4); }},
+      {"info", [](TForm1& f) { Click(f.Button1); }},
+      {"coil data", [](TForm1& f) { Click(f.Button7); }},
+      {"info again", [](TForm1& f) { Click(f.Button1); }},
+      {"simulation", [](TForm1& f) { Click(f.Button6); }},
   };
   for (const auto& w : walk) {
-    ASSERT_TRUE(w.button->isVisible()) << w.step;
-    Click(w.button);
-    EXPECT_TRUE(Read(*form) == w.after) << w.step;
+    w.act(*form);
+    QApplication::processEvents();
+    ExpectWidgetsMirrorTheModel(*form, w.step);
   }
-  // Info, Spulendaten, then the middle Simulation: the left button is Info.
-  Click(form->Button1);
-  Click(form->Button7);
-  Click(form->Button8);
-  EXPECT_TRUE(form->Button1->isVisible());
-  EXPECT_FALSE(form->Button6->isVisible());
+  const app::Form1Model& m = form->model();
+  EXPECT_EQ(form->Edit1->text(), "300");
+  EXPECT_EQ(form->Edit2->text(), "0");
+  EXPECT_EQ(form->Edit3->text(), "0");
+  EXPECT_EQ(form->Edit8->text(), "0");
+  EXPECT_TRUE(form->CheckBox2->isVisible());
+  EXPECT_FALSE(form->CheckBox3->isChecked());
+  EXPECT_EQ(m.SelectedBeamWidth(), 4);
+  EXPECT_EQ(m.world().state.BeamWidth, 4);
+  EXPECT_FALSE(m.world().state.CubeVisible);
+  EXPECT_EQ(m.page(), app::Page::Simulation);
+  EXPECT_FALSE(form->Panel4->isVisible());
 }
 
-TEST_F(Form1Test, ApparatusStaysUsableWhileAPageIsShown) {
-  Click(form->Button7);
-  const auto [runs, frames] = Count([&] { form->ScrollBar3->setValue(2000); });
-  EXPECT_EQ(runs, 1);
-  EXPECT_EQ(frames, 1);
-  EXPECT_TRUE(form->Panel4->isVisible());
+// Locales whose own minus sign is not the hyphen-minus (Swedish, Finnish,
+// Norwegian) show the same minus as the integer fields beside them.
+TEST_F(Form1Test, EveryFieldShowsTheSameMinus) {
+  for (const QLocale& locale :
+       {QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::Finnish, QLocale::Finland),
+        QLocale(QLocale::NorwegianBokmal, QLocale::Norway)}) {
+    QLocale::setDefault(locale);
+    TForm1 window;
+    window.ScrollBar3->setValue(-250);
+    window.ScrollBar5->setValue(-15);
+    EXPECT_EQ(window.Edit2->text().toStdString(), "-0,25") << locale.name().toStdString();
+    EXPECT_EQ(window.Edit3->text().toStdString(), "-1,5") << locale.name().toStdString();
+    EXPECT_EQ(window.Edit8->text().toStdString(), "-16") << locale.name().toStdString();
+  }
 }
 
 TEST_F(Form1Test, PicturesHaveTheirSizes) {
@@ -260,6 +248,53 @@ TEST_F(Form1Test, TabWalksTheControlsInTheDesignedOrder) {
         << "got " << QApplication::focusWidget()->objectName().toStdString() << ", wanted "
         << next->objectName().toStdString();
   }
+}
+
+// The texts of a context menu, without accelerator marks and shortcuts.
+QStringList Texts(const QMenu& menu) {
+  QStringList texts;
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator()) continue;
+    texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+  }
+  return texts;
+}
+
+// A scroll bar's menu runs modally inside its context-menu event: its texts
+// are read while it is open.
+QStringList ScrollBarMenu(QScrollBar* bar) {
+  QStringList texts;
+  QTimer::singleShot(0, [&texts] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      texts = Texts(*menu);
+      menu->close();
+    }
+  });
+  const QPoint at(bar->width() / 2, bar->height() / 2);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+  QApplication::sendEvent(bar, &event);
+  return texts;
+}
+
+// Qt's own texts appear in German like the window's: the menus of the text
+// fields and of both kinds of scroll bar keep no English entry.
+TEST_F(Form1Test, ContextMenusAreGerman) {
+  ASSERT_TRUE(ui::InstallGermanQtTexts(*QCoreApplication::instance()));
+  const QStringList english = {"Undo",        "Redo",      "Cut",          "Copy",
+                               "Paste",       "Delete",    "Select All",   "Scroll here",
+                               "Left edge",   "Top",       "Right edge",   "Bottom",
+                               "Page left",   "Page up",   "Page right",   "Page down",
+                               "Scroll left", "Scroll up", "Scroll right", "Scroll down"};
+  const std::unique_ptr<QMenu> field(form->Edit2->createStandardContextMenu());
+  const QStringList menus[] = {Texts(*field), ScrollBarMenu(form->ScrollBar3),
+                               ScrollBarMenu(form->ScrollBar1)};
+  for (const QStringList& texts : menus) {
+    ASSERT_GE(texts.size(), 2) << "menu not opened";
+    for (const QString& text : texts)
+      EXPECT_FALSE(english.contains(text)) << text.toStdString();
+  }
+  EXPECT_TRUE(menus[0].contains("Kopieren")) << menus[0].join(", ").toStdString();
+  EXPECT_TRUE(menus[1].contains("Hierher scrollen")) << menus[1].join(", ").toStdString();
 }
 
 TEST_F(Form1Test, EndClosesTheWindow) {

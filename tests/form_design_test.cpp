@@ -27,8 +27,8 @@ TEST(Form1Design, ControlsFitTheirParents) {
   for (const ControlDesign& c : Form1Design()) {
     if (c.kind == Kind::Form) continue;
     const ControlDesign& parent = Design(c.parent);
-    const Size room = parent.kind == Kind::Form ? ClientAreaNeeded()
-                                                : Size{parent.width, parent.height};
+    const Size room =
+        parent.kind == Kind::Form ? ClientAreaNeeded() : Size{parent.width, parent.height};
     EXPECT_GE(c.left, 0) << c.name;
     EXPECT_GE(c.top, 0) << c.name;
     EXPECT_LE(c.left + c.width, room.width) << c.name;
@@ -50,12 +50,11 @@ TEST(Form1Design, TabOrderIsTheDesignedOne) {
     order.push_back(stops[i].second);
   }
   const std::vector<std::string_view> designed = {
-      "ScrollBar1",   "ScrollBar2",   "Button3",      "Edit7",        "Edit8",
-      "CheckBox1",    "CheckBox2",    "CheckBox3",    "CheckBox4",    "CheckBox5",
-      "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
-      "CheckBox6",    "ScrollBar4",   "ScrollBar3",   "ScrollBar5",   "Edit1",
-      "Edit2",        "Edit3",        "Button4",      "Button5",      "Button6",
-      "Button1",      "Button2",      "Button7",      "Button8"};
+      "ScrollBar1",   "ScrollBar2",   "Button3",      "Edit7",     "Edit8",        "CheckBox1",
+      "CheckBox2",    "CheckBox3",    "CheckBox4",    "CheckBox5", "RadioButton1", "RadioButton2",
+      "RadioButton3", "RadioButton4", "RadioButton5", "CheckBox6", "ScrollBar4",   "ScrollBar3",
+      "ScrollBar5",   "Edit1",        "Edit2",        "Edit3",     "Button4",      "Button5",
+      "Button6",      "Button1",      "Button2",      "Button7",   "Button8"};
   EXPECT_EQ(order, designed);
 }
 

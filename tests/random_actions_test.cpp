@@ -56,8 +56,8 @@ void BringTo(Form1Model& fresh, const Form1Model& m) {
   fresh.WindowActivated();
   for (const char* bar : {"ScrollBar4", "ScrollBar3", "ScrollBar5", "ScrollBar1", "ScrollBar2"})
     fresh.MoveScrollBar(bar, m.Position(bar));
-  for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                          "CheckBox6"})
+  for (const char* box :
+       {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
     fresh.SetTicked(box, m.Ticked(box));
   fresh.Select("RadioButton" + std::to_string(m.SelectedBeamWidth()));
 }
@@ -71,8 +71,8 @@ class RandomUser {
   std::string Act(Form1Model& m) {
     const auto reachable = [&m](const char* name) {
       const bool covered = m.page() != Page::Simulation &&
-                           (std::string(name) == "ScrollBar1" || std::string(name) == "ScrollBar2" ||
-                            std::string(name) == "Button3");
+                           (std::string(name) == "ScrollBar1" ||
+                            std::string(name) == "ScrollBar2" || std::string(name) == "Button3");
       return m.Visible(name) && !covered;
     };
     for (;;) {
@@ -86,8 +86,12 @@ class RandomUser {
           if (!reachable(bar)) continue;
           const ScrollRange& r = Design(bar).range;
           const int now = m.Position(bar);
-          const int moves[] = {now + r.small_step, now - r.small_step, now + r.page_step,
-                               now - r.page_step,  r.min,              r.max,
+          const int moves[] = {now + r.small_step,
+                               now - r.small_step,
+                               now + r.page_step,
+                               now - r.page_step,
+                               r.min,
+                               r.max,
                                Pick(r.min, r.max)};
           const int to = moves[Pick(0, 6)];
           m.MoveScrollBar(bar, to);
@@ -131,7 +135,7 @@ class RandomUser {
 
 TEST(RandomActions, StateFieldsAndFrameAgreeAfterEveryAction) {
   constexpr std::uint32_t kSeed = 20261216;
-  constexpr int kActions = 2000;
+  constexpr int kActions = 5000;
   constexpr int kFreshModelEvery = 100;
   Form1Model model;
   model.WindowActivated();
@@ -143,8 +147,7 @@ TEST(RandomActions, StateFieldsAndFrameAgreeAfterEveryAction) {
 
   for (int i = 1; i <= kActions; ++i) {
     const std::string action = user.Act(model);
-    SCOPED_TRACE("seed " + std::to_string(kSeed) + ", action " + std::to_string(i) + ": " +
-                 action);
+    SCOPED_TRACE("seed " + std::to_string(kSeed) + ", action " + std::to_string(i) + ": " + action);
     // The fields show the positions.
     ASSERT_EQ(model.Text("Edit7"), Shown(model.Position("ScrollBar1"), 0));
     ASSERT_EQ(model.Text("Edit8"), Shown(model.Position("ScrollBar2"), 0));

@@ -41,10 +41,10 @@ ParsedSnapshot Parse(std::vector<std::string> args) {
 }
 
 TEST(ParseSnapshotArguments, ReadsEverySettingInTheSlidersUnits) {
-  const ParsedSnapshot p =
-      Parse({"--out", "a.PNG", "--voltage", "10", "--current", "-4,999", "--angle", "-90",
-             "--rot-x", "180", "--rot-y", "-180", "--beam-width", "5", "--axes", "--no-y-axis",
-             "--no-cube", "--coils", "--page", "coils"});
+  const ParsedSnapshot p = Parse(
+      {"--out",  "a.PNG",       "--voltage", "10",      "--current", "-4,999",       "--angle",
+       "-90",    "--rot-x",     "180",       "--rot-y", "-180",      "--beam-width", "5",
+       "--axes", "--no-y-axis", "--no-cube", "--coils", "--page",    "coils"});
   ASSERT_TRUE(p.options) << p.error;
   const SnapshotOptions& o = *p.options;
   EXPECT_EQ(o.format, "png");
@@ -99,7 +99,8 @@ TEST(ParseSnapshotArguments, SaysWhatIsWrong) {
       {{"--out", "a.png", "--voltage"}, "--voltage: missing value"},
       {{"--out", "a.png", "--voltage", "401"}, "'401' is out of range; allowed: 10 to 400 volts"},
       {{"--out", "a.png", "--current", "0.0005"},
-       "'0.0005' is off the slider's step; allowed: -5 to 5 amperes in steps of 0.001 (1.1 or 1,1)"},
+       "'0.0005' is off the slider's step; allowed: -5 to 5 amperes in steps of 0.001 (1.1 or "
+       "1,1)"},
       {{"--out", "a.png", "--angle", "x"}, "'x' is not a number; allowed: -90 to 90 degrees"},
       {{"--out", "a.png", "--beam-width", "6"}, "allowed: 1 to 5 pixels"},
       {{"--out", "a.png", "--axes", "--axes"}, "--axes: given twice"},
@@ -134,8 +135,8 @@ TEST(SnapshotUsage, ListsEveryOptionWithRangeAndStartValue) {
 // are those of the same settings made by hand.
 TEST(ApplySnapshotOptions, SetsTheControlsAsAUserWould) {
   const ParsedSnapshot p =
-      Parse({"--out", "a.png", "--voltage", "200", "--current", "1,5", "--angle", "-2.5",
-             "--rot-x", "0", "--axes", "--no-z-axis", "--beam-width", "3", "--page", "info"});
+      Parse({"--out", "a.png", "--voltage", "200", "--current", "1,5", "--angle", "-2.5", "--rot-x",
+             "0", "--axes", "--no-z-axis", "--beam-width", "3", "--page", "info"});
   ASSERT_TRUE(p.options) << p.error;
   app::Form1Model model;
   model.WindowActivated();

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "render/frame.h"
+#include "sim/sim_state.h"
 #include "tools/formula.h"
 
 namespace fsr::pages {
@@ -37,6 +39,16 @@ QFont Sans(int px, bool bold = false) {
   f.setPixelSize(px);
   f.setBold(bold);
   return f;
+}
+
+QColor Q(Rgb rgb) {
+  return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
+}
+
+// A value of the simulated apparatus as the page prints it: German decimal
+// comma, `decimals` places.
+QString German(long double value, int decimals) {
+  return QString::number(static_cast<double>(value), 'f', decimals).replace('.', ',');
 }
 
 // Title, subtitle and a rule; returns the y below them.
@@ -230,10 +242,14 @@ QImage CoilPage() {
                      "<tr><td><i>I</i></td><td>Stromstärke in den Spulen</td></tr>"
                      "<tr><td><i>R</i></td><td>Radius der Spulen (gleich ihrem Abstand)</td></tr>"
                      "<tr><td><i>μ</i><sub>0</sub></td><td>magnetische Feldkonstante, "
-                     "1,2566 · 10<sup>−6</sup> V·s/(A·m)</td></tr></table>"
+                     "%1 · 10<sup>−6</sup> V·s/(A·m)</td></tr></table>"
                      "<h3>Daten der simulierten Spulen</h3>"
-                     "<p><i>n</i> = 154 Windungen, &nbsp; <i>R</i> = 0,2 m &nbsp; (1 A ergibt "
-                     "<i>B</i> ≈ 0,69 mT)</p>"));
+                     "<p><i>n</i> = %2 Windungen, &nbsp; <i>R</i> = %3 m &nbsp; (1 A ergibt "
+                     "<i>B</i> ≈ %4 mT)</p>")
+          .arg(German(kMagneticConstant * 1e6L, 4))
+          .arg(kTurnsPerCoil)
+          .arg(German(kCoilRadiusMetres, 1))
+          .arg(German(FluxDensity(1.0L) * 1000, 2)));
   p.end();
   return page;
 }
@@ -244,10 +260,10 @@ QImage CreditPicture() {
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(128, 128, 128), 1));
-  p.setBrush(QColor(212, 212, 212));
+  p.setPen(QPen(Q(kGrey), 1));
+  p.setBrush(Q(kBackground));
   p.drawEllipse(QRectF(1.5, 0.5, 13, 13));
-  p.setPen(QPen(QColor(0, 0, 255), 1.3));
+  p.setPen(QPen(Q(kBlue), 1.3));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QRectF(4.5, 3.5, 7, 7));
   return image;
@@ -261,19 +277,19 @@ QImage Icon(int size) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size / 128.0, size / 128.0);
-  p.setPen(QPen(QColor(0x80, 0x80, 0x80), 3));
-  p.setBrush(QColor(0xd4, 0xd4, 0xd4));
+  p.setPen(QPen(Q(kGrey), 3));
+  p.setBrush(Q(kBackground));
   p.drawEllipse(QPointF(64, 64), 58, 58);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 115));  // a highlight on the glass
   p.drawEllipse(QPointF(50, 40), 26, 18);
-  p.setPen(QPen(QColor(0, 0, 255), 5));
+  p.setPen(QPen(Q(kBlue), 5));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QPointF(68, 62), 30, 30);
   p.setPen(QPen(Qt::black, 7, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(10, 64), QPointF(36, 64));
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 255));
+  p.setBrush(Q(kBlue));
   p.drawRoundedRect(QRectF(33, 64, 10, 18), 5, 5);
   QPainterPath arrow;
   arrow.moveTo(56, 58);
@@ -284,8 +300,8 @@ QImage Icon(int size) {
   arrow.lineTo(70, 66);
   arrow.lineTo(56, 66);
   arrow.closeSubpath();
-  p.setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(QColor(255, 170, 170));
+  p.setPen(QPen(Q(kRed), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Q(kArrowFill));
   p.drawPath(arrow);
   return image;
 }
@@ -297,7 +313,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QGuiApplication app(argc, argv);
-  const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets"));
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets");
+  const QDir out(folder);
   bool ok = fsr::pages::InformationPage().save(out.filePath("info.jpg"), "JPEG", 92) &&
             fsr::pages::CoilPage().save(out.filePath("coils.jpg"), "JPEG", 92) &&
             fsr::pages::CreditPicture().save(out.filePath("credit.png"), "PNG");
@@ -306,6 +323,6 @@ int main(int argc, char** argv) {
         QStringLiteral("icons/org.fadenstrahlrohr.Fadenstrahlrohr-%1.png").arg(size);
     ok = ok && fsr::pages::Icon(size).save(out.filePath(name), "PNG");
   }
-  if (!ok) std::fprintf(stderr, "make_pages: could not write into %s\n", argv[1]);
+  if (!ok) std::fprintf(stderr, "make_pages: could not write into %s\n", qPrintable(folder));
   return ok ? 0 : 1;
 }

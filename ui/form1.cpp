@@ -32,8 +32,7 @@ QString Name(std::string_view name) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), model_(QLocale().decimalPoint().toStdString()) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(QLocale().decimalPoint().toStdString()) {
   CreateControls();
   NameControls();
   SetTabOrder();
@@ -67,8 +66,9 @@ void TForm1::CreateControls() {
   widgets_[0] = this;
   for (std::size_t i = 1; i < design.size(); ++i) {
     const app::ControlDesign& d = design[i];
-    const auto parent = std::find_if(design.begin(), design.end(),
-                                     [&](const app::ControlDesign& c) { return c.name == d.parent; });
+    const auto parent =
+        std::find_if(design.begin(), design.end(),
+                     [&](const app::ControlDesign& c) { return c.name == d.parent; });
     QWidget* parent_widget = widgets_[static_cast<std::size_t>(parent - design.begin())];
     if (d.kind == app::Kind::PaintBox) {
       auto* box = new TPaintBox(parent_widget);

@@ -3,7 +3,7 @@
 
 # What every build needs.
 FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev
-  fonts-liberation)
+  qt6-translations-l10n fonts-liberation)
 
 # What the tests need beyond the build: a virtual display and screenshots,
 # and the validators of the installed desktop files.
