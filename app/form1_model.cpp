@@ -13,23 +13,6 @@ namespace fsr::app {
 
 namespace {
 
-std::size_t IndexOf(std::string_view name) {
-  const auto design = Form1Design();
-  for (std::size_t i = 0; i < design.size(); ++i) {
-    if (design[i].name == name) return i;
-  }
-  std::fprintf(stderr, "no control named %.*s in the design\n", static_cast<int>(name.size()),
-               name.data());
-  std::abort();
-}
-
-// Frames go nowhere until a face gives the model its paint box.
-class NoTarget : public PaintTarget {
- public:
-  void ShowFrame(const Raster&) override {}
-};
-NoTarget no_target;
-
 using Handler = void (Form1Model::*)();
 
 // Which handler a control's change or click raises.
@@ -69,7 +52,7 @@ std::string RadioName(int beam_width) {
 Form1Model::Form1Model(std::string decimal_separator)
     : decimal_separator_(std::move(decimal_separator)),
       world_(std::make_unique<World>()),
-      target_(&no_target) {
+      target_(&no_target_) {
   // The designed start values; putting them into the controls raises no
   // handler.
   for (const ControlDesign& c : Form1Design()) {
@@ -83,7 +66,7 @@ Form1Model::Form1Model(std::string decimal_separator)
 Form1Model::~Form1Model() = default;
 
 void Form1Model::SetPaintTarget(PaintTarget* target) {
-  target_ = target ? target : &no_target;
+  target_ = target ? target : &no_target_;
 }
 
 // The state by name.

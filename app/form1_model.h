@@ -99,10 +99,17 @@ class Form1Model {
   void Raise(std::string_view control);  // the change or click handler of `control`
   ApparatusSliders Sliders() const;
 
+  // Frames go nowhere until a face gives the model its paint box.
+  class NoTarget : public PaintTarget {
+   public:
+    void ShowFrame(const Raster&) override {}
+  };
+
   std::string decimal_separator_;
   FormState state_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Surface> offscreen_;
+  NoTarget no_target_;
   PaintTarget* target_;
   bool activated_ = false;
   int trajectory_runs_ = 0;

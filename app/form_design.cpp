@@ -200,13 +200,17 @@ std::span<const ControlDesign> Form1Design() {
   return kForm1;
 }
 
-const ControlDesign& Design(std::string_view name) {
-  for (const ControlDesign& control : kForm1) {
-    if (control.name == name) return control;
+std::size_t IndexOf(std::string_view name) {
+  for (std::size_t i = 0; i < std::size(kForm1); ++i) {
+    if (kForm1[i].name == name) return i;
   }
   std::fprintf(stderr, "no control named %.*s in the design\n", static_cast<int>(name.size()),
                name.data());
   std::abort();
+}
+
+const ControlDesign& Design(std::string_view name) {
+  return kForm1[IndexOf(name)];
 }
 
 Size ClientAreaNeeded() {

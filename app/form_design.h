@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -68,9 +69,10 @@ struct ControlDesign {
 // parent in the order they are stacked from bottom to top.
 std::span<const ControlDesign> Form1Design();
 
-// The control named `name`; the program's own names only (an unknown name is
-// a programming error and stops the program).
+// The control named `name` and its place in Form1Design(); the program's own
+// names only (an unknown name is a programming error and stops the program).
 const ControlDesign& Design(std::string_view name);
+std::size_t IndexOf(std::string_view name);
 
 // The client area the controls need: the designed height, and the width up
 // to the right edge of the rightmost control plus the same margin as on the

@@ -4,7 +4,10 @@
 // reached straight from the start. Seeded: a failure repeats.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,19 +19,18 @@
 namespace fsr::app {
 namespace {
 
-// A slider position as the field must show it, worked out with integers:
-// 1100 steps of 0.001 is "1.1", -15 steps of 0.1 is "-1.5".
+// A slider position as the field must show it: the position in the
+// slider's unit, printed with enough places and cut back to its last
+// significant digit (1100 steps of 0.001 is "1.1", -15 steps of 0.1 "-1.5").
 std::string Shown(int steps, int places) {
-  int scale = 1;
-  for (int i = 0; i < places; ++i)
-    scale *= 10;
-  const int magnitude = steps < 0 ? -steps : steps;
-  std::string text = std::to_string(magnitude / scale);
-  std::string fraction = std::to_string(scale + magnitude % scale).substr(1);
-  while (!fraction.empty() && fraction.back() == '0')
-    fraction.pop_back();
-  if (!fraction.empty()) text += "." + fraction;
-  return steps < 0 ? "-" + text : text;
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%.*f", places, steps / std::pow(10.0, places));
+  std::string text = printed;
+  if (places > 0) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
 }
 
 FrameSettings SettingsOf(const Form1Model& m) {
@@ -135,7 +137,10 @@ class RandomUser {
 
 TEST(RandomActions, StateFieldsAndFrameAgreeAfterEveryAction) {
   constexpr std::uint32_t kSeed = 20261216;
-  constexpr int kActions = 5000;
+  // FSR_RANDOM_ACTIONS sets another count: under emulation with software
+  // long double a trajectory run takes a hundred times longer.
+  const char* asked = std::getenv("FSR_RANDOM_ACTIONS");
+  const int kActions = asked ? std::atoi(asked) : 5000;
   constexpr int kFreshModelEvery = 100;
   Form1Model model;
   model.WindowActivated();

@@ -66,10 +66,7 @@ void TForm1::CreateControls() {
   widgets_[0] = this;
   for (std::size_t i = 1; i < design.size(); ++i) {
     const app::ControlDesign& d = design[i];
-    const auto parent =
-        std::find_if(design.begin(), design.end(),
-                     [&](const app::ControlDesign& c) { return c.name == d.parent; });
-    QWidget* parent_widget = widgets_[static_cast<std::size_t>(parent - design.begin())];
+    QWidget* parent_widget = widgets_[app::IndexOf(d.parent)];
     if (d.kind == app::Kind::PaintBox) {
       auto* box = new TPaintBox(parent_widget);
       box->setObjectName(Name(d.name));
