@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 
 #include "bench/bare_recurrence.h"
+#include "bench/model_drag.h"
 #include "bench/ratio_reporter.h"
 #include "ui/form1.h"
 
@@ -43,8 +44,17 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_ViewChange", [&window](benchmark::State& bench) {
     fsr::Drag(bench, window.ScrollBar2);
   })->Unit(benchmark::kMillisecond);
+  // The same movements through the model alone: the difference is the face.
+  benchmark::RegisterBenchmark("BM_ModelApparatusChange", [](benchmark::State& bench) {
+    fsr::bench::DragModelSlider(bench, "ScrollBar3");
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_ModelViewChange", [](benchmark::State& bench) {
+    fsr::bench::DragModelSlider(bench, "ScrollBar2");
+  })->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_BareRecurrence", fsr::bench::BareRecurrence)
       ->Unit(benchmark::kMillisecond);
 
-  return fsr::bench::RunBenchmarks(argc, argv, {{"BM_ApparatusChange", "BM_BareRecurrence"}});
+  return fsr::bench::RunBenchmarks(argc, argv,
+                                   {{"BM_ApparatusChange", "BM_BareRecurrence"},
+                                    {"BM_ModelApparatusChange", "BM_BareRecurrence"}});
 }
