@@ -1,6 +1,8 @@
-# The reference pictures were computed with x87 extended precision (64-bit
-# significand). Where long double is something else (MSVC, ARM) the program
-# still builds and runs, but a coordinate may land one pixel away.
+# The physics runs in x87 extended precision (64-bit significand) where long
+# double is that type, and in IEEE double elsewhere (ARM, WebAssembly, MSVC),
+# where long double is done in software or is double itself. FSR_CORE_DOUBLE
+# chooses the double path on x86 as well, for testing it against its own
+# reference values.
 include(CheckCXXSourceCompiles)
 check_cxx_source_compiles([[
   #include <limits>
@@ -8,8 +10,13 @@ check_cxx_source_compiles([[
   int main() { return 0; }
 ]] FSR_HAVE_X87_EXTENDED)
 
-if(NOT FSR_HAVE_X87_EXTENDED)
-  message(WARNING
-    "long double is not the x87 extended type here: pictures may differ from the reference "
-    "by a pixel, and the tests that pin exact reference values will be skipped.")
+if(FSR_HAVE_X87_EXTENDED)
+  option(FSR_CORE_DOUBLE "Compute the physics in IEEE double instead of x87 extended" OFF)
+else()
+  set(FSR_CORE_DOUBLE ON CACHE BOOL "Compute the physics in IEEE double" FORCE)
+endif()
+
+if(FSR_CORE_DOUBLE)
+  target_compile_definitions(fsr_settings INTERFACE FSR_CORE_DOUBLE=1)
+  message(STATUS "Physics in IEEE double: the double path's reference values apply")
 endif()

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sim/round.h"
+#include "sim/real.h"
 
 namespace fsr {
 
@@ -11,10 +11,10 @@ namespace {
 // Coil helices: radius 290 scene units (14.5 cm), four turns of 500 points.
 // The phase is a double that grows by 4 pi / 1000 after every point and runs on
 // from the first coil into the second without a reset.
-constexpr long double kCoilPhaseStep = 0.012566370614359172954L;
-constexpr long double kCoilRadius = 290.0L;
-constexpr long double kCoilPitch = 5e-5L;      // fraction of 160 per point
-constexpr long double kCoilDistance = 160.0L;  // scene units from the centre
+constexpr Real kCoilPhaseStep = FSR_REAL(0.012566370614359172954);
+constexpr Real kCoilRadius = FSR_REAL(290.0);
+constexpr Real kCoilPitch = FSR_REAL(5e-5);      // fraction of 160 per point
+constexpr Real kCoilDistance = FSR_REAL(160.0);  // scene units from the centre
 
 void BuildAxes(AxesTable& Axes, std::int32_t G) {
   // clang-format off
@@ -49,20 +49,20 @@ void BuildAxes(AxesTable& Axes, std::int32_t G) {
 }
 
 // x and y of one helix point from the running phase (radians, a double).
-TPoint3 CoilPoint(double phase, long double z_scale) {
-  const long double phi = phase;
-  return {Round(std::cos(phi) * kCoilRadius), Round(std::sin(phi) * kCoilRadius),
+TPoint3 CoilPoint(double phase, Real z_scale) {
+  const Real phi = phase;
+  return {Round(Cos(phi) * kCoilRadius), Round(Sin(phi) * kCoilRadius),
           Round(z_scale * kCoilDistance)};
 }
 
 void BuildCoils(CoilTable& Coil1, CoilTable& Coil2) {
   double phase = 0.0;
   for (int i = 1; i <= kCoilPoints; ++i) {
-    Coil1[i] = CoilPoint(phase, 1.0L - i * kCoilPitch);  // z from 160 down to 144
+    Coil1[i] = CoilPoint(phase, FSR_REAL(1.0) - i * kCoilPitch);  // z from 160 down to 144
     phase = static_cast<double>(phase + kCoilPhaseStep);
   }
   for (int i = 1; i <= kCoilPoints; ++i) {
-    Coil2[i] = CoilPoint(phase, i * kCoilPitch - 1.0L);  // z from -160 up to -144
+    Coil2[i] = CoilPoint(phase, i * kCoilPitch - FSR_REAL(1.0));  // z from -160 up to -144
     phase = static_cast<double>(phase + kCoilPhaseStep);
   }
 }
@@ -79,7 +79,7 @@ void BuildCube(CubeTable& Cube) {
     Cube[i] = corners[i - 1];
 }
 
-void BuildArrow(ArrowTable& Arrow, std::int32_t p, long double B) {
+void BuildArrow(ArrowTable& Arrow, std::int32_t p, Real B) {
   // A flat arrow in the diagonal plane x = y: a shaft from z = -p to z = p and
   // a head 60 units long that points along the field.
   const std::int32_t tip = B >= 0 ? p + 60 : p - 60;
@@ -96,7 +96,17 @@ void BuildArrow(ArrowTable& Arrow, std::int32_t p, long double B) {
 }  // namespace
 
 std::int32_t ArrowHalfLength(int current_milliamps) {
-  return Round(current_milliamps * 0.035L);
+  // P * 0.035 = P * 7 / 200, rounded to the nearest integer, exact halves
+  // (odd multiples of 100 mA) to the even one, in integers: the result of
+  // rounding the extended product, on every machine. In double precision the
+  // product 1100 * 0.035 lies just above 38.5 and would give 39.
+  const int scaled = current_milliamps * 7;  // 200 times the length
+  const int sign = scaled < 0 ? -1 : 1;
+  const int magnitude = scaled * sign;
+  int length = magnitude / 200;
+  const int rest = magnitude % 200;
+  if (rest > 100 || (rest == 100 && length % 2 == 1)) ++length;
+  return sign * length;
 }
 
 void BuildStaticScene(World& world) {
@@ -106,12 +116,12 @@ void BuildStaticScene(World& world) {
 
 void BuildDynamicScene(World& world, int current_milliamps) {
   const std::int32_t G = world.state.GunOffset;
-  const long double theta = world.state.Theta;
+  const Real theta = world.state.Theta;
 
   BuildCube(world.Cube);
   // The barrel points from the gun exit against the direction of flight,
   // which is (0, -cos Theta, -sin Theta); it is 30 units long.
-  world.Barrel[1] = {-G, Round(std::cos(theta) * 30.0L), Round(std::sin(theta) * 30.0L)};
+  world.Barrel[1] = {-G, Round(Cos(theta) * FSR_REAL(30.0)), Round(Sin(theta) * FSR_REAL(30.0))};
   world.Barrel[2] = {-G, 0, 0};
   world.Holder[1] = {-220, 0, 0};
   world.Holder[2] = {4 - G, 0, 0};

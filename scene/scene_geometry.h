@@ -7,8 +7,8 @@
 namespace fsr {
 
 // Half the shaft length of the field arrow in scene units for a current
-// slider position in milliamperes: Round(P * 0.035), formed in extended
-// precision. Odd multiples of 100 mA give exact halves, which go to the even
+// slider position in milliamperes: P * 0.035 rounded as the extended product
+// rounds. Odd multiples of 100 mA give exact halves, which go to the even
 // integer (1100 mA gives 38).
 std::int32_t ArrowHalfLength(int current_milliamps);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sim/round.h"
+#include "sim/real.h"
 
 namespace fsr {
 
@@ -22,14 +22,14 @@ void RotateAll(const TableT& from, TableT& to, const ViewRotation& rotation) {
 }  // namespace
 
 ViewRotation MakeViewRotation(double RotX, double RotY) {
-  const long double rx = RotX;
-  const long double ry = RotY;
-  return {std::sin(rx), std::cos(rx), std::sin(ry), std::cos(ry)};
+  const Real rx = RotX;
+  const Real ry = RotY;
+  return {Sin(rx), Cos(rx), Sin(ry), Cos(ry)};
 }
 
 void SetViewAngles(SimState& state, int rot_x_degrees, int rot_y_degrees) {
-  state.RotX = static_cast<double>(rot_x_degrees * kPi / 180.0L);
-  state.RotY = static_cast<double>(-rot_y_degrees * kPi / 180.0L);
+  state.RotX = static_cast<double>(rot_x_degrees * kPi / FSR_REAL(180.0));
+  state.RotY = static_cast<double>(-rot_y_degrees * kPi / FSR_REAL(180.0));
 }
 
 TPoint3 RotatePoint(const TPoint3& p, const ViewRotation& r) {
@@ -70,8 +70,8 @@ RasterPoint ProjectPoint(const TPoint3& q, std::uint8_t Zoom) {
   // divisor stays above 3100.
   const std::int32_t s = Zoom;
   const std::int32_t depth = s * q.z + kViewerDistance;
-  const long double X = static_cast<long double>(s * q.x * kViewerDistance) / depth;
-  const long double Y = static_cast<long double>(s * q.y * kViewerDistance) / depth;
+  const Real X = static_cast<Real>(s * q.x * kViewerDistance) / depth;
+  const Real Y = static_cast<Real>(s * q.y * kViewerDistance) / depth;
   return {Round(X) + kRasterCentre, Round(Y) + kRasterCentre};
 }
 

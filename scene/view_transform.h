@@ -21,8 +21,8 @@ inline constexpr std::int32_t kViewerDistance = 3500;  // scene units in front o
 // Sines and cosines of the two view angles, taken once per frame in extended
 // precision from the double angles.
 struct ViewRotation {
-  long double sin_x = 0.0L, cos_x = 1.0L;
-  long double sin_y = 0.0L, cos_y = 1.0L;
+  Real sin_x = FSR_REAL(0.0), cos_x = FSR_REAL(1.0);
+  Real sin_y = FSR_REAL(0.0), cos_y = FSR_REAL(1.0);
 };
 ViewRotation MakeViewRotation(double RotX, double RotY);
 

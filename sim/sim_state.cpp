@@ -4,10 +4,10 @@
 
 namespace fsr {
 
-long double FluxDensity(long double current_amperes) {
+Real FluxDensity(Real current_amperes) {
   // The Helmholtz factor 8 / sqrt(125) is formed at run time, like every
   // other step of the product, so that the rounding matches the reference.
-  const long double helmholtz = 8.0L / std::sqrt(125.0L);
+  const Real helmholtz = FSR_REAL(8.0) / std::sqrt(FSR_REAL(125.0));
   return (((helmholtz * kMagneticConstant) * kTurnsPerCoil) * current_amperes) / kCoilRadiusMetres;
 }
 
@@ -16,13 +16,13 @@ void SetVoltage(SimState& state, int voltage_volts) {
 }
 
 void SetCurrent(SimState& state, int current_milliamps) {
-  state.I = static_cast<long double>(current_milliamps) / 1000.0L;
+  state.I = static_cast<Real>(current_milliamps) / FSR_REAL(1000.0);
   state.B = FluxDensity(state.I);
 }
 
 void SetGunAngle(SimState& state, int angle_tenth_degrees) {
   // One slider step is a tenth of a degree.
-  state.Theta = (angle_tenth_degrees * kPi) / 1800.0L;
+  state.Theta = (angle_tenth_degrees * kPi) / FSR_REAL(1800.0);
 }
 
 void RefreshApparatus(SimState& state, const ApparatusSliders& sliders) {
@@ -31,8 +31,8 @@ void RefreshApparatus(SimState& state, const ApparatusSliders& sliders) {
   SetGunAngle(state, sliders.angle_tenth_degrees);
 }
 
-long double GunAngleDegrees(const SimState& state) {
-  return (state.Theta * 180.0L) / kPi;
+Real GunAngleDegrees(const SimState& state) {
+  return (state.Theta * FSR_REAL(180.0)) / kPi;
 }
 
 }  // namespace fsr

@@ -3,20 +3,18 @@
 #include <cstdint>
 #include <limits>
 
+#include "sim/real.h"
+
 namespace fsr {
 
-// The physics is done in x87 extended precision (64-bit significand). The
-// pictures of the reference program depend on it: some products land exactly
-// on a half in extended precision and just beside it in double precision.
-inline constexpr bool kExtendedIsX87 = std::numeric_limits<long double>::digits == 64;
+// pi to the precision of Real (in extended precision the value the FPU's own
+// constant rounds to).
+inline constexpr Real kPi = FSR_REAL(3.141592653589793238462643383279502884);
 
-// pi in full extended precision (the value the FPU's own constant rounds to).
-inline constexpr long double kPi = 3.141592653589793238462643383279502884L;
-
-// Constants of the apparatus, held as the extended values of their literals.
-inline constexpr long double kMagneticConstant = 1.25663706e-6L;  // mu0, V s / (A m)
-inline constexpr int kTurnsPerCoil = 154;                         // n
-inline constexpr long double kCoilRadiusMetres = 0.2L;            // R
+// Constants of the apparatus, held as the values of their literals in Real.
+inline constexpr Real kMagneticConstant = FSR_REAL(1.25663706e-6);  // mu0, V s / (A m)
+inline constexpr int kTurnsPerCoil = 154;                           // n
+inline constexpr Real kCoilRadiusMetres = FSR_REAL(0.2);            // R
 
 // Positions of the three apparatus sliders, in the sliders' own integer units.
 // Their ranges and start positions belong to the window's design.
@@ -33,9 +31,9 @@ struct ApparatusSliders {
 // count until the first trajectory run.
 struct SimState {
   std::int32_t U = 0;            // accelerating voltage U_a, volts
-  long double I = 0.0L;          // coil current, amperes
-  long double Theta = 0.0L;      // gun angle against the vertical, radians
-  long double B = 0.0L;          // flux density of the coil pair, tesla (along +z for I > 0)
+  Real I = FSR_REAL(0.0);        // coil current, amperes
+  Real Theta = FSR_REAL(0.0);    // gun angle against the vertical, radians
+  Real B = FSR_REAL(0.0);        // flux density of the coil pair, tesla (along +z for I > 0)
   std::int32_t GunOffset = 160;  // gun exit and axis origin at x = -GunOffset, scene units
   std::uint8_t Zoom = 1;         // factor on every coordinate before projection
   std::uint8_t BeamWidth = 2;    // pen width of the beam, pixels, 1 .. 5
@@ -49,7 +47,7 @@ struct SimState {
 // Flux density in tesla in the middle of a Helmholtz pair carrying
 // current_amperes: B = mu0 * (8 / sqrt(125)) * n * I / R, evaluated left to
 // right in extended precision. Exactly 0 for a current of 0.
-long double FluxDensity(long double current_amperes);
+Real FluxDensity(Real current_amperes);
 
 // The single-field updates behind the three apparatus sliders.
 void SetVoltage(SimState& state, int voltage_volts);
@@ -61,6 +59,6 @@ void SetGunAngle(SimState& state, int angle_tenth_degrees);
 void RefreshApparatus(SimState& state, const ApparatusSliders& sliders);
 
 // The gun angle as shown to the user, degrees: (Theta * 180) / pi.
-long double GunAngleDegrees(const SimState& state);
+Real GunAngleDegrees(const SimState& state);
 
 }  // namespace fsr

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "sim/round.h"
+#include "sim/real.h"
 
 namespace fsr {
 
@@ -21,23 +21,24 @@ TPoint3 ToSceneUnits(const Electron& e) {
 // steps would certainly say "go on" and is skipped: the run spends its time
 // on the chain of each step, not on a test whose answer is known.
 bool MayReachLimitWithinSample(const Electron& e) {
-  const long double distance = std::sqrt((e.x * e.x + e.y * e.y) + e.z * e.z);
-  const long double speed = std::sqrt((e.vx * e.vx + e.vy * e.vy) + e.vz * e.vz);
-  const long double reach = kStepsPerSample * speed * kTimeStep * 1.001L + 1e-9L;
+  const Real distance = std::sqrt((e.x * e.x + e.y * e.y) + e.z * e.z);
+  const Real speed = std::sqrt((e.vx * e.vx + e.vy * e.vy) + e.vz * e.vz);
+  const Real reach = kStepsPerSample * speed * kTimeStep * FSR_REAL(1.001) + FSR_REAL(1e-9);
   return !(distance + reach < kBulbLimit);
 }
 
 }  // namespace
 
-long double SquaredDistanceLimit(long double limit_metres) {
+Real SquaredDistanceLimit(Real limit_metres) {
   // limit^2 lies within an ulp or two of the answer: step down while the
   // next lower square still reaches the limit, then up until this one does.
   // The walks are bounded so that a poor square root cannot hang a run.
   constexpr int kMaxSteps = 16;
-  constexpr long double kUp = std::numeric_limits<long double>::infinity();
-  long double bound = limit_metres * limit_metres;
-  for (int i = 0; i < kMaxSteps && std::sqrt(std::nextafter(bound, 0.0L)) >= limit_metres; ++i) {
-    bound = std::nextafter(bound, 0.0L);
+  constexpr Real kUp = std::numeric_limits<Real>::infinity();
+  Real bound = limit_metres * limit_metres;
+  for (int i = 0; i < kMaxSteps && std::sqrt(std::nextafter(bound, FSR_REAL(0.0))) >= limit_metres;
+       ++i) {
+    bound = std::nextafter(bound, FSR_REAL(0.0));
   }
   for (int i = 0; i < kMaxSteps && std::sqrt(bound) < limit_metres; ++i) {
     bound = std::nextafter(bound, kUp);
@@ -46,19 +47,19 @@ long double SquaredDistanceLimit(long double limit_metres) {
 }
 
 Electron ElectronAtGunExit(const SimState& state) {
-  const long double v_start = std::sqrt(state.U * kTwoEOverM);  // m/s
+  const Real v_start = std::sqrt(state.U * kTwoEOverM);  // m/s
   Electron e;
   e.x = kStartX;
-  e.vy = -v_start * std::cos(state.Theta);
-  e.vz = -v_start * std::sin(state.Theta);
+  e.vy = -v_start * Cos(state.Theta);
+  e.vz = -v_start * Sin(state.Theta);
   return e;
 }
 
 void ComputeTrajectory(SimState& state, BeamTable& Beam, const ApparatusSliders& sliders) {
   state.SampleCount = 0;
   RefreshApparatus(state, sliders);
-  const long double B = state.B;
-  const long double squared_limit = SquaredDistanceLimit(kBulbLimit);
+  const Real B = state.B;
+  const Real squared_limit = SquaredDistanceLimit(kBulbLimit);
 
   Electron e = ElectronAtGunExit(state);
   std::int32_t samples = 0;

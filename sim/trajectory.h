@@ -7,12 +7,12 @@
 namespace fsr {
 
 // Constants of the integrator, extended values of their literals.
-inline constexpr long double kElectronCharge = 1.6e-19L;          // magnitude, coulomb
-inline constexpr long double kElectronMass = 9.1e-31L;            // kg
-inline constexpr long double kTwoEOverM = 351648351648.3516484L;  // 2e/m, C/kg
-inline constexpr long double kTimeStep = 8e-13L;                  // dt, seconds
-inline constexpr long double kStartX = -0.08L;                    // gun exit, metres
-inline constexpr long double kBulbLimit = 0.099L;                 // metres from the centre
+inline constexpr Real kElectronCharge = FSR_REAL(1.6e-19);          // magnitude, coulomb
+inline constexpr Real kElectronMass = FSR_REAL(9.1e-31);            // kg
+inline constexpr Real kTwoEOverM = FSR_REAL(351648351648.3516484);  // 2e/m, C/kg
+inline constexpr Real kTimeStep = FSR_REAL(8e-13);                  // dt, seconds
+inline constexpr Real kStartX = -FSR_REAL(0.08);                    // gun exit, metres
+inline constexpr Real kBulbLimit = FSR_REAL(0.099);                 // metres from the centre
 inline constexpr int kStepsPerSample = 60;
 inline constexpr int kStepLimit = 400000;
 inline constexpr int kSceneUnitsPerMetre = 2000;
@@ -23,8 +23,8 @@ using BeamTable = Table<TPoint3, kBeamCapacity>;
 
 // Position (metres) and velocity (metres per second) of the electron.
 struct Electron {
-  long double x = 0.0L, y = 0.0L, z = 0.0L;
-  long double vx = 0.0L, vy = 0.0L, vz = 0.0L;
+  Real x = FSR_REAL(0.0), y = FSR_REAL(0.0), z = FSR_REAL(0.0);
+  Real vx = FSR_REAL(0.0), vy = FSR_REAL(0.0), vz = FSR_REAL(0.0);
 };
 
 // The electron as it leaves the gun exit at (-0.08, 0, 0) m after acceleration
@@ -42,9 +42,9 @@ Electron ElectronAtGunExit(const SimState& state);
 // in extended precision and in this order. Because ay uses the old vx, every
 // step multiplies the speed in the x-y plane by sqrt(1 + (omega dt)^2): the
 // drawn circles widen slightly, as they always have in this program.
-inline void StepElectron(Electron& e, long double B) {
-  const long double ax = ((-kElectronCharge * e.vy) * B) / kElectronMass;
-  const long double ay = ((kElectronCharge * e.vx) * B) / kElectronMass;
+inline void StepElectron(Electron& e, Real B) {
+  const Real ax = ((-kElectronCharge * e.vy) * B) / kElectronMass;
+  const Real ay = ((kElectronCharge * e.vx) * B) / kElectronMass;
   e.vx = e.vx + ax * kTimeStep;
   e.vy = e.vy + ay * kTimeStep;
   e.x = e.x + e.vx * kTimeStep;
@@ -67,6 +67,6 @@ void ComputeTrajectory(SimState& state, BeamTable& Beam, const ApparatusSliders&
 // limit_metres. Since the square root is monotonic, sqrt(d2) < limit holds
 // exactly when d2 < SquaredDistanceLimit(limit), so the stop test of every
 // step can compare squares and give the same answer as comparing roots.
-long double SquaredDistanceLimit(long double limit_metres);
+Real SquaredDistanceLimit(Real limit_metres);
 
 }  // namespace fsr

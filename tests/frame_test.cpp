@@ -179,10 +179,9 @@ TEST_P(OpenArrowTest, PaintsNoPinkAnywhere) {
   DrawArrowCase(c.current_milliamps, c.rot_x_degrees, c.rot_y_degrees);
   EXPECT_EQ(Count(kArrowFill), 0);
   EXPECT_GT(Count(kRed), 0);
-  // The fault this guards against: the same fill without its limit. These
-  // views were found with x87 extended rounding; with another long double
-  // the outline may happen to cover the centre instead.
-  FSR_REQUIRE_X87_EXTENDED();
+  // The fault this guards against: the same fill without its limit: from
+  // the centre, which the open outline does not enclose, it floods the
+  // picture.
   ASSERT_NE(offscreen.raster().at(300, 300), kRed);
   offscreen.SetBrushColor(kArrowFill);
   offscreen.FloodFill(300, 300, kRed);
@@ -308,8 +307,19 @@ TEST_F(FrameTest, NearCoilCoversTheBeamAndTheBeamCoversTheFarCoil) {
 
 // The whole start-up picture, pinned: the first frame (black outline) and the
 // second (blue outline).
+// Where a rotated coordinate lands on an exact half in one arithmetic and
+// beside it in the other, the two paths draw a pixel differently (about 3 in
+// 1000 random settings; the beam itself agreed in every one of 20000). Each
+// path's frame is pinned.
+TEST_F(FrameTest, EachArithmeticsFrameIsPinnedWhereTheyDiffer) {
+  Rebuild({178, 2187, 22});
+  view.rot_x_degrees = 60;
+  view.rot_y_degrees = -90;
+  Draw(2);
+  EXPECT_EQ(Hash(), kCoreIsDouble ? 0x800bbd7d4632d830ull : 0x8cc8864d9a85e1f8ull);
+}
+
 TEST_F(FrameTest, StartUpFramesArePinned) {
-  FSR_REQUIRE_X87_EXTENDED();
   Draw();
   EXPECT_EQ(Hash(), 0x9a8f24b05ef8fcb4ull);
   Draw();

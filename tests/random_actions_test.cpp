@@ -137,8 +137,8 @@ class RandomUser {
 
 TEST(RandomActions, StateFieldsAndFrameAgreeAfterEveryAction) {
   constexpr std::uint32_t kSeed = 20261216;
-  // FSR_RANDOM_ACTIONS sets another count: under emulation with software
-  // long double a trajectory run takes a hundred times longer.
+  // FSR_RANDOM_ACTIONS sets another count: under emulation a trajectory run
+  // takes many times longer.
   const char* asked = std::getenv("FSR_RANDOM_ACTIONS");
   const int kActions = asked ? std::atoi(asked) : 5000;
   constexpr int kFreshModelEvery = 100;

@@ -18,7 +18,6 @@ struct HalfLengthCase {
 // P * 0.035 in extended precision: at odd multiples of 100 mA the product is
 // an exact half and goes to the even integer.
 TEST(ArrowHalfLength, RoundsExactHalvesToEven) {
-  FSR_REQUIRE_X87_EXTENDED();
   const HalfLengthCase cases[] = {{1100, 38}, {-1100, -38}, {100, 4},  {300, 10},  {500, 18},
                                   {700, 24},  {-700, -24},  {900, 32}, {4900, 172}};
   for (const auto& c : cases) {
@@ -52,7 +51,6 @@ TEST_P(ArrowTest, HeadPointsAlongTheField) {
   const ArrowCase& c = GetParam();
   // Odd multiples of 100 mA land on an exact half only in x87 extended.
   if (c.current_milliamps % 200 != 0 && c.current_milliamps % 100 == 0) {
-    FSR_REQUIRE_X87_EXTENDED();
   }
   auto world = test::MakeWorld();
   SetCurrent(world->state, c.current_milliamps);

@@ -30,7 +30,7 @@ TEST_P(FluxDensityTest, FollowsTheHelmholtzFormula) {
   const FieldCase& c = GetParam();
   SimState state;
   SetCurrent(state, c.current_milliamps);
-  EXPECT_EQ(state.I, c.current_milliamps / 1000.0L);
+  EXPECT_EQ(state.I, c.current_milliamps / FSR_REAL(1000.0));
   EXPECT_NEAR(static_cast<double>(state.B), c.tesla_about, std::abs(c.tesla_about) * 0.002);
   EXPECT_NEAR(static_cast<double>(state.B), TextbookFluxDensity(c.current_milliamps / 1000.0),
               1e-15);
@@ -45,12 +45,12 @@ INSTANTIATE_TEST_SUITE_P(Currents, FluxDensityTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FluxDensity, IsExactlyZeroWithoutCurrentAndOddInTheCurrent) {
-  EXPECT_EQ(FluxDensity(0.0L), 0.0L);
+  EXPECT_EQ(FluxDensity(FSR_REAL(0.0)), FSR_REAL(0.0));
   for (int mA : {1, 14, 1100, 2345, 5000}) {
     SimState plus, minus;
     SetCurrent(plus, mA);
     SetCurrent(minus, -mA);
-    EXPECT_GT(plus.B, 0.0L) << mA;
+    EXPECT_GT(plus.B, FSR_REAL(0.0)) << mA;
     EXPECT_EQ(minus.B, -plus.B) << mA;
   }
 }
@@ -60,15 +60,15 @@ TEST(ApparatusRefresh, TakesAllThreeSliders) {
   RefreshApparatus(state,
                    {.voltage_volts = 250, .current_milliamps = 1100, .angle_tenth_degrees = 0});
   EXPECT_EQ(state.U, 250);
-  EXPECT_EQ(state.I, 1100 / 1000.0L);
-  EXPECT_EQ(state.Theta, 0.0L);
+  EXPECT_EQ(state.I, 1100 / FSR_REAL(1000.0));
+  EXPECT_EQ(state.Theta, FSR_REAL(0.0));
   EXPECT_NEAR(static_cast<double>(state.B), 0.762e-3, 0.001e-3);
 
   RefreshApparatus(state,
                    {.voltage_volts = 10, .current_milliamps = -5000, .angle_tenth_degrees = -900});
   EXPECT_EQ(state.U, 10);
-  EXPECT_EQ(state.I, -5.0L);
-  EXPECT_LT(state.B, 0.0L);
+  EXPECT_EQ(state.I, -FSR_REAL(5.0));
+  EXPECT_LT(state.B, FSR_REAL(0.0));
   EXPECT_NEAR(static_cast<double>(state.Theta), -M_PI / 2, 1e-15);
 }
 
@@ -85,9 +85,9 @@ TEST(ApparatusRefresh, LeavesEverythingElseAlone) {
   EXPECT_EQ(state.SampleCount, 17);
 }
 
-std::string Shown(long double value) {
+std::string Shown(Real value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.15Lg", value);
+  std::snprintf(text, sizeof text, "%.15Lg", static_cast<long double>(value));
   return text;
 }
 

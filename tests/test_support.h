@@ -18,14 +18,10 @@ inline void PrintTo(const TPoint3& p, std::ostream* out) {
 
 namespace fsr::test {
 
-// Skips a test whose expected values were worked out in x87 extended
-// precision: with another long double a coordinate may land a unit away.
-#define FSR_REQUIRE_X87_EXTENDED()                                                          \
-  do {                                                                                      \
-    if (!::fsr::kExtendedIsX87)                                                             \
-      GTEST_SKIP() << "pins reference values of x87 extended precision; long double has "   \
-                   << std::numeric_limits<long double>::digits << " significand bits here"; \
-  } while (false)
+// The pinned values of runs, views and frames hold for both arithmetics the
+// core knows: x87 extended and IEEE double (where the two differ, a test
+// pins each).
+static_assert(kExtendedIsX87 || kCoreIsDouble, "the core computes in x87 extended or IEEE double");
 
 // A world is several hundred kilobytes of tables: keep it off the stack.
 inline std::unique_ptr<World> MakeWorld() {

@@ -24,7 +24,6 @@ class TrajectoryTest : public ::testing::TestWithParam<TrajectoryCase> {};
 // The first sample is the position after 60 steps: about one scene unit along
 // the gun's direction (0.9 units at 250 V, 1.1 at 400 V, 0.2 at 10 V).
 TEST_P(TrajectoryTest, MatchesTheReferenceRun) {
-  FSR_REQUIRE_X87_EXTENDED();
   const TrajectoryCase& c = GetParam();
   auto world = test::MakeWorld();
   ComputeTrajectory(world->state, world->Beam, c.sliders);
@@ -56,7 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
 // and the end points above do not see, for example, ay being formed from the
 // updated vx (which would keep the circle from widening by 0.3 units).
 TEST(Trajectory, RepeatsTheReferenceRunsSampleForSample) {
-  FSR_REQUIRE_X87_EXTENDED();
   auto world = test::MakeWorld();
   ComputeTrajectory(world->state, world->Beam, {250, 1100, 0});
   EXPECT_EQ(test::HashPoints(world->Beam, world->state.SampleCount), 0x65cba8a6ddbaf225ull);
@@ -67,15 +65,16 @@ TEST(Trajectory, RepeatsTheReferenceRunsSampleForSample) {
 // The stop test compares squared distances; the bound must split the squares
 // exactly where the extended square root crosses the limit.
 TEST(SquaredDistanceLimit, SplitsTheSquaresWhereTheRootReachesTheLimit) {
-  for (long double limit : {kBulbLimit, 0.08L, 0.5L, 1.0L, 3.0L, 1234.5678L}) {
-    const long double bound = SquaredDistanceLimit(limit);
-    const long double below = std::nextafter(bound, 0.0L);
+  for (Real limit : {kBulbLimit, FSR_REAL(0.08), FSR_REAL(0.5), FSR_REAL(1.0), FSR_REAL(3.0),
+                     FSR_REAL(1234.5678)}) {
+    const Real bound = SquaredDistanceLimit(limit);
+    const Real below = std::nextafter(bound, FSR_REAL(0.0));
     EXPECT_GE(std::sqrt(bound), limit) << static_cast<double>(limit);
     EXPECT_LT(std::sqrt(below), limit) << static_cast<double>(limit);
     EXPECT_NEAR(static_cast<double>(bound), static_cast<double>(limit * limit),
                 1e-15 * static_cast<double>(limit * limit));
   }
-  EXPECT_EQ(SquaredDistanceLimit(0.5L), 0.25L);
+  EXPECT_EQ(SquaredDistanceLimit(FSR_REAL(0.5)), FSR_REAL(0.25));
 }
 
 TEST(Trajectory, StaysInTheBeamPlaneWithTheGunUpright) {
@@ -93,8 +92,8 @@ TEST(Trajectory, RefreshesTheApparatusValues) {
   world->state.U = 1;
   ComputeTrajectory(world->state, world->Beam, {321, -2500, 450});
   EXPECT_EQ(world->state.U, 321);
-  EXPECT_EQ(world->state.I, -2.5L);
-  EXPECT_LT(world->state.B, 0.0L);
+  EXPECT_EQ(world->state.I, -FSR_REAL(2.5));
+  EXPECT_LT(world->state.B, FSR_REAL(0.0));
   EXPECT_NEAR(static_cast<double>(world->state.Theta), M_PI / 4, 1e-15);
 }
 
@@ -114,25 +113,23 @@ TEST(Trajectory, LeavesEntriesBeyondTheSampleCountAlone) {
 int PlainRun(const ApparatusSliders& sliders, BeamTable& Beam) {
   SimState state;
   RefreshApparatus(state, sliders);
-  const long double v_start = std::sqrt(state.U * 351648351648.3516484L);
-  long double vx = 0, vy = -v_start * std::cos(state.Theta), vz = -v_start * std::sin(state.Theta);
-  long double x = -0.08L, y = 0, z = 0;
+  const Real v_start = std::sqrt(state.U * FSR_REAL(351648351648.3516484));
+  Real vx = 0, vy = -v_start * Cos(state.Theta), vz = -v_start * Sin(state.Theta);
+  Real x = -FSR_REAL(0.08), y = 0, z = 0;
   int samples = 0;
   for (int step = 1;; ++step) {
-    const long double ax = ((-1.6e-19L * vy) * state.B) / 9.1e-31L;
-    const long double ay = ((1.6e-19L * vx) * state.B) / 9.1e-31L;
-    vx = vx + ax * 8e-13L;
-    vy = vy + ay * 8e-13L;
-    x = x + vx * 8e-13L;
-    y = y + vy * 8e-13L;
-    z = z + vz * 8e-13L;
+    const Real ax = ((-FSR_REAL(1.6e-19) * vy) * state.B) / FSR_REAL(9.1e-31);
+    const Real ay = ((FSR_REAL(1.6e-19) * vx) * state.B) / FSR_REAL(9.1e-31);
+    vx = vx + ax * FSR_REAL(8e-13);
+    vy = vy + ay * FSR_REAL(8e-13);
+    x = x + vx * FSR_REAL(8e-13);
+    y = y + vy * FSR_REAL(8e-13);
+    z = z + vz * FSR_REAL(8e-13);
     if (step % 60 == 0) {
-      Beam[++samples] = {static_cast<std::int32_t>(std::lrintl(x * 2000)),
-                         static_cast<std::int32_t>(std::lrintl(y * 2000)),
-                         static_cast<std::int32_t>(std::lrintl(z * 2000))};
+      Beam[++samples] = {Round(x * 2000), Round(y * 2000), Round(z * 2000)};
     }
     if (step >= 400000) break;
-    if (!(std::sqrt((x * x + y * y) + z * z) < 0.099L)) break;
+    if (!(std::sqrt((x * x + y * y) + z * z) < FSR_REAL(0.099))) break;
   }
   return samples;
 }

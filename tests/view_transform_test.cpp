@@ -152,7 +152,6 @@ TEST(RotateScene, TurnsEveryTableAndTheCoilsOnlyWhenShown) {
 // number per table: the coils (phase carried in a double), the beam and every
 // scene table, rotated to the start-up view and projected.
 TEST(StartUpView, RepeatsPointForPoint) {
-  FSR_REQUIRE_X87_EXTENDED();
   auto world = test::MakeWorld();
   BuildStaticScene(*world);
   ComputeTrajectory(world->state, world->Beam, {250, 1100, 0});

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace fsr {
+
+// The number type of all physics and geometry.
+//
+// Where long double is the x87 extended type (64-bit significand) the
+// program computes in it: the reference pictures were made that way, and
+// some products land exactly on a half in extended precision and just beside
+// it in double. Elsewhere long double is a 128-bit type done in software
+// (ARM, WebAssembly: thirty times slower) or plain double (MSVC), and the
+// program computes in IEEE double instead, whose own reference values are
+// pinned separately. FSR_CORE_DOUBLE=1 chooses the double path on x86 too.
+#if defined(FSR_CORE_DOUBLE) && FSR_CORE_DOUBLE
+using Real = double;
+#define FSR_REAL(literal) literal
+#else
+using Real = long double;
+#define FSR_REAL(literal) literal##L
+#endif
+
+// Whether the core computes in x87 extended precision (and the reference
+// values of that path apply).
+inline constexpr bool kExtendedIsX87 = std::numeric_limits<Real>::digits == 64;
+// Whether the core computes in IEEE double.
+inline constexpr bool kCoreIsDouble = std::numeric_limits<Real>::digits == 53;
+
+// Nearest integer, exact halves to the even neighbour: the processor's default
+// rounding mode, applied to the value without first narrowing it. Every
+// coordinate of the wire model is made this way, so a half that goes the
+// other way would move a drawn point by one pixel.
+inline std::int32_t Round(long double value) {
+  return static_cast<std::int32_t>(std::lrintl(value));
+}
+inline std::int32_t Round(double value) {
+  return static_cast<std::int32_t>(std::lrint(value));
+}
+
+// Sine and cosine. In extended precision those of the C library; in double
+// our own (the fdlibm algorithm), so that every machine and the browser get
+// the same last bit, which C libraries do not promise.
+inline long double Sin(long double x) {
+  return std::sin(x);
+}
+inline long double Cos(long double x) {
+  return std::cos(x);
+}
+double Sin(double x);
+double Cos(double x);
+
+}  // namespace fsr
