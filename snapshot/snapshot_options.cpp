@@ -23,20 +23,23 @@ struct RangedOption {
   const char* form;       // %min, %max and %step are filled in
   const char* example;    // added to error messages
   const char* help_tail;  // added to the help line before the start value
+  const char* form_de;    // the form in German, for the notices of a link
 };
 
 constexpr RangedOption kRanged[] = {
     {"--voltage", "V", "ScrollBar4", 0, "accelerating voltage", "%min to %max volts in whole volts",
-     "", ""},
+     "", "", "%min bis %max Volt in ganzen Volt"},
     {"--current", "A", "ScrollBar3", 3, "coil current", "%min to %max amperes in steps of %step",
-     " (1.1 or 1,1)", "; decimal point\n                     or comma"},
+     " (1.1 or 1,1)", "; decimal point\n                     or comma",
+     "%min bis %max Ampere in Schritten von %step"},
     {"--angle", "DEG", "ScrollBar5", 1, "gun angle against the vertical",
-     "%min to %max degrees in steps of %step", "", ""},
+     "%min to %max degrees in steps of %step", "", "", "%min bis %max Grad in Schritten von %step"},
     {"--rot-x", "DEG", "ScrollBar1", 0, "view slider \"%label\"", "%min to %max whole degrees", "",
-     ""},
+     "", "%min bis %max ganze Grad"},
     {"--rot-y", "DEG", "ScrollBar2", 0, "view slider \"%label\"", "%min to %max whole degrees", "",
-     ""},
-    {"--beam-width", "N", nullptr, 0, "beam width", "%min to %max pixels", "", ""},
+     "", "%min bis %max ganze Grad"},
+    {"--beam-width", "N", nullptr, 0, "beam width", "%min to %max pixels", "", "",
+     "%min bis %max Pixel"},
 };
 
 // A count of slider steps as a decimal number: 1100 steps of 0.001 is "1.1".
@@ -71,13 +74,19 @@ Range RangeOf(const RangedOption& option) {
   return {r.min, r.max, r.start};
 }
 
-// "10 to 400 volts in whole volts", from the slider's range.
-std::string Form(const RangedOption& option) {
+// "10 to 400 volts in whole volts", from the slider's range; in German with
+// decimal commas.
+std::string Form(const RangedOption& option, bool german = false) {
   const Range range = RangeOf(option);
-  std::string form = option.form;
-  Replace(form, "%min", Decimal(range.min, option.places));
-  Replace(form, "%max", Decimal(range.max, option.places));
-  Replace(form, "%step", Decimal(1, option.places));
+  std::string form = german ? option.form_de : option.form;
+  const auto number = [&](long long steps) {
+    std::string text = Decimal(steps, option.places);
+    if (german) std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+  };
+  Replace(form, "%min", number(range.min));
+  Replace(form, "%max", number(range.max));
+  Replace(form, "%step", number(1));
   return form;
 }
 
@@ -91,23 +100,33 @@ std::string What(const RangedOption& option) {
   return what;
 }
 
+enum class Fault { kNone, kNotANumber, kOffStep, kOutOfRange };
+
+// `value` for `option` in slider steps, or why it is not one.
+std::optional<int> ReadRanged(const RangedOption& option, const std::string& value, Fault* fault) {
+  const Range range = RangeOf(option);
+  bool off_step = false;
+  const std::optional<long long> steps = ParseDecimal(value, option.places, &off_step);
+  *fault = !steps ? off_step ? Fault::kOffStep : Fault::kNotANumber
+           : *steps < range.min || *steps > range.max ? Fault::kOutOfRange
+                                                      : Fault::kNone;
+  if (*fault != Fault::kNone) return std::nullopt;
+  return static_cast<int>(*steps);
+}
+
 // Parses `value` for `option`; on failure returns nothing and the message.
 std::optional<int> ParseRanged(const RangedOption& option, const std::string& value,
                                std::string* error) {
-  const Range range = RangeOf(option);
-  const std::string allowed = Form(option) + option.example;
-  bool off_step = false;
-  const std::optional<long long> steps = ParseDecimal(value, option.places, &off_step);
+  Fault fault = Fault::kNone;
+  const std::optional<int> steps = ReadRanged(option, value, &fault);
+  const std::string what = fault == Fault::kOffStep      ? "off the slider's step"
+                           : fault == Fault::kNotANumber ? "not a number"
+                                                         : "out of range";
   if (!steps) {
-    *error = std::string(option.flag) + ": '" + value + "' is " +
-             (off_step ? "off the slider's step; allowed: " : "not a number; allowed: ") + allowed;
-    return std::nullopt;
+    *error = std::string(option.flag) + ": '" + value + "' is " + what +
+             "; allowed: " + Form(option) + option.example;
   }
-  if (*steps < range.min || *steps > range.max) {
-    *error = std::string(option.flag) + ": '" + value + "' is out of range; allowed: " + allowed;
-    return std::nullopt;
-  }
-  return static_cast<int>(*steps);
+  return steps;
 }
 
 std::string Lower(std::string s) {
@@ -260,6 +279,135 @@ void ApplySnapshotOptions(app::Form1Model& m, const SnapshotOptions& o) {
   if (o.beam_width) m.Select("RadioButton" + std::to_string(*o.beam_width));
   if (o.page == "info") m.Click("Button1");
   if (o.page == "coils") m.Click("Button7");
+}
+
+// Links.
+
+namespace {
+
+// %XX escapes and '+' for a blank, as forms and browsers write them; nothing
+// when an escape is broken.
+std::optional<std::string> PercentDecoded(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] != '%') {
+      out += text[i];
+    } else {
+      if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+          !std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+        return std::nullopt;
+      }
+      out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    }
+  }
+  return out;
+}
+
+// A parameter as a notice may quote it: printable ASCII only, and short.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  std::string out;
+  for (const char c : text.substr(0, kLongest))
+    out += c >= 0x20 && c < 0x7f ? c : '?';
+  if (text.size() > kLongest) out += "...";
+  return "\u201e" + out + "\u201c";  // German quotation marks
+}
+
+}  // namespace
+
+ParsedLink ParseLinkQuery(std::string_view query) {
+  ParsedLink link;
+  if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+  SnapshotOptions& o = link.options;
+  const std::pair<const char*, bool*> switches[] = {
+      {"axes", &o.axes},           {"no-x-axis", &o.no_x_axis}, {"no-y-axis", &o.no_y_axis},
+      {"no-z-axis", &o.no_z_axis}, {"no-cube", &o.no_cube},     {"coils", &o.coils}};
+  std::optional<int>* const targets[] = {&o.voltage_volts,       &o.current_milliamps,
+                                         &o.angle_tenth_degrees, &o.rot_x_degrees,
+                                         &o.rot_y_degrees,       &o.beam_width};
+  std::set<std::string> seen;
+  while (!query.empty()) {
+    const std::size_t end = std::min(query.find('&'), query.size());
+    const std::string_view item = query.substr(0, end);
+    query.remove_prefix(std::min(end + 1, query.size()));
+    if (item.empty()) continue;
+    const std::size_t equals = item.find('=');
+    const bool has_value = equals != std::string_view::npos;
+    const std::optional<std::string> key = PercentDecoded(item.substr(0, equals));
+    const std::optional<std::string> value =
+        has_value ? PercentDecoded(item.substr(equals + 1)) : std::string();
+    const auto ignore = [&link, item](const std::string& why) {
+      link.notices.push_back(Quoted(item) + " wird ignoriert: " + why);
+    };
+    if (!key || !value) {
+      ignore("ein %-Zeichen steht nicht vor zwei Hexadezimalziffern.");
+      continue;
+    }
+    if (seen.count(*key)) {
+      ignore(Quoted(*key) + " steht schon vorher im Link.");
+      continue;
+    }
+    const std::size_t notices_before = link.notices.size();
+    bool known = false;
+    for (const auto& [name, flag] : switches) {
+      if (*key != name) continue;
+      known = true;
+      if (value->empty()) {
+        *flag = true;
+      } else {
+        ignore(Quoted(*key) + " steht ohne Wert.");
+      }
+    }
+    for (std::size_t k = 0; k < std::size(kRanged); ++k) {
+      if (*key != kRanged[k].flag + 2) continue;
+      known = true;
+      Fault fault = Fault::kNone;
+      *targets[k] = ReadRanged(kRanged[k], *value, &fault);
+      if (!*targets[k]) ignore("erlaubt sind " + Form(kRanged[k], true) + ".");
+    }
+    if (*key == "page") {
+      known = true;
+      if (*value == "info" || *value == "coils") {
+        o.page = *value;
+      } else {
+        ignore("erlaubt sind info und coils.");
+      }
+    }
+    if (!known) ignore("diesen Parameter kennt die Seite nicht.");
+    // A parameter that was used counts; one that was ignored may come again.
+    if (link.notices.size() == notices_before) seen.insert(*key);
+  }
+  return link;
+}
+
+std::string LinkQuery(const app::Form1Model& model) {
+  std::vector<std::string> parts;
+  for (const RangedOption& option : kRanged) {
+    const int now = option.control ? model.Position(option.control) : model.SelectedBeamWidth();
+    if (now == RangeOf(option).start) continue;
+    std::string text = Decimal(now, option.places);
+    std::replace(text.begin(), text.end(), '.', ',');
+    parts.push_back(std::string(option.flag + 2) + "=" + text);
+  }
+  // The switches say what differs from the start-up state.
+  const struct {
+    const char* name;
+    const char* box;
+  } switches[] = {{"axes", "CheckBox1"},      {"no-x-axis", "CheckBox2"},
+                  {"no-y-axis", "CheckBox3"}, {"no-z-axis", "CheckBox4"},
+                  {"no-cube", "CheckBox5"},   {"coils", "CheckBox6"}};
+  for (const auto& s : switches) {
+    if (model.Ticked(s.box) != app::Design(s.box).checked) parts.push_back(s.name);
+  }
+  if (model.page() == app::Page::Information) parts.push_back("page=info");
+  if (model.page() == app::Page::CoilData) parts.push_back("page=coils");
+  std::string query;
+  for (const std::string& part : parts)
+    query += (query.empty() ? "" : "&") + part;
+  return query;
 }
 
 }  // namespace fsr

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/form1_model.h"
@@ -47,5 +48,20 @@ std::string SnapshotUsage();
 // Applies the options to a model in its start-up state, in the order of the
 // help text, as a user would set the controls.
 void ApplySnapshotOptions(app::Form1Model& model, const SnapshotOptions& options);
+
+// What a link to the browser edition asks for: the settings of the snapshot
+// command's options given as query parameters, with the same ranges and
+// steps ("?voltage=200&current=1,5&axes&no-z-axis&page=info"). A link is
+// outside input: a parameter that cannot be used is left out, with a short
+// German notice (UTF-8) that names it and what is allowed; the rest applies.
+struct ParsedLink {
+  SnapshotOptions options;  // out, format, window and help stay unset
+  std::vector<std::string> notices;
+};
+ParsedLink ParseLinkQuery(std::string_view query);
+
+// The query (without '?') that brings a model from its start-up state to the
+// settings `model` shows now: only what differs, so the start-up state is "".
+std::string LinkQuery(const app::Form1Model& model);
 
 }  // namespace fsr

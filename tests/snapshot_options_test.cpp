@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,111 @@ TEST(ApplySnapshotOptions, SetsTheControlsAsAUserWould) {
   const Raster& a = model.frame();
   const Raster& b = by_hand.frame();
   EXPECT_TRUE(std::equal(a.data(), a.data() + a.width() * a.height(), b.data()));
+}
+
+}  // namespace
+}  // namespace fsr
+
+namespace fsr {
+namespace {
+
+TEST(ParseLinkQuery, ReadsTheSettingsOfALink) {
+  const ParsedLink link = ParseLinkQuery(
+      "?voltage=200&current=1,5&axes&no-z-axis&rot-x=0&rot-y=0&beam-width=3&page=info");
+  EXPECT_TRUE(link.notices.empty());
+  const SnapshotOptions& o = link.options;
+  EXPECT_EQ(o.voltage_volts, 200);
+  EXPECT_EQ(o.current_milliamps, 1500);
+  EXPECT_EQ(o.rot_x_degrees, 0);
+  EXPECT_EQ(o.rot_y_degrees, 0);
+  EXPECT_EQ(o.beam_width, 3);
+  EXPECT_TRUE(o.axes && o.no_z_axis);
+  EXPECT_FALSE(o.no_x_axis || o.no_y_axis || o.no_cube || o.coils || o.window);
+  EXPECT_EQ(o.page, "info");
+  EXPECT_EQ(ParseLinkQuery("current=-1%2C25&&angle=-2.5").options.current_milliamps, -1250);
+  EXPECT_EQ(ParseLinkQuery("current=-1%2C25&&angle=-2.5").options.angle_tenth_degrees, -25);
+  EXPECT_TRUE(ParseLinkQuery("").notices.empty());
+}
+
+// A parameter that cannot be used is left out with one German notice that
+// names it and what is allowed; the parameters beside it still apply.
+TEST(ParseLinkQuery, IgnoresABadParameterWithANotice) {
+  const struct {
+    const char* query;
+    const char* notice;
+  } cases[] = {
+      {"voltage=401&axes",
+       "\u201evoltage=401\u201c wird ignoriert: erlaubt sind 10 bis 400 Volt in "
+       "ganzen Volt."},
+      {"current=0.0005&axes", "erlaubt sind -5 bis 5 Ampere in Schritten von 0,001."},
+      {"angle=x&axes", "erlaubt sind -90 bis 90 Grad in Schritten von 0,1."},
+      {"rot-x=1.5&axes", "erlaubt sind -180 bis 180 ganze Grad."},
+      {"beam-width=0&axes", "erlaubt sind 1 bis 5 Pixel."},
+      {"voltage&axes", "\u201evoltage\u201c wird ignoriert: erlaubt sind 10 bis 400 Volt"},
+      {"page=help&axes", "erlaubt sind info und coils."},
+      {"colour=red&axes",
+       "\u201ecolour=red\u201c wird ignoriert: diesen Parameter kennt die Seite"},
+      {"out=a.png&axes", "diesen Parameter kennt die Seite nicht."},
+      {"window&axes", "diesen Parameter kennt die Seite nicht."},
+      {"coils=yes&axes", "\u201ecoils\u201c steht ohne Wert."},
+      {"voltage=%zz&axes", "ein %-Zeichen steht nicht vor zwei Hexadezimalziffern."},
+      {"axes&axes", "\u201eaxes\u201c steht schon vorher im Link."},
+      {"voltage=%0a1&axes", "\u201evoltage=%0a1\u201c"},
+      {"x=12345678901234567890123456789012345678901234567890&axes",
+       "\u201ex=12345678901234567890123456789012345678...\u201c"},
+  };
+  for (const auto& c : cases) {
+    const ParsedLink link = ParseLinkQuery(c.query);
+    ASSERT_EQ(link.notices.size(), 1u) << c.query;
+    EXPECT_NE(link.notices[0].find(c.notice), std::string::npos) << link.notices[0];
+    EXPECT_TRUE(link.options.axes) << c.query;
+    EXPECT_FALSE(link.options.voltage_volts) << c.query;
+  }
+  // Of two values the first that can be used counts.
+  const ParsedLink twice = ParseLinkQuery("voltage=100&voltage=200");
+  EXPECT_EQ(twice.options.voltage_volts, 100);
+  EXPECT_EQ(twice.notices.size(), 1u);
+  const ParsedLink corrected = ParseLinkQuery("voltage=1000&voltage=200");
+  EXPECT_EQ(corrected.options.voltage_volts, 200);
+  EXPECT_EQ(corrected.notices.size(), 1u);
+  // Bytes that are no printable ASCII are not quoted as they are.
+  const ParsedLink control = ParseLinkQuery("page=%1b%5b2J");
+  ASSERT_EQ(control.notices.size(), 1u);
+  EXPECT_EQ(control.notices[0].find('\x1b'), std::string::npos);
+}
+
+// The address follows the settings: the query of any state, applied to a
+// fresh model, brings it to the same controls, texts and page.
+TEST(LinkQuery, BringsAFreshModelToTheSameState) {
+  app::Form1Model start;
+  EXPECT_EQ(LinkQuery(start), "");
+  std::mt19937 random(7);
+  const auto pick = [&random](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(random);
+  };
+  for (int round = 0; round < 40; ++round) {
+    app::Form1Model model;
+    model.WindowActivated();
+    for (const char* bar : {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5"}) {
+      const app::ScrollRange& r = app::Design(bar).range;
+      if (pick(0, 2) > 0) model.MoveScrollBar(bar, pick(r.min, r.max));
+    }
+    for (int box = 1; box <= 6; ++box)
+      model.SetTicked("CheckBox" + std::to_string(box), pick(0, 1) == 1);
+    model.Select("RadioButton" + std::to_string(pick(1, app::kBeamWidths)));
+    const char* pages[] = {"Button1", "Button7", "Button3"};
+    model.Click(pages[pick(0, 2)]);
+
+    const std::string query = LinkQuery(model);
+    const ParsedLink link = ParseLinkQuery(query);
+    EXPECT_TRUE(link.notices.empty()) << query;
+    app::Form1Model fresh;
+    fresh.WindowActivated();
+    ApplySnapshotOptions(fresh, link.options);
+    EXPECT_EQ(fresh.state().value, model.state().value) << query;
+    EXPECT_EQ(fresh.state().text, model.state().text) << query;
+    EXPECT_EQ(fresh.page(), model.page()) << query;
+  }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@ FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base
   qt6-translations-l10n fonts-liberation)
 
 # What the tests need beyond the build: a virtual display and screenshots,
-# and the validators of the installed desktop files.
-FSR_TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream)
+# the validators of the installed desktop files, and clang with its libFuzzer
+# for the fuzz target of the option parsers.
+FSR_TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream clang
+  libclang-rt-14-dev)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then
