@@ -1,5 +1,7 @@
 #include "app/frame_pipeline.h"
 
+#include <string>
+
 #include "app/form_design.h"
 #include "scene/scene_geometry.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,7 +16,7 @@ namespace fsr {
 // (ARM, WebAssembly: thirty times slower) or plain double (MSVC), and the
 // program computes in IEEE double instead, whose own reference values are
 // pinned separately. FSR_CORE_DOUBLE=1 chooses the double path on x86 too.
-#if defined(FSR_CORE_DOUBLE) && FSR_CORE_DOUBLE
+#if (defined(FSR_CORE_DOUBLE) && FSR_CORE_DOUBLE) || LDBL_MANT_DIG != 64
 using Real = double;
 #define FSR_REAL(literal) literal
 #else

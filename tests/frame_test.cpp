@@ -308,9 +308,9 @@ TEST_F(FrameTest, NearCoilCoversTheBeamAndTheBeamCoversTheFarCoil) {
 // The whole start-up picture, pinned: the first frame (black outline) and the
 // second (blue outline).
 // Where a rotated coordinate lands on an exact half in one arithmetic and
-// beside it in the other, the two paths draw a pixel differently (about 3 in
-// 1000 random settings; the beam itself agreed in every one of 20000). Each
-// path's frame is pinned.
+// beside it in the other, the two paths draw some pixels differently (about
+// 1 in 200 random settings; the beam itself agreed in every one of 20000).
+// Each path's frame is pinned.
 TEST_F(FrameTest, EachArithmeticsFrameIsPinnedWhereTheyDiffer) {
   Rebuild({178, 2187, 22});
   view.rot_x_degrees = 60;

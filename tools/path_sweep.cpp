@@ -24,9 +24,13 @@ struct Hash {
   }
 };
 
+// A slider position anywhere in its range. The engine's numbers are the same
+// in every standard library, the distributions' are not: the sweep maps
+// them itself, so that every build sees the same settings.
 int Anywhere(std::mt19937& random, const char* bar) {
   const fsr::app::ScrollRange& r = fsr::app::Design(bar).range;
-  return std::uniform_int_distribution<int>(r.min, r.max)(random);
+  const auto span = static_cast<std::uint32_t>(r.max - r.min + 1);
+  return r.min + static_cast<int>(random() % span);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base
 # the validators of the installed desktop files, and clang with its libFuzzer
 # for the fuzz target of the option parsers.
 FSR_TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream clang
-  libclang-rt-14-dev)
+  libclang-rt-14-dev dpkg-dev)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then
