@@ -1,6 +1,6 @@
 // Writes one frame as a binary PPM picture, for looking at the renderer
 // without the window:  frame_dump OUT.ppm [volts milliamps tenths rot_x rot_y
-// [axes] [coils] [nocube] [width=N] [frames=N]]
+// [axes] [nox] [noy] [noz] [coils] [nocube] [width=N] [frames=N]]
 // Settings not given are the window's start-up settings.
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
-                 "usage: %s OUT.ppm [V mA tenths rot_x rot_y] [axes] [coils] [nocube] "
+                 "usage: %s OUT.ppm [V mA tenths rot_x rot_y] [axes] [nox] [noy] [noz] [coils] "
+                 "[nocube] "
                  "[width=N] [frames=N]\n",
                  argv[0]);
     return 2;
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
   }
   for (int i = 7; i < argc; ++i) {
     if (!std::strcmp(argv[i], "axes")) settings.axes = true;
+    if (!std::strcmp(argv[i], "nox")) settings.view.x_axis = false;
+    if (!std::strcmp(argv[i], "noy")) settings.view.y_axis = false;
+    if (!std::strcmp(argv[i], "noz")) settings.view.z_axis = false;
     if (!std::strcmp(argv[i], "coils")) settings.view.coils = true;
     if (!std::strcmp(argv[i], "nocube")) settings.cube = false;
     if (!std::strncmp(argv[i], "width=", 6)) settings.beam_width = std::atoi(argv[i] + 6);

@@ -6,10 +6,15 @@ FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base
   qt6-translations-l10n fonts-liberation)
 
 # What the tests need beyond the build: a virtual display and screenshots,
-# the validators of the installed desktop files, and clang with its libFuzzer
-# for the fuzz target of the option parsers.
+# the validators of the installed desktop files, clang with its libFuzzer for
+# the fuzz target of the option parsers, the Debian packager's tools, and
+# Chromium for the browser edition (the test tool from npm drives it).
 FSR_TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream clang
-  libclang-rt-14-dev dpkg-dev)
+  libclang-rt-14-dev dpkg-dev chromium)
+
+# What the browser edition needs: the WebAssembly compiler (it brings
+# Node.js, which puts the one file together) and the fonts it embeds.
+FSR_WEB_PACKAGES=(emscripten nodejs fonts-liberation)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -1,0 +1,75 @@
+// What the browser page reads of the model: JSON it can parse and the frame
+// as canvas pixels.
+#include "web/bridge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "render/frame.h"
+
+namespace fsr::web {
+namespace {
+
+TEST(JsonString, EscapesWhatWouldEndOrBreakTheString) {
+  EXPECT_EQ(JsonString("plain"), "\"plain\"");
+  EXPECT_EQ(JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
+  EXPECT_EQ(JsonString("line\nnext\x01"), "\"line\\nnext\\u0001\"");
+  EXPECT_EQ(JsonString("\u201evoltage\u201c"), "\"\u201evoltage\u201c\"");
+}
+
+TEST(Bridge, DesignNamesEveryControlWithItsPlace) {
+  const std::string design = Bridge::DesignJson();
+  EXPECT_EQ(design.rfind("{\"client\":{\"width\":1018,\"height\":763},\"controls\":[", 0), 0u);
+  EXPECT_NE(design.find("{\"name\":\"ScrollBar3\",\"kind\":\"scrollbar\",\"parent\":\"Panel1\","
+                        "\"left\":8,\"top\":124,\"width\":345,\"height\":12"),
+            std::string::npos);
+  EXPECT_NE(design.find("\"range\":{\"vertical\":false,\"min\":-5000,\"max\":5000,\"small\":1,"
+                        "\"page\":5,\"start\":1100}"),
+            std::string::npos);
+  EXPECT_NE(design.find("\"caption\":\"Drehung des W\u00fcrfels\""), std::string::npos);
+}
+
+TEST(Bridge, StateFollowsTheModelAndTheLinkFollowsTheSettings) {
+  Bridge bridge(",");
+  bridge.Start();
+  EXPECT_NE(bridge.StateJson().find("\"link\":\"\",\"frames\":1}"), std::string::npos);
+  bridge.model().MoveScrollBar("ScrollBar4", 300);
+  bridge.model().Click("Button7");
+  const std::string state = bridge.StateJson();
+  EXPECT_NE(state.find("\"300\""), std::string::npos);
+  EXPECT_NE(state.find("\"1,1\""), std::string::npos);
+  EXPECT_NE(state.find("\"page\":\"coils\",\"link\":\"voltage=300&page=coils\""),
+            std::string::npos);
+  bridge.model().Click("Button2");
+  EXPECT_NE(bridge.StateJson().find("\"closed\":true"), std::string::npos);
+  bridge.Restart();
+  EXPECT_NE(bridge.StateJson().find("\"closed\":false"), std::string::npos);
+  EXPECT_EQ(bridge.model().Position("ScrollBar4"), 250);
+}
+
+TEST(Bridge, ALinkAppliesAndItsNoticesComeAsAnArray) {
+  Bridge bridge(".");
+  bridge.Start();
+  EXPECT_EQ(bridge.ApplyLink("?voltage=200&axes"), "[]");
+  EXPECT_EQ(bridge.model().Position("ScrollBar4"), 200);
+  EXPECT_TRUE(bridge.model().Ticked("CheckBox1"));
+  const std::string notices = bridge.ApplyLink("beam-width=9&x=\"");
+  EXPECT_EQ(notices.front(), '[');
+  EXPECT_NE(notices.find("x=\\\"\u201c wird ignoriert"), std::string::npos) << notices;
+  EXPECT_NE(notices.find("\",\""), std::string::npos) << notices;  // two entries
+}
+
+TEST(Bridge, FrameComesAsRgbaBytes) {
+  Bridge bridge(".");
+  bridge.Start();
+  const std::uint8_t* rgba = bridge.FrameRgba();
+  const std::size_t centre = (300u * 600u + 300u) * 4u;
+  EXPECT_EQ(rgba[centre], RedOf(kArrowFill));
+  EXPECT_EQ(rgba[centre + 1], GreenOf(kArrowFill));
+  EXPECT_EQ(rgba[centre + 2], BlueOf(kArrowFill));
+  EXPECT_EQ(rgba[centre + 3], 255);
+}
+
+}  // namespace
+}  // namespace fsr::web

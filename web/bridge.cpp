@@ -1,0 +1,163 @@
+#include "web/bridge.h"
+
+#include <cstdio>
+
+#include "app/form_design.h"
+#include "snapshot/snapshot_options.h"
+
+namespace fsr::web {
+
+namespace {
+
+const char* KindName(app::Kind kind) {
+  switch (kind) {
+    case app::Kind::Form:
+      return "form";
+    case app::Kind::Panel:
+      return "panel";
+    case app::Kind::PaintBox:
+      return "paintbox";
+    case app::Kind::ScrollBar:
+      return "scrollbar";
+    case app::Kind::Button:
+      return "button";
+    case app::Kind::Label:
+      return "label";
+    case app::Kind::Edit:
+      return "edit";
+    case app::Kind::CheckBox:
+      return "checkbox";
+    case app::Kind::RadioButton:
+      return "radio";
+    case app::Kind::Image:
+      return "image";
+  }
+  return "";
+}
+
+// "#rrggbb", or null for the platform's colour.
+std::string Colour(const std::optional<Rgb>& colour) {
+  if (!colour) return "null";
+  char text[16];
+  std::snprintf(text, sizeof text, "\"#%02x%02x%02x\"", RedOf(*colour), GreenOf(*colour),
+                BlueOf(*colour));
+  return text;
+}
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+Bridge::Bridge(std::string decimal_separator)
+    : decimal_separator_(std::move(decimal_separator)),
+      model_(std::make_unique<app::Form1Model>(decimal_separator_)) {}
+
+std::string Bridge::DesignJson() {
+  const app::Size client = app::ClientAreaNeeded();
+  std::string json = "{\"client\":{\"width\":" + Number(client.width) +
+                     ",\"height\":" + Number(client.height) + "},\"controls\":[";
+  const std::size_t start = json.size();
+  for (const app::ControlDesign& c : app::Form1Design()) {
+    if (json.size() > start) json += ",";
+    json += "{\"name\":" + JsonString(c.name) + ",\"kind\":\"" + KindName(c.kind) +
+            "\",\"parent\":" + JsonString(c.parent) + ",\"left\":" + Number(c.left) +
+            ",\"top\":" + Number(c.top) + ",\"width\":" + Number(c.width) +
+            ",\"height\":" + Number(c.height) + ",\"caption\":" + JsonString(c.caption) +
+            ",\"text\":" + Colour(c.text) + ",\"face\":" + Colour(c.face) +
+            ",\"font\":{\"size\":" + Number(c.font.pixel_size) +
+            ",\"bold\":" + (c.font.bold ? "true" : "false") +
+            ",\"spacing\":" + Number(c.font.letter_spacing) + "}" +
+            ",\"range\":{\"vertical\":" + (c.range.vertical ? "true" : "false") +
+            ",\"min\":" + Number(c.range.min) + ",\"max\":" + Number(c.range.max) +
+            ",\"small\":" + Number(c.range.small_step) + ",\"page\":" + Number(c.range.page_step) +
+            ",\"start\":" + Number(c.range.start) + "}" +
+            ",\"checked\":" + (c.checked ? "true" : "false") +
+            ",\"visible\":" + (c.visible ? "true" : "false") + ",\"tab\":" + Number(c.tab) +
+            ",\"picture\":" + JsonString(c.picture) + "}";
+  }
+  return json + "]}";
+}
+
+std::string Bridge::StateJson() const {
+  const app::FormState& s = model_->state();
+  std::string values, visible, texts;
+  for (std::size_t i = 0; i < s.value.size(); ++i) {
+    if (i > 0) {
+      values.push_back(',');
+      visible.push_back(',');
+      texts.push_back(',');
+    }
+    values.append(std::to_string(s.value[i]));
+    visible.append(s.visible[i] ? "true" : "false");
+    texts.append(JsonString(s.text[i]));
+  }
+  const char* pages[] = {"simulation", "info", "coils"};
+  return "{\"value\":[" + values + "],\"visible\":[" + visible + "],\"text\":[" + texts +
+         "],\"closed\":" + (s.closed ? "true" : "false") + ",\"page\":\"" +
+         pages[static_cast<int>(model_->page())] + "\",\"link\":" + JsonString(LinkQuery(*model_)) +
+         ",\"frames\":" + std::to_string(model_->frames_drawn()) + "}";
+}
+
+std::string Bridge::ApplyLink(std::string_view query) {
+  const ParsedLink link = ParseLinkQuery(query);
+  ApplySnapshotOptions(*model_, link.options);
+  std::string json = "[";
+  for (const std::string& notice : link.notices) {
+    if (json.size() > 1) json.push_back(',');
+    json.append(JsonString(notice));
+  }
+  return json + "]";
+}
+
+void Bridge::Restart() {
+  model_ = std::make_unique<app::Form1Model>(decimal_separator_);
+  model_->WindowActivated();
+}
+
+const std::uint8_t* Bridge::FrameRgba() {
+  const Raster& frame = model_->frame();
+  rgba_.resize(static_cast<std::size_t>(frame.width()) * frame.height() * 4);
+  std::size_t at = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const Rgb c = frame.at(x, y);
+      rgba_[at++] = static_cast<std::uint8_t>(RedOf(c));
+      rgba_[at++] = static_cast<std::uint8_t>(GreenOf(c));
+      rgba_[at++] = static_cast<std::uint8_t>(BlueOf(c));
+      rgba_[at++] = 255;
+    }
+  }
+  return rgba_.data();
+}
+
+}  // namespace fsr::web

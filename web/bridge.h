@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/form1_model.h"
+
+namespace fsr::web {
+
+// What the browser page needs of the application model, in plain values and
+// JSON text: the page builds its elements from the design, forwards what the
+// user does and mirrors the state; it holds no behaviour of its own.
+class Bridge {
+ public:
+  // `decimal_separator` is the browser's (UTF-8).
+  explicit Bridge(std::string decimal_separator);
+
+  // The design of the window as JSON: the client area the controls need and
+  // the array of controls.
+  static std::string DesignJson();
+
+  // The state as JSON: per control (in design order) its value, visibility
+  // and text; whether "ENDE" ended the simulation; the page; the query that
+  // sets up the present settings; the number of frames drawn so far.
+  std::string StateJson() const;
+
+  // The first activation after the page is shown: builds the scene.
+  void Start() { model_->WindowActivated(); }
+  // A link's query applied from the start-up state; returns the German
+  // notices of the parameters that were ignored, as a JSON array.
+  std::string ApplyLink(std::string_view query);
+  // "Neu starten" after "ENDE": the start-up state again.
+  void Restart();
+
+  app::Form1Model& model() { return *model_; }
+  const app::Form1Model& model() const { return *model_; }
+
+  // The present frame as RGBA bytes, row by row (for a canvas).
+  const std::uint8_t* FrameRgba();
+
+  // Text handed across to the page stays here until the next hand-over.
+  std::string scratch;
+
+ private:
+  std::string decimal_separator_;
+  std::unique_ptr<app::Form1Model> model_;
+  std::vector<std::uint8_t> rgba_;
+};
+
+// A string as a JSON string literal, quotes included.
+std::string JsonString(std::string_view text);
+
+}  // namespace fsr::web

@@ -1,0 +1,46 @@
+// Puts the browser edition into one HTML file: the page with its style, the
+// WebAssembly core (already inside its script), the face script, the
+// pictures and the fonts, so that it opens offline by double-click.
+//   node web/bundle.mjs OUT.html CORE.js ASSETS_DIR [FONTS_DIR]
+import { readFileSync, writeFileSync, existsSync } from 'node:fs';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const [out, coreJs, assets, fonts] = process.argv.slice(2);
+if (!out || !coreJs || !assets) {
+  console.error('usage: node web/bundle.mjs OUT.html CORE.js ASSETS_DIR [FONTS_DIR]');
+  process.exit(2);
+}
+const here = dirname(fileURLToPath(import.meta.url));
+const read = (path) => readFileSync(path, 'utf8');
+const dataUri = (path, type) => `data:${type};base64,${readFileSync(path).toString('base64')}`;
+
+// Text that goes inside a <script> element must not close it early.
+const script = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
+
+const pictures = {};
+for (const [name, type] of [['info.jpg', 'image/jpeg'], ['coils.jpg', 'image/jpeg'],
+                            ['credit.png', 'image/png']]) {
+  pictures[name] = dataUri(join(assets, name), type);
+}
+
+// Liberation Sans has the metrics of Arial, which the design was made with;
+// where it is not installed, the page falls back to Arial.
+let fontFaces = '';
+for (const [file, weight] of [['LiberationSans-Regular.ttf', 'normal'],
+                              ['LiberationSans-Bold.ttf', 'bold']]) {
+  const path = fonts ? join(fonts, file) : '';
+  if (path && existsSync(path)) {
+    fontFaces += `@font-face { font-family: "Liberation Sans"; font-weight: ${weight}; ` +
+                 `src: url(${dataUri(path, 'font/ttf')}) format("truetype"); }\n`;
+  }
+}
+
+const html = read(join(here, 'page.html'))
+  .replace('/*@FONTS@*/', () => fontFaces)
+  .replace('/*@STYLE@*/', () => read(join(here, 'face.css')))
+  .replace('/*@PICTURES@*/', () => `const FADENSTRAHLROHR_PICTURES = ${JSON.stringify(pictures)};`)
+  .replace('/*@CORE@*/', () => script(read(coreJs)))
+  .replace('/*@FACE@*/', () => script(read(join(here, 'face.js'))));
+writeFileSync(out, html);
+console.log(`${out}: ${(Buffer.byteLength(html) / 1024).toFixed(0)} KiB`);

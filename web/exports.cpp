@@ -1,0 +1,60 @@
+// The functions the page calls, for WebAssembly: a thin C layer over the
+// bridge. The page keeps the bridge's address and passes it back.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "web/bridge.h"
+
+using fsr::web::Bridge;
+
+namespace {
+
+// A returned string lives in the bridge until the next call that returns one.
+const char* Keep(Bridge* bridge, std::string text) {
+  bridge->scratch = std::move(text);
+  return bridge->scratch.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE Bridge* fsr_create(const char* decimal_separator) {
+  return new Bridge(decimal_separator);
+}
+EMSCRIPTEN_KEEPALIVE const char* fsr_design(Bridge* b) {
+  return Keep(b, Bridge::DesignJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* fsr_state(Bridge* b) {
+  return Keep(b, b->StateJson());
+}
+EMSCRIPTEN_KEEPALIVE void fsr_start(Bridge* b) {
+  b->Start();
+}
+EMSCRIPTEN_KEEPALIVE const char* fsr_apply_link(Bridge* b, const char* query) {
+  return Keep(b, b->ApplyLink(query));
+}
+EMSCRIPTEN_KEEPALIVE void fsr_restart(Bridge* b) {
+  b->Restart();
+}
+EMSCRIPTEN_KEEPALIVE void fsr_move(Bridge* b, const char* bar, int position) {
+  b->model().MoveScrollBar(bar, position);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_tick(Bridge* b, const char* box, int ticked) {
+  b->model().SetTicked(box, ticked != 0);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_select(Bridge* b, const char* radio) {
+  b->model().Select(radio);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_click(Bridge* b, const char* button) {
+  b->model().Click(button);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_paint(Bridge* b) {
+  b->model().PaintRequested();
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* fsr_frame_rgba(Bridge* b) {
+  return b->FrameRgba();
+}
+
+}  // extern "C"

@@ -1,0 +1,226 @@
+// The browser face of the program: builds the designed window from the
+// application model's design table, tells the model what the user did and
+// mirrors its state. All behaviour is in the model (WebAssembly).
+'use strict';
+
+(async () => {
+  const core = await FadenstrahlrohrCore();
+  const api = {
+    create: core.cwrap('fsr_create', 'number', ['string']),
+    design: core.cwrap('fsr_design', 'string', ['number']),
+    state: core.cwrap('fsr_state', 'string', ['number']),
+    start: core.cwrap('fsr_start', null, ['number']),
+    applyLink: core.cwrap('fsr_apply_link', 'string', ['number', 'string']),
+    restart: core.cwrap('fsr_restart', null, ['number']),
+    move: core.cwrap('fsr_move', null, ['number', 'string', 'number']),
+    tick: core.cwrap('fsr_tick', null, ['number', 'string', 'number']),
+    select: core.cwrap('fsr_select', null, ['number', 'string']),
+    click: core.cwrap('fsr_click', null, ['number', 'string']),
+    paint: core.cwrap('fsr_paint', null, ['number']),
+    rgba: core.cwrap('fsr_frame_rgba', 'number', ['number']),
+  };
+
+  // The decimal separator of the browser's language: a comma in German.
+  const separator =
+    new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal')?.value || '.';
+  const bridge = api.create(separator);
+  const design = JSON.parse(api.design(bridge));
+  const controls = design.controls;
+  const elements = {};   // name -> the element that shows the control
+  const inputs = {};     // name -> the element the user works with
+  let framesShown = -1;
+
+  const root = document.getElementById('Form1');
+  const stage = document.getElementById('stage');
+  root.style.width = design.client.width + 'px';
+  root.style.height = design.client.height + 'px';
+
+  function font(element, f) {
+    element.style.fontSize = f.size + 'px';
+    element.style.fontWeight = f.bold ? 'bold' : 'normal';
+    if (f.spacing) element.style.letterSpacing = f.spacing + 'px';
+  }
+
+  function place(element, c) {
+    element.classList.add('control');
+    element.style.left = c.left + 'px';
+    element.style.top = c.top + 'px';
+    element.style.width = c.width + 'px';
+    element.style.height = c.height + 'px';
+  }
+
+  function make(c) {
+    let element;
+    let input;
+    switch (c.kind) {
+      case 'panel':
+        element = document.createElement('div');
+        element.className = 'panel';
+        element.style.background = c.face || '#f0f0f0';
+        break;
+      case 'label':
+        element = document.createElement('div');
+        element.className = 'label';
+        element.textContent = c.caption;
+        break;
+      case 'edit':
+        element = input = document.createElement('input');
+        input.type = 'text';
+        input.readOnly = true;
+        break;
+      case 'scrollbar':
+        element = input = document.createElement('input');
+        input.type = 'range';
+        input.min = c.range.min;
+        input.max = c.range.max;
+        input.step = 1;
+        input.value = c.range.start;
+        if (c.range.vertical) input.classList.add('vertical');
+        break;
+      case 'button':
+        element = input = document.createElement('button');
+        input.type = 'button';
+        input.textContent = c.caption;
+        if (c.face) element.style.background = c.face;
+        break;
+      case 'checkbox':
+      case 'radio':
+        element = document.createElement('label');
+        element.className = 'switch';
+        input = document.createElement('input');
+        input.type = c.kind === 'radio' ? 'radio' : 'checkbox';
+        if (c.kind === 'radio') input.name = 'beam-width';
+        input.checked = c.checked;
+        element.append(input, document.createTextNode(c.caption));
+        break;
+      case 'image':
+        element = document.createElement('img');
+        element.src = FADENSTRAHLROHR_PICTURES[c.picture];
+        element.alt = '';
+        element.style.objectFit = 'none';
+        element.style.objectPosition = '0 0';
+        break;
+      case 'paintbox':
+        element = input = document.createElement('canvas');
+        input.width = c.width;
+        input.height = c.height;
+        input.setAttribute('role', 'img');
+        input.setAttribute('aria-label', 'Das Fadenstrahlrohr');
+        break;
+      default:
+        return;
+    }
+    place(element, c);
+    if (c.kind !== 'paintbox' && c.kind !== 'image') font(element, c.font);
+    if (c.text) element.style.color = c.text;
+    (input || element).id = c.name;
+    if (input && input !== element) element.id = c.name + '-box';
+    if (input) input.tabIndex = c.tab > 0 ? c.tab : -1;
+    element.hidden = !c.visible;
+    elements[c.name] = element;
+    if (input) inputs[c.name] = input;
+    (c.parent === 'Form1' ? root : elements[c.parent]).append(element);
+  }
+
+  // Runs what the user did on the model, then shows the result.
+  function act(action) {
+    action();
+    mirror();
+  }
+
+  function forward(c) {
+    const input = inputs[c.name];
+    if (!input) return;
+    if (c.kind === 'scrollbar') {
+      input.addEventListener('input', () => act(() => api.move(bridge, c.name, +input.value)));
+      // The designed steps: 1 per arrow key, the page step per PageUp and
+      // PageDown, the ends with Home and End.
+      input.addEventListener('keydown', (event) => {
+        const now = +input.value;
+        const to = {
+          ArrowRight: now + c.range.small, ArrowDown: now + c.range.small,
+          ArrowLeft: now - c.range.small, ArrowUp: now - c.range.small,
+          PageDown: now + c.range.page, PageUp: now - c.range.page,
+          Home: c.range.min, End: c.range.max,
+        }[event.key];
+        if (to === undefined) return;
+        event.preventDefault();
+        act(() => api.move(bridge, c.name, to));
+      });
+    } else if (c.kind === 'checkbox') {
+      input.addEventListener('change', () => act(() => api.tick(bridge, c.name, input.checked ? 1 : 0)));
+    } else if (c.kind === 'radio') {
+      input.addEventListener('change', () => {
+        if (input.checked) act(() => api.select(bridge, c.name));
+      });
+    } else if (c.kind === 'button') {
+      input.addEventListener('click', () => act(() => api.click(bridge, c.name)));
+    }
+  }
+
+  function drawFrame(frames) {
+    if (frames === framesShown) return;
+    framesShown = frames;
+    const canvas = inputs.PaintBox1;
+    const size = canvas.width * canvas.height * 4;
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, api.rgba(bridge), size).slice();
+    canvas.getContext('2d').putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0);
+  }
+
+  function mirror() {
+    const state = JSON.parse(api.state(bridge));
+    controls.forEach((c, i) => {
+      const element = elements[c.name];
+      if (!element) return;
+      const input = inputs[c.name];
+      if (c.kind === 'scrollbar' && +input.value !== state.value[i]) input.value = state.value[i];
+      if ((c.kind === 'checkbox' || c.kind === 'radio') && input.checked !== !!state.value[i]) {
+        input.checked = !!state.value[i];
+      }
+      if (c.kind === 'edit' && input.value !== state.text[i]) input.value = state.text[i];
+      if (element.hidden !== !state.visible[i]) element.hidden = !state.visible[i];
+    });
+    drawFrame(state.frames);
+    document.getElementById('ended').hidden = !state.closed;
+    root.inert = state.closed;
+    root.dataset.page = state.page;
+    // The address follows the settings, without new history entries, so that
+    // copying it shares the experiment as it stands.
+    try {
+      const query = state.link ? '?' + state.link : '';
+      if (location.search !== query) history.replaceState(null, '', location.pathname + query);
+    } catch (error) {
+      // Some browsers allow no address changes for pages opened from a file.
+    }
+  }
+
+  function fit() {
+    const scale = Math.min(innerWidth / design.client.width, innerHeight / design.client.height);
+    stage.style.transform = `scale(${scale})`;
+  }
+
+  controls.forEach(make);
+  controls.forEach(forward);
+  api.start(bridge);
+  const notices = JSON.parse(api.applyLink(bridge, location.search));
+  if (notices.length > 0) {
+    const box = document.getElementById('notices');
+    for (const notice of notices) {
+      const line = document.createElement('p');
+      line.textContent = notice;
+      box.append(line);
+    }
+    box.hidden = false;
+  }
+  mirror();
+  document.getElementById('restart').addEventListener('click', () => {
+    api.restart(bridge);
+    framesShown = -1;
+    mirror();
+    inputs.ScrollBar1.focus();
+  });
+  addEventListener('resize', fit);
+  fit();
+  inputs.ScrollBar1.focus();
+  document.body.dataset.ready = 'true';
+})();

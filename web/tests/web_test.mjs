@@ -1,0 +1,196 @@
+// The browser edition in headless Chromium (Debian's), opened from a file:
+// its picture equals the native double path's frame pixel for pixel, its
+// controls act as on the desktop, links set up an experiment, the pages
+// switch, "ENDE" ends and restarts, and the design scales to the window.
+//   node web/tests/web_test.mjs PAGE.html FRAME_DUMP
+// FRAME_DUMP is tools/frame_dump of a double build (FSR_CORE_DOUBLE).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const [pagePath, frameDump] = process.argv.slice(2);
+if (!pagePath || !frameDump) {
+  console.error('usage: node web/tests/web_test.mjs PAGE.html FRAME_DUMP');
+  process.exit(2);
+}
+const pageUrl = pathToFileURL(resolve(pagePath)).href;
+const work = mkdtempSync(join(tmpdir(), 'fsr-web-'));
+let browser;
+
+before(async () => {
+  browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+});
+after(async () => {
+  await browser?.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+async function open(query = '', viewport = { width: 1018, height: 763 }) {
+  const page = await browser.newPage({ viewport, locale: 'de-DE' });
+  await page.goto(pageUrl + query);
+  await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}
+
+// The canvas as RGB bytes, row by row.
+async function canvasRgb(page) {
+  const rgba = await page.evaluate(() => {
+    const canvas = document.getElementById('PaintBox1');
+    return Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+  });
+  const rgb = Buffer.alloc((rgba.length / 4) * 3);
+  for (let i = 0, j = 0; i < rgba.length; i += 4) {
+    rgb[j++] = rgba[i];
+    rgb[j++] = rgba[i + 1];
+    rgb[j++] = rgba[i + 2];
+  }
+  return rgb;
+}
+
+// The native frame for the same settings, from frame_dump's PPM.
+function nativeRgb(args) {
+  const out = join(work, 'frame.ppm');
+  execFileSync(frameDump, [out, ...args]);
+  const ppm = readFileSync(out);
+  let at = 0;
+  for (let lines = 0; lines < 3; ++at) if (ppm[at] === 0x0a) ++lines;  // P6, size, 255
+  return ppm.subarray(at);
+}
+
+// Pixels that differ inside the one-pixel outline (which shows the pen of
+// the frame before, and so the number of frames drawn).
+function differingInside(a, b, size = 600) {
+  let differing = 0;
+  for (let y = 1; y < size - 1; ++y) {
+    for (let x = 1; x < size - 1; ++x) {
+      const i = (y * size + x) * 3;
+      if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++differing;
+    }
+  }
+  return differing;
+}
+
+const text = (page, id) => page.$eval('#' + id, (e) => e.value);
+const shown = (page, id) =>
+  page.$eval('#' + id, (e) => !e.closest('[hidden]'));
+
+test('the start-up picture is the native double frame, outline and all', async () => {
+  const page = await open();
+  assert.deepEqual(await canvasRgb(page), nativeRgb([]));
+  await page.close();
+});
+
+test('settings from a link draw the native frame for them', async () => {
+  const cases = [
+    ['?voltage=200&current=1,5&axes&no-z-axis&rot-x=0&rot-y=0&beam-width=3',
+     ['200', '1500', '0', '0', '0', 'axes', 'noz', 'width=3']],
+    ['?voltage=100&angle=-30.5&rot-x=-90&rot-y=180&beam-width=5&no-cube',
+     ['100', '1100', '-305', '-90', '180', 'nocube', 'width=5']],
+    ['?current=-2&coils&axes&rot-x=60&rot-y=-90', ['250', '-2000', '0', '60', '-90', 'coils', 'axes']],
+    ['?current=0&beam-width=1', ['250', '0', '0', '7', '-16', 'width=1']],
+    ['?voltage=178&current=2,187&angle=2.2&rot-x=60&rot-y=-90',
+     ['178', '2187', '22', '60', '-90']],
+  ];
+  for (const [query, args] of cases) {
+    const page = await open(query);
+    assert.equal(differingInside(await canvasRgb(page), nativeRgb(args)), 0, query);
+    await page.close();
+  }
+});
+
+test('controls act as designed and the fields show the positions', async () => {
+  const page = await open();
+  assert.equal(await text(page, 'Edit2'), '1,1');  // a German browser's comma
+  await page.focus('#ScrollBar1');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await text(page, 'Edit7'), '8');
+  await page.keyboard.press('PageDown');
+  assert.equal(await text(page, 'Edit7'), '13');
+  await page.click('#Button3');
+  assert.equal(await text(page, 'Edit7'), '0');
+  assert.equal(await text(page, 'Edit8'), '0');
+
+  assert.equal(await shown(page, 'CheckBox2'), false);
+  await page.click('#CheckBox1');
+  assert.equal(await shown(page, 'CheckBox2'), true);
+  await page.click('#CheckBox3');
+  await page.click('#CheckBox1');
+  await page.click('#CheckBox1');
+  assert.equal(await page.isChecked('#CheckBox3'), false);  // ticks kept
+  assert.equal(await page.isChecked('#CheckBox2'), true);
+
+  await page.$eval('#ScrollBar5', (e) => {
+    e.value = -15;
+    e.dispatchEvent(new Event('input'));
+  });
+  assert.equal(await text(page, 'Edit3'), '-1,5');
+  await page.click('#Button4');
+  assert.equal(await text(page, 'Edit3'), '0');
+  await page.click('#Button5');
+  assert.equal(await text(page, 'Edit2'), '0');
+  await page.click('#RadioButton4');
+  const link = new URL(page.url()).search;
+  assert.match(link, /current=0/);
+  assert.match(link, /beam-width=4/);
+  assert.match(link, /no-y-axis/);
+  await page.close();
+});
+
+test('the three pages switch like their buttons say', async () => {
+  const page = await open();
+  const state = async () => [await shown(page, 'Panel4'), await shown(page, 'Image1'),
+                             await shown(page, 'Image3'), await shown(page, 'Button1'),
+                             await shown(page, 'Button6'), await shown(page, 'Button7'),
+                             await shown(page, 'Button8')];
+  assert.deepEqual(await state(), [false, false, false, true, false, true, false]);
+  await page.click('#Button1');
+  assert.deepEqual(await state(), [true, true, false, false, true, true, false]);
+  await page.click('#Button7');
+  assert.deepEqual((await state()).slice(2), [true, true, false, false, true]);
+  await page.click('#Button8');
+  assert.deepEqual(await state(), [false, false, false, true, false, true, false]);
+  await page.close();
+  const info = await open('?page=coils');
+  assert.equal(await shown(info, 'Image3'), true);
+  await info.close();
+});
+
+test('a bad link parameter is named in a German notice and ignored', async () => {
+  const page = await open('?voltage=401&axes&colour=red');
+  const notices = await page.$eval('#notices', (e) => (e.hidden ? '' : e.textContent));
+  assert.match(notices, /„voltage=401“ wird ignoriert: erlaubt sind 10 bis 400 Volt/);
+  assert.match(notices, /„colour=red“ wird ignoriert/);
+  assert.equal(await text(page, 'Edit1'), '250');
+  assert.equal(await page.isChecked('#CheckBox1'), true);
+  await page.close();
+});
+
+test('ENDE ends the simulation with a notice and it starts again', async () => {
+  const page = await open('?voltage=300');
+  await page.click('#Button2');
+  assert.equal(await page.$eval('#ended', (e) => e.hidden), false);
+  await page.click('#restart');
+  assert.equal(await page.$eval('#ended', (e) => e.hidden), true);
+  assert.equal(await text(page, 'Edit1'), '250');
+  assert.deepEqual(await canvasRgb(page), nativeRgb([]));
+  await page.close();
+});
+
+test('the whole design scales to the browser window', async () => {
+  const page = await open('', { width: 509, height: 600 });
+  const box = await page.$eval('#Form1', (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.width, r.height];
+  });
+  assert.ok(Math.abs(box[0] - 509) < 1 && Math.abs(box[1] - 381.5) < 1, String(box));
+  await page.close();
+});
