@@ -104,6 +104,9 @@
         element = input = document.createElement('canvas');
         input.width = c.width;
         input.height = c.height;
+        // Every frame is a whole picture made by the model: a canvas kept in
+        // main memory takes it fastest.
+        input.getContext('2d', { willReadFrequently: true });
         input.setAttribute('role', 'img');
         input.setAttribute('aria-label', 'Das Fadenstrahlrohr');
         break;
