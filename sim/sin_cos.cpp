@@ -81,10 +81,15 @@ int ReduceByHalfPi(double x, double& y0, double& y1) {
 
 }  // namespace
 
-double Sin(double x) {
-  if (std::fabs(x) <= 7.85398163397448278999e-01) return KernelSin(x, 0.0);
+namespace {
+
+// sin(x + shift pi/2): the sine for shift 0, the cosine for shift 1.
+double ShiftedSine(double x, int shift) {
+  if (std::fabs(x) <= 7.85398163397448278999e-01) {
+    return shift == 0 ? KernelSin(x, 0.0) : KernelCos(x, 0.0);
+  }
   double y0 = 0, y1 = 0;
-  switch (ReduceByHalfPi(x, y0, y1)) {
+  switch ((ReduceByHalfPi(x, y0, y1) + shift) & 3) {
     case 0:
       return KernelSin(y0, y1);
     case 1:
@@ -96,19 +101,14 @@ double Sin(double x) {
   }
 }
 
+}  // namespace
+
+double Sin(double x) {
+  return ShiftedSine(x, 0);
+}
+
 double Cos(double x) {
-  if (std::fabs(x) <= 7.85398163397448278999e-01) return KernelCos(x, 0.0);
-  double y0 = 0, y1 = 0;
-  switch (ReduceByHalfPi(x, y0, y1)) {
-    case 0:
-      return KernelCos(y0, y1);
-    case 1:
-      return -KernelSin(y0, y1);
-    case 2:
-      return -KernelCos(y0, y1);
-    default:
-      return KernelSin(y0, y1);
-  }
+  return ShiftedSine(x, 1);
 }
 
 }  // namespace fsr
