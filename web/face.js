@@ -166,7 +166,8 @@
     framesShown = frames;
     const canvas = inputs.PaintBox1;
     const size = canvas.width * canvas.height * 4;
-    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, api.rgba(bridge), size).slice();
+    // A view of the model's memory: putImageData makes the only copy.
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, api.rgba(bridge), size);
     canvas.getContext('2d').putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0);
   }
 
@@ -187,14 +188,23 @@
     document.getElementById('ended').hidden = !state.closed;
     root.inert = state.closed;
     root.dataset.page = state.page;
-    // The address follows the settings, without new history entries, so that
-    // copying it shares the experiment as it stands.
-    try {
-      const query = state.link ? '?' + state.link : '';
-      if (location.search !== query) history.replaceState(null, '', location.pathname + query);
-    } catch (error) {
-      // Some browsers allow no address changes for pages opened from a file.
-    }
+    followAddress(state.link ? '?' + state.link : '');
+  }
+
+  // The address follows the settings, without new history entries, so that
+  // copying it shares the experiment as it stands. While a slider is dragged
+  // it is set once the movement rests: browsers ignore a page that changes
+  // its address hundreds of times in a few seconds.
+  let addressTimer = 0;
+  function followAddress(query) {
+    clearTimeout(addressTimer);
+    addressTimer = setTimeout(() => {
+      try {
+        if (location.search !== query) history.replaceState(null, '', location.pathname + query);
+      } catch (error) {
+        // Some browsers allow no address changes for pages opened from a file.
+      }
+    }, 200);
   }
 
   function fit() {

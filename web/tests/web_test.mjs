@@ -138,6 +138,7 @@ test('controls act as designed and the fields show the positions', async () => {
   await page.click('#Button5');
   assert.equal(await text(page, 'Edit2'), '0');
   await page.click('#RadioButton4');
+  await page.waitForFunction(() => location.search.includes('beam-width=4'));
   const link = new URL(page.url()).search;
   assert.match(link, /current=0/);
   assert.match(link, /beam-width=4/);
