@@ -235,5 +235,8 @@
   addEventListener('resize', fit);
   fit();
   inputs.ScrollBar1.focus();
+  // When the first frame was on the canvas, in milliseconds from the start
+  // of loading (for the benchmark script).
+  document.body.dataset.firstFrameMs = performance.now().toFixed(1);
   document.body.dataset.ready = 'true';
 })();

@@ -24,14 +24,14 @@ const browser = await chromium.launch({
          '--disable-component-update', '--disable-sync', '--no-first-run'],
 });
 
-// Load to first frame: navigation start to the moment the page is ready
-// (the first frame is on the canvas before it says so).
+// Load to first frame: from the start of navigation to the moment the face
+// has put the first frame on the canvas, as the page itself measured it.
 const loads = [];
 for (let i = 0; i < Math.min(repetitions, 10); ++i) {
   const page = await browser.newPage({ viewport: { width: 1018, height: 763 } });
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]');
-  loads.push(await page.evaluate(() => performance.now()));
+  loads.push(Number(await page.$eval('body', (body) => body.dataset.firstFrameMs)));
   await page.close();
 }
 
