@@ -50,9 +50,6 @@ EMSCRIPTEN_KEEPALIVE void fsr_select(Bridge* b, const char* radio) {
 EMSCRIPTEN_KEEPALIVE void fsr_click(Bridge* b, const char* button) {
   b->model().Click(button);
 }
-EMSCRIPTEN_KEEPALIVE void fsr_paint(Bridge* b) {
-  b->model().PaintRequested();
-}
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* fsr_frame_rgba(Bridge* b) {
   return b->FrameRgba();
 }

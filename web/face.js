@@ -16,7 +16,6 @@
     tick: core.cwrap('fsr_tick', null, ['number', 'string', 'number']),
     select: core.cwrap('fsr_select', null, ['number', 'string']),
     click: core.cwrap('fsr_click', null, ['number', 'string']),
-    paint: core.cwrap('fsr_paint', null, ['number']),
     rgba: core.cwrap('fsr_frame_rgba', 'number', ['number']),
   };
 
