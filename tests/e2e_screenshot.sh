@@ -9,12 +9,24 @@ program=$1
 frame_dump=$2
 title="Das Fadenstrahlrohr zur e/m-Bestimmung      "
 work=$(mktemp -d)
-"$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 "$frame_dump" "$work/reference.ppm"
+
+# The virtual display may take a moment to answer; a program that could not
+# reach it ends at once and is started again.
+for _ in $(seq 50); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+starts=0
 for _ in $(seq 100); do
+  if [ -z "$pid" ] || ! kill -0 "$pid" 2>/dev/null; then
+    [ "$starts" -lt 3 ] || { echo "FAIL: the program did not stay up"; exit 1; }
+    "$program" &
+    pid=$!
+    starts=$((starts + 1))
+  fi
   xwininfo -name "$title" >/dev/null 2>&1 && break
   sleep 0.1
 done

@@ -33,7 +33,7 @@ TEST(Bridge, DesignNamesEveryControlWithItsPlace) {
 TEST(Bridge, StateFollowsTheModelAndTheLinkFollowsTheSettings) {
   Bridge bridge(",");
   bridge.Start();
-  EXPECT_NE(bridge.StateJson().find("\"link\":\"\",\"frames\":1}"), std::string::npos);
+  EXPECT_NE(bridge.StateJson().find("\"link\":\"\",\"frames\":1,\"runs\":2}"), std::string::npos);
   bridge.model().MoveScrollBar("ScrollBar4", 300);
   bridge.model().Click("Button7");
   const std::string state = bridge.StateJson();

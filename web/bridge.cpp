@@ -125,7 +125,8 @@ std::string Bridge::StateJson() const {
   return "{\"value\":[" + values + "],\"visible\":[" + visible + "],\"text\":[" + texts +
          "],\"closed\":" + (s.closed ? "true" : "false") + ",\"page\":\"" +
          pages[static_cast<int>(model_->page())] + "\",\"link\":" + JsonString(LinkQuery(*model_)) +
-         ",\"frames\":" + std::to_string(model_->frames_drawn()) + "}";
+         ",\"frames\":" + std::to_string(model_->frames_drawn()) +
+         ",\"runs\":" + std::to_string(model_->trajectory_runs()) + "}";
 }
 
 std::string Bridge::ApplyLink(std::string_view query) {

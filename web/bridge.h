@@ -24,7 +24,8 @@ class Bridge {
 
   // The state as JSON: per control (in design order) its value, visibility
   // and text; whether "ENDE" ended the simulation; the page; the query that
-  // sets up the present settings; the number of frames drawn so far.
+  // sets up the present settings; the numbers of frames drawn and of
+  // trajectory runs so far.
   std::string StateJson() const;
 
   // The first activation after the page is shown: builds the scene.

@@ -2,6 +2,7 @@
 // WebAssembly core (already inside its script), the face script, the
 // pictures and the fonts, so that it opens offline by double-click.
 //   node web/bundle.mjs OUT.html CORE.js ASSETS_DIR [FONTS_DIR]
+// FONTS_DIR holds LiberationSans-Regular and -Bold as .woff or .ttf.
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -27,12 +28,16 @@ for (const [name, type] of [['info.jpg', 'image/jpeg'], ['coils.jpg', 'image/jpe
 // Liberation Sans has the metrics of Arial, which the design was made with;
 // where it is not installed, the page falls back to Arial.
 let fontFaces = '';
-for (const [file, weight] of [['LiberationSans-Regular.ttf', 'normal'],
-                              ['LiberationSans-Bold.ttf', 'bold']]) {
-  const path = fonts ? join(fonts, file) : '';
-  if (path && existsSync(path)) {
-    fontFaces += `@font-face { font-family: "Liberation Sans"; font-weight: ${weight}; ` +
-                 `src: url(${dataUri(path, 'font/ttf')}) format("truetype"); }\n`;
+for (const [name, weight] of [['LiberationSans-Regular', 'normal'],
+                              ['LiberationSans-Bold', 'bold']]) {
+  for (const [suffix, type, format] of [['.woff', 'font/woff', 'woff'],
+                                        ['.ttf', 'font/ttf', 'truetype']]) {
+    const path = fonts ? join(fonts, name + suffix) : '';
+    if (path && existsSync(path)) {
+      fontFaces += `@font-face { font-family: "Liberation Sans"; font-weight: ${weight}; ` +
+                   `src: url(${dataUri(path, type)}) format("${format}"); }\n`;
+      break;
+    }
   }
 }
 

@@ -4,7 +4,13 @@
 'use strict';
 
 (async () => {
-  const core = await FadenstrahlrohrCore();
+  // The WebAssembly compiles off the main thread while the page asks for
+  // the browser's number format (its first use of the locale data is slow).
+  const loading = FadenstrahlrohrCore();
+  // The decimal separator of the browser's language: a comma in German.
+  const separator =
+    new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal')?.value || '.';
+  const core = await loading;
   const api = {
     create: core.cwrap('fsr_create', 'number', ['string']),
     design: core.cwrap('fsr_design', 'string', ['number']),
@@ -19,9 +25,6 @@
     rgba: core.cwrap('fsr_frame_rgba', 'number', ['number']),
   };
 
-  // The decimal separator of the browser's language: a comma in German.
-  const separator =
-    new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal')?.value || '.';
   const bridge = api.create(separator);
   const design = JSON.parse(api.design(bridge));
   const controls = design.controls;
@@ -187,6 +190,9 @@
     document.getElementById('ended').hidden = !state.closed;
     root.inert = state.closed;
     root.dataset.page = state.page;
+    // What the model has done so far, for tests and teachers' own tools.
+    root.dataset.frames = state.frames;
+    root.dataset.runs = state.runs;
     followAddress(state.link ? '?' + state.link : '');
   }
 

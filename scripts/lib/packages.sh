@@ -13,8 +13,9 @@ FSR_TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream
   libclang-rt-14-dev dpkg-dev chromium)
 
 # What the browser edition needs: the WebAssembly compiler (it brings
-# Node.js, which puts the one file together) and the fonts it embeds.
-FSR_WEB_PACKAGES=(emscripten nodejs fonts-liberation)
+# Node.js, which puts the one file together), the fonts it embeds and the
+# font tools that cut them down to the characters the page can show.
+FSR_WEB_PACKAGES=(emscripten nodejs fonts-liberation python3-fonttools)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then

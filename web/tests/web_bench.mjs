@@ -1,14 +1,17 @@
 // Speed of the browser edition in headless Chromium, as medians over many
 // repetitions (a report, not a test): load to the first frame, an apparatus
-// change (slider event to the frame on the canvas) and a view change.
-//   node web/tests/web_bench.mjs PAGE.html [REPETITIONS]
+// change (slider event to the frame on the canvas) and a view change; beside
+// them the native double path's medians of the same changes through the
+// application model, read from app_bench's JSON report if one is given.
+//   node web/tests/web_bench.mjs PAGE.html [REPETITIONS [APP_BENCH.json]]
+import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const [pagePath, repetitionsText] = process.argv.slice(2);
+const [pagePath, repetitionsText, nativeReport] = process.argv.slice(2);
 if (!pagePath) {
-  console.error('usage: node web/tests/web_bench.mjs PAGE.html [REPETITIONS]');
+  console.error('usage: node web/tests/web_bench.mjs PAGE.html [REPETITIONS [APP_BENCH.json]]');
   process.exit(2);
 }
 const repetitions = Number(repetitionsText || 30);
@@ -59,6 +62,21 @@ const apparatus = await drag('ScrollBar3');
 const view = await drag('ScrollBar2');
 await browser.close();
 
-console.log(`load to first frame   median ${median(loads).toFixed(1)} ms (${loads.length} loads)`);
-console.log(`apparatus change      median ${median(apparatus).toFixed(2)} ms (${repetitions} events)`);
-console.log(`view change           median ${median(view).toFixed(2)} ms (${repetitions} events)`);
+// The native medians in milliseconds, by benchmark name.
+const native = {};
+if (nativeReport) {
+  for (const b of JSON.parse(readFileSync(nativeReport, 'utf8')).benchmarks) {
+    if (b.aggregate_name !== 'median') continue;
+    const toMs = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[b.time_unit];
+    native[b.run_name] = b.real_time * toMs;
+  }
+}
+const beside = (name) =>
+  native[name] === undefined ? '' : `   native double ${native[name].toFixed(2)} ms`;
+
+console.log('browser edition, headless Chromium, medians (target)');
+console.log(`load to first frame   ${median(loads).toFixed(1)} ms (<= 500) over ${loads.length} loads`);
+console.log(`apparatus change      ${median(apparatus).toFixed(2)} ms (<= 8) over ${repetitions} events` +
+            beside('BM_ModelApparatusChange'));
+console.log(`view change           ${median(view).toFixed(2)} ms (<= 3) over ${repetitions} events` +
+            beside('BM_ModelViewChange'));

@@ -146,6 +146,59 @@ test('controls act as designed and the fields show the positions', async () => {
   await page.close();
 });
 
+// What each control sets off in the model, as on the desktop: apparatus
+// changes run the trajectory again before the frame, view and display
+// changes only draw, a control set to what it already shows does nothing.
+// Each row: what the user does, trajectory runs, frames.
+test('every control raises its handler as on the desktop', async () => {
+  const slide = (id, value) => ({ slide: [id, value] });
+  const rows = [
+    ['view about x', slide('ScrollBar1', 30), 0, 1],
+    ['view left-right', slide('ScrollBar2', 40), 0, 1],
+    ['the same view again', slide('ScrollBar1', 7), 0, 0],
+    ['view reset', { click: 'Button3' }, 0, 2],
+    ['voltage', slide('ScrollBar4', 300), 1, 1],
+    ['voltage by key', { key: ['ScrollBar4', 'End'] }, 1, 1],
+    ['current', slide('ScrollBar3', -2000), 1, 1],
+    ['current by page key', { key: ['ScrollBar3', 'PageUp'] }, 1, 1],
+    ['gun angle', slide('ScrollBar5', 450), 1, 1],
+    ['the same voltage', slide('ScrollBar4', 250), 0, 0],
+    ['current to zero', { click: 'Button5' }, 1, 2],
+    ['angle already zero', { click: 'Button4' }, 0, 1],
+    ['axes', { click: 'CheckBox1' }, 0, 1],
+    ['cube', { click: 'CheckBox5' }, 0, 1],
+    ['coils', { click: 'CheckBox6' }, 0, 1],
+    ['beam width', { click: 'RadioButton5' }, 0, 1],
+    ['the same beam width', { click: 'RadioButton2' }, 0, 0],
+    ['info page', { click: 'Button1' }, 0, 0],
+    ['coil page', { click: 'Button7' }, 0, 0],
+  ];
+  const page = await open();
+  const counts = () => page.$eval('#Form1', (e) => [+e.dataset.runs, +e.dataset.frames]);
+  for (const [name, action, runs, frames] of rows) {
+    await page.goto(pageUrl);
+    await page.waitForSelector('body[data-ready="true"]');
+    const before = await counts();
+    const picture = await canvasRgb(page);
+    if (action.slide) {
+      await page.$eval('#' + action.slide[0], (e, value) => {
+        e.value = value;
+        e.dispatchEvent(new Event('input'));
+      }, action.slide[1]);
+    } else if (action.key) {
+      await page.focus('#' + action.key[0]);
+      await page.keyboard.press(action.key[1]);
+    } else {
+      await page.click('#' + action.click);
+    }
+    const after = await counts();
+    assert.deepEqual([after[0] - before[0], after[1] - before[1]], [runs, frames], name);
+    // A frame that shows something new is on the canvas before the handler returns.
+    if (runs > 0) assert.notDeepEqual(await canvasRgb(page), picture, name);
+  }
+  await page.close();
+});
+
 test('the three pages switch like their buttons say', async () => {
   const page = await open();
   const state = async () => [await shown(page, 'Panel4'), await shown(page, 'Image1'),
