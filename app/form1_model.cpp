@@ -30,7 +30,7 @@ constexpr Wiring kWiring[] = {
     {"Button2", &Form1Model::Button2Click},        {"Button3", &Form1Model::Button3Click},
     {"Button4", &Form1Model::Button4Click},        {"Button5", &Form1Model::Button5Click},
     {"Button6", &Form1Model::Button6Click},        {"Button7", &Form1Model::Button7Click},
-    {"Button8", &Form1Model::Button8Click},
+    {"Button8", &Form1Model::Button8Click},        {"Button9", &Form1Model::Button9Click},
 };
 
 // The beam-width family: RadioButtonN selects a beam N pixels wide.
@@ -318,7 +318,66 @@ void Form1Model::Button8Click() {
 }
 
 void Form1Model::Button2Click() {
+  RequestClose();
+}
+
+// The measurement log.
+
+void Form1Model::Button9Click() {
+  state_.log_open = true;
+}
+
+void Form1Model::CloseLog() {
+  state_.log_open = false;
+}
+
+void Form1Model::TakeMeasurement() {
+  log_.Take(world_->state, Sliders());
+}
+
+bool Form1Model::CanMeasureDiameter() const {
+  return MeasuredDiameterUnits(*world_).has_value();
+}
+
+void Form1Model::MeasureDiameter() {
+  const std::optional<int> units = MeasuredDiameterUnits(*world_);
+  if (!units) return;
+  // The last row, where it was taken at the present settings; otherwise a
+  // new row for them.
+  const ApparatusSliders now = Sliders();
+  const std::vector<Measurement>& rows = log_.rows();
+  const bool last_is_now = !rows.empty() && rows.back().voltage == now.voltage_volts &&
+                           rows.back().current_milliamps == now.current_milliamps &&
+                           rows.back().angle_tenths == now.angle_tenth_degrees;
+  if (!last_is_now) TakeMeasurement();
+  log_.SetMeasuredDiameter(log_.rows().size() - 1, *units);
+}
+
+bool Form1Model::SetDiameter(std::size_t row, std::string_view text) {
+  return log_.SetDiameter(row, text);
+}
+
+void Form1Model::DeleteMeasurement(std::size_t row) {
+  log_.Delete(row);
+}
+
+void Form1Model::LogSaved() {
+  log_.MarkSaved();
+}
+
+// Closing: rows that were never saved are not thrown away without asking.
+
+void Form1Model::RequestClose() {
+  if (log_.unsaved()) {
+    state_.asking_to_discard = true;
+    return;
+  }
   state_.closed = true;
+}
+
+void Form1Model::AnswerDiscard(bool discard) {
+  state_.asking_to_discard = false;
+  if (discard) state_.closed = true;
 }
 
 }  // namespace fsr::app

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/measurement_log.h"
 #include "render/frame.h"
 #include "scene/world.h"
 
@@ -19,6 +20,8 @@ struct FormState {
   std::vector<char> visible;      // shown (as far as the control itself decides)
   std::vector<std::string> text;  // read-only fields: the text shown (UTF-8)
   bool closed = false;            // "ENDE": the window is to close
+  bool log_open = false;          // the measurement log is shown
+  bool asking_to_discard = false;  // "Messprotokoll verwerfen?" waits for an answer
 };
 
 // The window's behaviour without any widget: its state, the simulation model
@@ -90,6 +93,26 @@ class Form1Model {
   void Button7Click();
   void Button8Click();
   void Button2Click();
+  void Button9Click();  // "Messprotokoll": opens the measurement log
+
+  // The measurement log. Rows are taken at the present settings; the
+  // program's own diameter works where the beam goes once round inside the
+  // bulb (the last row gets it if it was taken at these settings, otherwise
+  // a new row).
+  const MeasurementLog& log() const { return log_; }
+  void CloseLog();
+  void TakeMeasurement();
+  bool CanMeasureDiameter() const;
+  void MeasureDiameter();
+  bool SetDiameter(std::size_t row, std::string_view text);  // false: refused, see the row's message
+  void DeleteMeasurement(std::size_t row);
+  void LogSaved();  // the table was written to a file
+
+  // The window is to close ("ENDE" or the window's own close button). With
+  // rows that were never saved the model asks first (asking_to_discard) and
+  // closes only when the answer is to discard them.
+  void RequestClose();
+  void AnswerDiscard(bool discard);
 
  private:
   int& ValueOf(std::string_view control);
@@ -109,6 +132,7 @@ class Form1Model {
   FormState state_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Surface> offscreen_;
+  MeasurementLog log_;
   NoTarget no_target_;
   PaintTarget* target_;
   bool activated_ = false;

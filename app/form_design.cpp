@@ -182,6 +182,10 @@ constexpr ControlDesign kForm1[] = {
      .visible = false, .tab = 29},
     {.name = "Button2", .kind = Kind::Button, .parent = "Panel7",
      .left = 296, .top = 12, .width = 113, .height = 33, .caption = "ENDE", .font = kBold10, .tab = 27},
+    // An addition to the designed bar: the measurement log, last in its tab order.
+    {.name = "Button9", .kind = Kind::Button, .parent = "Panel7",
+     .left = 432, .top = 12, .width = 113, .height = 33, .caption = "Messprotokoll", .font = kBold10,
+     .tab = 30},
 
     // The information pages, laid over the view; Image3 above Image1.
     {.name = "Panel4", .kind = Kind::Panel, .parent = "Form1",

@@ -240,7 +240,8 @@ TEST_F(Form1Test, TabWalksTheControlsInTheDesignedOrder) {
       form->ScrollBar2, form->Button3,      form->Edit7,     form->Edit8,      form->CheckBox1,
       form->CheckBox5,  form->RadioButton2, form->CheckBox6, form->ScrollBar4, form->ScrollBar3,
       form->ScrollBar5, form->Edit1,        form->Edit2,     form->Edit3,      form->Button4,
-      form->Button5,    form->Button1,      form->Button2,   form->Button7,    form->ScrollBar1,
+      form->Button5,    form->Button1,      form->Button2,   form->Button7,    form->Button9,
+      form->ScrollBar1,
   };
   for (const QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

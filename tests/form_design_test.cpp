@@ -54,7 +54,7 @@ TEST(Form1Design, TabOrderIsTheDesignedOne) {
       "CheckBox2",    "CheckBox3",    "CheckBox4",    "CheckBox5", "RadioButton1", "RadioButton2",
       "RadioButton3", "RadioButton4", "RadioButton5", "CheckBox6", "ScrollBar4",   "ScrollBar3",
       "ScrollBar5",   "Edit1",        "Edit2",        "Edit3",     "Button4",      "Button5",
-      "Button6",      "Button1",      "Button2",      "Button7",   "Button8"};
+      "Button6",      "Button1",      "Button2",      "Button7",   "Button8",      "Button9"};
   EXPECT_EQ(order, designed);
 }
 

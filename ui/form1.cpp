@@ -96,6 +96,7 @@ void TForm1::NameControls() {
   find(Button6, "Button6");
   find(Button7, "Button7");
   find(Button8, "Button8");
+  find(Button9, "Button9");
   find(CheckBox1, "CheckBox1");
   find(CheckBox2, "CheckBox2");
   find(CheckBox3, "CheckBox3");

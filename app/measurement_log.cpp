@@ -1,0 +1,320 @@
+#include "app/measurement_log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+
+#include "app/number_format.h"
+#include "sim/trajectory.h"
+
+namespace fsr::app {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const auto space = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// A value with a fixed number of decimals and the given separator.
+std::string FormatFixed(double value, int decimals, std::string_view separator) {
+  if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;  // no "-0,000"
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string out = text;
+  if (const std::size_t point = out.find('.'); point != std::string::npos) {
+    out.replace(point, 1, separator);
+  }
+  return out;
+}
+
+std::string Trim(double value, std::string_view separator) {
+  return FormatFloat(value, separator);
+}
+
+// A CSV cell, quoted where it holds the separator, a quote or a line break.
+std::string CsvCell(const std::string& cell, char separator) {
+  if (cell.find_first_of(std::string{separator} + "\"\r\n") == std::string::npos) return cell;
+  std::string quoted = "\"";
+  for (const char c : cell) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string Joined(const std::vector<std::string>& cells, const std::string& separator) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += separator;
+    line += cells[i];
+  }
+  return line;
+}
+
+std::string WriteFailure(const std::string& path, int error) {
+  std::string reason;
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      reason = "Es fehlt das Recht, dort zu schreiben.";
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      reason = "Den Ordner gibt es nicht.";
+      break;
+    case ENOSPC:
+      reason = "Auf dem Datenträger ist kein Platz mehr.";
+      break;
+    case EROFS:
+      reason = "Der Datenträger ist schreibgeschützt.";
+      break;
+    case EISDIR:
+      reason = "Unter diesem Namen gibt es einen Ordner.";
+      break;
+    default:
+      reason = std::strerror(error);
+  }
+  return "Die Datei „" + path + "“ wurde nicht gespeichert. " + reason;
+}
+
+}  // namespace
+
+std::optional<double> Measurement::radius_cm() const {
+  if (!diameter_cm) return std::nullopt;
+  return *diameter_cm / 2;
+}
+
+std::optional<double> Measurement::specific_charge() const {
+  if (!diameter_cm || field_tesla == 0) return std::nullopt;
+  const double r = *diameter_cm / 200;  // metres
+  return 2.0 * voltage / (field_tesla * field_tesla * r * r);
+}
+
+std::string_view Measurement::mark() const {
+  if (current_milliamps == 0) return "I = 0: kein Magnetfeld, keine Kreisbahn";
+  if (angle_tenths != 0) return "Winkel ≠ 0: Schraubenbahn, keine Kreisbahn";
+  return {};
+}
+
+DiameterInput ParseDiameter(std::string_view text) {
+  text = Trimmed(text);
+  if (text.empty()) return {.accepted = true, .centimetres = std::nullopt, .message = {}};
+  std::string number(text);
+  std::replace(number.begin(), number.end(), ',', '.');
+  // Plain decimal notation only: digits with at most one separator.
+  const bool plain = number.find_first_not_of("0123456789.") == std::string::npos &&
+                     std::count(number.begin(), number.end(), '.') <= 1 &&
+                     number.find_first_of("0123456789") != std::string::npos;
+  if (!plain) {
+    return {.accepted = false,
+            .centimetres = std::nullopt,
+            .message = "„" + std::string(text) +
+                       "“ ist keine Zahl. Bitte den Durchmesser in cm eingeben, z. B. 8,5."};
+  }
+  const double value = std::strtod(number.c_str(), nullptr);
+  if (!(value > 0 && value <= kLargestDiameterCm)) {
+    return {.accepted = false,
+            .centimetres = std::nullopt,
+            .message = "Der Durchmesser muss größer als 0 cm und höchstens 20 cm sein."};
+  }
+  return {.accepted = true, .centimetres = value, .message = {}};
+}
+
+std::optional<int> MeasuredDiameterUnits(const World& world) {
+  const SimState& state = world.state;
+  if (state.B == 0) return std::nullopt;
+  // The time of one revolution, T = 2 pi m / (e |B|), in samples of the path.
+  const double omega = kProgramSpecificCharge * std::fabs(static_cast<double>(state.B));
+  const double steps = 2 * std::numbers::pi / omega / static_cast<double>(kTimeStep);
+  const int samples = static_cast<int>(std::ceil(steps / kStepsPerSample));
+  if (state.SampleCount < samples) return std::nullopt;
+  // The gun fires across the x axis, so the circle's extent along x, from the
+  // gun exit on, is its diameter (for a helix too: it is the circle seen
+  // along the field).
+  int low = -state.GunOffset;
+  int high = -state.GunOffset;
+  for (int i = 1; i <= samples; ++i) {
+    low = std::min(low, world.Beam[i].x);
+    high = std::max(high, world.Beam[i].x);
+  }
+  return high - low;
+}
+
+Evaluation Evaluate(std::span<const Measurement> rows) {
+  Evaluation e;
+  double sum = 0;
+  std::vector<double> values;
+  for (const Measurement& row : rows) {
+    const std::optional<double> q = row.specific_charge();
+    if (!row.circle() || !q) continue;
+    values.push_back(*q);
+    sum += *q;
+    const double r = *row.radius_cm() / 100;
+    e.points.push_back({r * r * row.field_tesla * row.field_tesla, 2.0 * row.voltage});
+  }
+  e.rows = static_cast<int>(values.size());
+  if (e.rows == 0) return e;
+  e.mean = sum / e.rows;
+  double xx = 0, xy = 0;
+  for (const Evaluation::Point& p : e.points) {
+    xx += p.x * p.x;
+    xy += p.x * p.y;
+  }
+  e.slope = xy / xx;
+  if (e.rows < 2) return e;
+  double squares = 0, residuals = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    squares += (values[i] - *e.mean) * (values[i] - *e.mean);
+    const double residual = e.points[i].y - *e.slope * e.points[i].x;
+    residuals += residual * residual;
+  }
+  e.spread = std::sqrt(squares / (e.rows - 1));
+  // The line has one parameter, so n - 1 degrees of freedom remain.
+  e.slope_error = std::sqrt(residuals / (e.rows - 1) / xx);
+  return e;
+}
+
+double DeviationPercent(double value, double reference) {
+  return (value - reference) / reference * 100;
+}
+
+std::string_view WideCircleExplanation() {
+  return "Die simulierten Kreise fallen etwas zu groß aus, weil jeder Zeitschritt der "
+         "Simulation die Geschwindigkeit des Elektrons mit √(1 + (ω·Δt)²) malnimmt; "
+         "das gemessene e/m liegt daher etwas unter dem Wert, mit dem das Programm rechnet.";
+}
+
+std::vector<std::string> ColumnTitles() {
+  return {"U_a (V)", "I (A)", "B (mT)", "Winkel (°)", "d (cm)", "r (cm)", "e/m (10¹¹ C/kg)",
+          "Hinweis"};
+}
+
+std::vector<std::string> RowCells(const Measurement& row, std::string_view separator) {
+  std::string note(row.mark());
+  if (row.measured_by_program) note += std::string(note.empty() ? "" : "; ") + "gemessen vom Programm";
+  const std::optional<double> q = row.specific_charge();
+  return {FormatInt(row.voltage),
+          Trim(row.current(), separator),
+          FormatFixed(row.field_tesla * 1000, 4, separator),
+          Trim(row.angle_degrees(), separator),
+          row.diameter_cm ? Trim(*row.diameter_cm, separator) : "",
+          row.radius_cm() ? Trim(*row.radius_cm(), separator) : "",
+          q ? FormatFixed(*q / 1e11, 3, separator) : "",
+          note};
+}
+
+std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal_separator) {
+  const char separator = decimal_separator == "," ? ';' : ',';
+  std::string csv = "\xEF\xBB\xBF";  // the byte-order mark: spreadsheets then read UTF-8
+  const auto line = [&](const std::vector<std::string>& cells) {
+    std::vector<std::string> quoted;
+    for (const std::string& cell : cells) quoted.push_back(CsvCell(cell, separator));
+    csv += Joined(quoted, std::string{separator}) + "\r\n";
+  };
+  line(ColumnTitles());
+  for (const Measurement& row : rows) line(RowCells(row, decimal_separator));
+  return csv;
+}
+
+std::string TableTabSeparated(std::span<const Measurement> rows,
+                              std::string_view decimal_separator) {
+  const auto clean = [](std::string cell) {
+    std::replace_if(cell.begin(), cell.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
+    return cell;
+  };
+  std::string text;
+  const auto line = [&](const std::vector<std::string>& cells) {
+    std::vector<std::string> cleaned;
+    for (const std::string& cell : cells) cleaned.push_back(clean(cell));
+    text += Joined(cleaned, "\t") + "\n";
+  };
+  line(ColumnTitles());
+  for (const Measurement& row : rows) line(RowCells(row, decimal_separator));
+  return text;
+}
+
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return WriteFailure(path, errno);
+  const auto fail = [&](int error) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return WriteFailure(path, error);
+  };
+  for (std::size_t written = 0; written < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(errno);
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  // mkstemp makes the file readable by its owner only; a saved table is an
+  // ordinary document.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) return fail(errno);
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    return WriteFailure(path, error);
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    return WriteFailure(path, error);
+  }
+  return std::nullopt;
+}
+
+void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders) {
+  Measurement row;
+  row.voltage = state.U;
+  row.current_milliamps = sliders.current_milliamps;
+  row.field_tesla = static_cast<double>(state.B);
+  row.angle_tenths = sliders.angle_tenth_degrees;
+  rows_.push_back(std::move(row));
+  changed_ = true;
+}
+
+bool MeasurementLog::SetDiameter(std::size_t row, std::string_view text) {
+  Measurement& m = rows_.at(row);
+  const DiameterInput input = ParseDiameter(text);
+  if (!input.accepted) {
+    m.message = input.message;
+    return false;
+  }
+  m.message.clear();
+  if (m.diameter_cm != input.centimetres || m.measured_by_program) {
+    m.diameter_cm = input.centimetres;
+    m.measured_by_program = false;
+    changed_ = true;
+  }
+  return true;
+}
+
+void MeasurementLog::SetMeasuredDiameter(std::size_t row, int units) {
+  Measurement& m = rows_.at(row);
+  m.diameter_cm = units / static_cast<double>(kSceneUnitsPerMetre / 100);
+  m.measured_by_program = true;
+  m.message.clear();
+  changed_ = true;
+}
+
+void MeasurementLog::Delete(std::size_t row) {
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
+  changed_ = true;
+}
+
+}  // namespace fsr::app

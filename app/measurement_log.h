@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scene/world.h"
+
+namespace fsr::app {
+
+// The specific charge of the electron, C/kg: as the simulation computes with
+// it (1.6e-19 C / 9.1e-31 kg) and as measured (CODATA 2022).
+inline constexpr double kProgramSpecificCharge = 1.6e-19 / 9.1e-31;
+inline constexpr double kCodataSpecificCharge = 1.75882000838e11;
+
+// Largest diameter a student can read off: the bulb's inside is 20 cm across.
+inline constexpr double kLargestDiameterCm = 20;
+
+// One row of the measurement log: the apparatus as it was when the row was
+// taken, and the beam's diameter that the student read off (or the program
+// measured).
+struct Measurement {
+  int voltage = 0;            // U_a, volts
+  int current_milliamps = 0;  // coil current, mA
+  double field_tesla = 0;     // B from the current, by the simulation's own formula
+  int angle_tenths = 0;       // gun angle, tenths of a degree
+  std::optional<double> diameter_cm;
+  bool measured_by_program = false;
+  std::string message;  // German, why the last typed diameter was refused
+
+  double current() const { return current_milliamps / 1000.0; }        // A
+  double angle_degrees() const { return angle_tenths / 10.0; }         // degrees
+  std::optional<double> radius_cm() const;                             // d / 2
+  // e/m = 2U / (B^2 r^2) in C/kg, where there is a diameter and a field.
+  std::optional<double> specific_charge() const;
+  // The formula holds only for a circle: the gun at 0 degrees and a field.
+  bool circle() const { return angle_tenths == 0 && current_milliamps != 0; }
+  // Why the row's e/m is not that of a circle (German), or empty.
+  std::string_view mark() const;
+};
+
+// A typed diameter in centimetres: decimal comma or point, spaces around it
+// allowed, 0 < d <= 20. Empty text clears the diameter. Anything else comes
+// back refused, with a German message that says what is expected.
+struct DiameterInput {
+  bool accepted = false;
+  std::optional<double> centimetres;  // none: cleared
+  std::string message;                // when refused
+};
+DiameterInput ParseDiameter(std::string_view text);
+
+// The diameter of the beam's circle in its plane (the x-y plane, across the
+// field), measured on the samples of the first revolution in scene units:
+// from the gun exit to the far side, in steps of 1/20 cm. None where there is
+// no field or the beam leaves the bulb before it has gone once round.
+std::optional<int> MeasuredDiameterUnits(const World& world);
+
+// The evaluation of the rows that describe a circle and have a diameter.
+struct Evaluation {
+  int rows = 0;                        // rows used
+  std::optional<double> mean;          // e/m, C/kg
+  std::optional<double> spread;        // sample standard deviation (two rows or more), C/kg
+  // The least-squares line through the origin of 2U (y) against r^2 B^2 (x):
+  // its slope is e/m, C/kg; its standard error from two rows on.
+  std::optional<double> slope;
+  std::optional<double> slope_error;
+  struct Point {
+    double x;  // r^2 B^2, T^2 m^2
+    double y;  // 2U, volts
+  };
+  std::vector<Point> points;
+};
+Evaluation Evaluate(std::span<const Measurement> rows);
+
+// (value - reference) / reference in percent.
+double DeviationPercent(double value, double reference);
+
+// Why a circle of the simulation comes out slightly wide (German, one sentence).
+std::string_view WideCircleExplanation();
+
+// The table for other programs. CSV: with a decimal comma the columns are
+// separated by semicolons (what German spreadsheets read), otherwise by
+// commas; UTF-8 with a byte-order mark; a header row with the units. The
+// clipboard copy is tab-separated, without the mark.
+std::vector<std::string> ColumnTitles();
+std::vector<std::string> RowCells(const Measurement& row, std::string_view decimal_separator);
+std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal_separator);
+std::string TableTabSeparated(std::span<const Measurement> rows,
+                              std::string_view decimal_separator);
+
+// Writes `bytes` to `path` completely or not at all: a temporary file in the
+// same folder, flushed to disk, then renamed over the target. Returns a
+// German message on failure, none on success.
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The rows of a series and whether they have been saved since they last
+// changed.
+class MeasurementLog {
+ public:
+  const std::vector<Measurement>& rows() const { return rows_; }
+
+  // A new row with the apparatus of `state` at the sliders' positions.
+  void Take(const SimState& state, const ApparatusSliders& sliders);
+  // The student's diameter for row `row`; false (and the row's message set)
+  // when refused, the row's old diameter kept.
+  bool SetDiameter(std::size_t row, std::string_view text);
+  // The program's own measurement for row `row`, in scene units.
+  void SetMeasuredDiameter(std::size_t row, int units);
+  void Delete(std::size_t row);
+
+  // Rows that would be lost: some rows, changed since the last saving.
+  bool unsaved() const { return !rows_.empty() && changed_; }
+  void MarkSaved() { changed_ = false; }
+
+ private:
+  std::vector<Measurement> rows_;
+  bool changed_ = false;
+};
+
+}  // namespace fsr::app

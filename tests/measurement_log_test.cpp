@@ -1,0 +1,335 @@
+// The measurement log: rows, the typed diameter, the program's own diameter,
+// the evaluation, the exported table and the question before closing.
+#include "app/measurement_log.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/form1_model.h"
+#include "sim/trajectory.h"
+
+namespace fsr::app {
+namespace {
+
+// A row as a student would write it down.
+Measurement Row(int volts, int milliamps, double tesla, std::optional<double> cm,
+                int angle_tenths = 0) {
+  Measurement m;
+  m.voltage = volts;
+  m.current_milliamps = milliamps;
+  m.field_tesla = tesla;
+  m.angle_tenths = angle_tenths;
+  m.diameter_cm = cm;
+  return m;
+}
+
+TEST(Evaluation, APerfectSeriesGivesTheProgramsOwnValue) {
+  // Diameters from r = sqrt(2U / (e/m B^2)) with the program's e/m.
+  std::vector<Measurement> rows;
+  for (const auto& [volts, tesla] : {std::pair{150, 6e-4}, {200, 7e-4}, {250, 7.6e-4},
+                                     {300, 9e-4}, {350, 1.1e-3}}) {
+    const double r = std::sqrt(2.0 * volts / (kProgramSpecificCharge * tesla * tesla));
+    rows.push_back(Row(volts, 1000, tesla, r * 200));
+  }
+  const Evaluation e = Evaluate(rows);
+  EXPECT_EQ(e.rows, 5);
+  EXPECT_NEAR(*e.mean / kProgramSpecificCharge, 1, 1e-12);
+  EXPECT_NEAR(*e.slope / kProgramSpecificCharge, 1, 1e-12);
+  EXPECT_LT(*e.spread / kProgramSpecificCharge, 1e-12);
+  EXPECT_LT(*e.slope_error / kProgramSpecificCharge, 1e-12);
+  EXPECT_NEAR(kProgramSpecificCharge, 1.758241758e11, 1e2);
+  EXPECT_NEAR(DeviationPercent(kProgramSpecificCharge, kCodataSpecificCharge), -0.0329, 1e-4);
+}
+
+// Three rows on a 20 cm circle (r^2 = 0.01 m^2) at 1, 2 and 3 mT, so that
+// x = r^2 B^2 is 1, 4 and 9 times 1e-8 T^2 m^2, and 2U is 200, 820, 1760 V.
+// By hand: slope = (1*200 + 4*820 + 9*1760) / (1 + 16 + 81) * 1e8 = 19320/98
+// * 1e8 C/kg; residuals 2.857, 31.429, -14.286 V, whose squares add to 1200,
+// so the slope's error is sqrt(1200 / 2 / 98e-16); the rows' own e/m are
+// 2.0, 2.05 and 1.9556e10 C/kg.
+TEST(Evaluation, FitThroughTheOriginMeanAndSpreadByHand) {
+  const std::vector<Measurement> rows = {Row(100, 1000, 1e-3, 20), Row(410, 2000, 2e-3, 20),
+                                         Row(880, 3000, 3e-3, 20)};
+  const Evaluation e = Evaluate(rows);
+  ASSERT_EQ(e.points.size(), 3u);
+  EXPECT_NEAR(e.points[1].x, 4e-8, 1e-20);
+  EXPECT_EQ(e.points[1].y, 820);
+  EXPECT_NEAR(*e.slope, 19320.0 / 98 * 1e8, 1);
+  EXPECT_NEAR(*e.slope_error, std::sqrt(1200.0 / 2 / 98e-16), 1);
+  EXPECT_NEAR(*e.mean, (2.0 + 2.05 + 1760.0 / 900) / 3 * 1e10, 1);
+  EXPECT_NEAR(*e.spread, 4.72494475e8, 1e1);
+}
+
+TEST(Evaluation, OnlyCirclesWithADiameterCount) {
+  const std::vector<Measurement> rows = {
+      Row(250, 1100, 7.6e-4, 14),
+      Row(250, 1100, 7.6e-4, std::nullopt),  // no diameter yet
+      Row(250, 1100, 7.6e-4, 10, 300),       // a helix
+      Row(250, 0, 0, 12),                     // no field
+  };
+  const Evaluation e = Evaluate(rows);
+  EXPECT_EQ(e.rows, 1);
+  EXPECT_TRUE(e.mean && e.slope);
+  EXPECT_FALSE(e.spread || e.slope_error);  // one row has no spread
+  EXPECT_EQ(rows[0].mark(), "");
+  EXPECT_NE(rows[2].mark().find("Schraubenbahn"), std::string_view::npos);
+  EXPECT_NE(rows[3].mark().find("kein Magnetfeld"), std::string_view::npos);
+  EXPECT_TRUE(rows[2].specific_charge());   // shown, but marked
+  EXPECT_FALSE(rows[3].specific_charge());  // no field: no value at all
+  EXPECT_EQ(Evaluate({}).rows, 0);
+  EXPECT_FALSE(Evaluate({}).mean);
+}
+
+struct DiameterCase {
+  const char* text;
+  bool accepted;
+  std::optional<double> centimetres;
+  const char* message_part;
+};
+
+TEST(ParseDiameter, CommaOrPointWithinTheBulb) {
+  const DiameterCase cases[] = {
+      {"14", true, 14, ""},
+      {"14,25", true, 14.25, ""},
+      {" 8.5 ", true, 8.5, ""},
+      {",5", true, 0.5, ""},
+      {"20", true, 20, ""},
+      {"", true, std::nullopt, ""},
+      {"   ", true, std::nullopt, ""},
+      {"20,01", false, std::nullopt, "höchstens 20 cm"},
+      {"0", false, std::nullopt, "größer als 0"},
+      {"0,0", false, std::nullopt, "größer als 0"},
+      {"-3", false, std::nullopt, "keine Zahl"},
+      {"abc", false, std::nullopt, "„abc“ ist keine Zahl"},
+      {"1,2,3", false, std::nullopt, "keine Zahl"},
+      {"1e1", false, std::nullopt, "keine Zahl"},
+      {"14 cm", false, std::nullopt, "keine Zahl"},
+      {",", false, std::nullopt, "keine Zahl"},
+  };
+  for (const DiameterCase& c : cases) {
+    const DiameterInput input = ParseDiameter(c.text);
+    EXPECT_EQ(input.accepted, c.accepted) << c.text;
+    EXPECT_EQ(input.centimetres, c.centimetres) << c.text;
+    EXPECT_NE(input.message.find(c.message_part), std::string::npos) << c.text << ": " << input.message;
+    if (c.accepted) {
+      EXPECT_EQ(input.message, "") << c.text;
+    }
+  }
+}
+
+class MeasuredDiameter : public ::testing::Test {
+ protected:
+  MeasuredDiameter() { model.WindowActivated(); }
+
+  // 2 m v / (e B) in scene units, v from 2eU/m: the ideal circle.
+  double Ideal() const {
+    const SimState& s = model.world().state;
+    const double v = std::sqrt(s.U * static_cast<double>(kTwoEOverM));
+    return 2 * v / (kProgramSpecificCharge * std::fabs(static_cast<double>(s.B))) *
+           kSceneUnitsPerMetre;
+  }
+  int WidestX() const {  // over every sample of the run
+    int widest = -model.world().state.GunOffset;
+    for (int i = 1; i <= model.world().state.SampleCount; ++i)
+      widest = std::max(widest, model.world().Beam[i].x);
+    return widest;
+  }
+
+  Form1Model model;
+};
+
+TEST_F(MeasuredDiameter, AtStartUpTheFirstTurnIsFourteenCentimetresAcross) {
+  const std::optional<int> units = MeasuredDiameterUnits(model.world());
+  ASSERT_TRUE(units);
+  // The ideal circle is 280.08 units across; the samples of the first turn
+  // reach 14.00 cm, no later turn more than a fraction of a unit further.
+  EXPECT_NEAR(*units, Ideal(), 1.0);
+  EXPECT_EQ(*units, 280);
+  EXPECT_LE(*units, WidestX() + model.world().state.GunOffset);
+}
+
+TEST_F(MeasuredDiameter, ASmallCircleAtTenVoltsAndFiveAmperes) {
+  model.MoveScrollBar("ScrollBar4", 10);
+  model.MoveScrollBar("ScrollBar3", 5000);
+  const std::optional<int> units = MeasuredDiameterUnits(model.world());
+  ASSERT_TRUE(units);
+  EXPECT_NEAR(*units, Ideal(), 1.0);  // 12.3 units, about 6 mm
+}
+
+TEST_F(MeasuredDiameter, NoneWhereTheBeamDoesNotGoOnceRound) {
+  const std::pair<const char*, int> settings[][2] = {
+      {{"ScrollBar3", 0}, {"ScrollBar4", 250}},      // no field: a straight line
+      {{"ScrollBar3", -1100}, {"ScrollBar4", 250}},  // bends the other way, leaves the bulb
+      {{"ScrollBar5", 300}, {"ScrollBar4", 250}},    // a helix that leaves before one turn
+      {{"ScrollBar5", 900}, {"ScrollBar4", 250}},    // along the field
+      {{"ScrollBar3", 300}, {"ScrollBar4", 400}},    // a circle wider than the bulb
+  };
+  for (const auto& setting : settings) {
+    Form1Model m;
+    m.WindowActivated();
+    for (const auto& [bar, position] : setting) m.MoveScrollBar(bar, position);
+    EXPECT_FALSE(MeasuredDiameterUnits(m.world())) << setting[0].first << " " << setting[0].second;
+    EXPECT_FALSE(m.CanMeasureDiameter());
+  }
+}
+
+TEST(ExportedTable, GermanSpreadsheetsGetSemicolonsAndCommas) {
+  std::vector<Measurement> rows = {Row(250, 1100, 7.616023e-4, 14.25),
+                                   Row(200, -500, -3.46e-4, std::nullopt, -155)};
+  rows[0].measured_by_program = true;
+  EXPECT_EQ(TableCsv(rows, ","),
+            "\xEF\xBB\xBF"
+            "U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);Hinweis\r\n"
+            "250;1,1;0,7616;0;14,25;7,125;1,698;gemessen vom Programm\r\n"
+            "200;-0,5;-0,3460;-15,5;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\r\n");
+  EXPECT_EQ(TableCsv(rows, "."),
+            "\xEF\xBB\xBF"
+            "U_a (V),I (A),B (mT),Winkel (°),d (cm),r (cm),e/m (10¹¹ C/kg),Hinweis\r\n"
+            "250,1.1,0.7616,0,14.25,7.125,1.698,gemessen vom Programm\r\n"
+            "200,-0.5,-0.3460,-15.5,,,,\"Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\"\r\n");
+  EXPECT_EQ(TableTabSeparated(rows, ","),
+            "U_a (V)\tI (A)\tB (mT)\tWinkel (°)\td (cm)\tr (cm)\te/m (10¹¹ C/kg)\tHinweis\n"
+            "250\t1,1\t0,7616\t0\t14,25\t7,125\t1,698\tgemessen vom Programm\n"
+            "200\t-0,5\t-0,3460\t-15,5\t\t\t\tWinkel ≠ 0: Schraubenbahn, keine Kreisbahn\n");
+}
+
+class WriteFile : public ::testing::Test {
+ protected:
+  WriteFile() : folder(std::filesystem::temp_directory_path() / ("fsr-log-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(folder);
+  }
+  ~WriteFile() override { std::filesystem::remove_all(folder); }
+  static std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(WriteFile, ReplacesTheFileWholeAndLeavesNothingElse) {
+  const auto path = folder / "messung.csv";
+  ASSERT_FALSE(WriteFileAtomically(path.string(), "alt\n"));
+  ASSERT_FALSE(WriteFileAtomically(path.string(), "neu;1,5\n"));
+  EXPECT_EQ(Read(path), "neu;1,5\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  // An ordinary document, not one only its owner may read.
+  EXPECT_NE(std::filesystem::status(path).permissions() & std::filesystem::perms::group_read,
+            std::filesystem::perms::none);
+}
+
+TEST_F(WriteFile, AFailureIsReportedInGermanAndWritesNothing) {
+  const auto missing = folder / "gibt-es-nicht" / "messung.csv";
+  const std::optional<std::string> message = WriteFileAtomically(missing.string(), "x");
+  ASSERT_TRUE(message);
+  EXPECT_NE(message->find("wurde nicht gespeichert"), std::string::npos) << *message;
+  EXPECT_NE(message->find("Ordner"), std::string::npos) << *message;
+  // A folder where the file should go: the folder stays as it was.
+  const auto taken = folder / "ordner.csv";
+  std::filesystem::create_directory(taken);
+  EXPECT_TRUE(WriteFileAtomically(taken.string(), "x"));
+  EXPECT_TRUE(std::filesystem::is_directory(taken));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+class LogInTheModel : public ::testing::Test {
+ protected:
+  LogInTheModel() : model(",") { model.WindowActivated(); }
+  Form1Model model;
+};
+
+TEST_F(LogInTheModel, RowsTakeThePresentApparatus) {
+  EXPECT_FALSE(model.state().log_open);
+  model.Click("Button9");
+  EXPECT_TRUE(model.state().log_open);
+  model.TakeMeasurement();
+  model.MoveScrollBar("ScrollBar4", 300);
+  model.MoveScrollBar("ScrollBar5", -15);
+  model.TakeMeasurement();
+  const auto& rows = model.log().rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].voltage, 250);
+  EXPECT_EQ(rows[0].current_milliamps, 1100);
+  EXPECT_EQ(rows[0].field_tesla, static_cast<double>(model.world().state.B));
+  EXPECT_NEAR(rows[0].field_tesla, 7.616e-4, 1e-7);
+  EXPECT_EQ(rows[1].voltage, 300);
+  EXPECT_EQ(rows[1].angle_tenths, -15);
+  EXPECT_FALSE(rows[1].circle());
+  // The simulation goes on while the log is open.
+  EXPECT_EQ(model.Text("Edit1"), "300");
+  model.CloseLog();
+  EXPECT_FALSE(model.state().log_open);
+  EXPECT_EQ(model.log().rows().size(), 2u);
+}
+
+TEST_F(LogInTheModel, TypedDiametersAreCheckedAndCorrected) {
+  model.TakeMeasurement();
+  EXPECT_TRUE(model.SetDiameter(0, "14,1"));
+  EXPECT_FALSE(model.SetDiameter(0, "25"));
+  EXPECT_EQ(model.log().rows()[0].diameter_cm, 14.1);  // the refused value is not stored
+  EXPECT_NE(model.log().rows()[0].message.find("höchstens 20 cm"), std::string::npos);
+  EXPECT_TRUE(model.SetDiameter(0, "13.9"));
+  EXPECT_EQ(model.log().rows()[0].diameter_cm, 13.9);
+  EXPECT_EQ(model.log().rows()[0].message, "");
+  model.DeleteMeasurement(0);
+  EXPECT_TRUE(model.log().rows().empty());
+}
+
+TEST_F(LogInTheModel, TheProgramsDiameterFillsTheRowOfThePresentSettings) {
+  model.TakeMeasurement();
+  ASSERT_TRUE(model.CanMeasureDiameter());
+  model.MeasureDiameter();
+  ASSERT_EQ(model.log().rows().size(), 1u);  // the same settings: the row taken
+  EXPECT_EQ(model.log().rows()[0].diameter_cm, 14.0);
+  EXPECT_TRUE(model.log().rows()[0].measured_by_program);
+  model.MoveScrollBar("ScrollBar4", 200);
+  model.MeasureDiameter();  // other settings: a new row
+  ASSERT_EQ(model.log().rows().size(), 2u);
+  EXPECT_EQ(model.log().rows()[1].voltage, 200);
+  EXPECT_TRUE(model.log().rows()[1].measured_by_program);
+  // Typing over it makes it the student's value again.
+  model.SetDiameter(1, "12,5");
+  EXPECT_FALSE(model.log().rows()[1].measured_by_program);
+  // Where the beam does not go round, nothing happens.
+  model.MoveScrollBar("ScrollBar3", 0);
+  model.MeasureDiameter();
+  EXPECT_EQ(model.log().rows().size(), 2u);
+}
+
+TEST_F(LogInTheModel, UnsavedRowsAreNotThrownAwayWithoutAsking) {
+  model.Click("Button2");  // nothing to lose
+  EXPECT_TRUE(model.state().closed);
+
+  Form1Model m;
+  m.WindowActivated();
+  m.TakeMeasurement();
+  m.Click("Button2");
+  EXPECT_TRUE(m.state().asking_to_discard);
+  EXPECT_FALSE(m.state().closed);
+  m.AnswerDiscard(false);
+  EXPECT_FALSE(m.state().asking_to_discard);
+  EXPECT_FALSE(m.state().closed);
+  m.LogSaved();
+  m.RequestClose();  // the window's own close button
+  EXPECT_TRUE(m.state().closed);
+
+  Form1Model changed;
+  changed.WindowActivated();
+  changed.TakeMeasurement();
+  changed.LogSaved();
+  changed.SetDiameter(0, "9");  // changed after saving
+  changed.RequestClose();
+  EXPECT_TRUE(changed.state().asking_to_discard);
+  changed.AnswerDiscard(true);
+  EXPECT_TRUE(changed.state().closed);
+}
+
+}  // namespace
+}  // namespace fsr::app
