@@ -62,6 +62,7 @@ class Form1Model {
   int SelectedBeamWidth() const;  // the selected RadioButtonN
   Page page() const;
 
+  const std::string& decimal_separator() const { return decimal_separator_; }
   const World& world() const { return *world_; }
   const Raster& frame() const { return offscreen_->raster(); }
   int trajectory_runs() const { return trajectory_runs_; }

@@ -194,6 +194,68 @@ std::string_view WideCircleExplanation() {
          "das gemessene e/m liegt daher etwas unter dem Wert, mit dem das Programm rechnet.";
 }
 
+namespace {
+
+// A value in units of 1e11 C/kg, with `decimals` decimals.
+std::string Eleven(double value, int decimals, std::string_view separator) {
+  return FormatFixed(value / 1e11, decimals, separator);
+}
+
+std::string Signed(double percent, std::string_view separator) {
+  std::string text = FormatFixed(percent, 2, separator);
+  if (percent >= 0) text.insert(text.begin(), '+');
+  return text.append(" %");
+}
+
+}  // namespace
+
+std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view sep) {
+  std::vector<std::string> lines;
+  if (e.rows == 0) {
+    lines.push_back(
+        "Noch keine Auswertung: einen Messwert übernehmen und seinen Durchmesser d eintragen.");
+  } else if (!e.spread) {
+    lines.push_back("Aus einer Messung: e/m = " + Eleven(*e.mean, 3, sep) + "·10¹¹ C/kg");
+  } else {
+    lines.push_back("Mittelwert aus " + std::to_string(e.rows) + " Messungen: e/m = (" +
+                    Eleven(*e.mean, 3, sep) + " ± " + Eleven(*e.spread, 3, sep) +
+                    ")·10¹¹ C/kg (± Standardabweichung)");
+    lines.push_back("Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (" +
+                    Eleven(*e.slope, 3, sep) + " ± " + Eleven(*e.slope_error, 3, sep) +
+                    ")·10¹¹ C/kg");
+  }
+  const std::string deviation = e.slope ? (e.spread ? ", Abweichung der Steigung: " : ", Abweichung: ")
+                                        : std::string();
+  lines.push_back("Wert des Programms: 1" + std::string(sep) + "6·10⁻¹⁹ C / 9" + std::string(sep) +
+                  "1·10⁻³¹ kg = " + Eleven(kProgramSpecificCharge, 5, sep) + "·10¹¹ C/kg" +
+                  (e.slope ? deviation + Signed(DeviationPercent(*e.slope, kProgramSpecificCharge), sep)
+                           : ""));
+  lines.push_back("CODATA 2022: e/m = 1" + std::string(sep) + "75882000838·10¹¹ C/kg" +
+                  (e.slope ? deviation + Signed(DeviationPercent(*e.slope, kCodataSpecificCharge), sep)
+                           : ""));
+  lines.emplace_back(WideCircleExplanation());
+  return lines;
+}
+
+LogPlot PlotOf(const Evaluation& e) {
+  LogPlot plot;
+  plot.x_title = "r²·B² in 10⁻⁹ T²·m²";
+  plot.y_title = "2·U_a in V";
+  for (const Evaluation::Point& p : e.points) {
+    plot.points.push_back({p.x / kPlotXUnit, p.y});
+    plot.x_max = std::max(plot.x_max, p.x / kPlotXUnit);
+    plot.y_max = std::max(plot.y_max, p.y);
+  }
+  plot.x_max *= 1.1;
+  if (e.slope) {
+    const double y_end = *e.slope * plot.x_max * kPlotXUnit;
+    plot.line = {{0, 0}, {plot.x_max, y_end}};
+    plot.y_max = std::max(plot.y_max, y_end);
+  }
+  plot.y_max *= 1.1;
+  return plot;
+}
+
 std::vector<std::string> ColumnTitles() {
   return {"U_a (V)", "I (A)", "B (mT)", "Winkel (°)", "d (cm)", "r (cm)", "e/m (10¹¹ C/kg)",
           "Hinweis"};

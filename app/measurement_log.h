@@ -81,6 +81,48 @@ double DeviationPercent(double value, double reference);
 // Why a circle of the simulation comes out slightly wide (German, one sentence).
 std::string_view WideCircleExplanation();
 
+// What the log shows beside the table (German, with the given decimal
+// separator): the mean with its spread, the slope with its error, the
+// program's own and the CODATA value with the slope's deviation from each,
+// and why the simulated circles come out wide.
+std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view decimal_separator);
+
+// The plot of the evaluation: the points, and the fitted line from the origin
+// to a little beyond the last point; x in units of 1e-9 T^2 m^2.
+struct LogPlot {
+  std::string x_title;
+  std::string y_title;
+  std::vector<Evaluation::Point> points;
+  std::vector<Evaluation::Point> line;  // two ends, or none
+  double x_max = 1, y_max = 1;          // the axes' ends
+};
+LogPlot PlotOf(const Evaluation& e);
+inline constexpr double kPlotXUnit = 1e-9;  // T^2 m^2
+
+// The texts of the log's window or panel.
+namespace log_text {
+inline constexpr std::string_view kTitle = "Messprotokoll – Fadenstrahlrohr";
+inline constexpr std::string_view kTake = "Messwert übernehmen";
+inline constexpr std::string_view kMeasure = "Durchmesser messen";
+inline constexpr std::string_view kMeasureUnavailable =
+    "Der Strahl läuft nicht einmal ganz herum, ohne den Glaskolben zu verlassen.";
+inline constexpr std::string_view kDelete = "Zeile löschen";
+inline constexpr std::string_view kSaveCsv = "CSV speichern";
+inline constexpr std::string_view kCopy = "Kopieren";
+inline constexpr std::string_view kSavePlot = "Diagramm speichern";
+inline constexpr std::string_view kClose = "Schließen";
+inline constexpr std::string_view kEvaluation = "Auswertung";
+inline constexpr std::string_view kDiscardQuestion = "Messprotokoll verwerfen?";
+inline constexpr std::string_view kDiscardDetail =
+    "Die Messwerte wurden noch nicht gespeichert und gehen beim Beenden verloren.";
+inline constexpr std::string_view kDiscard = "Verwerfen";
+inline constexpr std::string_view kCancel = "Abbrechen";
+inline constexpr std::string_view kCsvFileName = "messprotokoll.csv";
+inline constexpr std::string_view kPlotFileName = "messprotokoll.png";
+inline constexpr std::string_view kSaved = "Gespeichert: ";
+inline constexpr std::string_view kCopied = "Die Tabelle ist in der Zwischenablage.";
+}  // namespace log_text
+
 // The table for other programs. CSV: with a decimal comma the columns are
 // separated by semicolons (what German spreadsheets read), otherwise by
 // commas; UTF-8 with a byte-order mark; a header row with the units. The

@@ -1,18 +1,22 @@
 #include "ui/form1.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 
 #include "app/form_design.h"
+#include "ui/log_window.h"
 #include "ui/paint_box.h"
 #include "ui/widgets.h"
 
@@ -39,6 +43,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(QLocale().decimalPoint
   model_.SetPaintTarget(PaintBox1);
   PaintBox1->Attach(model_.frame());
   PaintBox1->SetOnPaint([this] { model_.PaintRequested(); });
+  Log = new LogWindow(model_, [this](const auto& action) { Act(action); }, this);
   Mirror();
   for (QWidget* control : widgets_)
     Forward(control);
@@ -160,7 +165,39 @@ void TForm1::Forward(QWidget* control) {
 
 void TForm1::Act(const std::function<void(app::Form1Model&)>& action) {
   action(model_);
+  AnswerQuestions();
   Mirror();
+}
+
+// The model may ask before it throws rows of the log away.
+void TForm1::AnswerQuestions() {
+  // While the question is up, the log may still hand on an edit; that must
+  // not ask a second time.
+  if (!model_.state().asking_to_discard || asking_) return;
+  asking_ = true;
+  namespace t = app::log_text;
+  QMessageBox box(QMessageBox::Question, windowTitle().trimmed(), Name(t::kDiscardQuestion),
+                  QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("DiscardQuestion"));
+  box.setInformativeText(Name(t::kDiscardDetail));
+  QPushButton* discard = box.addButton(Name(t::kDiscard), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(Name(t::kCancel), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  asking_ = false;
+  model_.AnswerDiscard(box.clickedButton() == discard);
+}
+
+void TForm1::PlaceLogBeside() {
+  if (log_placed_) return;
+  log_placed_ = true;
+  // To the right of the window where the screen has room, else at its right edge.
+  const QRect main = frameGeometry();
+  const QRect screen = this->screen()->availableGeometry();
+  int left = main.right() + 8;
+  if (left + Log->width() > screen.right()) left = std::max(screen.left(), screen.right() - Log->width());
+  Log->move(left, std::max(screen.top(), main.top()));
 }
 
 void TForm1::Mirror() {
@@ -203,7 +240,32 @@ void TForm1::Mirror() {
     const bool hidden = !s.visible[i];
     if (w->isHidden() != hidden) w->setHidden(hidden);
   }
+  if (s.log_open) {
+    Log->Mirror();
+    if (!Log->isVisible()) {
+      PlaceLogBeside();
+      Log->show();
+    }
+    if (Log->isMinimized()) Log->showNormal();
+    Log->raise();
+  } else if (Log->isVisible()) {
+    Log->hide();
+  }
   if (s.closed && isVisible()) close();
+}
+
+// The window's own close button asks the model like "ENDE" does.
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!model_.state().closed) {
+    model_.RequestClose();
+    AnswerQuestions();
+  }
+  if (model_.state().closed) {
+    Log->hide();
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 // The first complete frame needs the dynamic tables. A window is activated

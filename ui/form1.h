@@ -18,6 +18,7 @@ class QScrollBar;
 namespace fsr {
 
 class TPaintBox;
+class LogWindow;
 
 // The window: a face of the application model. It builds its widgets from
 // the design table, tells the model what the user did and mirrors the
@@ -54,10 +55,13 @@ class TForm1 : public QWidget {
   QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr,
          *Panel6 = nullptr, *Panel7 = nullptr;
   QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Label8 = nullptr;
+  // The measurement log's window, shown beside this one while the log is open.
+  LogWindow* Log = nullptr;
 
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
@@ -65,10 +69,14 @@ class TForm1 : public QWidget {
   void SetTabOrder();
   void Forward(QWidget* control);
   void Mirror();
+  void AnswerQuestions();
+  void PlaceLogBeside();
 
   app::Form1Model model_;
   std::vector<QWidget*> widgets_;  // indexed like the design table; [0] is the window
   bool shown_ = false;
+  bool log_placed_ = false;
+  bool asking_ = false;
 };
 
 }  // namespace fsr

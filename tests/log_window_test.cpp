@@ -1,0 +1,196 @@
+// The measurement log's window beside the main window, as a person uses it.
+#include "ui/log_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "ui/form1.h"
+
+namespace fsr {
+namespace {
+
+class LogWindowTest : public ::testing::Test {
+ protected:
+  LogWindowTest() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    form = std::make_unique<TForm1>();
+    form->show();
+    QApplication::processEvents();
+    form->Log->SetSaveFolderForTests(folder.path());
+  }
+  ~LogWindowTest() override { QLocale::setDefault(QLocale::system()); }
+
+  static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  QString Cell(int row, int column) const { return form->Log->table()->item(row, column)->text(); }
+  // Types into the diameter cell as a person would: the editor, then Enter.
+  void TypeDiameter(int row, const QString& text) {
+    QTableWidget* table = form->Log->table();
+    table->setCurrentCell(row, 4);
+    table->editItem(table->item(row, 4));
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The table commits the edit after the key, drops the editor, then hands
+    // the text on.
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+  // Answers the question that is about to come up with the button captioned `answer`.
+  static void AnswerNextQuestion(const QString& answer, QString* question) {
+    QTimer::singleShot(0, [answer, question] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      *question = box->text();
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == answer) b->click();
+    });
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(LogWindowTest, TheButtonSitsInTheBarAndOpensTheLogBeside) {
+  QPushButton* button = form->Button9;
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->parentWidget(), form->Panel7);
+  EXPECT_EQ(button->geometry(), QRect(432, 12, 113, 33));
+  EXPECT_EQ(button->text(), "Messprotokoll");
+  EXPECT_TRUE(button->font().bold());
+  EXPECT_FALSE(form->Log->isVisible());
+  Click(button);
+  ASSERT_TRUE(form->Log->isVisible());
+  EXPECT_TRUE(form->Log->isWindow());
+  EXPECT_EQ(form->Log->windowTitle(), "Messprotokoll – Fadenstrahlrohr");
+  EXPECT_FALSE(form->Log->isModal());
+  // Beside the main window where the screen has room, not on top of it.
+  const QRect screen = form->screen()->availableGeometry();
+  if (form->frameGeometry().right() + 8 + form->Log->width() <= screen.right()) {
+    EXPECT_GT(form->Log->x(), form->frameGeometry().right());
+  }
+  // The simulation goes on with the log open.
+  form->ScrollBar4->setValue(300);
+  EXPECT_EQ(form->Edit1->text(), "300");
+  EXPECT_TRUE(form->Log->isVisible());
+  form->Log->close();
+  EXPECT_FALSE(form->model().state().log_open);
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
+  Click(form->Button9);
+  Click(form->Log->take_button());
+  QTableWidget* table = form->Log->table();
+  ASSERT_EQ(table->rowCount(), 1);
+  EXPECT_EQ(Cell(0, 0), "250");
+  EXPECT_EQ(Cell(0, 1), "1,1");
+  EXPECT_EQ(Cell(0, 2), "0,7616");
+  EXPECT_EQ(Cell(0, 4), "");
+  TypeDiameter(0, "14,1");
+  EXPECT_EQ(Cell(0, 4), "14,1");
+  EXPECT_EQ(Cell(0, 5), "7,05");
+  EXPECT_EQ(Cell(0, 6), "1,734");  // 500 V / (0.7616 mT * 7.05 cm)^2
+  TypeDiameter(0, "22");
+  EXPECT_EQ(Cell(0, 4), "14,1");  // refused, the old value stays
+  EXPECT_TRUE(form->Log->message()->text().contains("höchstens 20 cm"));
+  TypeDiameter(0, "zwei");
+  EXPECT_TRUE(form->Log->message()->text().contains("keine Zahl"));
+
+  // A second row at another voltage, its diameter measured by the program.
+  form->ScrollBar4->setValue(200);
+  ASSERT_TRUE(form->Log->measure_button()->isEnabled());
+  Click(form->Log->measure_button());
+  ASSERT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(Cell(1, 0), "200");
+  EXPECT_EQ(Cell(1, 7), "gemessen vom Programm");
+  EXPECT_TRUE(form->Log->evaluation()->text().contains("Mittelwert aus 2 Messungen"));
+  EXPECT_TRUE(form->Log->evaluation()->text().contains("Steigung der Ausgleichsgeraden"));
+  // A helix is marked.
+  form->ScrollBar5->setValue(100);
+  Click(form->Log->take_button());
+  EXPECT_TRUE(Cell(2, 7).contains("Schraubenbahn"));
+  EXPECT_FALSE(form->Log->measure_button()->isEnabled());  // leaves the bulb before one turn
+
+  table->setCurrentCell(2, 0);
+  Click(form->Log->delete_button());
+  EXPECT_EQ(table->rowCount(), 2);
+  Click(form->Log->copy_button());
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("U_a (V)\tI (A)"));
+  EXPECT_TRUE(QApplication::clipboard()->text().contains("250\t1,1\t0,7616\t0\t14,1\t7,05\t1,734"));
+}
+
+TEST_F(LogWindowTest, SavingWritesTheFilesAndEndsTheQuestion) {
+  Click(form->Button9);
+  Click(form->Log->take_button());
+  TypeDiameter(0, "14");
+
+  // Unsaved rows: "ENDE" asks; cancelling keeps everything.
+  QString question;
+  AnswerNextQuestion("Abbrechen", &question);
+  Click(form->Button2);
+  EXPECT_EQ(question, "Messprotokoll verwerfen?");
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->Log->table()->rowCount(), 1);
+
+  Click(form->Log->save_csv_button());
+  QFile csv(QDir(folder.path()).filePath("messprotokoll.csv"));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QByteArray bytes = csv.readAll();
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFU_a (V);I (A);B (mT)"));
+  EXPECT_TRUE(bytes.contains("\r\n250;1,1;0,7616;0;14;7;"));
+  EXPECT_TRUE(form->Log->message()->text().startsWith("Gespeichert: "));
+
+  Click(form->Log->save_plot_button());
+  const QImage plot(QDir(folder.path()).filePath("messprotokoll.png"));
+  EXPECT_EQ(plot.size(), form->Log->chart()->size());
+
+  // Saved: the window closes without a question.
+  form->close();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(form->Log->isVisible());
+}
+
+TEST_F(LogWindowTest, ClosingWithUnsavedRowsAsksAndDiscardsOnlyWhenTold) {
+  Click(form->Button9);
+  Click(form->Log->take_button());
+  QString question;
+  AnswerNextQuestion("Abbrechen", &question);
+  form->close();  // the window's own close button
+  EXPECT_EQ(question, "Messprotokoll verwerfen?");
+  EXPECT_TRUE(form->isVisible());
+  AnswerNextQuestion("Verwerfen", &question);
+  Click(form->Button2);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(form->Log->isVisible());
+}
+
+TEST_F(LogWindowTest, AFailedSaveSaysSoAndKeepsTheQuestion) {
+  Click(form->Button9);
+  Click(form->Log->take_button());
+  form->Log->SetSaveFolderForTests(QDir(folder.path()).filePath("fehlt"));
+  Click(form->Log->save_csv_button());
+  EXPECT_TRUE(form->Log->message()->text().contains("wurde nicht gespeichert"));
+  EXPECT_TRUE(form->model().log().unsaved());
+}
+
+}  // namespace
+}  // namespace fsr

@@ -1,0 +1,266 @@
+#include "ui/log_window.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "app/measurement_log.h"
+
+namespace fsr {
+
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int kDiameterColumn = 4;
+
+}  // namespace
+
+LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model), act_(std::move(act)) {
+  setObjectName(QStringLiteral("LogWindow"));
+  setWindowTitle(Q(app::log_text::kTitle));
+  namespace t = app::log_text;
+
+  take_ = new QPushButton(Q(t::kTake));
+  measure_ = new QPushButton(Q(t::kMeasure));
+  delete_ = new QPushButton(Q(t::kDelete));
+  save_csv_ = new QPushButton(Q(t::kSaveCsv));
+  copy_ = new QPushButton(Q(t::kCopy));
+  save_plot_ = new QPushButton(Q(t::kSavePlot));
+  close_ = new QPushButton(Q(t::kClose));
+
+  table_ = new QTableWidget(0, static_cast<int>(app::ColumnTitles().size()));
+  QStringList titles;
+  for (const std::string& title : app::ColumnTitles()) titles << Q(title);
+  table_->setHorizontalHeaderLabels(titles);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+
+  message_ = new QLabel;
+  message_->setWordWrap(true);
+  message_->setObjectName(QStringLiteral("message"));
+  evaluation_ = new QLabel;
+  evaluation_->setWordWrap(true);
+  evaluation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  points_ = new QScatterSeries;
+  points_->setName(QStringLiteral("Messwerte"));
+  points_->setMarkerSize(9);
+  line_ = new QLineSeries;
+  line_->setName(QStringLiteral("Ausgleichsgerade"));
+  auto* chart = new QChart;
+  chart->addSeries(points_);
+  chart->addSeries(line_);
+  x_axis_ = new QValueAxis;
+  y_axis_ = new QValueAxis;
+  chart->addAxis(x_axis_, Qt::AlignBottom);
+  chart->addAxis(y_axis_, Qt::AlignLeft);
+  for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(points_),
+                                  static_cast<QAbstractSeries*>(line_)}) {
+    series->attachAxis(x_axis_);
+    series->attachAxis(y_axis_);
+  }
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart_ = new QChartView(chart);
+  chart_->setRenderHint(QPainter::Antialiasing);
+  chart_->setMinimumSize(420, 300);
+
+  auto* top = new QHBoxLayout;
+  for (QPushButton* b : {take_, measure_, delete_}) top->addWidget(b);
+  top->addStretch();
+  auto* bottom = new QHBoxLayout;
+  for (QPushButton* b : {save_csv_, copy_, save_plot_}) bottom->addWidget(b);
+  bottom->addStretch();
+  bottom->addWidget(close_);
+  auto* evaluation_title = new QLabel(QStringLiteral("<b>%1</b>").arg(Q(t::kEvaluation)));
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(table_, 2);
+  layout->addWidget(message_);
+  layout->addWidget(evaluation_title);
+  layout->addWidget(evaluation_);
+  layout->addWidget(chart_, 3);
+  layout->addLayout(bottom);
+  resize(760, 760);
+
+  connect(take_, &QPushButton::clicked, this, [this] { act_([](auto& m) { m.TakeMeasurement(); }); });
+  connect(measure_, &QPushButton::clicked, this,
+          [this] { act_([](auto& m) { m.MeasureDiameter(); }); });
+  connect(delete_, &QPushButton::clicked, this, &LogWindow::DeleteSelectedRow);
+  connect(save_csv_, &QPushButton::clicked, this, &LogWindow::SaveCsv);
+  connect(copy_, &QPushButton::clicked, this, &LogWindow::Copy);
+  connect(save_plot_, &QPushButton::clicked, this, &LogWindow::SavePlot);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  connect(table_, &QTableWidget::itemChanged, this, &LogWindow::DiameterEdited);
+  // The Delete key on the table (not in a cell being edited) deletes the row.
+  auto* del = new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(del, &QShortcut::activated, this, &LogWindow::DeleteSelectedRow);
+  Mirror();
+}
+
+void LogWindow::Mirror() {
+  mirroring_ = true;
+  const QSignalBlocker quiet(table_);
+  const auto& rows = model_.log().rows();
+  const std::string& separator = model_.decimal_separator();
+  const int selected = table_->currentRow();
+  table_->setRowCount(static_cast<int>(rows.size()));
+  QString refused;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::vector<std::string> cells = app::RowCells(rows[r], separator);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      auto* item = table_->item(static_cast<int>(r), static_cast<int>(c));
+      if (!item) {
+        item = new QTableWidgetItem;
+        table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
+      }
+      item->setText(Q(cells[c]));
+      const bool editable = c == kDiameterColumn;
+      item->setFlags(editable ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                              : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+      item->setTextAlignment(c + 1 < cells.size() ? Qt::AlignRight | Qt::AlignVCenter
+                                                  : Qt::AlignLeft | Qt::AlignVCenter);
+      // A row whose e/m is not that of a circle is marked.
+      item->setForeground(rows[r].circle() ? palette().color(QPalette::Text) : QColor(160, 60, 0));
+    }
+    if (!rows[r].message.empty()) {
+      refused = QStringLiteral("Zeile %1: %2").arg(r + 1).arg(Q(rows[r].message));
+    }
+  }
+  if (selected >= 0 && selected < table_->rowCount()) table_->selectRow(selected);
+  if (!refused.isEmpty()) Report(refused, true);
+
+  const bool can_measure = model_.CanMeasureDiameter();
+  measure_->setEnabled(can_measure);
+  measure_->setToolTip(can_measure ? QString() : Q(app::log_text::kMeasureUnavailable));
+  delete_->setEnabled(!rows.empty());
+  save_csv_->setEnabled(!rows.empty());
+  copy_->setEnabled(!rows.empty());
+
+  const app::Evaluation evaluation = app::Evaluate(rows);
+  QStringList lines;
+  for (const std::string& line : app::EvaluationLines(evaluation, separator)) lines << Q(line);
+  evaluation_->setText(lines.join(QLatin1Char('\n')));
+
+  const app::LogPlot plot = app::PlotOf(evaluation);
+  QList<QPointF> points;
+  for (const auto& p : plot.points) points << QPointF(p.x, p.y);
+  points_->replace(points);
+  QList<QPointF> line;
+  for (const auto& p : plot.line) line << QPointF(p.x, p.y);
+  line_->replace(line);
+  x_axis_->setTitleText(Q(plot.x_title));
+  y_axis_->setTitleText(Q(plot.y_title));
+  x_axis_->setRange(0, plot.x_max);
+  y_axis_->setRange(0, plot.y_max);
+  x_axis_->applyNiceNumbers();
+  y_axis_->applyNiceNumbers();
+  QLocale locale = QLocale();
+  x_axis_->setLabelFormat(QStringLiteral("%g"));
+  y_axis_->setLabelFormat(QStringLiteral("%g"));
+  chart_->chart()->setLocale(locale);
+  chart_->chart()->setLocalizeNumbers(true);
+  mirroring_ = false;
+}
+
+void LogWindow::DiameterEdited(QTableWidgetItem* item) {
+  if (mirroring_ || item->column() != kDiameterColumn) return;
+  const std::size_t row = static_cast<std::size_t>(item->row());
+  const std::string text = item->text().toStdString();
+  // The table is still closing its editor: the model hears of it once the
+  // table is done, then the table shows what the model made of it.
+  QMetaObject::invokeMethod(
+      this,
+      [this, row, text] {
+        message_->clear();
+        act_([&](auto& m) { m.SetDiameter(row, text); });
+      },
+      Qt::QueuedConnection);
+}
+
+void LogWindow::DeleteSelectedRow() {
+  const int row = table_->currentRow();
+  if (row < 0) return;
+  act_([&](auto& m) { m.DeleteMeasurement(static_cast<std::size_t>(row)); });
+}
+
+QString LogWindow::AskPath(std::string_view suggested, const QString& filter) {
+  if (!test_folder_.isEmpty()) return QDir(test_folder_).filePath(Q(suggested));
+  return QFileDialog::getSaveFileName(this, QString(), QDir::home().filePath(Q(suggested)), filter);
+}
+
+void LogWindow::Report(const QString& text, bool failure) {
+  message_->setText(text);
+  message_->setStyleSheet(failure ? QStringLiteral("color: #b00000") : QString());
+}
+
+void LogWindow::SaveCsv() {
+  const QString path = AskPath(app::log_text::kCsvFileName, QStringLiteral("CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  const std::string csv = app::TableCsv(model_.log().rows(), model_.decimal_separator());
+  if (const auto failure = app::WriteFileAtomically(path.toStdString(), csv)) {
+    Report(Q(*failure), true);
+    return;
+  }
+  act_([](auto& m) { m.LogSaved(); });
+  Report(Q(app::log_text::kSaved) + QDir::toNativeSeparators(path), false);
+}
+
+void LogWindow::Copy() {
+  QGuiApplication::clipboard()->setText(
+      Q(app::TableTabSeparated(model_.log().rows(), model_.decimal_separator())));
+  Report(Q(app::log_text::kCopied), false);
+}
+
+void LogWindow::SavePlot() {
+  const QString path = AskPath(app::log_text::kPlotFileName, QStringLiteral("PNG (*.png)"));
+  if (path.isEmpty()) return;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  chart_->grab().save(&buffer, "PNG");
+  if (const auto failure = app::WriteFileAtomically(path.toStdString(), png.toStdString())) {
+    Report(Q(*failure), true);
+    return;
+  }
+  Report(Q(app::log_text::kSaved) + QDir::toNativeSeparators(path), false);
+}
+
+void LogWindow::closeEvent(QCloseEvent* event) {
+  act_([](auto& m) { m.CloseLog(); });
+  event->accept();
+}
+
+void LogWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace fsr

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "app/form1_model.h"
+
+class QChartView;
+class QLabel;
+class QPushButton;
+class QScatterSeries;
+class QLineSeries;
+class QTableWidget;
+class QTableWidgetItem;
+class QValueAxis;
+
+namespace fsr {
+
+// The measurement log on the desktop: a window of its own beside the main
+// window, not modal, so the simulation stays usable. It shows the model's
+// rows, evaluation and plot and hands every change to the model through
+// `act`, which runs it and then mirrors the main window and this one.
+class LogWindow : public QWidget {
+ public:
+  using Act = std::function<void(const std::function<void(app::Form1Model&)>&)>;
+  LogWindow(const app::Form1Model& model, Act act, QWidget* parent = nullptr);
+
+  // Shows the model's log as it stands.
+  void Mirror();
+
+  // For tests: the widgets a person works with.
+  QPushButton* take_button() const { return take_; }
+  QPushButton* measure_button() const { return measure_; }
+  QPushButton* delete_button() const { return delete_; }
+  QPushButton* save_csv_button() const { return save_csv_; }
+  QPushButton* copy_button() const { return copy_; }
+  QPushButton* save_plot_button() const { return save_plot_; }
+  QTableWidget* table() const { return table_; }
+  QLabel* message() const { return message_; }
+  QLabel* evaluation() const { return evaluation_; }
+  QChartView* chart() const { return chart_; }
+
+  // Where the files go; tests set it to skip the file dialog.
+  void SetSaveFolderForTests(const QString& folder) { test_folder_ = folder; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void DiameterEdited(QTableWidgetItem* item);
+  void DeleteSelectedRow();
+  void SaveCsv();
+  void Copy();
+  void SavePlot();
+  QString AskPath(std::string_view suggested, const QString& filter);
+  void Report(const QString& text, bool failure);
+
+  const app::Form1Model& model_;
+  Act act_;
+  QPushButton *take_, *measure_, *delete_, *save_csv_, *copy_, *save_plot_, *close_;
+  QTableWidget* table_;
+  QLabel* message_;
+  QLabel* evaluation_;
+  QChartView* chart_;
+  QScatterSeries* points_;
+  QLineSeries* line_;
+  QValueAxis *x_axis_, *y_axis_;
+  QString test_folder_;
+  bool mirroring_ = false;
+};
+
+}  // namespace fsr
