@@ -189,9 +189,9 @@ double DeviationPercent(double value, double reference) {
 }
 
 std::string_view WideCircleExplanation() {
-  return "Die simulierten Kreise fallen etwas zu groß aus, weil jeder Zeitschritt der "
-         "Simulation die Geschwindigkeit des Elektrons mit √(1 + (ω·Δt)²) malnimmt; "
-         "das gemessene e/m liegt daher etwas unter dem Wert, mit dem das Programm rechnet.";
+  return "Die simulierten Kreise fallen etwas zu weit aus: Jeder Zeitschritt der Simulation "
+         "multipliziert die Geschwindigkeit des Elektrons mit √(1 + (ω·Δt)²), sodass die Bahn "
+         "von Umlauf zu Umlauf ein wenig wächst.";
 }
 
 namespace {

@@ -179,10 +179,8 @@ void LogWindow::Mirror() {
   y_axis_->setRange(0, plot.y_max);
   x_axis_->applyNiceNumbers();
   y_axis_->applyNiceNumbers();
-  QLocale locale = QLocale();
-  x_axis_->setLabelFormat(QStringLiteral("%g"));
-  y_axis_->setLabelFormat(QStringLiteral("%g"));
-  chart_->chart()->setLocale(locale);
+  // Tick labels with the user's decimal separator.
+  chart_->chart()->setLocale(QLocale());
   chart_->chart()->setLocalizeNumbers(true);
   mirroring_ = false;
 }

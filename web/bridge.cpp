@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/form_design.h"
+#include "app/measurement_log.h"
 #include "snapshot/snapshot_options.h"
 
 namespace fsr::web {
@@ -126,7 +127,80 @@ std::string Bridge::StateJson() const {
          "],\"closed\":" + (s.closed ? "true" : "false") + ",\"page\":\"" +
          pages[static_cast<int>(model_->page())] + "\",\"link\":" + JsonString(LinkQuery(*model_)) +
          ",\"frames\":" + std::to_string(model_->frames_drawn()) +
-         ",\"runs\":" + std::to_string(model_->trajectory_runs()) + "}";
+         ",\"runs\":" + std::to_string(model_->trajectory_runs()) +
+         ",\"log_open\":" + (s.log_open ? "true" : "false") +
+         ",\"asking\":" + (s.asking_to_discard ? "true" : "false") +
+         ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") + "}";
+}
+
+namespace {
+
+std::string JsonStrings(const std::vector<std::string>& texts) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) json += ",";
+    json += JsonString(texts[i]);
+  }
+  return json + "]";
+}
+
+std::string JsonPoints(const std::vector<app::Evaluation::Point>& points) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) json += ",";
+    char pair[64];
+    std::snprintf(pair, sizeof pair, "[%.9g,%.9g]", points[i].x, points[i].y);
+    json += pair;
+  }
+  return json + "]";
+}
+
+}  // namespace
+
+std::string Bridge::LogTextsJson() {
+  namespace t = app::log_text;
+  const std::pair<const char*, std::string_view> texts[] = {
+      {"title", t::kTitle},       {"take", t::kTake},
+      {"measure", t::kMeasure},   {"measureUnavailable", t::kMeasureUnavailable},
+      {"delete", t::kDelete},     {"saveCsv", t::kSaveCsv},
+      {"copy", t::kCopy},         {"savePlot", t::kSavePlot},
+      {"close", t::kClose},       {"evaluation", t::kEvaluation},
+      {"discardQuestion", t::kDiscardQuestion}, {"discardDetail", t::kDiscardDetail},
+      {"discard", t::kDiscard},   {"cancel", t::kCancel},
+      {"csvFileName", t::kCsvFileName}, {"plotFileName", t::kPlotFileName},
+      {"saved", t::kSaved},       {"copied", t::kCopied},
+  };
+  std::string json = "{";
+  for (const auto& [key, text] : texts) json.append(JsonString(key)).append(":").append(JsonString(text)).append(",");
+  return json + "\"columns\":" + JsonStrings(app::ColumnTitles()) + "}";
+}
+
+std::string Bridge::LogJson() const {
+  const auto& rows = model_->log().rows();
+  std::string json = "{\"rows\":[";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) json += ",";
+    json += "{\"cells\":" + JsonStrings(app::RowCells(rows[i], decimal_separator_)) +
+            ",\"circle\":" + (rows[i].circle() ? "true" : "false") +
+            ",\"measured\":" + (rows[i].measured_by_program ? "true" : "false") +
+            ",\"message\":" + JsonString(rows[i].message) + "}";
+  }
+  const app::Evaluation evaluation = app::Evaluate(rows);
+  const app::LogPlot plot = app::PlotOf(evaluation);
+  return json + "],\"lines\":" + JsonStrings(app::EvaluationLines(evaluation, decimal_separator_)) +
+         ",\"plot\":{\"xTitle\":" + JsonString(plot.x_title) +
+         ",\"yTitle\":" + JsonString(plot.y_title) + ",\"points\":" + JsonPoints(plot.points) +
+         ",\"line\":" + JsonPoints(plot.line) + ",\"xMax\":" + Number(plot.x_max) +
+         ",\"yMax\":" + Number(plot.y_max) + "},\"canMeasure\":" +
+         (model_->CanMeasureDiameter() ? "true" : "false") + "}";
+}
+
+std::string Bridge::LogCsv() const {
+  return app::TableCsv(model_->log().rows(), decimal_separator_);
+}
+
+std::string Bridge::LogTabSeparated() const {
+  return app::TableTabSeparated(model_->log().rows(), decimal_separator_);
 }
 
 std::string Bridge::ApplyLink(std::string_view query) {

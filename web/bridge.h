@@ -25,8 +25,20 @@ class Bridge {
   // The state as JSON: per control (in design order) its value, visibility
   // and text; whether "ENDE" ended the simulation; the page; the query that
   // sets up the present settings; the numbers of frames drawn and of
-  // trajectory runs so far.
+  // trajectory runs so far; whether the measurement log is open, whether the
+  // model asks before discarding it, and whether it has unsaved rows.
   std::string StateJson() const;
+
+  // The measurement log's texts and column titles, as JSON.
+  static std::string LogTextsJson();
+  // The measurement log as JSON: per row its cells (as the table shows
+  // them), whether it describes a circle, whether the program measured its
+  // diameter and the message about a refused diameter; the evaluation's
+  // lines; the plot; whether the program can measure the present diameter.
+  std::string LogJson() const;
+  // The table as CSV (for a download) and tab-separated (for the clipboard).
+  std::string LogCsv() const;
+  std::string LogTabSeparated() const;
 
   // The first activation after the page is shown: builds the scene.
   void Start() { model_->WindowActivated(); }

@@ -1,15 +1,16 @@
 // Puts the browser edition into one HTML file: the page with its style, the
 // WebAssembly core (already inside its script), the face script, the
 // pictures and the fonts, so that it opens offline by double-click.
-//   node web/bundle.mjs OUT.html CORE.js ASSETS_DIR [FONTS_DIR]
-// FONTS_DIR holds LiberationSans-Regular and -Bold as .woff or .ttf.
+//   node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js
+// FONTS_DIR holds LiberationSans-Regular and -Bold as .woff or .ttf; CHART.js
+// is the chart library of the measurement log (a UMD build).
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const [out, coreJs, assets, fonts] = process.argv.slice(2);
-if (!out || !coreJs || !assets) {
-  console.error('usage: node web/bundle.mjs OUT.html CORE.js ASSETS_DIR [FONTS_DIR]');
+const [out, coreJs, assets, fonts, chart] = process.argv.slice(2);
+if (!out || !coreJs || !assets || !fonts || !chart) {
+  console.error('usage: node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js');
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
@@ -46,6 +47,8 @@ const html = read(join(here, 'page.html'))
   .replace('/*@STYLE@*/', () => read(join(here, 'face.css')))
   .replace('/*@PICTURES@*/', () => `const FADENSTRAHLROHR_PICTURES = ${JSON.stringify(pictures)};`)
   .replace('/*@CORE@*/', () => script(read(coreJs)))
+  // Kept as text and run when the log first opens: the page starts sooner.
+  .replace('/*@CHART@*/', () => script(read(chart)))
   .replace('/*@FACE@*/', () => script(read(join(here, 'face.js'))));
 writeFileSync(out, html);
 console.log(`${out}: ${(Buffer.byteLength(html) / 1024).toFixed(0)} KiB`);

@@ -50,6 +50,47 @@ EMSCRIPTEN_KEEPALIVE void fsr_select(Bridge* b, const char* radio) {
 EMSCRIPTEN_KEEPALIVE void fsr_click(Bridge* b, const char* button) {
   b->model().Click(button);
 }
+EMSCRIPTEN_KEEPALIVE void fsr_request_close(Bridge* b) {
+  b->model().RequestClose();
+}
+EMSCRIPTEN_KEEPALIVE void fsr_answer_discard(Bridge* b, int discard) {
+  b->model().AnswerDiscard(discard != 0);
+}
+
+// The measurement log.
+EMSCRIPTEN_KEEPALIVE const char* fsr_log_texts(Bridge* b) {
+  return Keep(b, Bridge::LogTextsJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* fsr_log(Bridge* b) {
+  return Keep(b, b->LogJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* fsr_log_csv(Bridge* b) {
+  return Keep(b, b->LogCsv());
+}
+EMSCRIPTEN_KEEPALIVE const char* fsr_log_tab_separated(Bridge* b) {
+  return Keep(b, b->LogTabSeparated());
+}
+EMSCRIPTEN_KEEPALIVE void fsr_log_take(Bridge* b) {
+  b->model().TakeMeasurement();
+}
+EMSCRIPTEN_KEEPALIVE void fsr_log_measure(Bridge* b) {
+  b->model().MeasureDiameter();
+}
+EMSCRIPTEN_KEEPALIVE int fsr_log_diameter(Bridge* b, int row, const char* text) {
+  if (row < 0 || static_cast<std::size_t>(row) >= b->model().log().rows().size()) return 0;
+  return b->model().SetDiameter(static_cast<std::size_t>(row), text) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void fsr_log_delete(Bridge* b, int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= b->model().log().rows().size()) return;
+  b->model().DeleteMeasurement(static_cast<std::size_t>(row));
+}
+EMSCRIPTEN_KEEPALIVE void fsr_log_saved(Bridge* b) {
+  b->model().LogSaved();
+}
+EMSCRIPTEN_KEEPALIVE void fsr_log_close(Bridge* b) {
+  b->model().CloseLog();
+}
+
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* fsr_frame_rgba(Bridge* b) {
   return b->FrameRgba();
 }

@@ -23,6 +23,18 @@
     select: core.cwrap('fsr_select', null, ['number', 'string']),
     click: core.cwrap('fsr_click', null, ['number', 'string']),
     rgba: core.cwrap('fsr_frame_rgba', 'number', ['number']),
+    requestClose: core.cwrap('fsr_request_close', null, ['number']),
+    answerDiscard: core.cwrap('fsr_answer_discard', null, ['number', 'number']),
+    logTexts: core.cwrap('fsr_log_texts', 'string', ['number']),
+    log: core.cwrap('fsr_log', 'string', ['number']),
+    logCsv: core.cwrap('fsr_log_csv', 'string', ['number']),
+    logTabSeparated: core.cwrap('fsr_log_tab_separated', 'string', ['number']),
+    logTake: core.cwrap('fsr_log_take', null, ['number']),
+    logMeasure: core.cwrap('fsr_log_measure', null, ['number']),
+    logDiameter: core.cwrap('fsr_log_diameter', 'number', ['number', 'number', 'string']),
+    logDelete: core.cwrap('fsr_log_delete', null, ['number', 'number']),
+    logSaved: core.cwrap('fsr_log_saved', null, ['number']),
+    logClose: core.cwrap('fsr_log_close', null, ['number']),
   };
 
   const bridge = api.create(separator);
@@ -31,6 +43,7 @@
   const elements = {};   // name -> the element that shows the control
   const inputs = {};     // name -> the element the user works with
   let framesShown = -1;
+  let lastState = null;
 
   const root = document.getElementById('Form1');
   const stage = document.getElementById('stage');
@@ -187,8 +200,10 @@
       if (element.hidden !== !state.visible[i]) element.hidden = !state.visible[i];
     });
     drawFrame(state.frames);
+    lastState = state;
+    mirrorLog(state);
     document.getElementById('ended').hidden = !state.closed;
-    root.inert = state.closed;
+    root.inert = state.closed || state.asking;
     root.dataset.page = state.page;
     // What the model has done so far, for tests and teachers' own tools.
     root.dataset.frames = state.frames;
@@ -212,6 +227,233 @@
     }, 200);
   }
 
+
+  // The measurement log: a panel beside the window. Its rows, evaluation and
+  // plot come from the model; the panel forwards what the user does.
+  const texts = JSON.parse(api.logTexts(bridge));
+  const logPanel = document.getElementById('log');
+  const $ = (id) => document.getElementById(id);
+  $('log-title').textContent = texts.title;
+  $('log-close').textContent = texts.close;
+  $('log-take').textContent = texts.take;
+  $('log-measure').textContent = texts.measure;
+  $('log-csv').textContent = texts.saveCsv;
+  $('log-copy').textContent = texts.copy;
+  $('log-png').textContent = texts.savePlot;
+  $('log-evaluation-title').textContent = texts.evaluation;
+  $('discard-question').textContent = texts.discardQuestion;
+  $('discard-detail').textContent = texts.discardDetail;
+  $('discard-yes').textContent = texts.discard;
+  $('discard-no').textContent = texts.cancel;
+  const headRow = $('log-table').tHead.rows[0];
+  for (const title of [...texts.columns, '']) {
+    const th = document.createElement('th');
+    th.textContent = title;
+    th.scope = 'col';
+    headRow.append(th);
+  }
+  let logShown = '';   // the log's JSON last shown
+  let chart = null;
+
+  function say(text, failure) {
+    $('log-message').textContent = text;
+    $('log-message').classList.toggle('failure', !!failure);
+  }
+
+  function mirrorLog(state) {
+    const wasOpen = !logPanel.hidden;
+    logPanel.hidden = !state.log_open;
+    $('discard').hidden = !state.asking;
+    if (state.asking) $('discard-no').focus();
+    if (!state.log_open) {
+      if (wasOpen) inputs.Button9.focus();
+      return;
+    }
+    const json = api.log(bridge);
+    if (json !== logShown) {
+      logShown = json;
+      showLog(JSON.parse(json));
+    }
+    if (!wasOpen) $('log-take').focus();
+  }
+
+  function showLog(log) {
+    const body = $('log-table').tBodies[0];
+    body.replaceChildren();
+    log.rows.forEach((row, i) => {
+      const tr = document.createElement('tr');
+      if (!row.circle) tr.classList.add('marked');
+      row.cells.forEach((cell, c) => {
+        const td = document.createElement('td');
+        if (c === 4) {
+          const input = document.createElement('input');
+          input.type = 'text';
+          input.inputMode = 'decimal';
+          input.value = cell;
+          input.setAttribute('aria-label', `${texts.columns[4]}, Zeile ${i + 1}`);
+          input.addEventListener('change', () => act(() => api.logDiameter(bridge, i, input.value)));
+          if (row.message) {
+            input.setAttribute('aria-invalid', 'true');
+            input.setAttribute('aria-describedby', `refused-${i}`);
+          }
+          td.append(input);
+        } else {
+          td.textContent = cell;
+        }
+        if (c === row.cells.length - 1) td.className = 'note';
+        tr.append(td);
+      });
+      const td = document.createElement('td');
+      const remove = document.createElement('button');
+      remove.type = 'button';
+      remove.textContent = '×';
+      remove.title = texts.delete;
+      remove.setAttribute('aria-label', `${texts.delete} ${i + 1}`);
+      remove.addEventListener('click', () => act(() => api.logDelete(bridge, i)));
+      td.append(remove);
+      tr.append(td);
+      body.append(tr);
+      if (row.message) {
+        const note = document.createElement('tr');
+        const cell = document.createElement('td');
+        cell.colSpan = row.cells.length + 1;
+        cell.className = 'refused';
+        cell.id = `refused-${i}`;
+        cell.textContent = row.message;
+        note.append(cell);
+        body.append(note);
+      }
+    });
+    $('log-measure').disabled = !log.canMeasure;
+    $('log-measure').title = log.canMeasure ? '' : texts.measureUnavailable;
+    for (const id of ['log-csv', 'log-copy']) $(id).disabled = log.rows.length === 0;
+    $('log-evaluation').replaceChildren(...log.lines.map((line) => {
+      const p = document.createElement('p');
+      p.textContent = line;
+      return p;
+    }));
+    showPlot(log.plot);
+  }
+
+  // The plot with the bundled chart library, started on first use.
+  function showPlot(plot) {
+    if (!window.Chart) {
+      const library = document.createElement('script');
+      library.textContent = $('chart-library').textContent;
+      document.head.append(library);
+    }
+    const points = plot.points.map(([x, y]) => ({ x, y }));
+    const line = plot.line.map(([x, y]) => ({ x, y }));
+    $('log-plot').setAttribute('aria-label', `${plot.yTitle} über ${plot.xTitle}`);
+    if (chart) {
+      chart.data.datasets[0].data = points;
+      chart.data.datasets[1].data = line;
+      chart.options.scales.x.suggestedMax = plot.xMax;
+      chart.options.scales.y.suggestedMax = plot.yMax;
+      chart.update('none');
+      return;
+    }
+    const axis = (title, max) => ({
+      type: 'linear', min: 0, suggestedMax: max, title: { display: true, text: title },
+      ticks: { maxTicksLimit: 8 },
+    });
+    chart = new window.Chart($('log-plot'), {
+      type: 'scatter',
+      data: {
+        datasets: [
+          { label: 'Messwerte', data: points, backgroundColor: '#2060c0', pointRadius: 4 },
+          { label: 'Ausgleichsgerade', data: line, showLine: true, pointRadius: 0,
+            borderColor: '#40a040', borderWidth: 2 },
+        ],
+      },
+      options: {
+        animation: false, maintainAspectRatio: false, locale: navigator.language,
+        scales: { x: axis(plot.xTitle, plot.xMax), y: axis(plot.yTitle, plot.yMax) },
+        plugins: { legend: { position: 'bottom' } },
+      },
+      // A white ground, so that the saved picture is not transparent.
+      plugins: [{
+        id: 'ground',
+        beforeDraw: (c) => {
+          c.ctx.save();
+          c.ctx.fillStyle = '#ffffff';
+          c.ctx.fillRect(0, 0, c.width, c.height);
+          c.ctx.restore();
+        },
+      }],
+    });
+  }
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  $('log-take').addEventListener('click', () => act(() => api.logTake(bridge)));
+  $('log-measure').addEventListener('click', () => act(() => api.logMeasure(bridge)));
+  $('log-close').addEventListener('click', () => act(() => api.logClose(bridge)));
+  $('log-csv').addEventListener('click', () => {
+    // The text decoder that brings the table over drops its byte-order mark;
+    // spreadsheets need it to read UTF-8.
+    const csv = api.logCsv(bridge);
+    const bom = csv.startsWith('\uFEFF') ? '' : '\uFEFF';
+    download(new Blob([bom, csv], { type: 'text/csv;charset=utf-8' }), texts.csvFileName);
+    act(() => api.logSaved(bridge));
+    say(texts.saved + texts.csvFileName);
+  });
+  $('log-copy').addEventListener('click', async () => {
+    const table = api.logTabSeparated(bridge);
+    try {
+      await navigator.clipboard.writeText(table);
+    } catch (error) {
+      // Where the page may not write to the clipboard directly.
+      const area = document.createElement('textarea');
+      area.value = table;
+      document.body.append(area);
+      area.select();
+      document.execCommand('copy');
+      area.remove();
+    }
+    say(texts.copied);
+  });
+  $('log-png').addEventListener('click', () => {
+    $('log-plot').toBlob((blob) => download(blob, texts.plotFileName), 'image/png');
+    say(texts.saved + texts.plotFileName);
+  });
+  $('discard-yes').addEventListener('click', () => act(() => api.answerDiscard(bridge, 1)));
+  $('discard-no').addEventListener('click', () => act(() => api.answerDiscard(bridge, 0)));
+  logPanel.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') act(() => api.logClose(bridge));
+  });
+  // Dragged aside by its title bar, with mouse, pen or finger.
+  $('log-bar').addEventListener('pointerdown', (event) => {
+    if (event.target.closest('button')) return;
+    const box = logPanel.getBoundingClientRect();
+    const dx = event.clientX - box.left;
+    const dy = event.clientY - box.top;
+    const bar = event.currentTarget;
+    bar.setPointerCapture(event.pointerId);
+    const move = (e) => {
+      logPanel.style.left = Math.max(0, Math.min(innerWidth - 40, e.clientX - dx)) + 'px';
+      logPanel.style.top = Math.max(0, Math.min(innerHeight - 30, e.clientY - dy)) + 'px';
+      logPanel.style.right = 'auto';
+    };
+    bar.addEventListener('pointermove', move);
+    bar.addEventListener('pointerup', () => bar.removeEventListener('pointermove', move), { once: true });
+  });
+  // Leaving the page with rows that were never saved: the browser asks.
+  addEventListener('beforeunload', (event) => {
+    if (lastState && lastState.unsaved) {
+      event.preventDefault();
+      event.returnValue = '';
+    }
+  });
+
   function fit() {
     const scale = Math.min(innerWidth / design.client.width, innerHeight / design.client.height);
     stage.style.transform = `scale(${scale})`;
@@ -234,6 +476,7 @@
   document.getElementById('restart').addEventListener('click', () => {
     api.restart(bridge);
     framesShown = -1;
+    logShown = '';
     mirror();
     inputs.ScrollBar1.focus();
   });

@@ -239,6 +239,94 @@ test('ENDE ends the simulation with a notice and it starts again', async () => {
   await page.close();
 });
 
+// The measurement log as a student uses it: rows at two voltages, a typed
+// diameter (a bad one first), the program's own diameter, the evaluation,
+// the CSV download, and the question before unsaved rows are lost.
+test('the measurement log takes rows, evaluates them and asks before they are lost', async () => {
+  const page = await open();
+  assert.equal(await shown(page, 'log'), false);
+  await page.click('#Button9');
+  assert.equal(await shown(page, 'log'), true);
+  assert.equal(await page.$eval('#log-title', (e) => e.textContent), 'Messprotokoll – Fadenstrahlrohr');
+  const cells = (row) => page.$$eval(`#log-table tbody tr:nth-child(${row}) td`,
+                                     (tds) => tds.map((td) => td.querySelector('input')?.value ?? td.textContent));
+  await page.click('#log-take');
+  assert.deepEqual((await cells(1)).slice(0, 5), ['250', '1,1', '0,7616', '0', '']);
+  await page.fill('#log-table tbody tr:nth-child(1) input', '25');
+  await page.press('#log-table tbody tr:nth-child(1) input', 'Enter');
+  assert.match(await page.$eval('#log-table', (e) => e.textContent), /höchstens 20 cm/);
+  assert.equal(await page.$eval('#log-table tbody tr:nth-child(1) input', (e) => e.value), '');
+  await page.fill('#log-table tbody tr:nth-child(1) input', '14,1');
+  await page.press('#log-table tbody tr:nth-child(1) input', 'Enter');
+  assert.deepEqual((await cells(1)).slice(4, 7), ['14,1', '7,05', '1,734']);
+  assert.doesNotMatch(await page.$eval('#log-table', (e) => e.textContent), /höchstens/);
+
+  // The simulation goes on with the log open; the program measures at 200 V.
+  await page.$eval('#ScrollBar4', (e) => { e.value = 200; e.dispatchEvent(new Event('input')); });
+  assert.equal(await text(page, 'Edit1'), '200');
+  await page.click('#log-measure');
+  assert.deepEqual((await cells(2)).slice(0, 1), ['200']);
+  assert.equal((await cells(2))[7], 'gemessen vom Programm');
+  const evaluation = await page.$eval('#log-evaluation', (e) => e.textContent);
+  assert.match(evaluation, /Mittelwert aus 2 Messungen: e\/m = \(1,7\d\d ± 0,0\d\d\)·10¹¹ C\/kg/);
+  assert.match(evaluation, /Steigung der Ausgleichsgeraden/);
+  assert.match(evaluation, /CODATA 2022/);
+  // Where the beam leaves the bulb before one turn, the program cannot measure.
+  await page.$eval('#ScrollBar3', (e) => { e.value = 0; e.dispatchEvent(new Event('input')); });
+  assert.equal(await page.$eval('#log-measure', (e) => e.disabled), true);
+
+  // Unsaved rows: "ENDE" asks; "Abbrechen" keeps everything.
+  await page.click('#Button2');
+  assert.equal(await shown(page, 'discard'), true);
+  assert.equal(await page.$eval('#discard-question', (e) => e.textContent), 'Messprotokoll verwerfen?');
+  await page.click('#discard-no');
+  assert.equal(await shown(page, 'discard'), false);
+  assert.equal(await shown(page, 'ended'), false);
+
+  // The CSV as a German spreadsheet reads it.
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#log-csv')]);
+  assert.equal(download.suggestedFilename(), 'messprotokoll.csv');
+  const csv = readFileSync(await download.path());
+  assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+  const lines = csv.subarray(3).toString('utf8').split('\r\n');
+  assert.equal(lines[0], 'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);Hinweis');
+  assert.equal(lines[1], '250;1,1;0,7616;0;14,1;7,05;1,734;');
+  assert.match(lines[2], /^200;1,1;0,7616;0;\d+,?\d*;[\d,]+;1,\d{3};gemessen vom Programm$/);
+
+  // A row deleted; Escape closes the log; saved, "ENDE" ends without asking.
+  await page.click('#log-table tbody tr:nth-child(2) button');
+  assert.equal(await page.$$eval('#log-table tbody tr', (rows) => rows.length), 1);
+  await page.click('#log-csv');
+  await page.press('#log-take', 'Escape');
+  assert.equal(await shown(page, 'log'), false);
+  await page.click('#Button2');
+  assert.equal(await shown(page, 'discard'), false);
+  assert.equal(await shown(page, 'ended'), true);
+  await page.close();
+});
+
+test('the log panel moves aside and the plot is saved as a picture', async () => {
+  const page = await open('', { width: 1400, height: 800 });
+  await page.click('#Button9');
+  await page.click('#log-take');
+  await page.fill('#log-table tbody tr:nth-child(1) input', '14');
+  await page.press('#log-table tbody tr:nth-child(1) input', 'Enter');
+  const before = await page.$eval('#log', (e) => e.getBoundingClientRect().left);
+  const bar = await page.$eval('#log-bar', (e) => { const r = e.getBoundingClientRect(); return [r.left + 40, r.top + 10]; });
+  await page.mouse.move(bar[0], bar[1]);
+  await page.mouse.down();
+  await page.mouse.move(bar[0] - 300, bar[1] + 50, { steps: 5 });
+  await page.mouse.up();
+  const after = await page.$eval('#log', (e) => e.getBoundingClientRect().left);
+  assert.ok(Math.abs(after - (before - 300)) < 2, `${before} -> ${after}`);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#log-png')]);
+  assert.equal(download.suggestedFilename(), 'messprotokoll.png');
+  const png = readFileSync(await download.path());
+  assert.deepEqual([...png.subarray(1, 4)], [0x50, 0x4e, 0x47]);  // "PNG"
+  assert.ok(png.length > 5000, String(png.length));
+  await page.close();
+});
+
 test('the whole design scales to the browser window', async () => {
   const page = await open('', { width: 509, height: 600 });
   const box = await page.$eval('#Form1', (e) => {
