@@ -86,6 +86,33 @@ TEST(Evaluation, OnlyCirclesWithADiameterCount) {
   EXPECT_FALSE(Evaluate({}).mean);
 }
 
+TEST(Evaluation, LinesAndPlotSayWhatTheEvaluationFound) {
+  EXPECT_NE(EvaluationLines(Evaluation{}, ",")[0].find("Noch keine Auswertung"), std::string::npos);
+  const std::vector<Measurement> rows = {Row(100, 1000, 1e-3, 20), Row(410, 2000, 2e-3, 20),
+                                         Row(880, 3000, 3e-3, 20)};
+  const Evaluation e = Evaluate(rows);
+  const std::vector<std::string> lines = EvaluationLines(e, ",");
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Mittelwert aus 3 Messungen: e/m = (0,200 ± 0,005)·10¹¹ C/kg (± Standardabweichung)");
+  EXPECT_EQ(lines[1], "Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (0,197 ± 0,002)·10¹¹ C/kg");
+  // 1.9714e10 against 1.75824e11 and 1.75882e11.
+  EXPECT_EQ(lines[2], "Wert des Programms: 1,6·10⁻¹⁹ C / 9,1·10⁻³¹ kg = 1,75824·10¹¹ C/kg, "
+                      "Abweichung der Steigung: -88,79 %");
+  EXPECT_EQ(lines[3], "CODATA 2022: e/m = 1,75882000838·10¹¹ C/kg, Abweichung der Steigung: -88,79 %");
+  EXPECT_NE(lines[4].find("√(1 + (ω·Δt)²)"), std::string::npos);
+
+  const LogPlot plot = PlotOf(e);
+  ASSERT_EQ(plot.points.size(), 3u);
+  EXPECT_NEAR(plot.points[2].x, 90, 1e-9);  // 9e-8 T^2 m^2 in units of 1e-9
+  EXPECT_EQ(plot.points[2].y, 1760);
+  ASSERT_EQ(plot.line.size(), 2u);
+  EXPECT_EQ(plot.line[0].x, 0);
+  EXPECT_NEAR(plot.x_max, 99, 1e-9);
+  EXPECT_NEAR(plot.line[1].y, 19320.0 / 98 * 1e8 * 99e-9, 1e-6);
+  EXPECT_GE(plot.y_max, plot.line[1].y);
+  EXPECT_TRUE(PlotOf(Evaluation{}).line.empty());
+}
+
 struct DiameterCase {
   const char* text;
   bool accepted;

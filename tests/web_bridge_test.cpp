@@ -33,7 +33,9 @@ TEST(Bridge, DesignNamesEveryControlWithItsPlace) {
 TEST(Bridge, StateFollowsTheModelAndTheLinkFollowsTheSettings) {
   Bridge bridge(",");
   bridge.Start();
-  EXPECT_NE(bridge.StateJson().find("\"link\":\"\",\"frames\":1,\"runs\":2}"), std::string::npos);
+  EXPECT_NE(bridge.StateJson().find("\"link\":\"\",\"frames\":1,\"runs\":2,\"log_open\":false,"
+                                    "\"asking\":false,\"unsaved\":false}"),
+            std::string::npos);
   bridge.model().MoveScrollBar("ScrollBar4", 300);
   bridge.model().Click("Button7");
   const std::string state = bridge.StateJson();
@@ -58,6 +60,35 @@ TEST(Bridge, ALinkAppliesAndItsNoticesComeAsAnArray) {
   EXPECT_EQ(notices.front(), '[');
   EXPECT_NE(notices.find("x=\\\"\u201c wird ignoriert"), std::string::npos) << notices;
   EXPECT_NE(notices.find("\",\""), std::string::npos) << notices;  // two entries
+}
+
+TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
+  Bridge bridge(",");
+  bridge.Start();
+  EXPECT_NE(Bridge::LogTextsJson().find("\"columns\":[\"U_a (V)\",\"I (A)\""), std::string::npos);
+  EXPECT_NE(Bridge::LogTextsJson().find("\"discardQuestion\":\"Messprotokoll verwerfen?\""),
+            std::string::npos);
+  bridge.model().Click("Button9");
+  bridge.model().TakeMeasurement();
+  bridge.model().SetDiameter(0, "14,1");
+  bridge.model().TakeMeasurement();
+  bridge.model().SetDiameter(1, "x");
+  const std::string log = bridge.LogJson();
+  EXPECT_NE(log.find("{\"cells\":[\"250\",\"1,1\",\"0,7616\",\"0\",\"14,1\",\"7,05\",\"1,734\",\"\"],"
+                     "\"circle\":true,\"measured\":false,\"message\":\"\"}"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("\"message\":\"\u201ex\u201c ist keine Zahl"), std::string::npos) << log;
+  EXPECT_NE(log.find("\"lines\":[\"Aus einer Messung: e/m = 1,734\u00b710\u00b9\u00b9 C/kg\""),
+            std::string::npos)
+      << log;
+  // x = r^2 B^2 in 1e-9 T^2 m^2: (0.0705 m * 0.7616 mT)^2 = 2.883e-9.
+  EXPECT_NE(log.find("\"points\":[[2.88293"), std::string::npos) << log;
+  EXPECT_NE(log.find("\"canMeasure\":true}"), std::string::npos) << log;
+  const std::string state = bridge.StateJson();
+  EXPECT_NE(state.find("\"log_open\":true,\"asking\":false,\"unsaved\":true}"), std::string::npos);
+  EXPECT_TRUE(bridge.LogCsv().starts_with("\xEF\xBB\xBFU_a (V);"));
+  EXPECT_TRUE(bridge.LogTabSeparated().starts_with("U_a (V)\tI (A)"));
 }
 
 TEST(Bridge, FrameComesAsRgbaBytes) {

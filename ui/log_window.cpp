@@ -179,6 +179,8 @@ void LogWindow::Mirror() {
   y_axis_->setRange(0, plot.y_max);
   x_axis_->applyNiceNumbers();
   y_axis_->applyNiceNumbers();
+  x_axis_->setLabelFormat(QStringLiteral("%.1f"));
+  y_axis_->setLabelFormat(QStringLiteral("%.0f"));
   // Tick labels with the user's decimal separator.
   chart_->chart()->setLocale(QLocale());
   chart_->chart()->setLocalizeNumbers(true);
