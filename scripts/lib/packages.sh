@@ -9,9 +9,9 @@ FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base
 # What the tests need beyond the build: a virtual display and screenshots,
 # the validators of the installed desktop files, clang with its libFuzzer for
 # the fuzz target of the option parsers, the Debian packager's tools, and
-# Chromium for the browser edition (the test tool from npm drives it).
+# Chromium and Firefox for the browser edition (test tools from npm drive them).
 FSR_TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream clang
-  libclang-rt-14-dev dpkg-dev chromium)
+  libclang-rt-14-dev dpkg-dev chromium firefox-esr)
 
 # What the browser edition needs: the WebAssembly compiler (it brings
 # Node.js, which puts the one file together), the fonts it embeds and the

@@ -1,0 +1,99 @@
+// The browser edition in Debian's Firefox ESR, opened from a file: it starts,
+// takes its settings from a link, draws the native double path's frame pixel
+// for pixel, its controls and the measurement log work.
+//   node web/tests/firefox_test.mjs PAGE.html FRAME_DUMP
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [pagePath, frameDump] = process.argv.slice(2);
+if (!pagePath || !frameDump) {
+  console.error('usage: node web/tests/firefox_test.mjs PAGE.html FRAME_DUMP');
+  process.exit(2);
+}
+const pageUrl = pathToFileURL(resolve(pagePath)).href;
+const work = mkdtempSync(join(tmpdir(), 'fsr-firefox-'));
+let browser;
+
+before(async () => {
+  browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: join(work, 'profile'),
+  });
+});
+after(async () => {
+  await browser?.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+async function open(query = '') {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1018, height: 763 });
+  await page.goto(pageUrl + query);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+  return page;
+}
+
+// Canvas and native frame as RGB, compared inside the one-pixel outline.
+async function differingInside(page, args) {
+  const rgba = await page.evaluate(() => {
+    const canvas = document.getElementById('PaintBox1');
+    return Array.from(canvas.getContext('2d').getImageData(0, 0, 600, 600).data);
+  });
+  const out = join(work, 'frame.ppm');
+  execFileSync(frameDump, [out, ...args]);
+  const ppm = readFileSync(out);
+  let at = 0;
+  for (let lines = 0; lines < 3; ++at) if (ppm[at] === 0x0a) ++lines;
+  let differing = 0;
+  for (let y = 1; y < 599; ++y) {
+    for (let x = 1; x < 599; ++x) {
+      const i = y * 600 + x;
+      for (let c = 0; c < 3; ++c) {
+        if (rgba[i * 4 + c] !== ppm[at + i * 3 + c]) {
+          ++differing;
+          break;
+        }
+      }
+    }
+  }
+  return differing;
+}
+
+const value = (page, id) => page.$eval('#' + id, (e) => e.value);
+
+test('opens from a file and draws the native frames', async () => {
+  const page = await open();
+  assert.equal(await differingInside(page, []), 0);
+  await page.close();
+  const linked = await open('?voltage=200&current=1,5&axes&no-z-axis&rot-x=0&rot-y=0&beam-width=3');
+  assert.equal(await value(linked, 'Edit1'), '200');
+  assert.equal(await differingInside(linked, ['200', '1500', '0', '0', '0', 'axes', 'noz', 'width=3']), 0);
+  await linked.close();
+});
+
+test('sliders, buttons and the measurement log work', async () => {
+  const page = await open();
+  await page.$eval('#ScrollBar4', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
+  assert.equal(await value(page, 'Edit1'), '300');
+  await page.click('#Button3');
+  assert.equal(await value(page, 'Edit7'), '0');
+  await page.click('#Button9');
+  await page.click('#log-take');
+  const input = '#log-table tbody tr:nth-child(1) input';
+  await page.type(input, '16');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelectorAll('#log-table tbody tr td')[6]?.textContent !== '');
+  const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) => tds.map((td) => td.textContent));
+  assert.equal(cells[5], '8');
+  assert.match(cells[6], /^1[.,]\d{3}$/);
+  assert.match(await page.$eval('#log-evaluation', (e) => e.textContent), /Aus einer Messung: e\/m = 1[.,]\d{3}/);
+  await page.close();
+});
