@@ -40,6 +40,8 @@ struct Measurement {
   bool circle() const { return angle_tenths == 0 && current_milliamps != 0; }
   // Why the row's e/m is not that of a circle (German), or empty.
   std::string_view mark() const;
+
+  bool operator==(const Measurement&) const = default;
 };
 
 // A typed diameter in centimetres: decimal comma or point, spaces around it

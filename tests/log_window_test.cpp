@@ -109,9 +109,11 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   EXPECT_EQ(Cell(0, 4), "14,1");
   EXPECT_EQ(Cell(0, 5), "7,05");
   EXPECT_EQ(Cell(0, 6), "1,734");  // 500 V / (0.7616 mT * 7.05 cm)^2
-  TypeDiameter(0, "22");
-  EXPECT_EQ(Cell(0, 4), "14,1");  // refused, the old value stays
-  EXPECT_TRUE(form->Log->message()->text().contains("höchstens 20 cm"));
+  for (int time = 0; time < 2; ++time) {  // the same refusal twice says so twice
+    TypeDiameter(0, "22");
+    EXPECT_EQ(Cell(0, 4), "14,1");  // refused, the old value stays
+    EXPECT_TRUE(form->Log->message()->text().contains("höchstens 20 cm"));
+  }
   TypeDiameter(0, "zwei");
   EXPECT_TRUE(form->Log->message()->text().contains("keine Zahl"));
 

@@ -47,6 +47,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(QLocale().decimalPoint
   Mirror();
   for (QWidget* control : widgets_)
     Forward(control);
+  // "Messprotokoll" also brings an open log that lies behind to the front.
+  connect(Button9, &QPushButton::clicked, this, [this] {
+    Log->raise();
+    Log->activateWindow();
+  });
 }
 
 TForm1::~TForm1() {
@@ -247,7 +252,6 @@ void TForm1::Mirror() {
       Log->show();
     }
     if (Log->isMinimized()) Log->showNormal();
-    Log->raise();
   } else if (Log->isVisible()) {
     Log->hide();
   }

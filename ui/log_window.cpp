@@ -123,9 +123,16 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
 }
 
 void LogWindow::Mirror() {
+  const bool can_measure = model_.CanMeasureDiameter();
+  measure_->setEnabled(can_measure);
+  measure_->setToolTip(can_measure ? QString() : Q(app::log_text::kMeasureUnavailable));
+  const auto& rows = model_.log().rows();
+  // A slider moved in the main window changes nothing here but the button.
+  if (shown_once_ && rows == shown_) return;
+  shown_once_ = true;
+  shown_ = rows;
   mirroring_ = true;
   const QSignalBlocker quiet(table_);
-  const auto& rows = model_.log().rows();
   const std::string& separator = model_.decimal_separator();
   const int selected = table_->currentRow();
   table_->setRowCount(static_cast<int>(rows.size()));
@@ -154,9 +161,6 @@ void LogWindow::Mirror() {
   if (selected >= 0 && selected < table_->rowCount()) table_->selectRow(selected);
   if (!refused.isEmpty()) Report(refused, true);
 
-  const bool can_measure = model_.CanMeasureDiameter();
-  measure_->setEnabled(can_measure);
-  measure_->setToolTip(can_measure ? QString() : Q(app::log_text::kMeasureUnavailable));
   delete_->setEnabled(!rows.empty());
   save_csv_->setEnabled(!rows.empty());
   copy_->setEnabled(!rows.empty());
@@ -197,6 +201,7 @@ void LogWindow::DiameterEdited(QTableWidgetItem* item) {
       this,
       [this, row, text] {
         message_->clear();
+        shown_once_ = false;  // the cell shows what was typed until the table is rewritten
         act_([&](auto& m) { m.SetDiameter(row, text); });
       },
       Qt::QueuedConnection);

@@ -67,6 +67,8 @@ class LogWindow : public QWidget {
   QLineSeries* line_;
   QValueAxis *x_axis_, *y_axis_;
   QString test_folder_;
+  std::vector<app::Measurement> shown_;  // the rows the table and plot show
+  bool shown_once_ = false;
   bool mirroring_ = false;
 };
 

@@ -291,7 +291,10 @@
           input.inputMode = 'decimal';
           input.value = cell;
           input.setAttribute('aria-label', `${texts.columns[4]}, Zeile ${i + 1}`);
-          input.addEventListener('change', () => act(() => api.logDiameter(bridge, i, input.value)));
+          input.addEventListener('change', () => {
+            logShown = '';  // the field shows what was typed until the table is rebuilt
+            act(() => api.logDiameter(bridge, i, input.value));
+          });
           if (row.message) {
             input.setAttribute('aria-invalid', 'true');
             input.setAttribute('aria-describedby', `refused-${i}`);

@@ -252,10 +252,12 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
                                      (tds) => tds.map((td) => td.querySelector('input')?.value ?? td.textContent));
   await page.click('#log-take');
   assert.deepEqual((await cells(1)).slice(0, 5), ['250', '1,1', '0,7616', '0', '']);
-  await page.fill('#log-table tbody tr:nth-child(1) input', '25');
-  await page.press('#log-table tbody tr:nth-child(1) input', 'Enter');
-  assert.match(await page.$eval('#log-table', (e) => e.textContent), /höchstens 20 cm/);
-  assert.equal(await page.$eval('#log-table tbody tr:nth-child(1) input', (e) => e.value), '');
+  for (let time = 0; time < 2; ++time) {  // the same refusal twice
+    await page.fill('#log-table tbody tr:nth-child(1) input', '25');
+    await page.press('#log-table tbody tr:nth-child(1) input', 'Enter');
+    assert.match(await page.$eval('#log-table', (e) => e.textContent), /höchstens 20 cm/);
+    assert.equal(await page.$eval('#log-table tbody tr:nth-child(1) input', (e) => e.value), '');
+  }
   await page.fill('#log-table tbody tr:nth-child(1) input', '14,1');
   await page.press('#log-table tbody tr:nth-child(1) input', 'Enter');
   assert.deepEqual((await cells(1)).slice(4, 7), ['14,1', '7,05', '1,734']);
