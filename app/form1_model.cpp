@@ -49,8 +49,9 @@ std::string RadioName(int beam_width) {
 
 }  // namespace
 
-Form1Model::Form1Model(std::string decimal_separator)
+Form1Model::Form1Model(std::string decimal_separator, const Catalogue& texts)
     : decimal_separator_(std::move(decimal_separator)),
+      texts_(&texts),
       world_(std::make_unique<World>()),
       target_(&no_target_) {
   // The designed start values; putting them into the controls raises no
@@ -354,7 +355,7 @@ void Form1Model::MeasureDiameter() {
 }
 
 bool Form1Model::SetDiameter(std::size_t row, std::string_view text) {
-  return log_.SetDiameter(row, text);
+  return log_.SetDiameter(row, text, *texts_);
 }
 
 void Form1Model::DeleteMeasurement(std::size_t row) {

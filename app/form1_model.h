@@ -34,8 +34,9 @@ struct FormState {
 // (the "0" and "Null" buttons) run inside the handler that set the value.
 class Form1Model {
  public:
-  // `decimal_separator` is the user's locale's (UTF-8): "," in a German one.
-  explicit Form1Model(std::string decimal_separator = ".");
+  // `decimal_separator` is the user's locale's (UTF-8): "," in a German one;
+  // `texts` the catalogue of the user's language, which outlives the model.
+  explicit Form1Model(std::string decimal_separator = ".", const Catalogue& texts = German());
   ~Form1Model();
   Form1Model(const Form1Model&) = delete;
   Form1Model& operator=(const Form1Model&) = delete;
@@ -63,6 +64,7 @@ class Form1Model {
   Page page() const;
 
   const std::string& decimal_separator() const { return decimal_separator_; }
+  const Catalogue& texts() const { return *texts_; }
   const World& world() const { return *world_; }
   const Raster& frame() const { return offscreen_->raster(); }
   int trajectory_runs() const { return trajectory_runs_; }
@@ -130,6 +132,7 @@ class Form1Model {
   };
 
   std::string decimal_separator_;
+  const Catalogue* texts_;
   FormState state_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Surface> offscreen_;

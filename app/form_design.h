@@ -54,7 +54,7 @@ struct ControlDesign {
   std::string_view parent;  // empty for the window itself
   int left = 0, top = 0;    // pixels within the parent
   int width = 0, height = 0;
-  std::string_view caption;  // UTF-8; the window's title for the form
+  std::string_view caption;  // UTF-8, German, context "Form1"; the window's title for the form
   std::optional<Rgb> text;   // caption colour; none: the platform's text colour
   std::optional<Rgb> face;   // fill colour; none: transparent or the platform's face
   Font font = kRegular;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "app/catalogue.h"
 #include "app/number_format.h"
 #include "sim/trajectory.h"
 
@@ -61,30 +62,36 @@ std::string Joined(const std::vector<std::string>& cells, const std::string& sep
   return line;
 }
 
-std::string WriteFailure(const std::string& path, int error) {
+// The log's own texts in the user's language.
+std::string T(const Catalogue& texts, const char* source) {
+  return texts.Translate("Log", source);
+}
+
+std::string WriteFailure(const std::string& path, int error, const Catalogue& texts) {
   std::string reason;
   switch (error) {
     case EACCES:
     case EPERM:
-      reason = "Es fehlt das Recht, dort zu schreiben.";
+      reason = T(texts, FSR_TR_NOOP("Log", "Es fehlt das Recht, dort zu schreiben."));
       break;
     case ENOENT:
     case ENOTDIR:
-      reason = "Den Ordner gibt es nicht.";
+      reason = T(texts, FSR_TR_NOOP("Log", "Den Ordner gibt es nicht."));
       break;
     case ENOSPC:
-      reason = "Auf dem Datenträger ist kein Platz mehr.";
+      reason = T(texts, FSR_TR_NOOP("Log", "Auf dem Datenträger ist kein Platz mehr."));
       break;
     case EROFS:
-      reason = "Der Datenträger ist schreibgeschützt.";
+      reason = T(texts, FSR_TR_NOOP("Log", "Der Datenträger ist schreibgeschützt."));
       break;
     case EISDIR:
-      reason = "Unter diesem Namen gibt es einen Ordner.";
+      reason = T(texts, FSR_TR_NOOP("Log", "Unter diesem Namen gibt es einen Ordner."));
       break;
     default:
       reason = std::strerror(error);
   }
-  return "Die Datei „" + path + "“ wurde nicht gespeichert. " + reason;
+  return Fill(T(texts, FSR_TR_NOOP("Log", "Die Datei „%1“ wurde nicht gespeichert. %2")),
+              {path, reason});
 }
 
 }  // namespace
@@ -101,12 +108,12 @@ std::optional<double> Measurement::specific_charge() const {
 }
 
 std::string_view Measurement::mark() const {
-  if (current_milliamps == 0) return "I = 0: kein Magnetfeld, keine Kreisbahn";
-  if (angle_tenths != 0) return "Winkel ≠ 0: Schraubenbahn, keine Kreisbahn";
+  if (current_milliamps == 0) return FSR_TR_NOOP("Log", "I = 0: kein Magnetfeld, keine Kreisbahn");
+  if (angle_tenths != 0) return FSR_TR_NOOP("Log", "Winkel ≠ 0: Schraubenbahn, keine Kreisbahn");
   return {};
 }
 
-DiameterInput ParseDiameter(std::string_view text) {
+DiameterInput ParseDiameter(std::string_view text, const Catalogue& texts) {
   text = Trimmed(text);
   if (text.empty()) return {.accepted = true, .centimetres = std::nullopt, .message = {}};
   std::string number(text);
@@ -118,14 +125,16 @@ DiameterInput ParseDiameter(std::string_view text) {
   if (!plain) {
     return {.accepted = false,
             .centimetres = std::nullopt,
-            .message = "„" + std::string(text) +
-                       "“ ist keine Zahl. Bitte den Durchmesser in cm eingeben, z. B. 8,5."};
+            .message = Fill(T(texts, FSR_TR_NOOP("Log", "„%1“ ist keine Zahl. Bitte den "
+                                                        "Durchmesser in cm eingeben, z. B. 8,5.")),
+                            {text})};
   }
   const double value = std::strtod(number.c_str(), nullptr);
   if (!(value > 0 && value <= kLargestDiameterCm)) {
     return {.accepted = false,
             .centimetres = std::nullopt,
-            .message = "Der Durchmesser muss größer als 0 cm und höchstens 20 cm sein."};
+            .message = T(texts, FSR_TR_NOOP("Log", "Der Durchmesser muss größer als 0 cm und "
+                                                   "höchstens 20 cm sein."))};
   }
   return {.accepted = true, .centimetres = value, .message = {}};
 }
@@ -189,9 +198,10 @@ double DeviationPercent(double value, double reference) {
 }
 
 std::string_view WideCircleExplanation() {
-  return "Die simulierten Kreise fallen etwas zu weit aus: Jeder Zeitschritt der Simulation "
-         "multipliziert die Geschwindigkeit des Elektrons mit √(1 + (ω·Δt)²), sodass die Bahn "
-         "von Umlauf zu Umlauf ein wenig wächst.";
+  return FSR_TR_NOOP("Log",
+                     "Die simulierten Kreise fallen etwas zu weit aus: Jeder Zeitschritt der "
+                     "Simulation multipliziert die Geschwindigkeit des Elektrons mit "
+                     "√(1 + (ω·Δt)²), sodass die Bahn von Umlauf zu Umlauf ein wenig wächst.");
 }
 
 namespace {
@@ -209,38 +219,45 @@ std::string Signed(double percent, std::string_view separator) {
 
 }  // namespace
 
-std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view sep) {
+std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view sep,
+                                         const Catalogue& texts) {
   std::vector<std::string> lines;
   if (e.rows == 0) {
-    lines.push_back(
-        "Noch keine Auswertung: einen Messwert übernehmen und seinen Durchmesser d eintragen.");
+    lines.push_back(T(texts, FSR_TR_NOOP("Log", "Noch keine Auswertung: einen Messwert übernehmen "
+                                                "und seinen Durchmesser d eintragen.")));
   } else if (!e.spread) {
-    lines.push_back("Aus einer Messung: e/m = " + Eleven(*e.mean, 3, sep) + "·10¹¹ C/kg");
+    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Aus einer Messung: e/m = %1·10¹¹ C/kg")),
+                         {Eleven(*e.mean, 3, sep)}));
   } else {
-    lines.push_back("Mittelwert aus " + std::to_string(e.rows) + " Messungen: e/m = (" +
-                    Eleven(*e.mean, 3, sep) + " ± " + Eleven(*e.spread, 3, sep) +
-                    ")·10¹¹ C/kg (± Standardabweichung)");
-    lines.push_back("Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (" +
-                    Eleven(*e.slope, 3, sep) + " ± " + Eleven(*e.slope_error, 3, sep) +
-                    ")·10¹¹ C/kg");
+    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Mittelwert aus %1 Messungen: e/m = "
+                                                     "(%2 ± %3)·10¹¹ C/kg (± Standardabweichung)")),
+                         {std::to_string(e.rows), Eleven(*e.mean, 3, sep), Eleven(*e.spread, 3, sep)}));
+    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Steigung der Ausgleichsgeraden durch den "
+                                                     "Ursprung: e/m = (%1 ± %2)·10¹¹ C/kg")),
+                         {Eleven(*e.slope, 3, sep), Eleven(*e.slope_error, 3, sep)}));
   }
-  const std::string deviation = e.slope ? (e.spread ? ", Abweichung der Steigung: " : ", Abweichung: ")
-                                        : std::string();
-  lines.push_back("Wert des Programms: 1" + std::string(sep) + "6·10⁻¹⁹ C / 9" + std::string(sep) +
-                  "1·10⁻³¹ kg = " + Eleven(kProgramSpecificCharge, 5, sep) + "·10¹¹ C/kg" +
-                  (e.slope ? deviation + Signed(DeviationPercent(*e.slope, kProgramSpecificCharge), sep)
-                           : ""));
-  lines.push_back("CODATA 2022: e/m = 1" + std::string(sep) + "75882000838·10¹¹ C/kg" +
-                  (e.slope ? deviation + Signed(DeviationPercent(*e.slope, kCodataSpecificCharge), sep)
-                           : ""));
-  lines.emplace_back(WideCircleExplanation());
+  // Beside the two reference values, how far the result lies from each.
+  const auto deviation = [&](double reference) -> std::string {
+    if (!e.slope) return "";
+    const std::string percent = Signed(DeviationPercent(*e.slope, reference), sep);
+    return e.spread ? Fill(T(texts, FSR_TR_NOOP("Log", ", Abweichung der Steigung: %1")), {percent})
+                    : Fill(T(texts, FSR_TR_NOOP("Log", ", Abweichung: %1")), {percent});
+  };
+  const std::string s(sep);
+  lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Wert des Programms: %1 = %2·10¹¹ C/kg")),
+                       {"1" + s + "6·10⁻¹⁹ C / 9" + s + "1·10⁻³¹ kg",
+                        Eleven(kProgramSpecificCharge, 5, sep)}) +
+                  deviation(kProgramSpecificCharge));
+  lines.push_back("CODATA 2022: e/m = 1" + s + "75882000838·10¹¹ C/kg" +
+                  deviation(kCodataSpecificCharge));
+  lines.push_back(texts.Translate("Log", WideCircleExplanation()));
   return lines;
 }
 
-LogPlot PlotOf(const Evaluation& e) {
+LogPlot PlotOf(const Evaluation& e, const Catalogue& texts) {
   LogPlot plot;
-  plot.x_title = "r²·B² in 10⁻⁹ T²·m²";
-  plot.y_title = "2·U_a in V";
+  plot.x_title = T(texts, FSR_TR_NOOP("Log", "r²·B² in 10⁻⁹ T²·m²"));
+  plot.y_title = T(texts, FSR_TR_NOOP("Log", "2·U_a in V"));
   for (const Evaluation::Point& p : e.points) {
     plot.points.push_back({p.x / kPlotXUnit, p.y});
     plot.x_max = std::max(plot.x_max, p.x / kPlotXUnit);
@@ -256,14 +273,18 @@ LogPlot PlotOf(const Evaluation& e) {
   return plot;
 }
 
-std::vector<std::string> ColumnTitles() {
-  return {"U_a (V)", "I (A)", "B (mT)", "Winkel (°)", "d (cm)", "r (cm)", "e/m (10¹¹ C/kg)",
-          "Hinweis"};
+std::vector<std::string> ColumnTitles(const Catalogue& texts) {
+  return {"U_a (V)", "I (A)", "B (mT)", T(texts, FSR_TR_NOOP("Log", "Winkel (°)")), "d (cm)",
+          "r (cm)", "e/m (10¹¹ C/kg)", T(texts, FSR_TR_NOOP("Log", "Hinweis"))};
 }
 
-std::vector<std::string> RowCells(const Measurement& row, std::string_view separator) {
-  std::string note(row.mark());
-  if (row.measured_by_program) note += std::string(note.empty() ? "" : "; ") + "gemessen vom Programm";
+std::vector<std::string> RowCells(const Measurement& row, std::string_view separator,
+                                  const Catalogue& texts) {
+  std::string note = row.mark().empty() ? std::string() : texts.Translate("Log", row.mark());
+  if (row.measured_by_program) {
+    if (!note.empty()) note += "; ";
+    note += T(texts, FSR_TR_NOOP("Log", "gemessen vom Programm"));
+  }
   const std::optional<double> q = row.specific_charge();
   return {FormatInt(row.voltage),
           Trim(row.current(), separator),
@@ -275,7 +296,8 @@ std::vector<std::string> RowCells(const Measurement& row, std::string_view separ
           note};
 }
 
-std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal_separator) {
+std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal_separator,
+                     const Catalogue& texts) {
   const char separator = decimal_separator == "," ? ';' : ',';
   std::string csv = "\xEF\xBB\xBF";  // the byte-order mark: spreadsheets then read UTF-8
   const auto line = [&](const std::vector<std::string>& cells) {
@@ -283,13 +305,13 @@ std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal
     for (const std::string& cell : cells) quoted.push_back(CsvCell(cell, separator));
     csv += Joined(quoted, std::string{separator}) + "\r\n";
   };
-  line(ColumnTitles());
-  for (const Measurement& row : rows) line(RowCells(row, decimal_separator));
+  line(ColumnTitles(texts));
+  for (const Measurement& row : rows) line(RowCells(row, decimal_separator, texts));
   return csv;
 }
 
-std::string TableTabSeparated(std::span<const Measurement> rows,
-                              std::string_view decimal_separator) {
+std::string TableTabSeparated(std::span<const Measurement> rows, std::string_view decimal_separator,
+                              const Catalogue& texts) {
   const auto clean = [](std::string cell) {
     std::replace_if(cell.begin(), cell.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
     return cell;
@@ -300,19 +322,20 @@ std::string TableTabSeparated(std::span<const Measurement> rows,
     for (const std::string& cell : cells) cleaned.push_back(clean(cell));
     text += Joined(cleaned, "\t") + "\n";
   };
-  line(ColumnTitles());
-  for (const Measurement& row : rows) line(RowCells(row, decimal_separator));
+  line(ColumnTitles(texts));
+  for (const Measurement& row : rows) line(RowCells(row, decimal_separator, texts));
   return text;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                               const Catalogue& texts) {
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return WriteFailure(path, errno);
+  if (fd < 0) return WriteFailure(path, errno, texts);
   const auto fail = [&](int error) {
     ::close(fd);
     ::unlink(temporary.c_str());
-    return WriteFailure(path, error);
+    return WriteFailure(path, error, texts);
   };
   for (std::size_t written = 0; written < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -330,12 +353,12 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
-    return WriteFailure(path, error);
+    return WriteFailure(path, error, texts);
   }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
-    return WriteFailure(path, error);
+    return WriteFailure(path, error, texts);
   }
   return std::nullopt;
 }
@@ -350,9 +373,9 @@ void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders
   changed_ = true;
 }
 
-bool MeasurementLog::SetDiameter(std::size_t row, std::string_view text) {
+bool MeasurementLog::SetDiameter(std::size_t row, std::string_view text, const Catalogue& texts) {
   Measurement& m = rows_.at(row);
-  const DiameterInput input = ParseDiameter(text);
+  const DiameterInput input = ParseDiameter(text, texts);
   if (!input.accepted) {
     m.message = input.message;
     return false;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/catalogue.h"
 #include "scene/world.h"
 
 namespace fsr::app {
@@ -38,7 +39,8 @@ struct Measurement {
   std::optional<double> specific_charge() const;
   // The formula holds only for a circle: the gun at 0 degrees and a field.
   bool circle() const { return angle_tenths == 0 && current_milliamps != 0; }
-  // Why the row's e/m is not that of a circle (German), or empty.
+  // Why the row's e/m is not that of a circle (the German source, to be
+  // translated in the context "Log"), or empty.
   std::string_view mark() const;
 
   bool operator==(const Measurement&) const = default;
@@ -46,13 +48,14 @@ struct Measurement {
 
 // A typed diameter in centimetres: decimal comma or point, spaces around it
 // allowed, 0 < d <= 20. Empty text clears the diameter. Anything else comes
-// back refused, with a German message that says what is expected.
+// back refused, with a message in the catalogue's language that says what
+// is expected.
 struct DiameterInput {
   bool accepted = false;
   std::optional<double> centimetres;  // none: cleared
   std::string message;                // when refused
 };
-DiameterInput ParseDiameter(std::string_view text);
+DiameterInput ParseDiameter(std::string_view text, const Catalogue& texts = German());
 
 // The diameter of the beam's circle in its plane (the x-y plane, across the
 // field), measured on the samples of the first revolution in scene units:
@@ -80,14 +83,16 @@ Evaluation Evaluate(std::span<const Measurement> rows);
 // (value - reference) / reference in percent.
 double DeviationPercent(double value, double reference);
 
-// Why a circle of the simulation comes out slightly wide (German, one sentence).
+// Why a circle of the simulation comes out slightly wide (one sentence, the
+// German source of the context "Log").
 std::string_view WideCircleExplanation();
 
-// What the log shows beside the table (German, with the given decimal
-// separator): the mean with its spread, the slope with its error, the
+// What the log shows beside the table (in the catalogue's language, with
+// the given decimal separator): the mean with its spread, the slope with its error, the
 // program's own and the CODATA value with the slope's deviation from each,
 // and why the simulated circles come out wide.
-std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view decimal_separator);
+std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view decimal_separator,
+                                         const Catalogue& texts = German());
 
 // The plot of the evaluation: the points, and the fitted line from the origin
 // to a little beyond the last point; x in units of 1e-9 T^2 m^2.
@@ -98,47 +103,55 @@ struct LogPlot {
   std::vector<Evaluation::Point> line;  // two ends, or none
   double x_max = 1, y_max = 1;          // the axes' ends
 };
-LogPlot PlotOf(const Evaluation& e);
+LogPlot PlotOf(const Evaluation& e, const Catalogue& texts = German());
 inline constexpr double kPlotXUnit = 1e-9;  // T^2 m^2
 
-// The texts of the log's window or panel.
+// The texts of the log's window or panel: German sources of the context
+// "Log", translated where they are shown.
 namespace log_text {
-inline constexpr std::string_view kTitle = "Messprotokoll – Fadenstrahlrohr";
-inline constexpr std::string_view kTake = "Messwert übernehmen";
-inline constexpr std::string_view kMeasure = "Durchmesser messen";
+inline constexpr std::string_view kTitle = FSR_TR_NOOP("Log", "Messprotokoll – Fadenstrahlrohr");
+inline constexpr std::string_view kTake = FSR_TR_NOOP("Log", "Messwert übernehmen");
+inline constexpr std::string_view kMeasure = FSR_TR_NOOP("Log", "Durchmesser messen");
 inline constexpr std::string_view kMeasureUnavailable =
-    "Der Strahl läuft nicht einmal ganz herum, ohne den Glaskolben zu verlassen.";
-inline constexpr std::string_view kDelete = "Zeile löschen";
-inline constexpr std::string_view kSaveCsv = "CSV speichern";
-inline constexpr std::string_view kCopy = "Kopieren";
-inline constexpr std::string_view kSavePlot = "Diagramm speichern";
-inline constexpr std::string_view kClose = "Schließen";
-inline constexpr std::string_view kEvaluation = "Auswertung";
-inline constexpr std::string_view kDiscardQuestion = "Messprotokoll verwerfen?";
+    FSR_TR_NOOP("Log", "Der Strahl läuft nicht einmal ganz herum, ohne den Glaskolben zu verlassen.");
+inline constexpr std::string_view kDelete = FSR_TR_NOOP("Log", "Zeile löschen");
+inline constexpr std::string_view kSaveCsv = FSR_TR_NOOP("Log", "CSV speichern");
+inline constexpr std::string_view kCopy = FSR_TR_NOOP("Log", "Kopieren");
+inline constexpr std::string_view kSavePlot = FSR_TR_NOOP("Log", "Diagramm speichern");
+inline constexpr std::string_view kClose = FSR_TR_NOOP("Log", "Schließen");
+inline constexpr std::string_view kEvaluation = FSR_TR_NOOP("Log", "Auswertung");
+inline constexpr std::string_view kDiscardQuestion = FSR_TR_NOOP("Log", "Messprotokoll verwerfen?");
 inline constexpr std::string_view kDiscardDetail =
-    "Die Messwerte wurden noch nicht gespeichert und gehen beim Beenden verloren.";
-inline constexpr std::string_view kDiscard = "Verwerfen";
-inline constexpr std::string_view kCancel = "Abbrechen";
-inline constexpr std::string_view kCsvFileName = "messprotokoll.csv";
-inline constexpr std::string_view kPlotFileName = "messprotokoll.png";
-inline constexpr std::string_view kSaved = "Gespeichert: ";
-inline constexpr std::string_view kCopied = "Die Tabelle ist in der Zwischenablage.";
+    FSR_TR_NOOP("Log", "Die Messwerte wurden noch nicht gespeichert und gehen beim Beenden verloren.");
+inline constexpr std::string_view kDiscard = FSR_TR_NOOP("Log", "Verwerfen");
+inline constexpr std::string_view kCancel = FSR_TR_NOOP("Log", "Abbrechen");
+inline constexpr std::string_view kCsvFileName = FSR_TR_NOOP("Log", "messprotokoll.csv");
+inline constexpr std::string_view kPlotFileName = FSR_TR_NOOP("Log", "messprotokoll.png");
+inline constexpr std::string_view kSaved = FSR_TR_NOOP("Log", "Gespeichert: ");
+inline constexpr std::string_view kCopied = FSR_TR_NOOP("Log", "Die Tabelle ist in der Zwischenablage.");
+inline constexpr std::string_view kPoints = FSR_TR_NOOP("Log", "Messwerte");
+inline constexpr std::string_view kFitLine = FSR_TR_NOOP("Log", "Ausgleichsgerade");
+inline constexpr std::string_view kRowMessage = FSR_TR_NOOP("Log", "Zeile %1: %2");
+inline constexpr std::string_view kRow = FSR_TR_NOOP("Log", "Zeile %1");
 }  // namespace log_text
 
 // The table for other programs. CSV: with a decimal comma the columns are
 // separated by semicolons (what German spreadsheets read), otherwise by
 // commas; UTF-8 with a byte-order mark; a header row with the units. The
 // clipboard copy is tab-separated, without the mark.
-std::vector<std::string> ColumnTitles();
-std::vector<std::string> RowCells(const Measurement& row, std::string_view decimal_separator);
-std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal_separator);
-std::string TableTabSeparated(std::span<const Measurement> rows,
-                              std::string_view decimal_separator);
+std::vector<std::string> ColumnTitles(const Catalogue& texts = German());
+std::vector<std::string> RowCells(const Measurement& row, std::string_view decimal_separator,
+                                  const Catalogue& texts = German());
+std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal_separator,
+                     const Catalogue& texts = German());
+std::string TableTabSeparated(std::span<const Measurement> rows, std::string_view decimal_separator,
+                              const Catalogue& texts = German());
 
 // Writes `bytes` to `path` completely or not at all: a temporary file in the
 // same folder, flushed to disk, then renamed over the target. Returns a
-// German message on failure, none on success.
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
+// message in the catalogue's language on failure, none on success.
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                               const Catalogue& texts = German());
 
 // The rows of a series and whether they have been saved since they last
 // changed.
@@ -150,7 +163,7 @@ class MeasurementLog {
   void Take(const SimState& state, const ApparatusSliders& sliders);
   // The student's diameter for row `row`; false (and the row's message set)
   // when refused, the row's old diameter kept.
-  bool SetDiameter(std::size_t row, std::string_view text);
+  bool SetDiameter(std::size_t row, std::string_view text, const Catalogue& texts = German());
   // The program's own measurement for row `row`, in scene units.
   void SetMeasuredDiameter(std::size_t row, int units);
   void Delete(std::size_t row);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -36,7 +37,8 @@ QString Name(std::string_view name) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(QLocale().decimalPoint().toStdString()) {
+TForm1::TForm1(QWidget* parent, const app::Catalogue& texts)
+    : QWidget(parent), model_(QLocale().decimalPoint().toStdString(), texts) {
   CreateControls();
   NameControls();
   SetTabOrder();
@@ -63,7 +65,7 @@ void TForm1::CreateControls() {
   const auto design = app::Form1Design();
   const app::ControlDesign& form = design[0];
   setObjectName(Name(form.name));
-  setWindowTitle(Name(form.caption));
+  setWindowTitle(QCoreApplication::translate("Form1", std::string(form.caption).c_str()));
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(RedOf(*form.face), GreenOf(*form.face), BlueOf(*form.face)));
@@ -181,12 +183,15 @@ void TForm1::AnswerQuestions() {
   if (!model_.state().asking_to_discard || asking_) return;
   asking_ = true;
   namespace t = app::log_text;
-  QMessageBox box(QMessageBox::Question, windowTitle().trimmed(), Name(t::kDiscardQuestion),
+  const auto text = [this](std::string_view source) {
+    return QString::fromStdString(model_.texts().Translate("Log", source));
+  };
+  QMessageBox box(QMessageBox::Question, windowTitle().trimmed(), text(t::kDiscardQuestion),
                   QMessageBox::NoButton, this);
   box.setObjectName(QStringLiteral("DiscardQuestion"));
-  box.setInformativeText(Name(t::kDiscardDetail));
-  QPushButton* discard = box.addButton(Name(t::kDiscard), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(Name(t::kCancel), QMessageBox::RejectRole);
+  box.setInformativeText(text(t::kDiscardDetail));
+  QPushButton* discard = box.addButton(text(t::kDiscard), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(text(t::kCancel), QMessageBox::RejectRole);
   box.setDefaultButton(cancel);
   box.setEscapeButton(cancel);
   box.exec();

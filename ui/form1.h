@@ -25,7 +25,8 @@ class LogWindow;
 // model's state back into the widgets; the behaviour lives in the model.
 class TForm1 : public QWidget {
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // `texts`, the catalogue of the user's language, outlives the window.
+  explicit TForm1(QWidget* parent = nullptr, const app::Catalogue& texts = app::German());
   ~TForm1() override;
 
   const app::Form1Model& model() const { return model_; }

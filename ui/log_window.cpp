@@ -35,23 +35,27 @@ constexpr int kDiameterColumn = 4;
 
 }  // namespace
 
+QString LogWindow::T(std::string_view source) const {
+  return Q(model_.texts().Translate("Log", source));
+}
+
 LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), act_(std::move(act)) {
   setObjectName(QStringLiteral("LogWindow"));
-  setWindowTitle(Q(app::log_text::kTitle));
+  setWindowTitle(T(app::log_text::kTitle));
   namespace t = app::log_text;
 
-  take_ = new QPushButton(Q(t::kTake));
-  measure_ = new QPushButton(Q(t::kMeasure));
-  delete_ = new QPushButton(Q(t::kDelete));
-  save_csv_ = new QPushButton(Q(t::kSaveCsv));
-  copy_ = new QPushButton(Q(t::kCopy));
-  save_plot_ = new QPushButton(Q(t::kSavePlot));
-  close_ = new QPushButton(Q(t::kClose));
+  take_ = new QPushButton(T(t::kTake));
+  measure_ = new QPushButton(T(t::kMeasure));
+  delete_ = new QPushButton(T(t::kDelete));
+  save_csv_ = new QPushButton(T(t::kSaveCsv));
+  copy_ = new QPushButton(T(t::kCopy));
+  save_plot_ = new QPushButton(T(t::kSavePlot));
+  close_ = new QPushButton(T(t::kClose));
 
   table_ = new QTableWidget(0, static_cast<int>(app::ColumnTitles().size()));
   QStringList titles;
-  for (const std::string& title : app::ColumnTitles()) titles << Q(title);
+  for (const std::string& title : app::ColumnTitles(model_.texts())) titles << Q(title);
   table_->setHorizontalHeaderLabels(titles);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -68,10 +72,10 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   evaluation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   points_ = new QScatterSeries;
-  points_->setName(QStringLiteral("Messwerte"));
+  points_->setName(T(t::kPoints));
   points_->setMarkerSize(9);
   line_ = new QLineSeries;
-  line_->setName(QStringLiteral("Ausgleichsgerade"));
+  line_->setName(T(t::kFitLine));
   auto* chart = new QChart;
   chart->addSeries(points_);
   chart->addSeries(line_);
@@ -96,7 +100,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   for (QPushButton* b : {save_csv_, copy_, save_plot_}) bottom->addWidget(b);
   bottom->addStretch();
   bottom->addWidget(close_);
-  auto* evaluation_title = new QLabel(QStringLiteral("<b>%1</b>").arg(Q(t::kEvaluation)));
+  auto* evaluation_title = new QLabel(QStringLiteral("<b>%1</b>").arg(T(t::kEvaluation)));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(table_, 2);
@@ -125,7 +129,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
 void LogWindow::Mirror() {
   const bool can_measure = model_.CanMeasureDiameter();
   measure_->setEnabled(can_measure);
-  measure_->setToolTip(can_measure ? QString() : Q(app::log_text::kMeasureUnavailable));
+  measure_->setToolTip(can_measure ? QString() : T(app::log_text::kMeasureUnavailable));
   const auto& rows = model_.log().rows();
   // A slider moved in the main window changes nothing here but the button.
   if (shown_once_ && rows == shown_) return;
@@ -138,7 +142,7 @@ void LogWindow::Mirror() {
   table_->setRowCount(static_cast<int>(rows.size()));
   QString refused;
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::vector<std::string> cells = app::RowCells(rows[r], separator);
+    const std::vector<std::string> cells = app::RowCells(rows[r], separator, model_.texts());
     for (std::size_t c = 0; c < cells.size(); ++c) {
       auto* item = table_->item(static_cast<int>(r), static_cast<int>(c));
       if (!item) {
@@ -155,7 +159,7 @@ void LogWindow::Mirror() {
       item->setForeground(rows[r].circle() ? palette().color(QPalette::Text) : QColor(160, 60, 0));
     }
     if (!rows[r].message.empty()) {
-      refused = QStringLiteral("Zeile %1: %2").arg(r + 1).arg(Q(rows[r].message));
+      refused = T(app::log_text::kRowMessage).arg(r + 1).arg(Q(rows[r].message));
     }
   }
   if (selected >= 0 && selected < table_->rowCount()) table_->selectRow(selected);
@@ -167,10 +171,11 @@ void LogWindow::Mirror() {
 
   const app::Evaluation evaluation = app::Evaluate(rows);
   QStringList lines;
-  for (const std::string& line : app::EvaluationLines(evaluation, separator)) lines << Q(line);
+  for (const std::string& line : app::EvaluationLines(evaluation, separator, model_.texts()))
+    lines << Q(line);
   evaluation_->setText(lines.join(QLatin1Char('\n')));
 
-  const app::LogPlot plot = app::PlotOf(evaluation);
+  const app::LogPlot plot = app::PlotOf(evaluation, model_.texts());
   QList<QPointF> points;
   for (const auto& p : plot.points) points << QPointF(p.x, p.y);
   points_->replace(points);
@@ -214,8 +219,8 @@ void LogWindow::DeleteSelectedRow() {
 }
 
 QString LogWindow::AskPath(std::string_view suggested, const QString& filter) {
-  if (!test_folder_.isEmpty()) return QDir(test_folder_).filePath(Q(suggested));
-  return QFileDialog::getSaveFileName(this, QString(), QDir::home().filePath(Q(suggested)), filter);
+  if (!test_folder_.isEmpty()) return QDir(test_folder_).filePath(T(suggested));
+  return QFileDialog::getSaveFileName(this, QString(), QDir::home().filePath(T(suggested)), filter);
 }
 
 void LogWindow::Report(const QString& text, bool failure) {
@@ -226,19 +231,20 @@ void LogWindow::Report(const QString& text, bool failure) {
 void LogWindow::SaveCsv() {
   const QString path = AskPath(app::log_text::kCsvFileName, QStringLiteral("CSV (*.csv)"));
   if (path.isEmpty()) return;
-  const std::string csv = app::TableCsv(model_.log().rows(), model_.decimal_separator());
-  if (const auto failure = app::WriteFileAtomically(path.toStdString(), csv)) {
+  const std::string csv =
+      app::TableCsv(model_.log().rows(), model_.decimal_separator(), model_.texts());
+  if (const auto failure = app::WriteFileAtomically(path.toStdString(), csv, model_.texts())) {
     Report(Q(*failure), true);
     return;
   }
   act_([](auto& m) { m.LogSaved(); });
-  Report(Q(app::log_text::kSaved) + QDir::toNativeSeparators(path), false);
+  Report(T(app::log_text::kSaved) + QDir::toNativeSeparators(path), false);
 }
 
 void LogWindow::Copy() {
   QGuiApplication::clipboard()->setText(
-      Q(app::TableTabSeparated(model_.log().rows(), model_.decimal_separator())));
-  Report(Q(app::log_text::kCopied), false);
+      Q(app::TableTabSeparated(model_.log().rows(), model_.decimal_separator(), model_.texts())));
+  Report(T(app::log_text::kCopied), false);
 }
 
 void LogWindow::SavePlot() {
@@ -248,11 +254,12 @@ void LogWindow::SavePlot() {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   chart_->grab().save(&buffer, "PNG");
-  if (const auto failure = app::WriteFileAtomically(path.toStdString(), png.toStdString())) {
+  if (const auto failure =
+          app::WriteFileAtomically(path.toStdString(), png.toStdString(), model_.texts())) {
     Report(Q(*failure), true);
     return;
   }
-  Report(Q(app::log_text::kSaved) + QDir::toNativeSeparators(path), false);
+  Report(T(app::log_text::kSaved) + QDir::toNativeSeparators(path), false);
 }
 
 void LogWindow::closeEvent(QCloseEvent* event) {

@@ -55,6 +55,7 @@ class LogWindow : public QWidget {
   void SavePlot();
   QString AskPath(std::string_view suggested, const QString& filter);
   void Report(const QString& text, bool failure);
+  QString T(std::string_view source) const;  // a text of the log in the user's language
 
   const app::Form1Model& model_;
   Act act_;

@@ -3,13 +3,16 @@
 #include <QStyleFactory>
 
 #include "ui/form1.h"
-#include "ui/german.h"
+#include "ui/texts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  fsr::ui::InstallGermanQtTexts(app);
+  // English where the user's first language is English, German otherwise.
+  const fsr::app::Language language = fsr::ui::SystemLanguage();
+  fsr::ui::InstallTexts(app, language);
+  const fsr::ui::QtCatalogue texts(language);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  fsr::TForm1 Form1;
+  fsr::TForm1 Form1(nullptr, texts);
   Form1.showMaximized();
   return app.exec();
 }

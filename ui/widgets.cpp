@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -18,8 +19,10 @@ QColor ToQColor(Rgb rgb) {
   return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
 
+// The caption in the user's language (the design holds the German source).
 QString Caption(const app::ControlDesign& d) {
-  return QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
+  const std::string source(d.caption);
+  return QCoreApplication::translate("Form1", source.c_str());
 }
 
 // The caption colour. Check boxes and radio buttons draw their mark in the

@@ -2,9 +2,11 @@
 # missing, with sudo when not root. Source it, then call ensure_packages.
 
 # What every build needs (Qt Charts finds its OpenGL module only with
-# libqt6opengl6-dev, which qt6-charts-dev does not bring along).
+# libqt6opengl6-dev, which qt6-charts-dev does not bring along; the
+# translation tools compile the English texts).
 FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev
-  qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n fonts-liberation)
+  qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  fonts-liberation)
 
 # What the tests need beyond the build: a virtual display and screenshots,
 # the validators of the installed desktop files, clang with its libFuzzer for

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// Marks a German text for the translators' catalogue where it is written
+// down (a table, a constant); it is translated where it is shown. The
+// translation tools look for this name.
+#define FSR_TR_NOOP(context, text) text
+
+namespace fsr::app {
+
+// The languages the program speaks. German is the language it was written
+// in; a German classroom machine never sees anything else.
+enum class Language { German, English };
+
+// English when the user's first language is English ("en", "en-GB",
+// "en_US.UTF-8"), German otherwise.
+Language LanguageFor(std::string_view first_language);
+
+// The texts the program shows, by context and German source text.
+class Catalogue {
+ public:
+  virtual ~Catalogue() = default;
+  virtual Language language() const = 0;
+  // The text in the catalogue's language; the source where it has none.
+  virtual std::string Translate(std::string_view context, std::string_view source) const = 0;
+};
+
+// The German texts as they are written in the program.
+class GermanTexts final : public Catalogue {
+ public:
+  Language language() const override { return Language::German; }
+  std::string Translate(std::string_view, std::string_view source) const override {
+    return std::string(source);
+  }
+};
+const Catalogue& German();
+
+// A catalogue filled with pairs of source and translation (the browser
+// edition's, from the same translation file as the window's).
+class TableCatalogue final : public Catalogue {
+ public:
+  explicit TableCatalogue(Language language) : language_(language) {}
+  void Add(std::string context, std::string source, std::string translation);
+  Language language() const override { return language_; }
+  std::string Translate(std::string_view context, std::string_view source) const override;
+  std::size_t size() const { return texts_.size(); }
+
+ private:
+  Language language_;
+  std::map<std::pair<std::string, std::string>, std::string, std::less<>> texts_;
+};
+
+// `pattern` with %1 ... %9 replaced by the arguments in order (a translated
+// sentence may put them elsewhere); "%%" is a percent sign.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+}  // namespace fsr::app

@@ -1,0 +1,278 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Das Fadenstrahlrohr zur e/m-Bestimmung      </source>
+        <translation>The fine-beam tube: determining e/m      </translation>
+    </message>
+    <message>
+        <source>Drehung des Würfels</source>
+        <translation>Turning the cube</translation>
+    </message>
+    <message>
+        <source>(mithilfe der Schieberegler)</source>
+        <translation>(with the sliders)</translation>
+    </message>
+    <message>
+        <source>um die x-Achse</source>
+        <translation>about the x axis</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>links &lt;-&gt; rechts</source>
+        <translation>left &lt;-&gt; right</translation>
+    </message>
+    <message>
+        <source>Koordinatensystem</source>
+        <translation>Coordinate system</translation>
+    </message>
+    <message>
+        <source>x-Achse</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>y-Achse</source>
+        <translation>y axis</translation>
+    </message>
+    <message>
+        <source>z-Achse</source>
+        <translation>z axis</translation>
+    </message>
+    <message>
+        <source>Würfel sichtbar</source>
+        <translation>Cube visible</translation>
+    </message>
+    <message>
+        <source>Helmholtzspulen sichtbar</source>
+        <translation>Helmholtz coils visible</translation>
+    </message>
+    <message>
+        <source>Dicke des Elektronenstrahls</source>
+        <translation>Width of the electron beam</translation>
+    </message>
+    <message>
+        <source>Volt</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Spulenstrom I  = </source>
+        <translation>Coil current I  = </translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Winkel =</source>
+        <translation>Angle =</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Spulendaten</source>
+        <translation>Coil data</translation>
+    </message>
+    <message>
+        <source>ENDE</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>Messprotokoll</source>
+        <translation>Measurements</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>Es fehlt das Recht, dort zu schreiben.</source>
+        <translation>You may not write there.</translation>
+    </message>
+    <message>
+        <source>Den Ordner gibt es nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is write-protected.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es einen Ordner.</source>
+        <translation>There is a folder of that name.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde nicht gespeichert. %2</source>
+        <translation>The file “%1” was not saved. %2</translation>
+    </message>
+    <message>
+        <source>I = 0: kein Magnetfeld, keine Kreisbahn</source>
+        <translation>I = 0: no magnetic field, no circle</translation>
+    </message>
+    <message>
+        <source>Winkel ≠ 0: Schraubenbahn, keine Kreisbahn</source>
+        <translation>angle ≠ 0: a helix, not a circle</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl. Bitte den Durchmesser in cm eingeben, z. B. 8,5.</source>
+        <translation>“%1” is not a number. Please enter the diameter in cm, e.g. 8.5.</translation>
+    </message>
+    <message>
+        <source>Der Durchmesser muss größer als 0 cm und höchstens 20 cm sein.</source>
+        <translation>The diameter must be more than 0 cm and at most 20 cm.</translation>
+    </message>
+    <message>
+        <source>Die simulierten Kreise fallen etwas zu weit aus: Jeder Zeitschritt der Simulation multipliziert die Geschwindigkeit des Elektrons mit √(1 + (ω·Δt)²), sodass die Bahn von Umlauf zu Umlauf ein wenig wächst.</source>
+        <translation>The simulated circles come out slightly wide: each time step of the simulation multiplies the electron&apos;s speed by √(1 + (ω·Δt)²), so the path grows a little from turn to turn.</translation>
+    </message>
+    <message>
+        <source>Noch keine Auswertung: einen Messwert übernehmen und seinen Durchmesser d eintragen.</source>
+        <translation>No evaluation yet: take a reading and enter its diameter d.</translation>
+    </message>
+    <message>
+        <source>Aus einer Messung: e/m = %1·10¹¹ C/kg</source>
+        <translation>From one reading: e/m = %1·10¹¹ C/kg</translation>
+    </message>
+    <message>
+        <source>Mittelwert aus %1 Messungen: e/m = (%2 ± %3)·10¹¹ C/kg (± Standardabweichung)</source>
+        <translation>Mean of %1 readings: e/m = (%2 ± %3)·10¹¹ C/kg (± standard deviation)</translation>
+    </message>
+    <message>
+        <source>Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (%1 ± %2)·10¹¹ C/kg</source>
+        <translation>Slope of the best-fit line through the origin: e/m = (%1 ± %2)·10¹¹ C/kg</translation>
+    </message>
+    <message>
+        <source>, Abweichung der Steigung: %1</source>
+        <translation>, deviation of the slope: %1</translation>
+    </message>
+    <message>
+        <source>, Abweichung: %1</source>
+        <translation>, deviation: %1</translation>
+    </message>
+    <message>
+        <source>Wert des Programms: %1 = %2·10¹¹ C/kg</source>
+        <translation>The program&apos;s value: %1 = %2·10¹¹ C/kg</translation>
+    </message>
+    <message>
+        <source>r²·B² in 10⁻⁹ T²·m²</source>
+        <translation>r²·B² in 10⁻⁹ T²·m²</translation>
+    </message>
+    <message>
+        <source>2·U_a in V</source>
+        <translation>2·U_a in V</translation>
+    </message>
+    <message>
+        <source>Winkel (°)</source>
+        <translation>Angle (°)</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>gemessen vom Programm</source>
+        <translation>measured by the program</translation>
+    </message>
+    <message>
+        <source>Messprotokoll – Fadenstrahlrohr</source>
+        <translation>Measurements – Fine-beam tube</translation>
+    </message>
+    <message>
+        <source>Messwert übernehmen</source>
+        <translation>Take reading</translation>
+    </message>
+    <message>
+        <source>Durchmesser messen</source>
+        <translation>Measure diameter</translation>
+    </message>
+    <message>
+        <source>Der Strahl läuft nicht einmal ganz herum, ohne den Glaskolben zu verlassen.</source>
+        <translation>The beam leaves the bulb before it has gone once round.</translation>
+    </message>
+    <message>
+        <source>Zeile löschen</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>CSV speichern</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Diagramm speichern</source>
+        <translation>Save plot</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Messprotokoll verwerfen?</source>
+        <translation>Discard the measurements?</translation>
+    </message>
+    <message>
+        <source>Die Messwerte wurden noch nicht gespeichert und gehen beim Beenden verloren.</source>
+        <translation>The readings have not been saved and will be lost when the program ends.</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>messprotokoll.csv</source>
+        <translation>measurements.csv</translation>
+    </message>
+    <message>
+        <source>messprotokoll.png</source>
+        <translation>measurements.png</translation>
+    </message>
+    <message>
+        <source>Gespeichert: </source>
+        <translation>Saved: </translation>
+    </message>
+    <message>
+        <source>Die Tabelle ist in der Zwischenablage.</source>
+        <translation>The table is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Ausgleichsgerade</source>
+        <translation>Best-fit line</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Row %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,58 @@
+// The program's texts in the user's language.
+#include "app/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "app/form1_model.h"
+#include "app/measurement_log.h"
+
+namespace fsr::app {
+namespace {
+
+TEST(Catalogue, EnglishOnlyWhereTheFirstLanguageIsEnglish) {
+  const std::pair<const char*, Language> cases[] = {
+      {"en", Language::English},    {"en-GB", Language::English}, {"en_US.UTF-8", Language::English},
+      {"EN-us", Language::English}, {"de-DE", Language::German},  {"de", Language::German},
+      {"fr", Language::German},     {"", Language::German},       {"eng", Language::German},
+      {"e", Language::German},
+  };
+  for (const auto& [tag, language] : cases) EXPECT_EQ(LanguageFor(tag), language) << tag;
+}
+
+TEST(Catalogue, FillPutsTheArgumentsWhereTheSentenceWantsThem) {
+  EXPECT_EQ(Fill("Zeile %1: %2", {"3", "zu groß"}), "Zeile 3: zu groß");
+  EXPECT_EQ(Fill("%2 before %1", {"a", "b"}), "b before a");
+  EXPECT_EQ(Fill("100%% and %3 stays", {"x"}), "100% and %3 stays");
+  EXPECT_EQ(Fill("ends with %", {}), "ends with %");
+}
+
+TEST(Catalogue, ATableGivesItsTranslationOrTheSource) {
+  TableCatalogue english(Language::English);
+  english.Add("Log", "Kopieren", "Copy");
+  english.Add("Log", "Verwerfen", "");  // unfinished: the source stays
+  EXPECT_EQ(english.Translate("Log", "Kopieren"), "Copy");
+  EXPECT_EQ(english.Translate("Form1", "Kopieren"), "Kopieren");  // the context counts
+  EXPECT_EQ(english.Translate("Log", "Verwerfen"), "Verwerfen");
+  EXPECT_EQ(German().Translate("Log", "Kopieren"), "Kopieren");
+}
+
+// The model and the log speak the catalogue's language.
+TEST(Catalogue, TheLogSpeaksTheModelsLanguage) {
+  TableCatalogue english(Language::English);
+  english.Add("Log", "Der Durchmesser muss größer als 0 cm und höchstens 20 cm sein.",
+              "The diameter must be more than 0 cm and at most 20 cm.");
+  english.Add("Log", "Aus einer Messung: e/m = %1·10¹¹ C/kg", "From one reading: e/m = %1·10¹¹ C/kg");
+  english.Add("Log", "Hinweis", "Note");
+  Form1Model model(".", english);
+  model.WindowActivated();
+  model.TakeMeasurement();
+  EXPECT_FALSE(model.SetDiameter(0, "30"));
+  EXPECT_EQ(model.log().rows()[0].message, "The diameter must be more than 0 cm and at most 20 cm.");
+  model.SetDiameter(0, "14");
+  const auto lines = EvaluationLines(Evaluate(model.log().rows()), ".", english);
+  EXPECT_EQ(lines[0], "From one reading: e/m = 1.759·10¹¹ C/kg");
+  EXPECT_EQ(ColumnTitles(english).back(), "Note");
+}
+
+}  // namespace
+}  // namespace fsr::app
