@@ -93,6 +93,41 @@
     </message>
 </context>
 <context>
+    <name>Link</name>
+    <message>
+        <source>„%1“ wird ignoriert: %2</source>
+        <translation>“%1” is ignored: %2</translation>
+    </message>
+    <message>
+        <source>ein %-Zeichen steht nicht vor zwei Hexadezimalziffern.</source>
+        <translation>a %-sign does not come before two hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>„%1“ steht schon vorher im Link.</source>
+        <translation>“%1” comes earlier in the link.</translation>
+    </message>
+    <message>
+        <source>„%1“ steht ohne Wert.</source>
+        <translation>“%1” takes no value.</translation>
+    </message>
+    <message>
+        <source>erlaubt sind %1.</source>
+        <translation>allowed: %1.</translation>
+    </message>
+    <message>
+        <source>erlaubt sind info und coils.</source>
+        <translation>allowed: info and coils.</translation>
+    </message>
+    <message>
+        <source>erlaubt sind de und en.</source>
+        <translation>allowed: de and en.</translation>
+    </message>
+    <message>
+        <source>diesen Parameter kennt die Seite nicht.</source>
+        <translation>the page does not know this parameter.</translation>
+    </message>
+</context>
+<context>
     <name>Log</name>
     <message>
         <source>Es fehlt das Recht, dort zu schreiben.</source>
@@ -273,6 +308,25 @@
     <message>
         <source>Zeile %1</source>
         <translation>Row %1</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Die Simulation ist beendet.</source>
+        <translation>The simulation has ended.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Das Fadenstrahlrohr</source>
+        <translation>The fine-beam tube</translation>
+    </message>
+    <message>
+        <source>%1 über %2</source>
+        <translation>%1 against %2</translation>
     </message>
 </context>
 </TS>

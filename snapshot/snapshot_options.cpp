@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "app/catalogue.h"
 #include "app/form_design.h"
 #include "app/frame_pipeline.h"
 
@@ -307,18 +308,21 @@ std::optional<std::string> PercentDecoded(std::string_view text) {
 }
 
 // A parameter as a notice may quote it: printable ASCII only, and short.
-std::string Quoted(std::string_view text) {
+// The notice's sentence puts the quotation marks of its language around it.
+std::string Quotable(std::string_view text) {
   constexpr std::size_t kLongest = 40;
   std::string out;
   for (const char c : text.substr(0, kLongest))
     out += c >= 0x20 && c < 0x7f ? c : '?';
   if (text.size() > kLongest) out += "...";
-  return "\u201e" + out + "\u201c";  // German quotation marks
+  return out;
 }
 
 }  // namespace
 
-ParsedLink ParseLinkQuery(std::string_view query) {
+ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
+  const auto T = [&texts](const char* source) { return texts.Translate("Link", source); };
+  const bool german = texts.language() == app::Language::German;
   ParsedLink link;
   if (!query.empty() && query.front() == '?') query.remove_prefix(1);
   SnapshotOptions& o = link.options;
@@ -339,15 +343,16 @@ ParsedLink ParseLinkQuery(std::string_view query) {
     const std::optional<std::string> key = PercentDecoded(item.substr(0, equals));
     const std::optional<std::string> value =
         has_value ? PercentDecoded(item.substr(equals + 1)) : std::string();
-    const auto ignore = [&link, item](const std::string& why) {
-      link.notices.push_back(Quoted(item) + " wird ignoriert: " + why);
+    const auto ignore = [&](const std::string& why) {
+      link.notices.push_back(
+          app::Fill(T(FSR_TR_NOOP("Link", "„%1“ wird ignoriert: %2")), {Quotable(item), why}));
     };
     if (!key || !value) {
-      ignore("ein %-Zeichen steht nicht vor zwei Hexadezimalziffern.");
+      ignore(T(FSR_TR_NOOP("Link", "ein %-Zeichen steht nicht vor zwei Hexadezimalziffern.")));
       continue;
     }
     if (seen.count(*key)) {
-      ignore(Quoted(*key) + " steht schon vorher im Link.");
+      ignore(app::Fill(T(FSR_TR_NOOP("Link", "„%1“ steht schon vorher im Link.")), {Quotable(*key)}));
       continue;
     }
     const std::size_t notices_before = link.notices.size();
@@ -358,7 +363,7 @@ ParsedLink ParseLinkQuery(std::string_view query) {
       if (value->empty()) {
         *flag = true;
       } else {
-        ignore(Quoted(*key) + " steht ohne Wert.");
+        ignore(app::Fill(T(FSR_TR_NOOP("Link", "„%1“ steht ohne Wert.")), {Quotable(*key)}));
       }
     }
     for (std::size_t k = 0; k < std::size(kRanged); ++k) {
@@ -366,17 +371,27 @@ ParsedLink ParseLinkQuery(std::string_view query) {
       known = true;
       Fault fault = Fault::kNone;
       *targets[k] = ReadRanged(kRanged[k], *value, &fault);
-      if (!*targets[k]) ignore("erlaubt sind " + Form(kRanged[k], true) + ".");
+      if (!*targets[k]) {
+        ignore(app::Fill(T(FSR_TR_NOOP("Link", "erlaubt sind %1.")), {Form(kRanged[k], german)}));
+      }
     }
     if (*key == "page") {
       known = true;
       if (*value == "info" || *value == "coils") {
         o.page = *value;
       } else {
-        ignore("erlaubt sind info und coils.");
+        ignore(T(FSR_TR_NOOP("Link", "erlaubt sind info und coils.")));
       }
     }
-    if (!known) ignore("diesen Parameter kennt die Seite nicht.");
+    if (*key == "lang") {
+      known = true;
+      if (*value == "de" || *value == "en") {
+        link.language = *value;
+      } else {
+        ignore(T(FSR_TR_NOOP("Link", "erlaubt sind de und en.")));
+      }
+    }
+    if (!known) ignore(T(FSR_TR_NOOP("Link", "diesen Parameter kennt die Seite nicht.")));
     // A parameter that was used counts; one that was ignored may come again.
     if (link.notices.size() == notices_before) seen.insert(*key);
   }

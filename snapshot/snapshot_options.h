@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/catalogue.h"
 #include "app/form1_model.h"
 
 namespace fsr {
@@ -53,12 +54,15 @@ void ApplySnapshotOptions(app::Form1Model& model, const SnapshotOptions& options
 // command's options given as query parameters, with the same ranges and
 // steps ("?voltage=200&current=1,5&axes&no-z-axis&page=info"). A link is
 // outside input: a parameter that cannot be used is left out, with a short
-// German notice (UTF-8) that names it and what is allowed; the rest applies.
+// notice (UTF-8, in the catalogue's language) that names it and what is
+// allowed; the rest applies. "lang=de" or "lang=en" chooses the page's
+// language.
 struct ParsedLink {
   SnapshotOptions options;  // out, format, window and help stay unset
+  std::string language;     // "de", "en" or empty
   std::vector<std::string> notices;
 };
-ParsedLink ParseLinkQuery(std::string_view query);
+ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts = app::German());
 
 // The query (without '?') that brings a model from its start-up state to the
 // settings `model` shows now: only what differs, so the start-up state is "".

@@ -19,7 +19,7 @@ TEST(JsonString, EscapesWhatWouldEndOrBreakTheString) {
 }
 
 TEST(Bridge, DesignNamesEveryControlWithItsPlace) {
-  const std::string design = Bridge::DesignJson();
+  const std::string design = Bridge(",").DesignJson();
   EXPECT_EQ(design.rfind("{\"client\":{\"width\":1018,\"height\":763},\"controls\":[", 0), 0u);
   EXPECT_NE(design.find("{\"name\":\"ScrollBar3\",\"kind\":\"scrollbar\",\"parent\":\"Panel1\","
                         "\"left\":8,\"top\":124,\"width\":345,\"height\":12"),
@@ -65,8 +65,8 @@ TEST(Bridge, ALinkAppliesAndItsNoticesComeAsAnArray) {
 TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   Bridge bridge(",");
   bridge.Start();
-  EXPECT_NE(Bridge::LogTextsJson().find("\"columns\":[\"U_a (V)\",\"I (A)\""), std::string::npos);
-  EXPECT_NE(Bridge::LogTextsJson().find("\"discardQuestion\":\"Messprotokoll verwerfen?\""),
+  EXPECT_NE(bridge.LogTextsJson().find("\"columns\":[\"U_a (V)\",\"I (A)\""), std::string::npos);
+  EXPECT_NE(bridge.LogTextsJson().find("\"discardQuestion\":\"Messprotokoll verwerfen?\""),
             std::string::npos);
   bridge.model().Click("Button9");
   bridge.model().TakeMeasurement();
@@ -89,6 +89,23 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   EXPECT_NE(state.find("\"log_open\":true,\"asking\":false,\"unsaved\":true}"), std::string::npos);
   EXPECT_TRUE(bridge.LogCsv().starts_with("\xEF\xBB\xBFU_a (V);"));
   EXPECT_TRUE(bridge.LogTabSeparated().starts_with("U_a (V)\tI (A)"));
+}
+
+TEST(Bridge, AnEnglishPageGetsItsTextsFromTheCatalogueItIsGiven) {
+  Bridge bridge(".", true);
+  bridge.AddText("Form1", "ENDE", "END");
+  bridge.AddText("Log", "Messwert übernehmen", "Take reading");
+  bridge.AddText("Link", "„%1“ wird ignoriert: %2", "“%1” is ignored: %2");
+  bridge.AddText("Link", "erlaubt sind %1.", "allowed: %1.");
+  bridge.Start();
+  EXPECT_NE(bridge.DesignJson().find("\"caption\":\"END\""), std::string::npos);
+  EXPECT_NE(bridge.LogTextsJson().find("\"take\":\"Take reading\""), std::string::npos);
+  EXPECT_NE(bridge.PageTextsJson().find("\"lang\":\"en\""), std::string::npos);
+  // Ranges in English with decimal points; a text the catalogue lacks stays German.
+  EXPECT_EQ(bridge.ApplyLink("current=9&lang=en"),
+            "[\"\u201ccurrent=9\u201d is ignored: allowed: -5 to 5 amperes in steps of "
+            "0.001.\"]");
+  EXPECT_NE(bridge.DesignJson().find("\"caption\":\"Info\""), std::string::npos);
 }
 
 TEST(Bridge, FrameComesAsRgbaBytes) {

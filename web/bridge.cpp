@@ -79,11 +79,16 @@ std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
-Bridge::Bridge(std::string decimal_separator)
+Bridge::Bridge(std::string decimal_separator, bool english)
     : decimal_separator_(std::move(decimal_separator)),
-      model_(std::make_unique<app::Form1Model>(decimal_separator_)) {}
+      texts_(english ? app::Language::English : app::Language::German),
+      model_(std::make_unique<app::Form1Model>(decimal_separator_, texts_)) {}
 
-std::string Bridge::DesignJson() {
+void Bridge::AddText(std::string context, std::string source, std::string translation) {
+  texts_.Add(std::move(context), std::move(source), std::move(translation));
+}
+
+std::string Bridge::DesignJson() const {
   const app::Size client = app::ClientAreaNeeded();
   std::string json = "{\"client\":{\"width\":" + Number(client.width) +
                      ",\"height\":" + Number(client.height) + "},\"controls\":[";
@@ -93,7 +98,7 @@ std::string Bridge::DesignJson() {
     json += "{\"name\":" + JsonString(c.name) + ",\"kind\":\"" + KindName(c.kind) +
             "\",\"parent\":" + JsonString(c.parent) + ",\"left\":" + Number(c.left) +
             ",\"top\":" + Number(c.top) + ",\"width\":" + Number(c.width) +
-            ",\"height\":" + Number(c.height) + ",\"caption\":" + JsonString(c.caption) +
+            ",\"height\":" + Number(c.height) + ",\"caption\":" + JsonString(texts_.Translate("Form1", c.caption)) +
             ",\"text\":" + Colour(c.text) + ",\"face\":" + Colour(c.face) +
             ",\"font\":{\"size\":" + Number(c.font.pixel_size) +
             ",\"bold\":" + (c.font.bold ? "true" : "false") +
@@ -157,7 +162,7 @@ std::string JsonPoints(const std::vector<app::Evaluation::Point>& points) {
 
 }  // namespace
 
-std::string Bridge::LogTextsJson() {
+std::string Bridge::LogTextsJson() const {
   namespace t = app::log_text;
   const std::pair<const char*, std::string_view> texts[] = {
       {"title", t::kTitle},       {"take", t::kTake},
@@ -169,10 +174,29 @@ std::string Bridge::LogTextsJson() {
       {"discard", t::kDiscard},   {"cancel", t::kCancel},
       {"csvFileName", t::kCsvFileName}, {"plotFileName", t::kPlotFileName},
       {"saved", t::kSaved},       {"copied", t::kCopied},
+      {"points", t::kPoints},     {"fitLine", t::kFitLine},
+      {"row", t::kRow},
   };
   std::string json = "{";
-  for (const auto& [key, text] : texts) json.append(JsonString(key)).append(":").append(JsonString(text)).append(",");
-  return json + "\"columns\":" + JsonStrings(app::ColumnTitles()) + "}";
+  for (const auto& [key, text] : texts) {
+    json.append(JsonString(key)).append(":").append(JsonString(texts_.Translate("Log", text))).append(",");
+  }
+  return json + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) + "}";
+}
+
+std::string Bridge::PageTextsJson() const {
+  const std::pair<const char*, std::string_view> texts[] = {
+      {"ended", FSR_TR_NOOP("Page", "Die Simulation ist beendet.")},
+      {"restart", FSR_TR_NOOP("Page", "Neu starten")},
+      {"picture", FSR_TR_NOOP("Page", "Das Fadenstrahlrohr")},
+      {"plot", FSR_TR_NOOP("Page", "%1 über %2")},
+  };
+  std::string json = "{";
+  for (const auto& [key, text] : texts) {
+    json.append(JsonString(key)).append(":").append(JsonString(texts_.Translate("Page", text))).append(",");
+  }
+  const bool english = texts_.language() == app::Language::English;
+  return json + "\"lang\":\"" + (english ? "en" : "de") + "\"}";
 }
 
 std::string Bridge::LogJson() const {
@@ -180,14 +204,15 @@ std::string Bridge::LogJson() const {
   std::string json = "{\"rows\":[";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) json += ",";
-    json += "{\"cells\":" + JsonStrings(app::RowCells(rows[i], decimal_separator_)) +
+    json += "{\"cells\":" + JsonStrings(app::RowCells(rows[i], decimal_separator_, texts_)) +
             ",\"circle\":" + (rows[i].circle() ? "true" : "false") +
             ",\"measured\":" + (rows[i].measured_by_program ? "true" : "false") +
             ",\"message\":" + JsonString(rows[i].message) + "}";
   }
   const app::Evaluation evaluation = app::Evaluate(rows);
-  const app::LogPlot plot = app::PlotOf(evaluation);
-  return json + "],\"lines\":" + JsonStrings(app::EvaluationLines(evaluation, decimal_separator_)) +
+  const app::LogPlot plot = app::PlotOf(evaluation, texts_);
+  return json + "],\"lines\":" +
+         JsonStrings(app::EvaluationLines(evaluation, decimal_separator_, texts_)) +
          ",\"plot\":{\"xTitle\":" + JsonString(plot.x_title) +
          ",\"yTitle\":" + JsonString(plot.y_title) + ",\"points\":" + JsonPoints(plot.points) +
          ",\"line\":" + JsonPoints(plot.line) + ",\"xMax\":" + Number(plot.x_max) +
@@ -196,15 +221,15 @@ std::string Bridge::LogJson() const {
 }
 
 std::string Bridge::LogCsv() const {
-  return app::TableCsv(model_->log().rows(), decimal_separator_);
+  return app::TableCsv(model_->log().rows(), decimal_separator_, texts_);
 }
 
 std::string Bridge::LogTabSeparated() const {
-  return app::TableTabSeparated(model_->log().rows(), decimal_separator_);
+  return app::TableTabSeparated(model_->log().rows(), decimal_separator_, texts_);
 }
 
 std::string Bridge::ApplyLink(std::string_view query) {
-  const ParsedLink link = ParseLinkQuery(query);
+  const ParsedLink link = ParseLinkQuery(query, texts_);
   ApplySnapshotOptions(*model_, link.options);
   std::string json = "[";
   for (const std::string& notice : link.notices) {
@@ -215,7 +240,7 @@ std::string Bridge::ApplyLink(std::string_view query) {
 }
 
 void Bridge::Restart() {
-  model_ = std::make_unique<app::Form1Model>(decimal_separator_);
+  model_ = std::make_unique<app::Form1Model>(decimal_separator_, texts_);
   model_->WindowActivated();
 }
 

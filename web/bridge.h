@@ -15,12 +15,16 @@ namespace fsr::web {
 // user does and mirrors the state; it holds no behaviour of its own.
 class Bridge {
  public:
-  // `decimal_separator` is the browser's (UTF-8).
-  explicit Bridge(std::string decimal_separator);
+  // `decimal_separator` is the browser's (UTF-8); `english` chooses the
+  // page's language, whose texts the page then adds with AddText.
+  explicit Bridge(std::string decimal_separator, bool english = false);
+
+  // One text of the English catalogue (context, German source, English).
+  void AddText(std::string context, std::string source, std::string translation);
 
   // The design of the window as JSON: the client area the controls need and
-  // the array of controls.
-  static std::string DesignJson();
+  // the array of controls, captions in the page's language.
+  std::string DesignJson() const;
 
   // The state as JSON: per control (in design order) its value, visibility
   // and text; whether "ENDE" ended the simulation; the page; the query that
@@ -30,7 +34,10 @@ class Bridge {
   std::string StateJson() const;
 
   // The measurement log's texts and column titles, as JSON.
-  static std::string LogTextsJson();
+  std::string LogTextsJson() const;
+  // The page's own texts (the end notice, its button, the picture's name,
+  // the language's tag), as JSON.
+  std::string PageTextsJson() const;
   // The measurement log as JSON: per row its cells (as the table shows
   // them), whether it describes a circle, whether the program measured its
   // diameter and the message about a refused diameter; the evaluation's
@@ -59,6 +66,7 @@ class Bridge {
 
  private:
   std::string decimal_separator_;
+  app::TableCatalogue texts_;  // before the model, which keeps a reference
   std::unique_ptr<app::Form1Model> model_;
   std::vector<std::uint8_t> rgba_;
 };

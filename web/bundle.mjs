@@ -1,16 +1,17 @@
 // Puts the browser edition into one HTML file: the page with its style, the
 // WebAssembly core (already inside its script), the face script, the
 // pictures and the fonts, so that it opens offline by double-click.
-//   node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js
+//   node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js ENGLISH.ts
 // FONTS_DIR holds LiberationSans-Regular and -Bold as .woff or .ttf; CHART.js
-// is the chart library of the measurement log (a UMD build).
+// is the chart library of the measurement log (a UMD build); ENGLISH.ts the
+// program's English translation file, the same the window uses.
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const [out, coreJs, assets, fonts, chart] = process.argv.slice(2);
-if (!out || !coreJs || !assets || !fonts || !chart) {
-  console.error('usage: node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js');
+const [out, coreJs, assets, fonts, chart, english] = process.argv.slice(2);
+if (!out || !coreJs || !assets || !fonts || !chart || !english) {
+  console.error('usage: node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js ENGLISH.ts');
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
@@ -42,10 +43,24 @@ for (const [name, weight] of [['LiberationSans-Regular', 'normal'],
   }
 }
 
+// The English texts as [context, German source, English] from the
+// translation file (Qt's XML; its entities undone, unfinished ones left out).
+const unescape = (text) => text.replace(/&(lt|gt|amp|apos|quot);/g,
+  (_, name) => ({ lt: '<', gt: '>', amp: '&', apos: "'", quot: '"' })[name]);
+const englishTexts = [];
+for (const [, body] of read(english).matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+  const context = unescape(body.match(/<name>([\s\S]*?)<\/name>/)[1]);
+  for (const [, source, translation] of
+       body.matchAll(/<source>([\s\S]*?)<\/source>\s*<translation>([\s\S]*?)<\/translation>/g)) {
+    englishTexts.push([context, unescape(source), unescape(translation)]);
+  }
+}
+
 const html = read(join(here, 'page.html'))
   .replace('/*@FONTS@*/', () => fontFaces)
   .replace('/*@STYLE@*/', () => read(join(here, 'face.css')))
-  .replace('/*@PICTURES@*/', () => `const FADENSTRAHLROHR_PICTURES = ${JSON.stringify(pictures)};`)
+  .replace('/*@PICTURES@*/', () => `const FADENSTRAHLROHR_PICTURES = ${JSON.stringify(pictures)};\n` +
+                                   `const FADENSTRAHLROHR_ENGLISH = ${script(JSON.stringify(englishTexts))};`)
   .replace('/*@CORE@*/', () => script(read(coreJs)))
   // Kept as text and run when the log first opens: the page starts sooner.
   .replace('/*@CHART@*/', () => script(read(chart)))

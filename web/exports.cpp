@@ -20,11 +20,18 @@ const char* Keep(Bridge* bridge, std::string text) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE Bridge* fsr_create(const char* decimal_separator) {
-  return new Bridge(decimal_separator);
+EMSCRIPTEN_KEEPALIVE Bridge* fsr_create(const char* decimal_separator, int english) {
+  return new Bridge(decimal_separator, english != 0);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_add_text(Bridge* b, const char* context, const char* source,
+                                       const char* translation) {
+  b->AddText(context, source, translation);
 }
 EMSCRIPTEN_KEEPALIVE const char* fsr_design(Bridge* b) {
-  return Keep(b, Bridge::DesignJson());
+  return Keep(b, b->DesignJson());
+}
+EMSCRIPTEN_KEEPALIVE const char* fsr_page_texts(Bridge* b) {
+  return Keep(b, b->PageTextsJson());
 }
 EMSCRIPTEN_KEEPALIVE const char* fsr_state(Bridge* b) {
   return Keep(b, b->StateJson());
@@ -59,7 +66,7 @@ EMSCRIPTEN_KEEPALIVE void fsr_answer_discard(Bridge* b, int discard) {
 
 // The measurement log.
 EMSCRIPTEN_KEEPALIVE const char* fsr_log_texts(Bridge* b) {
-  return Keep(b, Bridge::LogTextsJson());
+  return Keep(b, b->LogTextsJson());
 }
 EMSCRIPTEN_KEEPALIVE const char* fsr_log(Bridge* b) {
   return Keep(b, b->LogJson());

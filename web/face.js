@@ -12,7 +12,9 @@
     new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal')?.value || '.';
   const core = await loading;
   const api = {
-    create: core.cwrap('fsr_create', 'number', ['string']),
+    create: core.cwrap('fsr_create', 'number', ['string', 'number']),
+    addText: core.cwrap('fsr_add_text', null, ['number', 'string', 'string', 'string']),
+    pageTexts: core.cwrap('fsr_page_texts', 'string', ['number']),
     design: core.cwrap('fsr_design', 'string', ['number']),
     state: core.cwrap('fsr_state', 'string', ['number']),
     start: core.cwrap('fsr_start', null, ['number']),
@@ -37,8 +39,23 @@
     logClose: core.cwrap('fsr_log_close', null, ['number']),
   };
 
-  const bridge = api.create(separator);
+  // The page's language: "lang=en" or "lang=de" in the link, otherwise
+  // English where the browser's first language is English, German otherwise.
+  const asked = new URLSearchParams(location.search).get('lang');
+  const chosen = asked === 'en' || asked === 'de' ? asked : null;
+  const english = chosen ? chosen === 'en' : /^en([-_.]|$)/i.test(navigator.languages?.[0] || navigator.language || '');
+  const bridge = api.create(separator, english ? 1 : 0);
+  if (english) {
+    for (const [context, source, translation] of FADENSTRAHLROHR_ENGLISH) {
+      api.addText(bridge, context, source, translation);
+    }
+  }
+  const pageTexts = JSON.parse(api.pageTexts(bridge));
+  document.documentElement.lang = pageTexts.lang;
   const design = JSON.parse(api.design(bridge));
+  document.title = design.controls[0].caption.trim();
+  document.getElementById('ended-text').textContent = pageTexts.ended;
+  document.getElementById('restart').textContent = pageTexts.restart;
   const controls = design.controls;
   const elements = {};   // name -> the element that shows the control
   const inputs = {};     // name -> the element the user works with
@@ -123,7 +140,7 @@
         // main memory takes it fastest.
         input.getContext('2d', { willReadFrequently: true });
         input.setAttribute('role', 'img');
-        input.setAttribute('aria-label', 'Das Fadenstrahlrohr');
+        input.setAttribute('aria-label', pageTexts.picture);
         break;
       default:
         return;
@@ -208,7 +225,9 @@
     // What the model has done so far, for tests and teachers' own tools.
     root.dataset.frames = state.frames;
     root.dataset.runs = state.runs;
-    followAddress(state.link ? '?' + state.link : '');
+    // The language stays in the address where the link chose it.
+    const query = [state.link, chosen ? 'lang=' + chosen : ''].filter(Boolean).join('&');
+    followAddress(query ? '?' + query : '');
   }
 
   // The address follows the settings, without new history entries, so that
@@ -290,7 +309,7 @@
           input.type = 'text';
           input.inputMode = 'decimal';
           input.value = cell;
-          input.setAttribute('aria-label', `${texts.columns[4]}, Zeile ${i + 1}`);
+          input.setAttribute('aria-label', `${texts.columns[4]}, ${texts.row.replace('%1', i + 1)}`);
           input.addEventListener('change', () => {
             logShown = '';  // the field shows what was typed until the table is rebuilt
             act(() => api.logDiameter(bridge, i, input.value));
@@ -347,7 +366,8 @@
     }
     const points = plot.points.map(([x, y]) => ({ x, y }));
     const line = plot.line.map(([x, y]) => ({ x, y }));
-    $('log-plot').setAttribute('aria-label', `${plot.yTitle} über ${plot.xTitle}`);
+    $('log-plot').setAttribute('aria-label',
+                               pageTexts.plot.replace('%1', plot.yTitle).replace('%2', plot.xTitle));
     if (chart) {
       chart.data.datasets[0].data = points;
       chart.data.datasets[1].data = line;
@@ -364,8 +384,8 @@
       type: 'scatter',
       data: {
         datasets: [
-          { label: 'Messwerte', data: points, backgroundColor: '#2060c0', pointRadius: 4 },
-          { label: 'Ausgleichsgerade', data: line, showLine: true, pointRadius: 0,
+          { label: texts.points, data: points, backgroundColor: '#2060c0', pointRadius: 4 },
+          { label: texts.fitLine, data: line, showLine: true, pointRadius: 0,
             borderColor: '#40a040', borderWidth: 2 },
         ],
       },

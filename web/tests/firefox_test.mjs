@@ -1,6 +1,6 @@
 // The browser edition in Debian's Firefox ESR, opened from a file: it starts,
 // takes its settings from a link, draws the native double path's frame pixel
-// for pixel, its controls and the measurement log work.
+// for pixel, its controls and the measurement log work, in English too.
 //   node web/tests/firefox_test.mjs PAGE.html FRAME_DUMP
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -79,8 +79,9 @@ test('opens from a file and draws the native frames', async () => {
   await linked.close();
 });
 
-test('sliders, buttons and the measurement log work', async () => {
-  const page = await open();
+test('sliders, buttons and the measurement log work, in English', async () => {
+  const page = await open('?lang=en');
+  assert.equal(await page.$eval('#Button2', (e) => e.textContent), 'END');
   await page.$eval('#ScrollBar4', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
   assert.equal(await value(page, 'Edit1'), '300');
   await page.click('#Button3');
@@ -94,6 +95,6 @@ test('sliders, buttons and the measurement log work', async () => {
   const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) => tds.map((td) => td.textContent));
   assert.equal(cells[5], '8');
   assert.match(cells[6], /^1[.,]\d{3}$/);
-  assert.match(await page.$eval('#log-evaluation', (e) => e.textContent), /Aus einer Messung: e\/m = 1[.,]\d{3}/);
+  assert.match(await page.$eval('#log-evaluation', (e) => e.textContent), /From one reading: e\/m = 1[.,]\d{3}/);
   await page.close();
 });

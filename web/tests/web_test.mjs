@@ -34,8 +34,8 @@ after(async () => {
   rmSync(work, { recursive: true, force: true });
 });
 
-async function open(query = '', viewport = { width: 1018, height: 763 }) {
-  const page = await browser.newPage({ viewport, locale: 'de-DE' });
+async function open(query = '', viewport = { width: 1018, height: 763 }, locale = 'de-DE') {
+  const page = await browser.newPage({ viewport, locale });
   await page.goto(pageUrl + query);
   await page.waitForSelector('body[data-ready="true"]');
   return page;
@@ -327,6 +327,37 @@ test('the log panel moves aside and the plot is saved as a picture', async () =>
   assert.deepEqual([...png.subarray(1, 4)], [0x50, 0x4e, 0x47]);  // "PNG"
   assert.ok(png.length > 5000, String(png.length));
   await page.close();
+});
+
+// English where the browser's first language is English or the link asks
+// for it; German otherwise, and always for a German browser without "lang".
+test('the page speaks English or German as the browser or the link asks', async () => {
+  const caption = (page, id) => page.$eval('#' + id, (e) => e.textContent);
+  const english = await open('', undefined, 'en-US');
+  assert.equal(await caption(english, 'Button2'), 'END');
+  assert.equal(await english.title(), 'The fine-beam tube: determining e/m');
+  assert.equal(await english.$eval('html', (e) => e.lang), 'en');
+  assert.equal(await text(english, 'Edit2'), '1.1');
+  await english.click('#Button9');
+  assert.equal(await english.$eval('#log-take', (e) => e.textContent), 'Take reading');
+  await english.click('#log-take');
+  await english.fill('#log-table tbody tr:nth-child(1) input', '30');
+  await english.press('#log-table tbody tr:nth-child(1) input', 'Enter');
+  assert.match(await english.$eval('#log-table', (e) => e.textContent), /at most 20 cm/);
+  await english.close();
+
+  const asked = await open('?lang=en&voltage=999', undefined, 'de-DE');
+  assert.equal(await caption(asked, 'Button9'), 'Measurements');
+  assert.match(await asked.$eval('#notices', (e) => e.textContent),
+               /“voltage=999” is ignored: allowed: 10 to 400 volts in whole volts\./);
+  await asked.$eval('#ScrollBar4', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
+  await asked.waitForFunction(() => location.search === '?voltage=300&lang=en');
+  await asked.close();
+
+  const german = await open('?lang=de', undefined, 'en-GB');
+  assert.equal(await caption(german, 'Button2'), 'ENDE');
+  assert.equal(await german.$eval('html', (e) => e.lang), 'de');
+  await german.close();
 });
 
 test('the whole design scales to the browser window', async () => {
