@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Access</name>
+    <message>
+        <source>Drehung um die x-Achse</source>
+        <translation>Turn about the x axis</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Drehung links-rechts</source>
+        <translation>Turn left-right</translation>
+    </message>
+    <message>
+        <source>Spulenstrom</source>
+        <translation>Coil current</translation>
+    </message>
+    <message>
+        <source>Beschleunigungsspannung</source>
+        <translation>Accelerating voltage</translation>
+    </message>
+    <message>
+        <source>Winkel der Elektronenkanone</source>
+        <translation>Angle of the electron gun</translation>
+    </message>
+    <message>
+        <source>Drehung um die x-Achse in Grad</source>
+        <translation>Turn about the x axis in degrees</translation>
+    </message>
+    <message>
+        <source>Drehung links-rechts in Grad</source>
+        <translation>Turn left-right in degrees</translation>
+    </message>
+    <message>
+        <source>Beschleunigungsspannung in Volt</source>
+        <translation>Accelerating voltage in volts</translation>
+    </message>
+    <message>
+        <source>Spulenstrom in Ampere</source>
+        <translation>Coil current in amperes</translation>
+    </message>
+    <message>
+        <source>Winkel der Elektronenkanone in Grad</source>
+        <translation>Angle of the electron gun in degrees</translation>
+    </message>
+    <message>
+        <source>Ansicht auf 0 Grad zurücksetzen</source>
+        <translation>Turn the view back to 0 degrees</translation>
+    </message>
+    <message>
+        <source>Spulenstrom auf null</source>
+        <translation>Coil current to zero</translation>
+    </message>
+    <message>
+        <source>Winkel auf null</source>
+        <translation>Angle to zero</translation>
+    </message>
+    <message>
+        <source>Strahl 1 Pixel dick</source>
+        <translation>Beam 1 pixel wide</translation>
+    </message>
+    <message>
+        <source>Strahl 2 Pixel dick</source>
+        <translation>Beam 2 pixels wide</translation>
+    </message>
+    <message>
+        <source>Strahl 3 Pixel dick</source>
+        <translation>Beam 3 pixels wide</translation>
+    </message>
+    <message>
+        <source>Strahl 4 Pixel dick</source>
+        <translation>Beam 4 pixels wide</translation>
+    </message>
+    <message>
+        <source>Strahl 5 Pixel dick</source>
+        <translation>Beam 5 pixels wide</translation>
+    </message>
+    <message>
+        <source>Das Fadenstrahlrohr</source>
+        <translation>The fine-beam tube</translation>
+    </message>
+    <message>
+        <source>, die den Glaskolben verlässt</source>
+        <translation> that leaves the bulb</translation>
+    </message>
+    <message>
+        <source>Elektronenstrahl: eine gerade Bahn ohne Magnetfeld</source>
+        <translation>Electron beam: a straight path without a magnetic field</translation>
+    </message>
+    <message>
+        <source>Elektronenstrahl: eine gerade Bahn längs des Magnetfelds</source>
+        <translation>Electron beam: a straight path along the magnetic field</translation>
+    </message>
+    <message>
+        <source>Elektronenstrahl: eine Schraubenlinie um die Feldrichtung</source>
+        <translation>Electron beam: a helix around the field direction</translation>
+    </message>
+    <message>
+        <source>Elektronenstrahl: ein Kreisbogen mit %1 cm Radius, der den Glaskolben verlässt</source>
+        <translation>Electron beam: an arc of %1 cm radius that leaves the bulb</translation>
+    </message>
+    <message>
+        <source>Elektronenstrahl: eine Kreisbahn mit %1 cm Radius</source>
+        <translation>Electron beam: a circle of %1 cm radius</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Das Fadenstrahlrohr zur e/m-Bestimmung      </source>

@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "app/accessible_texts.h"
 #include "app/form_design.h"
 #include "ui/log_window.h"
 #include "ui/paint_box.h"
@@ -46,6 +47,12 @@ TForm1::TForm1(QWidget* parent, const app::Catalogue& texts)
   PaintBox1->Attach(model_.frame());
   PaintBox1->SetOnPaint([this] { model_.PaintRequested(); });
   Log = new LogWindow(model_, [this](const auto& action) { Act(action); }, this);
+  // Names for screen readers where the caption alone says too little.
+  const auto design = app::Form1Design();
+  for (std::size_t i = 1; i < design.size(); ++i) {
+    const std::string name = app::AccessibleName(design[i].name, model_.texts());
+    if (!name.empty()) widgets_[i]->setAccessibleName(QString::fromStdString(name));
+  }
   Mirror();
   for (QWidget* control : widgets_)
     Forward(control);
@@ -250,6 +257,14 @@ void TForm1::Mirror() {
     const bool hidden = !s.visible[i];
     if (w->isHidden() != hidden) w->setHidden(hidden);
   }
+  // What a screen reader says of the sliders' values and of the picture.
+  for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5}) {
+    const QString value =
+        QString::fromStdString(app::SliderValueText(model_, bar->objectName().toStdString()));
+    if (bar->accessibleDescription() != value) bar->setAccessibleDescription(value);
+  }
+  const QString picture = QString::fromStdString(app::PictureDescription(model_));
+  if (PaintBox1->accessibleDescription() != picture) PaintBox1->setAccessibleDescription(picture);
   if (s.log_open) {
     Log->Mirror();
     if (!Log->isVisible()) {

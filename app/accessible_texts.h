@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/catalogue.h"
+
+namespace fsr::app {
+
+class Form1Model;
+
+// What a screen reader says of the window, in the catalogue's language.
+
+// The name of a control that a person works with or reads (sliders, fields,
+// buttons whose caption alone says too little, the picture); empty where
+// the caption says it.
+std::string AccessibleName(std::string_view control, const Catalogue& texts);
+
+// A slider's value with its unit, as the field beside it shows it:
+// "Spulenstrom 1,1 A", "Beschleunigungsspannung 250 V",
+// "Drehung um die x-Achse 7 Grad".
+std::string SliderValueText(const Form1Model& model, std::string_view bar);
+
+// What the picture shows: a circle with its radius, a helix, a straight line,
+// and whether the beam leaves the bulb.
+std::string PictureDescription(const Form1Model& model);
+
+}  // namespace fsr::app

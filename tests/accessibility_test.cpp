@@ -1,0 +1,80 @@
+// What a screen reader reads of the window through Qt's accessibility
+// interface: every control named, the sliders' values with their units, and
+// the picture described after every rebuild.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/form_design.h"
+#include "ui/form1.h"
+#include "ui/paint_box.h"
+
+namespace fsr {
+namespace {
+
+std::string Read(QWidget* w, QAccessible::Text what) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+  return face ? face->text(what).toStdString() : std::string();
+}
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  AccessibilityTest() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    form = std::make_unique<TForm1>();
+    form->show();
+    QApplication::processEvents();
+  }
+  ~AccessibilityTest() override { QLocale::setDefault(QLocale::system()); }
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(AccessibilityTest, EveryControlAPersonUsesHasAName) {
+  for (const app::ControlDesign& d : app::Form1Design()) {
+    if (d.tab == 0 && d.kind != app::Kind::PaintBox) continue;  // not reached by the keyboard
+    auto* w = form->findChild<QWidget*>(QString::fromUtf8(d.name.data(), d.name.size()));
+    ASSERT_NE(w, nullptr) << d.name;
+    EXPECT_FALSE(QString::fromStdString(Read(w, QAccessible::Name)).trimmed().isEmpty()) << d.name;
+  }
+  EXPECT_EQ(Read(form->ScrollBar3, QAccessible::Name), "Spulenstrom");
+  EXPECT_EQ(Read(form->Button5, QAccessible::Name), "Spulenstrom auf null");
+  EXPECT_EQ(Read(form->Button9, QAccessible::Name), "Messprotokoll");
+}
+
+TEST_F(AccessibilityTest, SlidersSayTheirValueWithItsUnit) {
+  EXPECT_EQ(Read(form->ScrollBar3, QAccessible::Description), "Spulenstrom 1,1 A");
+  EXPECT_EQ(Read(form->ScrollBar4, QAccessible::Description), "Beschleunigungsspannung 250 V");
+  EXPECT_EQ(Read(form->ScrollBar1, QAccessible::Description), "Drehung um die x-Achse 7 Grad");
+  form->ScrollBar5->setValue(-155);
+  EXPECT_EQ(Read(form->ScrollBar5, QAccessible::Description),
+            "Winkel der Elektronenkanone -15,5 Grad");
+}
+
+TEST_F(AccessibilityTest, ThePictureSaysWhatItShows) {
+  QWidget* picture = form->PaintBox1;
+  EXPECT_EQ(Read(picture, QAccessible::Name), "Das Fadenstrahlrohr");
+  EXPECT_EQ(Read(picture, QAccessible::Description),
+            "Elektronenstrahl: eine Kreisbahn mit 7 cm Radius");
+  form->ScrollBar4->setValue(100);
+  EXPECT_EQ(Read(picture, QAccessible::Description),
+            "Elektronenstrahl: eine Kreisbahn mit 4,4 cm Radius");
+  form->ScrollBar5->setValue(300);
+  EXPECT_EQ(Read(picture, QAccessible::Description),
+            "Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt");
+  form->ScrollBar5->setValue(5);  // half a degree: the helix stays inside
+  EXPECT_EQ(Read(picture, QAccessible::Description),
+            "Elektronenstrahl: eine Schraubenlinie um die Feldrichtung");
+  form->ScrollBar5->setValue(0);
+  form->ScrollBar3->setValue(-1100);
+  EXPECT_EQ(Read(picture, QAccessible::Description),
+            "Elektronenstrahl: ein Kreisbogen mit 4,4 cm Radius, der den Glaskolben verlässt");
+  form->ScrollBar3->setValue(0);
+  EXPECT_EQ(Read(picture, QAccessible::Description),
+            "Elektronenstrahl: eine gerade Bahn ohne Magnetfeld, die den Glaskolben verlässt");
+}
+
+}  // namespace
+}  // namespace fsr
