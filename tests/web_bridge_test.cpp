@@ -34,7 +34,7 @@ TEST(Bridge, StateFollowsTheModelAndTheLinkFollowsTheSettings) {
   Bridge bridge(",");
   bridge.Start();
   EXPECT_NE(bridge.StateJson().find("\"link\":\"\",\"frames\":1,\"runs\":2,\"log_open\":false,"
-                                    "\"asking\":false,\"unsaved\":false}"),
+                                    "\"asking\":false,\"unsaved\":false,"),
             std::string::npos);
   bridge.model().MoveScrollBar("ScrollBar4", 300);
   bridge.model().Click("Button7");
@@ -86,7 +86,11 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   EXPECT_NE(log.find("\"points\":[[2.88293"), std::string::npos) << log;
   EXPECT_NE(log.find("\"canMeasure\":true}"), std::string::npos) << log;
   const std::string state = bridge.StateJson();
-  EXPECT_NE(state.find("\"log_open\":true,\"asking\":false,\"unsaved\":true}"), std::string::npos);
+  EXPECT_NE(state.find("\"log_open\":true,\"asking\":false,\"unsaved\":true,"), std::string::npos);
+  EXPECT_NE(state.find("\"ScrollBar3\":\"Spulenstrom 1,1 A\""), std::string::npos) << state;
+  EXPECT_NE(state.find("\"PaintBox1\":\"Elektronenstrahl: eine Kreisbahn mit 7 cm Radius\"}}"),
+            std::string::npos)
+      << state;
   EXPECT_TRUE(bridge.LogCsv().starts_with("\xEF\xBB\xBFU_a (V);"));
   EXPECT_TRUE(bridge.LogTabSeparated().starts_with("U_a (V)\tI (A)"));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/accessible_texts.h"
 #include "app/form_design.h"
 #include "app/measurement_log.h"
 #include "snapshot/snapshot_options.h"
@@ -109,10 +110,24 @@ std::string Bridge::DesignJson() const {
             ",\"start\":" + Number(c.range.start) + "}" +
             ",\"checked\":" + (c.checked ? "true" : "false") +
             ",\"visible\":" + (c.visible ? "true" : "false") + ",\"tab\":" + Number(c.tab) +
-            ",\"picture\":" + JsonString(c.picture) + "}";
+            ",\"picture\":" + JsonString(c.picture) +
+            ",\"access\":" + JsonString(app::AccessibleName(c.name, texts_)) + "}";
   }
   return json + "]}";
 }
+
+namespace {
+
+// What a screen reader says of the sliders' values and of the picture.
+std::string Spoken(const app::Form1Model& model) {
+  std::string json;
+  for (const char* bar : {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5"}) {
+    json.append(JsonString(bar)).append(":").append(JsonString(app::SliderValueText(model, bar))).append(",");
+  }
+  return json + "\"PaintBox1\":" + JsonString(app::PictureDescription(model));
+}
+
+}  // namespace
 
 std::string Bridge::StateJson() const {
   const app::FormState& s = model_->state();
@@ -135,7 +150,8 @@ std::string Bridge::StateJson() const {
          ",\"runs\":" + std::to_string(model_->trajectory_runs()) +
          ",\"log_open\":" + (s.log_open ? "true" : "false") +
          ",\"asking\":" + (s.asking_to_discard ? "true" : "false") +
-         ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") + "}";
+         ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") +
+         ",\"spoken\":{" + Spoken(*model_) + "}}";
 }
 
 namespace {

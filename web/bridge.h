@@ -30,7 +30,8 @@ class Bridge {
   // and text; whether "ENDE" ended the simulation; the page; the query that
   // sets up the present settings; the numbers of frames drawn and of
   // trajectory runs so far; whether the measurement log is open, whether the
-  // model asks before discarding it, and whether it has unsaved rows.
+  // model asks before discarding it, and whether it has unsaved rows; what a
+  // screen reader says of the sliders' values and of the picture.
   std::string StateJson() const;
 
   // The measurement log's texts and column titles, as JSON.

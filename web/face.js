@@ -149,6 +149,8 @@
     if (c.kind !== 'paintbox' && c.kind !== 'image') font(element, c.font);
     if (c.text) element.style.color = c.text;
     (input || element).id = c.name;
+    // A name for screen readers where the caption alone says too little.
+    if (c.access && input) input.setAttribute('aria-label', c.access);
     if (input && input !== element) element.id = c.name + '-box';
     if (input) input.tabIndex = c.tab > 0 ? c.tab : -1;
     element.hidden = !c.visible;
@@ -214,9 +216,18 @@
         input.checked = !!state.value[i];
       }
       if (c.kind === 'edit' && input.value !== state.text[i]) input.value = state.text[i];
+      const spoken = state.spoken[c.name];
+      if (c.kind === 'scrollbar' && input.getAttribute('aria-valuetext') !== spoken) {
+        input.setAttribute('aria-valuetext', spoken);
+      }
       if (element.hidden !== !state.visible[i]) element.hidden = !state.visible[i];
     });
     drawFrame(state.frames);
+    if (inputs.PaintBox1.getAttribute('aria-description') !== state.spoken.PaintBox1) {
+      inputs.PaintBox1.setAttribute('aria-description', state.spoken.PaintBox1);
+      // Said once it changes (a new path shape or radius), not on every step.
+      document.getElementById('picture-says').textContent = state.spoken.PaintBox1;
+    }
     lastState = state;
     mirrorLog(state);
     document.getElementById('ended').hidden = !state.closed;

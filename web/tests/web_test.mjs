@@ -360,6 +360,42 @@ test('the page speaks English or German as the browser or the link asks', async 
   await german.close();
 });
 
+// What a screen reader gets, from Chromium's accessibility tree: names for
+// every control, the picture's description after each rebuild; the sliders'
+// value texts with units (the tree's protocol does not report those, so the
+// attribute is read where the browser takes it from).
+test('screen readers get names, values with units and what the picture shows', async () => {
+  const page = await open();
+  const cdp = await page.context().newCDPSession(page);
+  const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored);
+  const nodes = await tree();
+  const named = (role) => nodes.filter((n) => n.role?.value === role).map((n) => n.name?.value);
+  assert.deepEqual(named('slider'), ['Drehung um die x-Achse', 'Drehung links-rechts',
+                                     'Beschleunigungsspannung', 'Spulenstrom',
+                                     'Winkel der Elektronenkanone']);
+  assert.ok(named('button').includes('Spulenstrom auf null'), named('button').join('|'));
+  assert.ok(named('radio').includes('Strahl 3 Pixel dick'));
+  for (const role of ['button', 'checkbox', 'radio', 'textbox', 'slider']) {
+    for (const name of named(role)) assert.ok(name && name.trim(), `${role} without a name`);
+  }
+  const picture = async () => (await tree()).find((n) => n.role?.value === 'image' &&
+                                                        n.name?.value === 'Das Fadenstrahlrohr');
+  assert.equal((await picture()).description.value, 'Elektronenstrahl: eine Kreisbahn mit 7 cm Radius');
+  const valueText = (id) => page.$eval('#' + id, (e) => e.getAttribute('aria-valuetext'));
+  assert.equal(await valueText('ScrollBar3'), 'Spulenstrom 1,1 A');
+  assert.equal(await valueText('ScrollBar4'), 'Beschleunigungsspannung 250 V');
+  await page.focus('#ScrollBar4');
+  await page.keyboard.press('Home');
+  assert.equal(await valueText('ScrollBar4'), 'Beschleunigungsspannung 10 V');
+  await page.$eval('#ScrollBar5', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
+  assert.equal(await valueText('ScrollBar5'), 'Winkel der Elektronenkanone 30 Grad');
+  assert.equal((await picture()).description.value,
+               'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt');
+  assert.equal(await page.$eval('#picture-says', (e) => e.textContent),
+               'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt');
+  await page.close();
+});
+
 test('the whole design scales to the browser window', async () => {
   const page = await open('', { width: 509, height: 600 });
   const box = await page.$eval('#Form1', (e) => {
