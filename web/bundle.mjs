@@ -6,6 +6,7 @@
 // is the chart library of the measurement log (a UMD build); ENGLISH.ts the
 // program's English translation file, the same the window uses.
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -62,8 +63,9 @@ const html = read(join(here, 'page.html'))
   .replace('/*@PICTURES@*/', () => `const FADENSTRAHLROHR_PICTURES = ${JSON.stringify(pictures)};\n` +
                                    `const FADENSTRAHLROHR_ENGLISH = ${script(JSON.stringify(englishTexts))};`)
   .replace('/*@CORE@*/', () => script(read(coreJs)))
-  // Kept as text and run when the log first opens: the page starts sooner.
-  .replace('/*@CHART@*/', () => script(read(chart)))
+  // Packed and kept as text, unpacked and run when the log first opens: the
+  // page has less to read before it starts.
+  .replace('/*@CHART@*/', () => gzipSync(readFileSync(chart), { level: 9 }).toString('base64'))
   .replace('/*@FACE@*/', () => script(read(join(here, 'face.js'))));
 writeFileSync(out, html);
 console.log(`${out}: ${(Buffer.byteLength(html) / 1024).toFixed(0)} KiB`);

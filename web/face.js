@@ -368,12 +368,26 @@
     showPlot(log.plot);
   }
 
-  // The plot with the bundled chart library, started on first use.
-  function showPlot(plot) {
-    if (!window.Chart) {
+  // The bundled chart library, unpacked and started on first use.
+  let chartLibrary = null;
+  function loadChartLibrary() {
+    chartLibrary ??= (async () => {
+      const packed = Uint8Array.from(atob($('chart-library').textContent.trim()), (c) => c.charCodeAt(0));
+      const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
       const library = document.createElement('script');
-      library.textContent = $('chart-library').textContent;
+      library.textContent = await new Response(unpacked).text();
       document.head.append(library);
+    })();
+    return chartLibrary;
+  }
+
+  let plotShown = null;
+  function showPlot(plot) {
+    plotShown = plot;
+    if (!window.Chart) {
+      // Drawn with the plot of the moment once the library runs.
+      loadChartLibrary().then(() => showPlot(plotShown));
+      return;
     }
     const points = plot.points.map(([x, y]) => ({ x, y }));
     const line = plot.line.map(([x, y]) => ({ x, y }));

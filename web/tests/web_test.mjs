@@ -321,6 +321,7 @@ test('the log panel moves aside and the plot is saved as a picture', async () =>
   await page.mouse.up();
   const after = await page.$eval('#log', (e) => e.getBoundingClientRect().left);
   assert.ok(Math.abs(after - (before - 300)) < 2, `${before} -> ${after}`);
+  await page.waitForFunction(() => window.Chart);  // unpacked when the log first opened
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#log-png')]);
   assert.equal(download.suggestedFilename(), 'messprotokoll.png');
   const png = readFileSync(await download.path());
