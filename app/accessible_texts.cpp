@@ -25,7 +25,8 @@ constexpr Named kNames[] = {
     {"ScrollBar2", FSR_TR_NOOP("Access", "Drehung links-rechts"), FSR_TR_NOOP("Access", "Grad")},
     {"ScrollBar3", FSR_TR_NOOP("Access", "Spulenstrom"), "A"},
     {"ScrollBar4", FSR_TR_NOOP("Access", "Beschleunigungsspannung"), "V"},
-    {"ScrollBar5", FSR_TR_NOOP("Access", "Winkel der Elektronenkanone"), FSR_TR_NOOP("Access", "Grad")},
+    {"ScrollBar5", FSR_TR_NOOP("Access", "Winkel der Elektronenkanone"),
+     FSR_TR_NOOP("Access", "Grad")},
     {"Edit7", FSR_TR_NOOP("Access", "Drehung um die x-Achse in Grad"), nullptr},
     {"Edit8", FSR_TR_NOOP("Access", "Drehung links-rechts in Grad"), nullptr},
     {"Edit1", FSR_TR_NOOP("Access", "Beschleunigungsspannung in Volt"), nullptr},
@@ -68,7 +69,8 @@ std::string AccessibleName(std::string_view control, const Catalogue& texts) {
 std::string SliderValueText(const Form1Model& model, std::string_view bar) {
   const Named* n = Find(bar);
   if (!n || !n->unit) return {};
-  return T(model.texts(), n->name) + " " + model.Text(FieldOf(bar)) + " " + T(model.texts(), n->unit);
+  return T(model.texts(), n->name) + " " + model.Text(FieldOf(bar)) + " " +
+         T(model.texts(), n->unit);
 }
 
 std::string PictureDescription(const Form1Model& model) {
@@ -83,20 +85,24 @@ std::string PictureDescription(const Form1Model& model) {
            leaving;
   }
   if (angle == 900 || angle == -900) {
-    return T(texts, FSR_TR_NOOP("Access", "Elektronenstrahl: eine gerade Bahn längs des Magnetfelds")) +
+    return T(texts,
+             FSR_TR_NOOP("Access", "Elektronenstrahl: eine gerade Bahn längs des Magnetfelds")) +
            leaving;
   }
   if (angle != 0) {
-    return T(texts, FSR_TR_NOOP("Access", "Elektronenstrahl: eine Schraubenlinie um die Feldrichtung")) +
+    return T(texts,
+             FSR_TR_NOOP("Access", "Elektronenstrahl: eine Schraubenlinie um die Feldrichtung")) +
            leaving;
   }
   // r = m v / (e B) with v from 2eU/m.
   const double v = std::sqrt(s.U * static_cast<double>(kTwoEOverM));
   const double radius_cm = v / (kProgramSpecificCharge * std::fabs(static_cast<double>(s.B))) * 100;
-  const std::string radius = FormatFloat(std::round(radius_cm * 10) / 10, model.decimal_separator());
+  const std::string radius =
+      FormatFloat(std::round(radius_cm * 10) / 10, model.decimal_separator());
   if (leaves) {
-    return Fill(T(texts, FSR_TR_NOOP("Access", "Elektronenstrahl: ein Kreisbogen mit %1 cm Radius, "
-                                               "der den Glaskolben verlässt")),
+    return Fill(T(texts, FSR_TR_NOOP("Access",
+                                     "Elektronenstrahl: ein Kreisbogen mit %1 cm Radius, "
+                                     "der den Glaskolben verlässt")),
                 {radius});
   }
   return Fill(T(texts, FSR_TR_NOOP("Access", "Elektronenstrahl: eine Kreisbahn mit %1 cm Radius")),

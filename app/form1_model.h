@@ -16,11 +16,11 @@ enum class Page { Simulation, Information, CoilData };
 // The window's state as plain values: what each control of the design shows,
 // indexed like Form1Design(). A face mirrors these into its widgets.
 struct FormState {
-  std::vector<int> value;         // scroll bars: position; check boxes, radio buttons: 1 if ticked
-  std::vector<char> visible;      // shown (as far as the control itself decides)
-  std::vector<std::string> text;  // read-only fields: the text shown (UTF-8)
-  bool closed = false;            // "ENDE": the window is to close
-  bool log_open = false;          // the measurement log is shown
+  std::vector<int> value;          // scroll bars: position; check boxes, radio buttons: 1 if ticked
+  std::vector<char> visible;       // shown (as far as the control itself decides)
+  std::vector<std::string> text;   // read-only fields: the text shown (UTF-8)
+  bool closed = false;             // "ENDE": the window is to close
+  bool log_open = false;           // the measurement log is shown
   bool asking_to_discard = false;  // "Messprotokoll verwerfen?" waits for an answer
 };
 
@@ -107,7 +107,8 @@ class Form1Model {
   void TakeMeasurement();
   bool CanMeasureDiameter() const;
   void MeasureDiameter();
-  bool SetDiameter(std::size_t row, std::string_view text);  // false: refused, see the row's message
+  bool SetDiameter(std::size_t row,
+                   std::string_view text);  // false: refused, see the row's message
   void DeleteMeasurement(std::size_t row);
   void LogSaved();  // the table was written to a file
 

@@ -21,8 +21,10 @@ namespace {
 
 std::string_view Trimmed(std::string_view text) {
   const auto space = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  while (!text.empty() && space(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && space(text.back()))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -125,16 +127,18 @@ DiameterInput ParseDiameter(std::string_view text, const Catalogue& texts) {
   if (!plain) {
     return {.accepted = false,
             .centimetres = std::nullopt,
-            .message = Fill(T(texts, FSR_TR_NOOP("Log", "„%1“ ist keine Zahl. Bitte den "
-                                                        "Durchmesser in cm eingeben, z. B. 8,5.")),
+            .message = Fill(T(texts, FSR_TR_NOOP("Log",
+                                                 "„%1“ ist keine Zahl. Bitte den "
+                                                 "Durchmesser in cm eingeben, z. B. 8,5.")),
                             {text})};
   }
   const double value = std::strtod(number.c_str(), nullptr);
   if (!(value > 0 && value <= kLargestDiameterCm)) {
     return {.accepted = false,
             .centimetres = std::nullopt,
-            .message = T(texts, FSR_TR_NOOP("Log", "Der Durchmesser muss größer als 0 cm und "
-                                                   "höchstens 20 cm sein."))};
+            .message = T(texts, FSR_TR_NOOP("Log",
+                                            "Der Durchmesser muss größer als 0 cm und "
+                                            "höchstens 20 cm sein."))};
   }
   return {.accepted = true, .centimetres = value, .message = {}};
 }
@@ -223,17 +227,21 @@ std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view s
                                          const Catalogue& texts) {
   std::vector<std::string> lines;
   if (e.rows == 0) {
-    lines.push_back(T(texts, FSR_TR_NOOP("Log", "Noch keine Auswertung: einen Messwert übernehmen "
-                                                "und seinen Durchmesser d eintragen.")));
+    lines.push_back(T(texts, FSR_TR_NOOP("Log",
+                                         "Noch keine Auswertung: einen Messwert übernehmen "
+                                         "und seinen Durchmesser d eintragen.")));
   } else if (!e.spread) {
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Aus einer Messung: e/m = %1·10¹¹ C/kg")),
                          {Eleven(*e.mean, 3, sep)}));
   } else {
-    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Mittelwert aus %1 Messungen: e/m = "
-                                                     "(%2 ± %3)·10¹¹ C/kg (± Standardabweichung)")),
-                         {std::to_string(e.rows), Eleven(*e.mean, 3, sep), Eleven(*e.spread, 3, sep)}));
-    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Steigung der Ausgleichsgeraden durch den "
-                                                     "Ursprung: e/m = (%1 ± %2)·10¹¹ C/kg")),
+    lines.push_back(
+        Fill(T(texts, FSR_TR_NOOP("Log",
+                                  "Mittelwert aus %1 Messungen: e/m = "
+                                  "(%2 ± %3)·10¹¹ C/kg (± Standardabweichung)")),
+             {std::to_string(e.rows), Eleven(*e.mean, 3, sep), Eleven(*e.spread, 3, sep)}));
+    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
+                                              "Steigung der Ausgleichsgeraden durch den "
+                                              "Ursprung: e/m = (%1 ± %2)·10¹¹ C/kg")),
                          {Eleven(*e.slope, 3, sep), Eleven(*e.slope_error, 3, sep)}));
   }
   // Beside the two reference values, how far the result lies from each.
@@ -244,10 +252,10 @@ std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view s
                     : Fill(T(texts, FSR_TR_NOOP("Log", ", Abweichung: %1")), {percent});
   };
   const std::string s(sep);
-  lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Wert des Programms: %1 = %2·10¹¹ C/kg")),
-                       {"1" + s + "6·10⁻¹⁹ C / 9" + s + "1·10⁻³¹ kg",
-                        Eleven(kProgramSpecificCharge, 5, sep)}) +
-                  deviation(kProgramSpecificCharge));
+  lines.push_back(
+      Fill(T(texts, FSR_TR_NOOP("Log", "Wert des Programms: %1 = %2·10¹¹ C/kg")),
+           {"1" + s + "6·10⁻¹⁹ C / 9" + s + "1·10⁻³¹ kg", Eleven(kProgramSpecificCharge, 5, sep)}) +
+      deviation(kProgramSpecificCharge));
   lines.push_back("CODATA 2022: e/m = 1" + s + "75882000838·10¹¹ C/kg" +
                   deviation(kCodataSpecificCharge));
   lines.push_back(texts.Translate("Log", WideCircleExplanation()));
@@ -274,8 +282,8 @@ LogPlot PlotOf(const Evaluation& e, const Catalogue& texts) {
 }
 
 std::vector<std::string> ColumnTitles(const Catalogue& texts) {
-  return {"U_a (V)", "I (A)", "B (mT)", T(texts, FSR_TR_NOOP("Log", "Winkel (°)")), "d (cm)",
-          "r (cm)", "e/m (10¹¹ C/kg)", T(texts, FSR_TR_NOOP("Log", "Hinweis"))};
+  return {"U_a (V)", "I (A)",  "B (mT)",          T(texts, FSR_TR_NOOP("Log", "Winkel (°)")),
+          "d (cm)",  "r (cm)", "e/m (10¹¹ C/kg)", T(texts, FSR_TR_NOOP("Log", "Hinweis"))};
 }
 
 std::vector<std::string> RowCells(const Measurement& row, std::string_view separator,
@@ -302,28 +310,33 @@ std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal
   std::string csv = "\xEF\xBB\xBF";  // the byte-order mark: spreadsheets then read UTF-8
   const auto line = [&](const std::vector<std::string>& cells) {
     std::vector<std::string> quoted;
-    for (const std::string& cell : cells) quoted.push_back(CsvCell(cell, separator));
+    for (const std::string& cell : cells)
+      quoted.push_back(CsvCell(cell, separator));
     csv += Joined(quoted, std::string{separator}) + "\r\n";
   };
   line(ColumnTitles(texts));
-  for (const Measurement& row : rows) line(RowCells(row, decimal_separator, texts));
+  for (const Measurement& row : rows)
+    line(RowCells(row, decimal_separator, texts));
   return csv;
 }
 
 std::string TableTabSeparated(std::span<const Measurement> rows, std::string_view decimal_separator,
                               const Catalogue& texts) {
   const auto clean = [](std::string cell) {
-    std::replace_if(cell.begin(), cell.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
+    std::replace_if(
+        cell.begin(), cell.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
     return cell;
   };
   std::string text;
   const auto line = [&](const std::vector<std::string>& cells) {
     std::vector<std::string> cleaned;
-    for (const std::string& cell : cells) cleaned.push_back(clean(cell));
+    for (const std::string& cell : cells)
+      cleaned.push_back(clean(cell));
     text += Joined(cleaned, "\t") + "\n";
   };
   line(ColumnTitles(texts));
-  for (const Measurement& row : rows) line(RowCells(row, decimal_separator, texts));
+  for (const Measurement& row : rows)
+    line(RowCells(row, decimal_separator, texts));
   return text;
 }
 

@@ -32,9 +32,9 @@ struct Measurement {
   bool measured_by_program = false;
   std::string message;  // German, why the last typed diameter was refused
 
-  double current() const { return current_milliamps / 1000.0; }        // A
-  double angle_degrees() const { return angle_tenths / 10.0; }         // degrees
-  std::optional<double> radius_cm() const;                             // d / 2
+  double current() const { return current_milliamps / 1000.0; }  // A
+  double angle_degrees() const { return angle_tenths / 10.0; }   // degrees
+  std::optional<double> radius_cm() const;                       // d / 2
   // e/m = 2U / (B^2 r^2) in C/kg, where there is a diameter and a field.
   std::optional<double> specific_charge() const;
   // The formula holds only for a circle: the gun at 0 degrees and a field.
@@ -65,9 +65,9 @@ std::optional<int> MeasuredDiameterUnits(const World& world);
 
 // The evaluation of the rows that describe a circle and have a diameter.
 struct Evaluation {
-  int rows = 0;                        // rows used
-  std::optional<double> mean;          // e/m, C/kg
-  std::optional<double> spread;        // sample standard deviation (two rows or more), C/kg
+  int rows = 0;                  // rows used
+  std::optional<double> mean;    // e/m, C/kg
+  std::optional<double> spread;  // sample standard deviation (two rows or more), C/kg
   // The least-squares line through the origin of 2U (y) against r^2 B^2 (x):
   // its slope is e/m, C/kg; its standard error from two rows on.
   std::optional<double> slope;
@@ -112,8 +112,8 @@ namespace log_text {
 inline constexpr std::string_view kTitle = FSR_TR_NOOP("Log", "Messprotokoll – Fadenstrahlrohr");
 inline constexpr std::string_view kTake = FSR_TR_NOOP("Log", "Messwert übernehmen");
 inline constexpr std::string_view kMeasure = FSR_TR_NOOP("Log", "Durchmesser messen");
-inline constexpr std::string_view kMeasureUnavailable =
-    FSR_TR_NOOP("Log", "Der Strahl läuft nicht einmal ganz herum, ohne den Glaskolben zu verlassen.");
+inline constexpr std::string_view kMeasureUnavailable = FSR_TR_NOOP(
+    "Log", "Der Strahl läuft nicht einmal ganz herum, ohne den Glaskolben zu verlassen.");
 inline constexpr std::string_view kDelete = FSR_TR_NOOP("Log", "Zeile löschen");
 inline constexpr std::string_view kSaveCsv = FSR_TR_NOOP("Log", "CSV speichern");
 inline constexpr std::string_view kCopy = FSR_TR_NOOP("Log", "Kopieren");
@@ -121,14 +121,15 @@ inline constexpr std::string_view kSavePlot = FSR_TR_NOOP("Log", "Diagramm speic
 inline constexpr std::string_view kClose = FSR_TR_NOOP("Log", "Schließen");
 inline constexpr std::string_view kEvaluation = FSR_TR_NOOP("Log", "Auswertung");
 inline constexpr std::string_view kDiscardQuestion = FSR_TR_NOOP("Log", "Messprotokoll verwerfen?");
-inline constexpr std::string_view kDiscardDetail =
-    FSR_TR_NOOP("Log", "Die Messwerte wurden noch nicht gespeichert und gehen beim Beenden verloren.");
+inline constexpr std::string_view kDiscardDetail = FSR_TR_NOOP(
+    "Log", "Die Messwerte wurden noch nicht gespeichert und gehen beim Beenden verloren.");
 inline constexpr std::string_view kDiscard = FSR_TR_NOOP("Log", "Verwerfen");
 inline constexpr std::string_view kCancel = FSR_TR_NOOP("Log", "Abbrechen");
 inline constexpr std::string_view kCsvFileName = FSR_TR_NOOP("Log", "messprotokoll.csv");
 inline constexpr std::string_view kPlotFileName = FSR_TR_NOOP("Log", "messprotokoll.png");
 inline constexpr std::string_view kSaved = FSR_TR_NOOP("Log", "Gespeichert: ");
-inline constexpr std::string_view kCopied = FSR_TR_NOOP("Log", "Die Tabelle ist in der Zwischenablage.");
+inline constexpr std::string_view kCopied =
+    FSR_TR_NOOP("Log", "Die Tabelle ist in der Zwischenablage.");
 inline constexpr std::string_view kPoints = FSR_TR_NOOP("Log", "Messwerte");
 inline constexpr std::string_view kFitLine = FSR_TR_NOOP("Log", "Ausgleichsgerade");
 inline constexpr std::string_view kRowMessage = FSR_TR_NOOP("Log", "Zeile %1: %2");

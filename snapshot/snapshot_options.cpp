@@ -352,7 +352,8 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
       continue;
     }
     if (seen.count(*key)) {
-      ignore(app::Fill(T(FSR_TR_NOOP("Link", "„%1“ steht schon vorher im Link.")), {Quotable(*key)}));
+      ignore(
+          app::Fill(T(FSR_TR_NOOP("Link", "„%1“ steht schon vorher im Link.")), {Quotable(*key)}));
       continue;
     }
     const std::size_t notices_before = link.notices.size();

@@ -62,8 +62,9 @@ TEST_F(AccessibilityTest, ThePictureSaysWhatItShows) {
   EXPECT_EQ(Read(picture, QAccessible::Description),
             "Elektronenstrahl: eine Kreisbahn mit 4,4 cm Radius");
   form->ScrollBar5->setValue(300);
-  EXPECT_EQ(Read(picture, QAccessible::Description),
-            "Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt");
+  EXPECT_EQ(
+      Read(picture, QAccessible::Description),
+      "Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt");
   form->ScrollBar5->setValue(5);  // half a degree: the helix stays inside
   EXPECT_EQ(Read(picture, QAccessible::Description),
             "Elektronenstrahl: eine Schraubenlinie um die Feldrichtung");

@@ -11,12 +11,14 @@ namespace {
 
 TEST(Catalogue, EnglishOnlyWhereTheFirstLanguageIsEnglish) {
   const std::pair<const char*, Language> cases[] = {
-      {"en", Language::English},    {"en-GB", Language::English}, {"en_US.UTF-8", Language::English},
-      {"EN-us", Language::English}, {"de-DE", Language::German},  {"de", Language::German},
-      {"fr", Language::German},     {"", Language::German},       {"eng", Language::German},
-      {"e", Language::German},
+      {"en", Language::English},          {"en-GB", Language::English},
+      {"en_US.UTF-8", Language::English}, {"EN-us", Language::English},
+      {"de-DE", Language::German},        {"de", Language::German},
+      {"fr", Language::German},           {"", Language::German},
+      {"eng", Language::German},          {"e", Language::German},
   };
-  for (const auto& [tag, language] : cases) EXPECT_EQ(LanguageFor(tag), language) << tag;
+  for (const auto& [tag, language] : cases)
+    EXPECT_EQ(LanguageFor(tag), language) << tag;
 }
 
 TEST(Catalogue, FillPutsTheArgumentsWhereTheSentenceWantsThem) {
@@ -41,13 +43,15 @@ TEST(Catalogue, TheLogSpeaksTheModelsLanguage) {
   TableCatalogue english(Language::English);
   english.Add("Log", "Der Durchmesser muss größer als 0 cm und höchstens 20 cm sein.",
               "The diameter must be more than 0 cm and at most 20 cm.");
-  english.Add("Log", "Aus einer Messung: e/m = %1·10¹¹ C/kg", "From one reading: e/m = %1·10¹¹ C/kg");
+  english.Add("Log", "Aus einer Messung: e/m = %1·10¹¹ C/kg",
+              "From one reading: e/m = %1·10¹¹ C/kg");
   english.Add("Log", "Hinweis", "Note");
   Form1Model model(".", english);
   model.WindowActivated();
   model.TakeMeasurement();
   EXPECT_FALSE(model.SetDiameter(0, "30"));
-  EXPECT_EQ(model.log().rows()[0].message, "The diameter must be more than 0 cm and at most 20 cm.");
+  EXPECT_EQ(model.log().rows()[0].message,
+            "The diameter must be more than 0 cm and at most 20 cm.");
   model.SetDiameter(0, "14");
   const auto lines = EvaluationLines(Evaluate(model.log().rows()), ".", english);
   EXPECT_EQ(lines[0], "From one reading: e/m = 1.759·10¹¹ C/kg");

@@ -76,11 +76,13 @@ void ExpectCaptionsFit(const TForm1& form, const char* language) {
       text = box->text();
       const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
       const QStyle* style = box->style();
-      needed = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
-                                        : QStyle::PM_IndicatorWidth, nullptr, box) +
-               style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
-                                        : QStyle::PM_CheckBoxLabelSpacing, nullptr, box) +
-               box->fontMetrics().horizontalAdvance(text);
+      needed =
+          style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                             nullptr, box) +
+          style->pixelMetric(
+              radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
+              box) +
+          box->fontMetrics().horizontalAdvance(text);
     }
     EXPECT_LE(needed, d.width) << language << ": " << d.name << " \"" << text.toStdString()
                                << "\" needs " << needed << " of " << d.width << " pixels";

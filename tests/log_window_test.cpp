@@ -108,7 +108,7 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   TypeDiameter(0, "14,1");
   EXPECT_EQ(Cell(0, 4), "14,1");
   EXPECT_EQ(Cell(0, 5), "7,05");
-  EXPECT_EQ(Cell(0, 6), "1,734");  // 500 V / (0.7616 mT * 7.05 cm)^2
+  EXPECT_EQ(Cell(0, 6), "1,734");         // 500 V / (0.7616 mT * 7.05 cm)^2
   for (int time = 0; time < 2; ++time) {  // the same refusal twice says so twice
     TypeDiameter(0, "22");
     EXPECT_EQ(Cell(0, 4), "14,1");  // refused, the old value stays

@@ -32,8 +32,8 @@ Measurement Row(int volts, int milliamps, double tesla, std::optional<double> cm
 TEST(Evaluation, APerfectSeriesGivesTheProgramsOwnValue) {
   // Diameters from r = sqrt(2U / (e/m B^2)) with the program's e/m.
   std::vector<Measurement> rows;
-  for (const auto& [volts, tesla] : {std::pair{150, 6e-4}, {200, 7e-4}, {250, 7.6e-4},
-                                     {300, 9e-4}, {350, 1.1e-3}}) {
+  for (const auto& [volts, tesla] :
+       {std::pair{150, 6e-4}, {200, 7e-4}, {250, 7.6e-4}, {300, 9e-4}, {350, 1.1e-3}}) {
     const double r = std::sqrt(2.0 * volts / (kProgramSpecificCharge * tesla * tesla));
     rows.push_back(Row(volts, 1000, tesla, r * 200));
   }
@@ -68,10 +68,9 @@ TEST(Evaluation, FitThroughTheOriginMeanAndSpreadByHand) {
 
 TEST(Evaluation, OnlyCirclesWithADiameterCount) {
   const std::vector<Measurement> rows = {
-      Row(250, 1100, 7.6e-4, 14),
-      Row(250, 1100, 7.6e-4, std::nullopt),  // no diameter yet
-      Row(250, 1100, 7.6e-4, 10, 300),       // a helix
-      Row(250, 0, 0, 12),                     // no field
+      Row(250, 1100, 7.6e-4, 14), Row(250, 1100, 7.6e-4, std::nullopt),  // no diameter yet
+      Row(250, 1100, 7.6e-4, 10, 300),                                   // a helix
+      Row(250, 0, 0, 12),                                                // no field
   };
   const Evaluation e = Evaluate(rows);
   EXPECT_EQ(e.rows, 1);
@@ -93,12 +92,16 @@ TEST(Evaluation, LinesAndPlotSayWhatTheEvaluationFound) {
   const Evaluation e = Evaluate(rows);
   const std::vector<std::string> lines = EvaluationLines(e, ",");
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "Mittelwert aus 3 Messungen: e/m = (0,200 ± 0,005)·10¹¹ C/kg (± Standardabweichung)");
-  EXPECT_EQ(lines[1], "Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (0,197 ± 0,002)·10¹¹ C/kg");
+  EXPECT_EQ(lines[0],
+            "Mittelwert aus 3 Messungen: e/m = (0,200 ± 0,005)·10¹¹ C/kg (± Standardabweichung)");
+  EXPECT_EQ(lines[1],
+            "Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (0,197 ± 0,002)·10¹¹ C/kg");
   // 1.9714e10 against 1.75824e11 and 1.75882e11.
-  EXPECT_EQ(lines[2], "Wert des Programms: 1,6·10⁻¹⁹ C / 9,1·10⁻³¹ kg = 1,75824·10¹¹ C/kg, "
-                      "Abweichung der Steigung: -88,79 %");
-  EXPECT_EQ(lines[3], "CODATA 2022: e/m = 1,75882000838·10¹¹ C/kg, Abweichung der Steigung: -88,79 %");
+  EXPECT_EQ(lines[2],
+            "Wert des Programms: 1,6·10⁻¹⁹ C / 9,1·10⁻³¹ kg = 1,75824·10¹¹ C/kg, "
+            "Abweichung der Steigung: -88,79 %");
+  EXPECT_EQ(lines[3],
+            "CODATA 2022: e/m = 1,75882000838·10¹¹ C/kg, Abweichung der Steigung: -88,79 %");
   EXPECT_NE(lines[4].find("√(1 + (ω·Δt)²)"), std::string::npos);
 
   const LogPlot plot = PlotOf(e);
@@ -143,7 +146,8 @@ TEST(ParseDiameter, CommaOrPointWithinTheBulb) {
     const DiameterInput input = ParseDiameter(c.text);
     EXPECT_EQ(input.accepted, c.accepted) << c.text;
     EXPECT_EQ(input.centimetres, c.centimetres) << c.text;
-    EXPECT_NE(input.message.find(c.message_part), std::string::npos) << c.text << ": " << input.message;
+    EXPECT_NE(input.message.find(c.message_part), std::string::npos)
+        << c.text << ": " << input.message;
     if (c.accepted) {
       EXPECT_EQ(input.message, "") << c.text;
     }
@@ -200,7 +204,8 @@ TEST_F(MeasuredDiameter, NoneWhereTheBeamDoesNotGoOnceRound) {
   for (const auto& setting : settings) {
     Form1Model m;
     m.WindowActivated();
-    for (const auto& [bar, position] : setting) m.MoveScrollBar(bar, position);
+    for (const auto& [bar, position] : setting)
+      m.MoveScrollBar(bar, position);
     EXPECT_FALSE(MeasuredDiameterUnits(m.world())) << setting[0].first << " " << setting[0].second;
     EXPECT_FALSE(m.CanMeasureDiameter());
   }
@@ -228,7 +233,8 @@ TEST(ExportedTable, GermanSpreadsheetsGetSemicolonsAndCommas) {
 
 class WriteFile : public ::testing::Test {
  protected:
-  WriteFile() : folder(std::filesystem::temp_directory_path() / ("fsr-log-" + std::to_string(::getpid()))) {
+  WriteFile()
+      : folder(std::filesystem::temp_directory_path() / ("fsr-log-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder);
   }
   ~WriteFile() override { std::filesystem::remove_all(folder); }

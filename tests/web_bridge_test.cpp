@@ -74,9 +74,10 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   bridge.model().TakeMeasurement();
   bridge.model().SetDiameter(1, "x");
   const std::string log = bridge.LogJson();
-  EXPECT_NE(log.find("{\"cells\":[\"250\",\"1,1\",\"0,7616\",\"0\",\"14,1\",\"7,05\",\"1,734\",\"\"],"
-                     "\"circle\":true,\"measured\":false,\"message\":\"\"}"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find("{\"cells\":[\"250\",\"1,1\",\"0,7616\",\"0\",\"14,1\",\"7,05\",\"1,734\",\"\"],"
+               "\"circle\":true,\"measured\":false,\"message\":\"\"}"),
+      std::string::npos)
       << log;
   EXPECT_NE(log.find("\"message\":\"\u201ex\u201c ist keine Zahl"), std::string::npos) << log;
   EXPECT_NE(log.find("\"lines\":[\"Aus einer Messung: e/m = 1,734\u00b710\u00b9\u00b9 C/kg\""),

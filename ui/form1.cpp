@@ -46,7 +46,8 @@ TForm1::TForm1(QWidget* parent, const app::Catalogue& texts)
   model_.SetPaintTarget(PaintBox1);
   PaintBox1->Attach(model_.frame());
   PaintBox1->SetOnPaint([this] { model_.PaintRequested(); });
-  Log = new LogWindow(model_, [this](const auto& action) { Act(action); }, this);
+  Log = new LogWindow(
+      model_, [this](const auto& action) { Act(action); }, this);
   // Names for screen readers where the caption alone says too little.
   const auto design = app::Form1Design();
   for (std::size_t i = 1; i < design.size(); ++i) {
@@ -213,7 +214,8 @@ void TForm1::PlaceLogBeside() {
   const QRect main = frameGeometry();
   const QRect screen = this->screen()->availableGeometry();
   int left = main.right() + 8;
-  if (left + Log->width() > screen.right()) left = std::max(screen.left(), screen.right() - Log->width());
+  if (left + Log->width() > screen.right())
+    left = std::max(screen.left(), screen.right() - Log->width());
   Log->move(left, std::max(screen.top(), main.top()));
 }
 

@@ -55,7 +55,8 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
 
   table_ = new QTableWidget(0, static_cast<int>(app::ColumnTitles().size()));
   QStringList titles;
-  for (const std::string& title : app::ColumnTitles(model_.texts())) titles << Q(title);
+  for (const std::string& title : app::ColumnTitles(model_.texts()))
+    titles << Q(title);
   table_->setHorizontalHeaderLabels(titles);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -83,8 +84,8 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   y_axis_ = new QValueAxis;
   chart->addAxis(x_axis_, Qt::AlignBottom);
   chart->addAxis(y_axis_, Qt::AlignLeft);
-  for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(points_),
-                                  static_cast<QAbstractSeries*>(line_)}) {
+  for (QAbstractSeries* series :
+       {static_cast<QAbstractSeries*>(points_), static_cast<QAbstractSeries*>(line_)}) {
     series->attachAxis(x_axis_);
     series->attachAxis(y_axis_);
   }
@@ -94,10 +95,12 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   chart_->setMinimumSize(420, 300);
 
   auto* top = new QHBoxLayout;
-  for (QPushButton* b : {take_, measure_, delete_}) top->addWidget(b);
+  for (QPushButton* b : {take_, measure_, delete_})
+    top->addWidget(b);
   top->addStretch();
   auto* bottom = new QHBoxLayout;
-  for (QPushButton* b : {save_csv_, copy_, save_plot_}) bottom->addWidget(b);
+  for (QPushButton* b : {save_csv_, copy_, save_plot_})
+    bottom->addWidget(b);
   bottom->addStretch();
   bottom->addWidget(close_);
   auto* evaluation_title = new QLabel(QStringLiteral("<b>%1</b>").arg(T(t::kEvaluation)));
@@ -111,7 +114,8 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   layout->addLayout(bottom);
   resize(760, 760);
 
-  connect(take_, &QPushButton::clicked, this, [this] { act_([](auto& m) { m.TakeMeasurement(); }); });
+  connect(take_, &QPushButton::clicked, this,
+          [this] { act_([](auto& m) { m.TakeMeasurement(); }); });
   connect(measure_, &QPushButton::clicked, this,
           [this] { act_([](auto& m) { m.MeasureDiameter(); }); });
   connect(delete_, &QPushButton::clicked, this, &LogWindow::DeleteSelectedRow);
@@ -177,10 +181,12 @@ void LogWindow::Mirror() {
 
   const app::LogPlot plot = app::PlotOf(evaluation, model_.texts());
   QList<QPointF> points;
-  for (const auto& p : plot.points) points << QPointF(p.x, p.y);
+  for (const auto& p : plot.points)
+    points << QPointF(p.x, p.y);
   points_->replace(points);
   QList<QPointF> line;
-  for (const auto& p : plot.line) line << QPointF(p.x, p.y);
+  for (const auto& p : plot.line)
+    line << QPointF(p.x, p.y);
   line_->replace(line);
   x_axis_->setTitleText(Q(plot.x_title));
   y_axis_->setTitleText(Q(plot.y_title));

@@ -99,7 +99,8 @@ std::string Bridge::DesignJson() const {
     json += "{\"name\":" + JsonString(c.name) + ",\"kind\":\"" + KindName(c.kind) +
             "\",\"parent\":" + JsonString(c.parent) + ",\"left\":" + Number(c.left) +
             ",\"top\":" + Number(c.top) + ",\"width\":" + Number(c.width) +
-            ",\"height\":" + Number(c.height) + ",\"caption\":" + JsonString(texts_.Translate("Form1", c.caption)) +
+            ",\"height\":" + Number(c.height) +
+            ",\"caption\":" + JsonString(texts_.Translate("Form1", c.caption)) +
             ",\"text\":" + Colour(c.text) + ",\"face\":" + Colour(c.face) +
             ",\"font\":{\"size\":" + Number(c.font.pixel_size) +
             ",\"bold\":" + (c.font.bold ? "true" : "false") +
@@ -122,7 +123,10 @@ namespace {
 std::string Spoken(const app::Form1Model& model) {
   std::string json;
   for (const char* bar : {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5"}) {
-    json.append(JsonString(bar)).append(":").append(JsonString(app::SliderValueText(model, bar))).append(",");
+    json.append(JsonString(bar))
+        .append(":")
+        .append(JsonString(app::SliderValueText(model, bar)))
+        .append(",");
   }
   return json + "\"PaintBox1\":" + JsonString(app::PictureDescription(model));
 }
@@ -150,8 +154,8 @@ std::string Bridge::StateJson() const {
          ",\"runs\":" + std::to_string(model_->trajectory_runs()) +
          ",\"log_open\":" + (s.log_open ? "true" : "false") +
          ",\"asking\":" + (s.asking_to_discard ? "true" : "false") +
-         ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") +
-         ",\"spoken\":{" + Spoken(*model_) + "}}";
+         ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") + ",\"spoken\":{" +
+         Spoken(*model_) + "}}";
 }
 
 namespace {
@@ -181,21 +185,34 @@ std::string JsonPoints(const std::vector<app::Evaluation::Point>& points) {
 std::string Bridge::LogTextsJson() const {
   namespace t = app::log_text;
   const std::pair<const char*, std::string_view> texts[] = {
-      {"title", t::kTitle},       {"take", t::kTake},
-      {"measure", t::kMeasure},   {"measureUnavailable", t::kMeasureUnavailable},
-      {"delete", t::kDelete},     {"saveCsv", t::kSaveCsv},
-      {"copy", t::kCopy},         {"savePlot", t::kSavePlot},
-      {"close", t::kClose},       {"evaluation", t::kEvaluation},
-      {"discardQuestion", t::kDiscardQuestion}, {"discardDetail", t::kDiscardDetail},
-      {"discard", t::kDiscard},   {"cancel", t::kCancel},
-      {"csvFileName", t::kCsvFileName}, {"plotFileName", t::kPlotFileName},
-      {"saved", t::kSaved},       {"copied", t::kCopied},
-      {"points", t::kPoints},     {"fitLine", t::kFitLine},
+      {"title", t::kTitle},
+      {"take", t::kTake},
+      {"measure", t::kMeasure},
+      {"measureUnavailable", t::kMeasureUnavailable},
+      {"delete", t::kDelete},
+      {"saveCsv", t::kSaveCsv},
+      {"copy", t::kCopy},
+      {"savePlot", t::kSavePlot},
+      {"close", t::kClose},
+      {"evaluation", t::kEvaluation},
+      {"discardQuestion", t::kDiscardQuestion},
+      {"discardDetail", t::kDiscardDetail},
+      {"discard", t::kDiscard},
+      {"cancel", t::kCancel},
+      {"csvFileName", t::kCsvFileName},
+      {"plotFileName", t::kPlotFileName},
+      {"saved", t::kSaved},
+      {"copied", t::kCopied},
+      {"points", t::kPoints},
+      {"fitLine", t::kFitLine},
       {"row", t::kRow},
   };
   std::string json = "{";
   for (const auto& [key, text] : texts) {
-    json.append(JsonString(key)).append(":").append(JsonString(texts_.Translate("Log", text))).append(",");
+    json.append(JsonString(key))
+        .append(":")
+        .append(JsonString(texts_.Translate("Log", text)))
+        .append(",");
   }
   return json + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) + "}";
 }
@@ -209,7 +226,10 @@ std::string Bridge::PageTextsJson() const {
   };
   std::string json = "{";
   for (const auto& [key, text] : texts) {
-    json.append(JsonString(key)).append(":").append(JsonString(texts_.Translate("Page", text))).append(",");
+    json.append(JsonString(key))
+        .append(":")
+        .append(JsonString(texts_.Translate("Page", text)))
+        .append(",");
   }
   const bool english = texts_.language() == app::Language::English;
   return json + "\"lang\":\"" + (english ? "en" : "de") + "\"}";
@@ -232,8 +252,8 @@ std::string Bridge::LogJson() const {
          ",\"plot\":{\"xTitle\":" + JsonString(plot.x_title) +
          ",\"yTitle\":" + JsonString(plot.y_title) + ",\"points\":" + JsonPoints(plot.points) +
          ",\"line\":" + JsonPoints(plot.line) + ",\"xMax\":" + Number(plot.x_max) +
-         ",\"yMax\":" + Number(plot.y_max) + "},\"canMeasure\":" +
-         (model_->CanMeasureDiameter() ? "true" : "false") + "}";
+         ",\"yMax\":" + Number(plot.y_max) +
+         "},\"canMeasure\":" + (model_->CanMeasureDiameter() ? "true" : "false") + "}";
 }
 
 std::string Bridge::LogCsv() const {
