@@ -318,6 +318,14 @@ void Form1Model::Button8Click() {
   Show("Button8", false);
 }
 
+void Form1Model::EscapePressed() {
+  if (Visible("Button8")) {
+    Click("Button8");
+  } else if (Visible("Button6")) {
+    Click("Button6");
+  }
+}
+
 void Form1Model::Button2Click() {
   RequestClose();
 }

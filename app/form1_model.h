@@ -53,6 +53,9 @@ class Form1Model {
   void WindowActivated();
   // The system asks for the picture to be painted.
   void PaintRequested() { PaintBox1Paint(); }
+  // Escape: an information page shown goes back to the simulation, as its
+  // "Simulation" button does.
+  void EscapePressed();
 
   // The state, by control name.
   const FormState& state() const { return state_; }

@@ -119,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"ActivatedAgain", [](Form1Model& m) { m.WindowActivated(); }, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Form1ModelTest, EscapeGoesBackFromEitherPage) {
+  model.EscapePressed();  // nothing to close
+  EXPECT_EQ(model.page(), Page::Simulation);
+  model.Click("Button1");
+  model.EscapePressed();
+  EXPECT_EQ(model.page(), Page::Simulation);
+  EXPECT_TRUE(model.Visible("Button1"));
+  model.Click("Button7");
+  model.EscapePressed();
+  EXPECT_EQ(model.page(), Page::Simulation);
+  EXPECT_TRUE(model.Visible("Button7"));
+  model.Click("Button1");
+  model.Click("Button7");  // the coil page over the information page
+  model.EscapePressed();
+  EXPECT_EQ(model.page(), Page::Simulation);
+  EXPECT_FALSE(model.Visible("Panel4"));
+}
+
 TEST_F(Form1ModelTest, ResettingTheViewWhenAlreadyAtZeroDoesNothing) {
   model.MoveScrollBar("ScrollBar1", 0);
   model.MoveScrollBar("ScrollBar2", 0);

@@ -251,6 +251,55 @@ TEST_F(Form1Test, TabWalksTheControlsInTheDesignedOrder) {
   }
 }
 
+// Everything with the keyboard alone: Tab to a control, then its keys.
+TEST_F(Form1Test, TheWholeWindowWorksByKeyboardAlone) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->ScrollBar1->setFocus();
+  const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+  const auto tab_to = [&](QWidget* target) {
+    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+      press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), target) << target->objectName().toStdString();
+  };
+  press(Qt::Key_Down);  // the view slider about x stands upright
+  EXPECT_EQ(form->Edit7->text(), "8");
+  press(Qt::Key_PageDown);
+  EXPECT_EQ(form->Edit7->text(), "13");
+  press(Qt::Key_End);
+  EXPECT_EQ(form->ScrollBar1->value(), form->ScrollBar1->maximum());
+  tab_to(form->Button3);
+  press(Qt::Key_Return);  // "0"
+  EXPECT_EQ(form->Edit7->text(), "0");
+  tab_to(form->CheckBox1);
+  press(Qt::Key_Space);
+  EXPECT_TRUE(form->model().world().state.AxesVisible);
+  tab_to(form->RadioButton2);
+  press(Qt::Key_Right);
+  EXPECT_EQ(form->model().world().state.BeamWidth, 3);
+  tab_to(form->ScrollBar4);
+  press(Qt::Key_Home);
+  EXPECT_EQ(form->Edit1->text(), "10");
+  press(Qt::Key_PageDown);
+  EXPECT_EQ(form->Edit1->text(), "15");
+  tab_to(form->Button5);
+  press(Qt::Key_Enter);  // "Null"
+  EXPECT_EQ(form->Edit2->text(), "0");
+  tab_to(form->Button1);
+  press(Qt::Key_Return);  // "Info"
+  EXPECT_EQ(form->model().page(), app::Page::Information);
+  press(Qt::Key_Escape);
+  EXPECT_EQ(form->model().page(), app::Page::Simulation);
+  tab_to(form->Button9);
+  press(Qt::Key_Space);
+  EXPECT_TRUE(form->model().state().log_open);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->Button2->setFocus();
+  press(Qt::Key_Return);  // "ENDE", nothing unsaved
+  EXPECT_FALSE(form->isVisible());
+}
+
 // The texts of a context menu, without accelerator marks and shortcuts.
 QStringList Texts(const QMenu& menu) {
   QStringList texts;

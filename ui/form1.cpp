@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -278,6 +279,14 @@ void TForm1::Mirror() {
     Log->hide();
   }
   if (s.closed && isVisible()) close();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    Act([](auto& m) { m.EscapePressed(); });
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 // The window's own close button asks the model like "ENDE" does.

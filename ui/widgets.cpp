@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -64,8 +65,24 @@ QScrollBar* ScrollBar(const app::ControlDesign& d, QWidget* parent) {
   return bar;
 }
 
+// A push button that Enter presses too, as Space does, without the frame
+// that Qt keeps free around buttons that take Enter as a dialog's default.
+class EnterButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
 QPushButton* Button(const app::ControlDesign& d, QWidget* parent) {
-  auto* button = new QPushButton(Caption(d), parent);
+  auto* button = new EnterButton(Caption(d), parent);
   if (d.face && d.text) {
     // A face of its own, and no padding: the "0" button is only 18 x 18.
     const QColor face = ToQColor(*d.face), text = ToQColor(*d.text);

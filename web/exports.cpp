@@ -57,6 +57,9 @@ EMSCRIPTEN_KEEPALIVE void fsr_select(Bridge* b, const char* radio) {
 EMSCRIPTEN_KEEPALIVE void fsr_click(Bridge* b, const char* button) {
   b->model().Click(button);
 }
+EMSCRIPTEN_KEEPALIVE void fsr_escape(Bridge* b) {
+  b->model().EscapePressed();
+}
 EMSCRIPTEN_KEEPALIVE void fsr_request_close(Bridge* b) {
   b->model().RequestClose();
 }

@@ -26,6 +26,7 @@
     click: core.cwrap('fsr_click', null, ['number', 'string']),
     rgba: core.cwrap('fsr_frame_rgba', 'number', ['number']),
     requestClose: core.cwrap('fsr_request_close', null, ['number']),
+    escape: core.cwrap('fsr_escape', null, ['number']),
     answerDiscard: core.cwrap('fsr_answer_discard', null, ['number', 'number']),
     logTexts: core.cwrap('fsr_log_texts', 'string', ['number']),
     log: core.cwrap('fsr_log', 'string', ['number']),
@@ -159,10 +160,20 @@
     (c.parent === 'Form1' ? root : elements[c.parent]).append(element);
   }
 
-  // Runs what the user did on the model, then shows the result.
+  // Runs what the user did on the model, then shows the result. A button
+  // that hides itself ("Info" becomes "Simulation") hands the keyboard focus
+  // to the one shown in its place.
   function act(action) {
+    const focused = document.activeElement;
     action();
     mirror();
+    if (focused && focused !== document.body && focused.closest('[hidden]')) {
+      const here = controls.find((c) => inputs[c.name] === focused);
+      const successor = here && controls.find((c) => c !== here && c.parent === here.parent &&
+                                               c.left === here.left && c.top === here.top &&
+                                               !elements[c.name].closest('[hidden]'));
+      (successor ? inputs[successor.name] : inputs.ScrollBar1).focus();
+    }
   }
 
   function forward(c) {
@@ -527,6 +538,12 @@
     logShown = '';
     mirror();
     inputs.ScrollBar1.focus();
+  });
+  // Escape closes an information page (the log panel and the question
+  // handle their own).
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || event.target.closest?.('#log, #discard')) return;
+    act(() => api.escape(bridge));
   });
   addEventListener('resize', fit);
   fit();

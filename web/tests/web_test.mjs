@@ -212,6 +212,14 @@ test('the three pages switch like their buttons say', async () => {
   assert.deepEqual((await state()).slice(2), [true, true, false, false, true]);
   await page.click('#Button8');
   assert.deepEqual(await state(), [false, false, false, true, false, true, false]);
+  // By keyboard: Enter on "Info", Escape back.
+  await page.focus('#Button1');
+  await page.keyboard.press('Enter');
+  assert.equal(await shown(page, 'Image1'), true);
+  // The focus goes to "Simulation", which took the place of "Info".
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Button6');
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await state(), [false, false, false, true, false, true, false]);
   await page.close();
   const info = await open('?page=coils');
   assert.equal(await shown(info, 'Image3'), true);
