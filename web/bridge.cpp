@@ -1,6 +1,7 @@
 #include "web/bridge.h"
 
 #include <cstdio>
+#include <span>
 
 #include "app/accessible_texts.h"
 #include "app/form_design.h"
@@ -182,6 +183,22 @@ std::string JsonPoints(const std::vector<app::Evaluation::Point>& points) {
 
 }  // namespace
 
+namespace {
+
+// "{key: text, ..." (left open for more members): each text of `context`
+// in the catalogue's language.
+std::string TextsJson(std::span<const std::pair<const char*, std::string_view>> texts,
+                      const char* context, const app::Catalogue& catalogue) {
+  std::string json = "{";
+  for (const auto& [key, text] : texts) {
+    json.append(JsonString(key)).append(":").append(JsonString(catalogue.Translate(context, text)));
+    json.append(",");
+  }
+  return json;
+}
+
+}  // namespace
+
 std::string Bridge::LogTextsJson() const {
   namespace t = app::log_text;
   const std::pair<const char*, std::string_view> texts[] = {
@@ -207,14 +224,8 @@ std::string Bridge::LogTextsJson() const {
       {"fitLine", t::kFitLine},
       {"row", t::kRow},
   };
-  std::string json = "{";
-  for (const auto& [key, text] : texts) {
-    json.append(JsonString(key))
-        .append(":")
-        .append(JsonString(texts_.Translate("Log", text)))
-        .append(",");
-  }
-  return json + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) + "}";
+  return TextsJson(texts, "Log", texts_) + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) +
+         "}";
 }
 
 std::string Bridge::PageTextsJson() const {
@@ -224,13 +235,7 @@ std::string Bridge::PageTextsJson() const {
       {"picture", FSR_TR_NOOP("Page", "Das Fadenstrahlrohr")},
       {"plot", FSR_TR_NOOP("Page", "%1 über %2")},
   };
-  std::string json = "{";
-  for (const auto& [key, text] : texts) {
-    json.append(JsonString(key))
-        .append(":")
-        .append(JsonString(texts_.Translate("Page", text)))
-        .append(",");
-  }
+  const std::string json = TextsJson(texts, "Page", texts_);
   const bool english = texts_.language() == app::Language::English;
   return json + "\"lang\":\"" + (english ? "en" : "de") + "\"}";
 }

@@ -16,6 +16,11 @@ const char* Keep(Bridge* bridge, std::string text) {
   return bridge->scratch.c_str();
 }
 
+// A row number the page passes is checked before the model sees it.
+bool IsRow(const Bridge* b, int row) {
+  return row >= 0 && static_cast<std::size_t>(row) < b->model().log().rows().size();
+}
+
 }  // namespace
 
 extern "C" {
@@ -87,12 +92,10 @@ EMSCRIPTEN_KEEPALIVE void fsr_log_measure(Bridge* b) {
   b->model().MeasureDiameter();
 }
 EMSCRIPTEN_KEEPALIVE int fsr_log_diameter(Bridge* b, int row, const char* text) {
-  if (row < 0 || static_cast<std::size_t>(row) >= b->model().log().rows().size()) return 0;
-  return b->model().SetDiameter(static_cast<std::size_t>(row), text) ? 1 : 0;
+  return IsRow(b, row) && b->model().SetDiameter(static_cast<std::size_t>(row), text) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void fsr_log_delete(Bridge* b, int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= b->model().log().rows().size()) return;
-  b->model().DeleteMeasurement(static_cast<std::size_t>(row));
+  if (IsRow(b, row)) b->model().DeleteMeasurement(static_cast<std::size_t>(row));
 }
 EMSCRIPTEN_KEEPALIVE void fsr_log_saved(Bridge* b) {
   b->model().LogSaved();
