@@ -219,6 +219,14 @@ const ControlDesign& Design(std::string_view name) {
   return kForm1[IndexOf(name)];
 }
 
+std::string PictureFile(const ControlDesign& image, Language language) {
+  const std::string_view file = image.picture;
+  const bool has_words = file == "info.jpg" || file == "coils.jpg";
+  if (language == Language::German || !has_words) return std::string(file);
+  const std::size_t dot = file.rfind('.');
+  return std::string(file.substr(0, dot)) + "_en" + std::string(file.substr(dot));
+}
+
 Size ClientAreaNeeded() {
   const ControlDesign& form = kForm1[0];
   int right = form.width;

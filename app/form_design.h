@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "app/catalogue.h"
 
 #include "render/raster.h"
 
@@ -73,6 +76,11 @@ std::span<const ControlDesign> Form1Design();
 // names only (an unknown name is a programming error and stops the program).
 const ControlDesign& Design(std::string_view name);
 std::size_t IndexOf(std::string_view name);
+
+// The file in assets/ that an image shows in `language`: the information
+// pages have words and come in each language ("info_en.jpg"); a picture
+// without words is the same in all.
+std::string PictureFile(const ControlDesign& image, Language language);
 
 // The client area the controls need: the designed height, and the width up
 // to the right edge of the rightmost control plus the same margin as on the

@@ -73,5 +73,20 @@ TEST(Form1Design, ScrollBarsStartInsideTheirRanges) {
   EXPECT_EQ(selected, 1);
 }
 
+TEST(Form1Design, PicturesWithWordsComeInTheUsersLanguage) {
+  struct Case {
+    const char* image;
+    Language language;
+    const char* file;
+  } const cases[] = {
+      {"Image1", Language::German, "info.jpg"},   {"Image1", Language::English, "info_en.jpg"},
+      {"Image3", Language::German, "coils.jpg"},  {"Image3", Language::English, "coils_en.jpg"},
+      {"Image2", Language::German, "credit.png"}, {"Image2", Language::English, "credit.png"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PictureFile(Design(c.image), c.language), c.file) << c.image;
+  }
+}
+
 }  // namespace
 }  // namespace fsr::app

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTranslator>
 #include <memory>
+#include <tuple>
 
 #include "app/form_design.h"
 #include "ui/form1.h"
@@ -47,6 +48,28 @@ TEST(Language, TheWindowAndTheLogSpeakEnglish) {
   EXPECT_EQ(form.Log->windowTitle(), "Measurements – Fine-beam tube");
   EXPECT_EQ(form.Log->take_button()->text(), "Take reading");
   EXPECT_TRUE(form.Log->evaluation()->text().startsWith("No evaluation yet"));
+}
+
+// The information pages are pictures with words: each language has its own.
+TEST(Language, TheInformationPagesComeInTheWindowsLanguage) {
+  const auto shown = [](const TForm1& form, const char* name) {
+    return form.findChild<QLabel*>(name)->pixmap().toImage();
+  };
+  const TForm1 german;
+  English english;
+  ASSERT_TRUE(english.loaded());
+  const ui::QtCatalogue texts(app::Language::English);
+  const TForm1 form(nullptr, texts);
+  for (const auto& [name, german_file, english_file] :
+       {std::tuple{"Image1", "info.jpg", "info_en.jpg"},
+        std::tuple{"Image3", "coils.jpg", "coils_en.jpg"}}) {
+    const QImage in_german(QStringLiteral(":/assets/") + german_file);
+    const QImage in_english(QStringLiteral(":/assets/") + english_file);
+    ASSERT_FALSE(in_english.isNull()) << english_file;
+    EXPECT_NE(in_german, in_english) << name;
+    EXPECT_EQ(shown(german, name), in_german) << name;
+    EXPECT_EQ(shown(form, name), in_english) << name;
+  }
 }
 
 TEST(Language, GermanStaysAsDesigned) {

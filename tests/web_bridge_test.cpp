@@ -104,6 +104,8 @@ TEST(Bridge, AnEnglishPageGetsItsTextsFromTheCatalogueItIsGiven) {
   bridge.AddText("Link", "erlaubt sind %1.", "allowed: %1.");
   bridge.Start();
   EXPECT_NE(bridge.DesignJson().find("\"caption\":\"END\""), std::string::npos);
+  EXPECT_NE(bridge.DesignJson().find("\"picture\":\"info_en.jpg\""), std::string::npos);
+  EXPECT_NE(bridge.DesignJson().find("\"picture\":\"coils_en.jpg\""), std::string::npos);
   EXPECT_NE(bridge.LogTextsJson().find("\"take\":\"Take reading\""), std::string::npos);
   EXPECT_NE(bridge.PageTextsJson().find("\"lang\":\"en\""), std::string::npos);
   // Ranges in English with decimal points; a text the catalogue lacks stays German.

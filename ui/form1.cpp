@@ -94,7 +94,7 @@ void TForm1::CreateControls() {
       box->setGeometry(d.left, d.top, d.width, d.height);
       widgets_[i] = box;
     } else {
-      widgets_[i] = ui::MakeControl(d, parent_widget);
+      widgets_[i] = ui::MakeControl(d, parent_widget, model_.texts().language());
     }
   }
 }

@@ -96,10 +96,11 @@ QPushButton* Button(const app::ControlDesign& d, QWidget* parent) {
   return button;
 }
 
-QLabel* Image(const app::ControlDesign& d, QWidget* parent) {
+QLabel* Image(const app::ControlDesign& d, QWidget* parent, app::Language language) {
   auto* image = new QLabel(parent);
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // unscaled, from the top-left corner
-  image->setPixmap(QPixmap(QStringLiteral(":/assets/") + QString::fromUtf8(d.picture.data())));
+  image->setPixmap(QPixmap(QStringLiteral(":/assets/") +
+                           QString::fromStdString(app::PictureFile(d, language))));
   return image;
 }
 
@@ -115,7 +116,7 @@ QFont DesignFont(const app::Font& design) {
   return font;
 }
 
-QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent) {
+QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent, app::Language language) {
   QWidget* w = nullptr;
   int width = d.width;
   switch (d.kind) {
@@ -152,7 +153,7 @@ QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent) {
       break;
     }
     case app::Kind::Image:
-      w = Image(d, parent);
+      w = Image(d, parent, language);
       break;
     case app::Kind::Form:
     case app::Kind::PaintBox:

@@ -13,7 +13,8 @@ QFont DesignFont(const app::Font& font);
 
 // The widget for one control of the design, placed in `parent` with its
 // name, place, size, caption, colours, font, range and start state. The
-// paint box and the window itself are made by the window.
-QWidget* MakeControl(const app::ControlDesign& design, QWidget* parent);
+// paint box and the window itself are made by the window. Pictures with
+// words come in `language`.
+QWidget* MakeControl(const app::ControlDesign& design, QWidget* parent, app::Language language);
 
 }  // namespace fsr::ui

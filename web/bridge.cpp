@@ -112,7 +112,7 @@ std::string Bridge::DesignJson() const {
             ",\"start\":" + Number(c.range.start) + "}" +
             ",\"checked\":" + (c.checked ? "true" : "false") +
             ",\"visible\":" + (c.visible ? "true" : "false") + ",\"tab\":" + Number(c.tab) +
-            ",\"picture\":" + JsonString(c.picture) +
+            ",\"picture\":" + JsonString(app::PictureFile(c, texts_.language())) +
             ",\"access\":" + JsonString(app::AccessibleName(c.name, texts_)) + "}";
   }
   return json + "]}";

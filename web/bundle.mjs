@@ -24,6 +24,7 @@ const script = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
 
 const pictures = {};
 for (const [name, type] of [['info.jpg', 'image/jpeg'], ['coils.jpg', 'image/jpeg'],
+                            ['info_en.jpg', 'image/jpeg'], ['coils_en.jpg', 'image/jpeg'],
                             ['credit.png', 'image/png']]) {
   pictures[name] = dataUri(join(assets, name), type);
 }

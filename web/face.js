@@ -162,12 +162,15 @@
 
   // Runs what the user did on the model, then shows the result. A button
   // that hides itself ("Info" becomes "Simulation") hands the keyboard focus
-  // to the one shown in its place.
+  // to the one shown in its place, unless showing the result has placed it
+  // already (a closed log gives it back to its button).
   function act(action) {
     const focused = document.activeElement;
     action();
     mirror();
-    if (focused && focused !== document.body && focused.closest('[hidden]')) {
+    const now = document.activeElement;
+    const lost = !now || now === document.body || now.closest('[hidden]');
+    if (lost && focused && focused !== document.body && focused.closest('[hidden]')) {
       const here = controls.find((c) => inputs[c.name] === focused);
       const successor = here && controls.find((c) => c !== here && c.parent === here.parent &&
                                                c.left === here.left && c.top === here.top &&
@@ -241,7 +244,11 @@
     }
     lastState = state;
     mirrorLog(state);
-    document.getElementById('ended').hidden = !state.closed;
+    // The notice of the end takes the keyboard focus to "Neu starten".
+    const ended = document.getElementById('ended');
+    const ending = state.closed && ended.hidden;
+    ended.hidden = !state.closed;
+    if (ending) document.getElementById('restart').focus();
     root.inert = state.closed || state.asking;
     root.dataset.page = state.page;
     // What the model has done so far, for tests and teachers' own tools.
@@ -320,9 +327,14 @@
 
   function showLog(log) {
     const body = $('log-table').tBodies[0];
+    // The table is made anew; a keyboard user keeps their place in it (the
+    // same row's field or button, the row before where it was deleted).
+    const active = body.contains(document.activeElement) ? document.activeElement : null;
+    const place = active && { row: +active.closest('tr').dataset.row, tag: active.tagName };
     body.replaceChildren();
     log.rows.forEach((row, i) => {
       const tr = document.createElement('tr');
+      tr.dataset.row = i;
       if (!row.circle) tr.classList.add('marked');
       row.cells.forEach((cell, c) => {
         const td = document.createElement('td');
@@ -368,6 +380,11 @@
         body.append(note);
       }
     });
+    if (place) {
+      const row = Math.min(place.row, log.rows.length - 1);
+      const tr = body.querySelector(`tr[data-row="${row}"]`);
+      (tr?.querySelector(place.tag === 'INPUT' ? 'input' : 'button') ?? $('log-take')).focus();
+    }
     $('log-measure').disabled = !log.canMeasure;
     $('log-measure').title = log.canMeasure ? '' : texts.measureUnavailable;
     for (const id of ['log-csv', 'log-copy']) $(id).disabled = log.rows.length === 0;

@@ -338,6 +338,118 @@ test('the log panel moves aside and the plot is saved as a picture', async () =>
   await page.close();
 });
 
+// Everything without a mouse: the designed tab order (a radio group is one
+// stop, as browsers make it), a visible focus at every stop, the sliders'
+// keys with the designed steps, Enter and Space on buttons and boxes, the
+// pages and the log opened, worked and closed, and "ENDE" with its question.
+test('the whole window works by keyboard alone', async () => {
+  const page = await open();
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  const press = (key) => page.keyboard.press(key);
+  const tabTo = async (id) => {
+    for (let i = 0; i < 40 && await focused() !== id; ++i) await press('Tab');
+    assert.equal(await focused(), id);
+  };
+  const walk = [];
+  for (let stop = 0; stop < 21; ++stop) {
+    walk.push(await focused());
+    assert.notEqual(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle),
+                    'none', `no visible focus on ${walk.at(-1)}`);
+    await press('Tab');
+  }
+  assert.deepEqual(walk, ['ScrollBar1', 'ScrollBar2', 'Button3', 'Edit7', 'Edit8', 'CheckBox1',
+                          'CheckBox5', 'RadioButton2', 'CheckBox6', 'ScrollBar4', 'ScrollBar3',
+                          'ScrollBar5', 'Edit1', 'Edit2', 'Edit3', 'Button4', 'Button5', 'Button1',
+                          'Button2', 'Button7', 'Button9']);
+  await press('Shift+Tab');
+  assert.equal(await focused(), 'Button9');
+
+  await tabTo('ScrollBar1');
+  await press('ArrowDown');  // the view slider about x stands upright
+  assert.equal(await text(page, 'Edit7'), '8');
+  await press('PageDown');
+  assert.equal(await text(page, 'Edit7'), '13');
+  await press('End');
+  assert.equal(await page.$eval('#ScrollBar1', (e) => e.value), await page.$eval('#ScrollBar1', (e) => e.max));
+  await tabTo('Button3');
+  await press('Enter');  // "0"
+  assert.equal(await text(page, 'Edit7'), '0');
+  await tabTo('CheckBox1');
+  await press('Space');
+  assert.equal(await page.$eval('#CheckBox1', (e) => e.checked), true);
+  await tabTo('RadioButton2');
+  await press('ArrowRight');
+  assert.equal(await focused(), 'RadioButton3');
+  assert.equal(await page.$eval('#RadioButton3', (e) => e.checked), true);
+  await tabTo('ScrollBar4');
+  await press('Home');
+  assert.equal(await text(page, 'Edit1'), '10');
+  await press('PageDown');
+  assert.equal(await text(page, 'Edit1'), '15');
+  await press('ArrowRight');
+  assert.equal(await text(page, 'Edit1'), '16');
+  await press('PageUp');
+  assert.equal(await text(page, 'Edit1'), '11');
+  await tabTo('Button5');
+  await press('Enter');  // "Null"
+  assert.equal(await text(page, 'Edit2'), '0');
+
+  // "Info" by Enter, the coil page by Space, Escape back to the simulation.
+  await tabTo('Button1');
+  await press('Enter');
+  assert.equal(await shown(page, 'Image1'), true);
+  await tabTo('Button7');
+  await press('Space');
+  assert.equal(await shown(page, 'Image3'), true);
+  await press('Escape');
+  assert.equal(await shown(page, 'Panel4'), false);
+
+  // The log: opened with Space, a reading taken, a diameter typed, Escape.
+  await tabTo('Button9');
+  await press('Space');
+  assert.equal(await shown(page, 'log'), true);
+  assert.equal(await focused(), 'log-take');
+  await press('Enter');
+  assert.equal(await page.$$eval('#log-table tbody tr', (rows) => rows.length), 1);
+  // On to the row's diameter field ("Durchmesser messen" is off without a field).
+  const inDiameter = () => page.evaluate(() => document.activeElement.matches('#log-table input'));
+  for (let i = 0; i < 4 && !await inDiameter(); ++i) await press('Tab');
+  assert.equal(await inDiameter(), true);
+  await page.keyboard.type('9,5');
+  await press('Enter');
+  assert.equal(await page.$eval('#log-table tbody tr:nth-child(1) input', (e) => e.value), '9,5');
+  assert.equal(await inDiameter(), true);  // still in the row, though the table was made anew
+  await press('Enter');
+  await press('Tab');
+  await press('Enter');  // the row's "×"
+  assert.equal(await page.$$eval('#log-table tbody tr', (rows) => rows.length), 0);
+  assert.equal(await focused(), 'log-take');
+  await press('Enter');
+  await press('Escape');
+  assert.equal(await shown(page, 'log'), false);
+  assert.equal(await focused(), 'Button9');
+
+  // "ENDE" with an unsaved row asks; Escape and Enter on "Abbrechen" keep it.
+  await tabTo('Button2');
+  await press('Enter');
+  assert.equal(await shown(page, 'discard'), true);
+  assert.equal(await focused(), 'discard-no');
+  await press('Enter');
+  assert.equal(await shown(page, 'discard'), false);
+  assert.equal(await shown(page, 'ended'), false);
+  await tabTo('Button2');
+  await press('Enter');
+  await press('Shift+Tab');
+  assert.equal(await focused(), 'discard-yes');
+  await press('Enter');  // "Verwerfen"
+  assert.equal(await shown(page, 'ended'), true);
+  assert.equal(await focused(), 'restart');
+  await press('Space');
+  assert.equal(await shown(page, 'ended'), false);
+  assert.equal(await text(page, 'Edit1'), '250');
+  await page.close();
+});
+
 // English where the browser's first language is English or the link asks
 // for it; German otherwise, and always for a German browser without "lang".
 test('the page speaks English or German as the browser or the link asks', async () => {
@@ -347,6 +459,10 @@ test('the page speaks English or German as the browser or the link asks', async 
   assert.equal(await english.title(), 'The fine-beam tube: determining e/m');
   assert.equal(await english.$eval('html', (e) => e.lang), 'en');
   assert.equal(await text(english, 'Edit2'), '1.1');
+  const picture = (page, name) => page.evaluate((n) => FADENSTRAHLROHR_PICTURES[n], name);
+  assert.equal(await english.$eval('#Image1', (e) => e.src), await picture(english, 'info_en.jpg'));
+  assert.equal(await english.$eval('#Image3', (e) => e.src), await picture(english, 'coils_en.jpg'));
+  assert.notEqual(await picture(english, 'info_en.jpg'), await picture(english, 'info.jpg'));
   await english.click('#Button9');
   assert.equal(await english.$eval('#log-take', (e) => e.textContent), 'Take reading');
   await english.click('#log-take');
