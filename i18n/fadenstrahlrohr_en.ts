@@ -436,4 +436,148 @@
         <translation>%1 against %2</translation>
     </message>
 </context>
+<context>
+    <name>Range</name>
+    <message>
+        <source>%1 bis %2 Volt in ganzen Volt</source>
+        <translation>%1 to %2 volts in whole volts</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 Ampere in Schritten von %3</source>
+        <translation>%1 to %2 amperes in steps of %3</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 Grad in Schritten von %3</source>
+        <translation>%1 to %2 degrees in steps of %3</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 ganze Grad</source>
+        <translation>%1 to %2 whole degrees</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 Pixel</source>
+        <translation>%1 to %2 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshot</name>
+    <message>
+        <source>%1 lässt sich nicht schreiben: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Kodieren misslungen</source>
+        <translation>encoding failed</translation>
+    </message>
+    <message>
+        <source>Beschleunigungsspannung</source>
+        <translation>accelerating voltage</translation>
+    </message>
+    <message>
+        <source>Spulenstrom</source>
+        <translation>coil current</translation>
+    </message>
+    <message>
+        <source> (1,1 oder 1.1)</source>
+        <translation> (1.1 or 1,1)</translation>
+    </message>
+    <message>
+        <source>; Dezimalkomma
+                     oder -punkt</source>
+        <translation>; decimal point
+                     or comma</translation>
+    </message>
+    <message>
+        <source>GRAD</source>
+        <translation>DEG</translation>
+    </message>
+    <message>
+        <source>Winkel der Kanone gegen die Senkrechte</source>
+        <translation>gun angle against the vertical</translation>
+    </message>
+    <message>
+        <source>Ansichtsregler „%1“</source>
+        <translation>view slider &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Strahlbreite</source>
+        <translation>beam width</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ liegt zwischen zwei Schritten des Reglers; erlaubt: %3</source>
+        <translation>%1: &apos;%2&apos; is off the slider&apos;s step; allowed: %3</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist keine Zahl; erlaubt: %3</source>
+        <translation>%1: &apos;%2&apos; is not a number; allowed: %3</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ liegt außerhalb des Bereichs; erlaubt: %3</source>
+        <translation>%1: &apos;%2&apos; is out of range; allowed: %3</translation>
+    </message>
+    <message>
+        <source>Aufruf: fadenstrahlrohr-snapshot --out DATEI [Optionen]
+
+Zeichnet, was das Fenster des Fadenstrahlrohrs zeigt, vom Zustand beim Start aus, und
+schreibt es in DATEI (.png, .jpg, .jpeg oder .bmp): das Bild der Röhre mit 600 x 600
+Pixeln oder, mit --window oder --page, das ganze Fenster.
+
+</source>
+        <translation>usage: fadenstrahlrohr-snapshot --out FILE [options]
+
+Draws what the Fadenstrahlrohr window shows, starting from its start-up state, and
+writes it to FILE (.png, .jpg, .jpeg or .bmp): the 600 x 600 picture of the tube,
+or the whole window with --window or --page.
+
+</translation>
+    </message>
+    <message>
+        <source>  --axes             das Koordinatensystem zeigen
+  --no-x-axis, --no-y-axis, --no-z-axis
+                     eine einzelne Achse ausblenden
+  --no-cube          den Würfel ausblenden
+  --coils            die Helmholtz-Spulen zeigen
+</source>
+        <translation>  --axes             show the coordinate system
+  --no-x-axis, --no-y-axis, --no-z-axis
+                     untick a single axis
+  --no-cube          hide the reference cube
+  --coils            show the Helmholtz coils
+</translation>
+    </message>
+    <message>
+        <source>  --window           das ganze Fenster schreiben statt des Bildes
+  --page info|coils  das ganze Fenster mit dieser Informationsseite schreiben
+  --help             diesen Text zeigen
+</source>
+        <translation>  --window           write the whole window instead of the picture
+  --page info|coils  write the whole window with that information page shown
+  --help             show this text
+</translation>
+    </message>
+    <message>
+        <source>%1: zweimal angegeben; jede Option nur einmal angeben</source>
+        <translation>%1: given twice; give each option once</translation>
+    </message>
+    <message>
+        <source>%1: unbekannte Option; siehe --help</source>
+        <translation>%1: unknown option; see --help</translation>
+    </message>
+    <message>
+        <source>%1: Wert fehlt</source>
+        <translation>%1: missing value</translation>
+    </message>
+    <message>
+        <source>--page: „%1“ ist keine Seite; erlaubt: info oder coils</source>
+        <translation>--page: &apos;%1&apos; is not a page; allowed: info or coils</translation>
+    </message>
+    <message>
+        <source>--out: fehlt; die Datei nennen, die geschrieben werden soll (.png, .jpg oder .bmp)</source>
+        <translation>--out: missing; name the file to write (.png, .jpg or .bmp)</translation>
+    </message>
+    <message>
+        <source>--out: „%1“ hat keine bekannte Endung; erlaubt: .png, .jpg, .jpeg, .bmp</source>
+        <translation>--out: &apos;%1&apos; has no known extension; allowed: .png, .jpg, .jpeg, .bmp</translation>
+    </message>
+</context>
 </TS>

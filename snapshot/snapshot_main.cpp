@@ -7,7 +7,9 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +17,7 @@
 #include "app/form1_model.h"
 #include "snapshot/snapshot_options.h"
 #include "ui/form1.h"
-#include "ui/german.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -27,9 +29,25 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
   }
 }
 
+// The locale that messages follow, as the C library chooses it.
+std::string MessagesLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return value;
+  }
+  return "C";
+}
+
 int Fail(int status, const std::string& message) {
   std::fprintf(stderr, "fadenstrahlrohr-snapshot: %s\n", message.c_str());
   return status;
+}
+
+std::string CannotWrite(const fsr::app::Catalogue& texts, const std::string& file,
+                        const std::string& why) {
+  return fsr::app::Fill(
+      texts.Translate("Snapshot", FSR_TR_NOOP("Snapshot", "%1 lässt sich nicht schreiben: %2")),
+      {file, why});
 }
 
 // The frame of the tube: the model brought up as the window would be
@@ -56,22 +74,33 @@ QImage Window(const fsr::SnapshotOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fsr::ParsedSnapshot parsed =
-      fsr::ParseSnapshotArguments(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.options) return Fail(2, parsed.error);
-  const fsr::SnapshotOptions& options = *parsed.options;
-  if (options.help) {
-    std::fputs(fsr::SnapshotUsage().c_str(), stdout);
-    return 0;
-  }
-
   // No display needed, unless the user chose a platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQt);
   int qt_argc = 1;  // our options are not Qt's
   QApplication app(qt_argc, argv);
-  fsr::ui::InstallGermanQtTexts(app);
+  // Help and messages in German in a German locale, in English otherwise.
+  // The window in the pictures stays the designed German one: the English
+  // texts are asked directly, never installed. Qt's own texts (a file
+  // error) follow the messages' language.
+  const bool german = fsr::CommandLanguage(MessagesLocale()) == fsr::app::Language::German;
+  if (german) fsr::ui::InstallTexts(app, fsr::app::Language::German);
+  const std::unique_ptr<QTranslator> english(german ? nullptr : fsr::ui::LoadEnglishTexts(nullptr));
+  const fsr::ui::QtCatalogue texts =
+      english ? fsr::ui::QtCatalogue(*english) : fsr::ui::QtCatalogue(fsr::app::Language::German);
+
+  const fsr::ParsedSnapshot parsed =
+      fsr::ParseSnapshotArguments(std::vector<std::string>(argv + 1, argv + argc), texts);
+  if (!parsed.options) return Fail(2, parsed.error);
+  const fsr::SnapshotOptions& options = *parsed.options;
+  if (options.help) {
+    std::fputs(fsr::SnapshotUsage(texts).c_str(), stdout);
+    return 0;
+  }
+
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The window's own pictures are the designed German window, whatever the
+  // language of the messages.
   const QImage picture = options.window || options.page ? Window(options) : Picture(options);
 
   // Written beside the target under a temporary name and renamed when
@@ -79,15 +108,16 @@ int main(int argc, char** argv) {
   const QString path = QString::fromStdString(options.out);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return Fail(1, "cannot write " + options.out + ": " + file.errorString().toStdString());
+    return Fail(1, CannotWrite(texts, options.out, file.errorString().toStdString()));
   }
   const int quality = options.format == "jpg" ? 95 : -1;
   if (!picture.save(&file, options.format.c_str(), quality)) {
     file.cancelWriting();
-    return Fail(1, "cannot write " + options.out + ": encoding failed");
+    return Fail(1, CannotWrite(texts, options.out,
+                               texts.Translate("Snapshot", FSR_TR_NOOP("Snapshot", "Kodieren misslungen"))));
   }
   if (!file.commit()) {
-    return Fail(1, "cannot write " + options.out + ": " + file.errorString().toStdString());
+    return Fail(1, CannotWrite(texts, options.out, file.errorString().toStdString()));
   }
   return 0;
 }

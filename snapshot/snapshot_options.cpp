@@ -15,32 +15,36 @@ namespace {
 // The options that set a slider, with the slider's range taken from the
 // window's design: the user gives volts, amperes and degrees, `places`
 // decimal places per slider step, while the slider counts its own steps.
+// The texts are German sources, translated where they are shown.
 struct RangedOption {
   const char* flag;
   const char* metavar;
   const char* control;  // the scroll bar; none: the beam-width buttons
   int places;
-  const char* what;       // for the help text; %label: the slider's caption
-  const char* form;       // %min, %max and %step are filled in
+  const char* what;       // for the help text; %1: the slider's caption
+  const char* form;       // %1 to %3: smallest, largest value, one step
   const char* example;    // added to error messages
   const char* help_tail;  // added to the help line before the start value
-  const char* form_de;    // the form in German, for the notices of a link
 };
 
 constexpr RangedOption kRanged[] = {
-    {"--voltage", "V", "ScrollBar4", 0, "accelerating voltage", "%min to %max volts in whole volts",
-     "", "", "%min bis %max Volt in ganzen Volt"},
-    {"--current", "A", "ScrollBar3", 3, "coil current", "%min to %max amperes in steps of %step",
-     " (1.1 or 1,1)", "; decimal point\n                     or comma",
-     "%min bis %max Ampere in Schritten von %step"},
-    {"--angle", "DEG", "ScrollBar5", 1, "gun angle against the vertical",
-     "%min to %max degrees in steps of %step", "", "", "%min bis %max Grad in Schritten von %step"},
-    {"--rot-x", "DEG", "ScrollBar1", 0, "view slider \"%label\"", "%min to %max whole degrees", "",
-     "", "%min bis %max ganze Grad"},
-    {"--rot-y", "DEG", "ScrollBar2", 0, "view slider \"%label\"", "%min to %max whole degrees", "",
-     "", "%min bis %max ganze Grad"},
-    {"--beam-width", "N", nullptr, 0, "beam width", "%min to %max pixels", "", "",
-     "%min bis %max Pixel"},
+    {"--voltage", "V", "ScrollBar4", 0, FSR_TR_NOOP("Snapshot", "Beschleunigungsspannung"),
+     FSR_TR_NOOP("Range", "%1 bis %2 Volt in ganzen Volt"), "", ""},
+    {"--current", "A", "ScrollBar3", 3, FSR_TR_NOOP("Snapshot", "Spulenstrom"),
+     FSR_TR_NOOP("Range", "%1 bis %2 Ampere in Schritten von %3"),
+     FSR_TR_NOOP("Snapshot", " (1,1 oder 1.1)"),
+     FSR_TR_NOOP("Snapshot", "; Dezimalkomma\n                     oder -punkt")},
+    {"--angle", FSR_TR_NOOP("Snapshot", "GRAD"), "ScrollBar5", 1,
+     FSR_TR_NOOP("Snapshot", "Winkel der Kanone gegen die Senkrechte"),
+     FSR_TR_NOOP("Range", "%1 bis %2 Grad in Schritten von %3"), "", ""},
+    {"--rot-x", FSR_TR_NOOP("Snapshot", "GRAD"), "ScrollBar1", 0,
+     FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"), FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
+     "", ""},
+    {"--rot-y", FSR_TR_NOOP("Snapshot", "GRAD"), "ScrollBar2", 0,
+     FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"), FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
+     "", ""},
+    {"--beam-width", "N", nullptr, 0, FSR_TR_NOOP("Snapshot", "Strahlbreite"),
+     FSR_TR_NOOP("Range", "%1 bis %2 Pixel"), "", ""},
 };
 
 // A count of slider steps as a decimal number: 1100 steps of 0.001 is "1.1".
@@ -58,13 +62,6 @@ std::string Decimal(long long steps, int places) {
   return steps < 0 ? "-" + text : text;
 }
 
-void Replace(std::string& text, const std::string& key, const std::string& value) {
-  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
-    text.replace(at, key.size(), value);
-    at += value.size();
-  }
-}
-
 struct Range {
   long long min, max, start;  // in slider steps
 };
@@ -75,30 +72,33 @@ Range RangeOf(const RangedOption& option) {
   return {r.min, r.max, r.start};
 }
 
-// "10 to 400 volts in whole volts", from the slider's range; in German with
-// decimal commas.
-std::string Form(const RangedOption& option, bool german = false) {
+// "10 bis 400 Volt in ganzen Volt", from the slider's range, in the
+// catalogue's language with its decimal sign.
+std::string Form(const RangedOption& option, const app::Catalogue& texts) {
   const Range range = RangeOf(option);
-  std::string form = german ? option.form_de : option.form;
   const auto number = [&](long long steps) {
     std::string text = Decimal(steps, option.places);
-    if (german) std::replace(text.begin(), text.end(), '.', ',');
+    if (texts.language() == app::Language::German)
+      std::replace(text.begin(), text.end(), '.', ',');
     return text;
   };
-  Replace(form, "%min", number(range.min));
-  Replace(form, "%max", number(range.max));
-  Replace(form, "%step", number(1));
-  return form;
+  return app::Fill(texts.Translate("Range", option.form),
+                   {number(range.min), number(range.max), number(1)});
+}
+
+// A text of the command in the catalogue's language; nothing stays nothing.
+std::string Said(const app::Catalogue& texts, const char* source) {
+  return *source ? texts.Translate("Snapshot", source) : std::string();
 }
 
 // What the option sets; a view slider by the caption of its field's label.
-std::string What(const RangedOption& option) {
-  std::string what = option.what;
+std::string What(const RangedOption& option, const app::Catalogue& texts) {
+  std::string caption;
   if (option.control) {
     const bool about_x = std::string(option.control) == "ScrollBar1";
-    Replace(what, "%label", std::string(app::Design(about_x ? "Label13" : "Label14").caption));
+    caption = texts.Translate("Form1", app::Design(about_x ? "Label13" : "Label14").caption);
   }
-  return what;
+  return app::Fill(Said(texts, option.what), {caption});
 }
 
 enum class Fault { kNone, kNotANumber, kOffStep, kOutOfRange };
@@ -117,15 +117,18 @@ std::optional<int> ReadRanged(const RangedOption& option, const std::string& val
 
 // Parses `value` for `option`; on failure returns nothing and the message.
 std::optional<int> ParseRanged(const RangedOption& option, const std::string& value,
-                               std::string* error) {
+                               const app::Catalogue& texts, std::string* error) {
   Fault fault = Fault::kNone;
   const std::optional<int> steps = ReadRanged(option, value, &fault);
-  const std::string what = fault == Fault::kOffStep      ? "off the slider's step"
-                           : fault == Fault::kNotANumber ? "not a number"
-                                                         : "out of range";
+  const char* sentence =
+      fault == Fault::kOffStep
+          ? FSR_TR_NOOP("Snapshot", "%1: „%2“ liegt zwischen zwei Schritten des Reglers; erlaubt: %3")
+      : fault == Fault::kNotANumber
+          ? FSR_TR_NOOP("Snapshot", "%1: „%2“ ist keine Zahl; erlaubt: %3")
+          : FSR_TR_NOOP("Snapshot", "%1: „%2“ liegt außerhalb des Bereichs; erlaubt: %3");
   if (!steps) {
-    *error = std::string(option.flag) + ": '" + value + "' is " + what +
-             "; allowed: " + Form(option) + option.example;
+    *error = app::Fill(Said(texts, sentence),
+                       {option.flag, value, Form(option, texts) + Said(texts, option.example)});
   }
   return steps;
 }
@@ -143,32 +146,46 @@ std::string Padded(std::string text, std::size_t width) {
 
 }  // namespace
 
-std::string SnapshotUsage() {
-  std::string usage =
-      "usage: fadenstrahlrohr-snapshot --out FILE [options]\n"
+std::string SnapshotUsage(const app::Catalogue& texts) {
+  const auto T = [&texts](const char* source) { return Said(texts, source); };
+  std::string usage = T(FSR_TR_NOOP(
+      "Snapshot",
+      "Aufruf: fadenstrahlrohr-snapshot --out DATEI [Optionen]\n"
       "\n"
-      "Draws what the Fadenstrahlrohr window shows, starting from its start-up state, and\n"
-      "writes it to FILE (.png, .jpg, .jpeg or .bmp): the 600 x 600 picture of the tube,\n"
-      "or the whole window with --window or --page.\n"
-      "\n";
-  const auto line = [&usage](const RangedOption& o) {
-    usage += "  " + Padded(std::string(o.flag) + " " + o.metavar, 19) + What(o) + ", " + Form(o) +
-             o.help_tail + " (" + Decimal(RangeOf(o).start, o.places) + ")\n";
+      "Zeichnet, was das Fenster des Fadenstrahlrohrs zeigt, vom Zustand beim Start aus, und\n"
+      "schreibt es in DATEI (.png, .jpg, .jpeg oder .bmp): das Bild der Röhre mit 600 x 600\n"
+      "Pixeln oder, mit --window oder --page, das ganze Fenster.\n"
+      "\n"));
+  const auto line = [&](const RangedOption& o) {
+    std::string start = Decimal(RangeOf(o).start, o.places);
+    if (texts.language() == app::Language::German)
+      std::replace(start.begin(), start.end(), '.', ',');
+    usage += "  " + Padded(std::string(o.flag) + " " + T(o.metavar), 19) + What(o, texts) + ", " +
+             Form(o, texts) + T(o.help_tail) + " (" + start + ")\n";
   };
   for (int k = 0; k < 5; ++k)  // the five sliders
     line(kRanged[k]);
-  usage +=
-      "  --axes             show the coordinate system\n"
-      "  --no-x-axis, --no-y-axis, --no-z-axis\n"
-      "                     untick a single axis\n"
-      "  --no-cube          hide the reference cube\n"
-      "  --coils            show the Helmholtz coils\n";
+  usage += T(FSR_TR_NOOP("Snapshot",
+                         "  --axes             das Koordinatensystem zeigen\n"
+                         "  --no-x-axis, --no-y-axis, --no-z-axis\n"
+                         "                     eine einzelne Achse ausblenden\n"
+                         "  --no-cube          den Würfel ausblenden\n"
+                         "  --coils            die Helmholtz-Spulen zeigen\n"));
   line(kRanged[5]);
-  usage +=
-      "  --window           write the whole window instead of the picture\n"
-      "  --page info|coils  write the whole window with that information page shown\n"
-      "  --help             show this text\n";
+  usage += T(FSR_TR_NOOP(
+      "Snapshot",
+      "  --window           das ganze Fenster schreiben statt des Bildes\n"
+      "  --page info|coils  das ganze Fenster mit dieser Informationsseite schreiben\n"
+      "  --help             diesen Text zeigen\n"));
   return usage;
+}
+
+app::Language CommandLanguage(std::string_view locale) {
+  const bool german = locale.size() >= 2 && std::tolower(static_cast<unsigned char>(locale[0])) == 'd' &&
+                      std::tolower(static_cast<unsigned char>(locale[1])) == 'e' &&
+                      (locale.size() == 2 || locale[2] == '_' || locale[2] == '-' ||
+                       locale[2] == '.' || locale[2] == '@');
+  return german ? app::Language::German : app::Language::English;
 }
 
 std::optional<long long> ParseDecimal(const std::string& text, int places, bool* off_step) {
@@ -203,10 +220,12 @@ std::optional<long long> ParseDecimal(const std::string& text, int places, bool*
   return negative ? -value : value;
 }
 
-ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args) {
+ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
+                                      const app::Catalogue& texts) {
   SnapshotOptions o;
   std::set<std::string> seen;
   const auto fail = [](std::string message) { return ParsedSnapshot{std::nullopt, message}; };
+  const auto T = [&texts](const char* source) { return Said(texts, source); };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     if (flag == "--help") {
@@ -215,7 +234,9 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args) {
       return {help, ""};
     }
     if (!seen.insert(flag).second && flag.rfind("--", 0) == 0) {
-      return fail(flag + ": given twice; give each option once");
+      return fail(app::Fill(
+          T(FSR_TR_NOOP("Snapshot", "%1: zweimal angegeben; jede Option nur einmal angeben")),
+          {flag}));
     }
     const std::pair<const char*, bool*> switches[] = {
         {"--axes", &o.axes},           {"--no-x-axis", &o.no_x_axis}, {"--no-y-axis", &o.no_y_axis},
@@ -236,23 +257,33 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args) {
       if (flag == kRanged[k].flag) ranged = &kRanged[k], target = targets[k];
     }
     const bool takes_value = ranged || flag == "--out" || flag == "--page";
-    if (!takes_value) return fail(flag + ": unknown option; see --help");
-    if (i + 1 >= args.size()) return fail(flag + ": missing value");
+    if (!takes_value) {
+      return fail(app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: unbekannte Option; siehe --help")),
+                            {flag}));
+    }
+    if (i + 1 >= args.size())
+      return fail(app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: Wert fehlt")), {flag}));
     const std::string& value = args[++i];
     if (ranged) {
       std::string error;
-      *target = ParseRanged(*ranged, value, &error);
+      *target = ParseRanged(*ranged, value, texts, &error);
       if (!*target) return fail(error);
     } else if (flag == "--page") {
       if (value != "info" && value != "coils") {
-        return fail("--page: '" + value + "' is not a page; allowed: info or coils");
+        return fail(app::Fill(
+            T(FSR_TR_NOOP("Snapshot", "--page: „%1“ ist keine Seite; erlaubt: info oder coils")),
+            {value}));
       }
       o.page = value;
     } else {
       o.out = value;
     }
   }
-  if (o.out.empty()) return fail("--out: missing; name the file to write (.png, .jpg or .bmp)");
+  if (o.out.empty()) {
+    return fail(T(FSR_TR_NOOP(
+        "Snapshot", "--out: fehlt; die Datei nennen, die geschrieben werden soll (.png, .jpg "
+                    "oder .bmp)")));
+  }
   const std::size_t dot = o.out.rfind('.');
   const std::string extension = dot == std::string::npos ? "" : Lower(o.out.substr(dot + 1));
   if (extension == "png" || extension == "bmp") {
@@ -260,7 +291,9 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args) {
   } else if (extension == "jpg" || extension == "jpeg") {
     o.format = "jpg";
   } else {
-    return fail("--out: '" + o.out + "' has no known extension; allowed: .png, .jpg, .jpeg, .bmp");
+    return fail(app::Fill(T(FSR_TR_NOOP("Snapshot", "--out: „%1“ hat keine bekannte Endung; "
+                                                    "erlaubt: .png, .jpg, .jpeg, .bmp")),
+                          {o.out}));
   }
   return {o, ""};
 }
@@ -322,7 +355,6 @@ std::string Quotable(std::string_view text) {
 
 ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
   const auto T = [&texts](const char* source) { return texts.Translate("Link", source); };
-  const bool german = texts.language() == app::Language::German;
   ParsedLink link;
   if (!query.empty() && query.front() == '?') query.remove_prefix(1);
   SnapshotOptions& o = link.options;
@@ -373,7 +405,7 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
       Fault fault = Fault::kNone;
       *targets[k] = ReadRanged(kRanged[k], *value, &fault);
       if (!*targets[k]) {
-        ignore(app::Fill(T(FSR_TR_NOOP("Link", "erlaubt sind %1.")), {Form(kRanged[k], german)}));
+        ignore(app::Fill(T(FSR_TR_NOOP("Link", "erlaubt sind %1.")), {Form(kRanged[k], texts)}));
       }
     }
     if (*key == "page") {

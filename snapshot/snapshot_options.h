@@ -35,7 +35,9 @@ struct ParsedSnapshot {
   std::string error;  // empty when options are set
 };
 
-ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args);
+// Messages in the catalogue's language.
+ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
+                                      const app::Catalogue& texts = app::German());
 
 // A decimal number with '.' or ',' as separator, as an exact integer count of
 // 10^-places units ("1,1" with 3 places is 1100); nothing when the text is
@@ -43,8 +45,13 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args);
 // zeros (`off_step` is then set).
 std::optional<long long> ParseDecimal(const std::string& text, int places, bool* off_step);
 
-// The --help text, with the ranges and start values of the window's sliders.
-std::string SnapshotUsage();
+// The --help text, with the ranges and start values of the window's sliders,
+// in the catalogue's language.
+std::string SnapshotUsage(const app::Catalogue& texts = app::German());
+
+// The command's language: German in a German locale ("de_DE.UTF-8", "de_AT"),
+// English in every other, "C" included.
+app::Language CommandLanguage(std::string_view locale);
 
 // Applies the options to a model in its start-up state, in the order of the
 // help text, as a user would set the controls.

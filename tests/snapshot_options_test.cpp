@@ -86,7 +86,8 @@ TEST(ParseSnapshotArguments, RangesAreTheSlidersRanges) {
     for (int steps : {min - 1, max + 1}) {
       const ParsedSnapshot bad = Parse({"--out", "a.png", o.flag, text(steps, o.places)});
       EXPECT_FALSE(bad.options) << o.flag << " " << text(steps, o.places);
-      EXPECT_NE(bad.error.find("is out of range; allowed: "), std::string::npos) << bad.error;
+      EXPECT_NE(bad.error.find("liegt außerhalb des Bereichs; erlaubt: "), std::string::npos)
+          << bad.error;
     }
   }
 }
@@ -96,18 +97,19 @@ TEST(ParseSnapshotArguments, SaysWhatIsWrong) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"--out", "a.png", "--colour"}, "--colour: unknown option"},
-      {{"--out", "a.png", "--voltage"}, "--voltage: missing value"},
-      {{"--out", "a.png", "--voltage", "401"}, "'401' is out of range; allowed: 10 to 400 volts"},
+      {{"--out", "a.png", "--colour"}, "--colour: unbekannte Option; siehe --help"},
+      {{"--out", "a.png", "--voltage"}, "--voltage: Wert fehlt"},
+      {{"--out", "a.png", "--voltage", "401"},
+       "--voltage: „401“ liegt außerhalb des Bereichs; erlaubt: 10 bis 400 Volt in ganzen Volt"},
       {{"--out", "a.png", "--current", "0.0005"},
-       "'0.0005' is off the slider's step; allowed: -5 to 5 amperes in steps of 0.001 (1.1 or "
-       "1,1)"},
-      {{"--out", "a.png", "--angle", "x"}, "'x' is not a number; allowed: -90 to 90 degrees"},
-      {{"--out", "a.png", "--beam-width", "6"}, "allowed: 1 to 5 pixels"},
-      {{"--out", "a.png", "--axes", "--axes"}, "--axes: given twice"},
-      {{"--out", "a.png", "--page", "help"}, "allowed: info or coils"},
-      {{"--out", "a.gif"}, "no known extension"},
-      {{"--voltage", "300"}, "--out: missing"},
+       "„0.0005“ liegt zwischen zwei Schritten des Reglers; erlaubt: -5 bis 5 Ampere in "
+       "Schritten von 0,001 (1,1 oder 1.1)"},
+      {{"--out", "a.png", "--angle", "x"}, "„x“ ist keine Zahl; erlaubt: -90 bis 90 Grad"},
+      {{"--out", "a.png", "--beam-width", "6"}, "erlaubt: 1 bis 5 Pixel"},
+      {{"--out", "a.png", "--axes", "--axes"}, "--axes: zweimal angegeben"},
+      {{"--out", "a.png", "--page", "help"}, "erlaubt: info oder coils"},
+      {{"--out", "a.gif"}, "„a.gif“ hat keine bekannte Endung"},
+      {{"--voltage", "300"}, "--out: fehlt"},
   };
   for (const auto& c : cases) {
     const ParsedSnapshot p = Parse(c.args);
@@ -116,18 +118,33 @@ TEST(ParseSnapshotArguments, SaysWhatIsWrong) {
   }
 }
 
+TEST(CommandLanguage, GermanInAGermanLocaleOnly) {
+  const struct {
+    const char* locale;
+    app::Language language;
+  } cases[] = {{"de_DE.UTF-8", app::Language::German}, {"de", app::Language::German},
+               {"de_AT", app::Language::German},       {"de_CH.UTF-8@euro", app::Language::German},
+               {"C", app::Language::English},          {"C.UTF-8", app::Language::English},
+               {"", app::Language::English},           {"en_US.UTF-8", app::Language::English},
+               {"fr_FR", app::Language::English},      {"dex", app::Language::English},
+               {"nl_DE", app::Language::English}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CommandLanguage(c.locale), c.language) << c.locale;
+  }
+}
+
 TEST(SnapshotUsage, ListsEveryOptionWithRangeAndStartValue) {
   const std::string usage = SnapshotUsage();
   for (const char* line :
-       {"  --voltage V        accelerating voltage, 10 to 400 volts in whole volts (250)\n",
-        "  --current A        coil current, -5 to 5 amperes in steps of 0.001; decimal point\n"
-        "                     or comma (1.1)\n",
-        "  --angle DEG        gun angle against the vertical, -90 to 90 degrees in steps of 0.1 "
-        "(0)\n",
-        "  --rot-x DEG        view slider \"um die x-Achse\", -180 to 180 whole degrees (7)\n",
-        "  --rot-y DEG        view slider \"links <-> rechts\", -180 to 180 whole degrees (-16)\n",
-        "  --beam-width N     beam width, 1 to 5 pixels (2)\n", "  --page info|coils  ",
-        "  --help             show this text\n"}) {
+       {"  --voltage V        Beschleunigungsspannung, 10 bis 400 Volt in ganzen Volt (250)\n",
+        "  --current A        Spulenstrom, -5 bis 5 Ampere in Schritten von 0,001; Dezimalkomma\n"
+        "                     oder -punkt (1,1)\n",
+        "  --angle GRAD       Winkel der Kanone gegen die Senkrechte, -90 bis 90 Grad in Schritten "
+        "von 0,1 (0)\n",
+        "  --rot-x GRAD       Ansichtsregler „um die x-Achse“, -180 bis 180 ganze Grad (7)\n",
+        "  --rot-y GRAD       Ansichtsregler „links <-> rechts“, -180 bis 180 ganze Grad (-16)\n",
+        "  --beam-width N     Strahlbreite, 1 bis 5 Pixel (2)\n", "  --page info|coils  ",
+        "  --help             diesen Text zeigen\n"}) {
     EXPECT_NE(usage.find(line), std::string::npos) << line;
   }
 }

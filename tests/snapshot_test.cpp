@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -18,9 +19,16 @@ struct SnapshotRun {
   std::string out, err;
 };
 
-// Runs the real fadenstrahlrohr-snapshot; relative --out paths land in `dir`.
-SnapshotRun Snapshot(const QTemporaryDir& dir, const QStringList& args) {
+// Runs the real fadenstrahlrohr-snapshot in `locale`; relative --out paths
+// land in `dir`.
+SnapshotRun Snapshot(const QTemporaryDir& dir, const QStringList& args,
+                     const QString& locale = QStringLiteral("C.UTF-8")) {
   QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("LC_MESSAGES"));
+  environment.remove(QStringLiteral("LANG"));
+  environment.insert(QStringLiteral("LC_ALL"), locale);
+  process.setProcessEnvironment(environment);
   process.setWorkingDirectory(dir.path());
   process.start(QStringLiteral(FSR_SNAPSHOT_PATH), args);
   EXPECT_TRUE(process.waitForFinished(30000));
@@ -166,6 +174,35 @@ TEST(Snapshot, HelpListsTheUnits) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("usage: fadenstrahlrohr-snapshot --out FILE"), std::string::npos);
   EXPECT_NE(run.out.find("-5 to 5 amperes in steps of 0.001"), std::string::npos);
+}
+
+// Help and messages in German in a German locale, in English in every other.
+TEST(Snapshot, SpeaksGermanInAGermanLocaleOnly) {
+  QTemporaryDir dir;
+  const struct {
+    const char* locale;
+    const char* help;
+    const char* error;
+  } cases[] = {
+      {"de_DE.UTF-8", "Aufruf: fadenstrahlrohr-snapshot --out DATEI",
+       "--voltage: „401“ liegt außerhalb des Bereichs; erlaubt: 10 bis 400 Volt in ganzen Volt"},
+      {"de_AT", "-5 bis 5 Ampere in Schritten von 0,001", "--voltage: „401“"},
+      {"en_GB.UTF-8", "usage: fadenstrahlrohr-snapshot --out FILE",
+       "--voltage: '401' is out of range; allowed: 10 to 400 volts in whole volts"},
+      {"fr_FR.UTF-8", "-5 to 5 amperes in steps of 0.001", "'401' is out of range"},
+      {"C", "  --angle DEG        gun angle", "is out of range"},
+  };
+  for (const auto& c : cases) {
+    const QString locale = QString::fromUtf8(c.locale);
+    EXPECT_NE(Snapshot(dir, {"--help"}, locale).out.find(c.help), std::string::npos) << c.locale;
+    const std::string error = Snapshot(dir, {"--out", "a.png", "--voltage", "401"}, locale).err;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  // A file that cannot be written, in German throughout.
+  const std::string failed =
+      Snapshot(dir, {"--out", "no/such/dir/a.png"}, QStringLiteral("de_DE.UTF-8")).err;
+  EXPECT_NE(failed.find("no/such/dir/a.png lässt sich nicht schreiben: "), std::string::npos)
+      << failed;
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ namespace fsr::ui {
 std::string QtCatalogue::Translate(std::string_view context, std::string_view source) const {
   if (language_ == app::Language::German) return std::string(source);
   const std::string c(context), s(source);
-  return QCoreApplication::translate(c.c_str(), s.c_str()).toStdString();
+  if (!own_) return QCoreApplication::translate(c.c_str(), s.c_str()).toStdString();
+  const QString translated = own_->translate(c.c_str(), s.c_str());
+  return translated.isEmpty() ? s : translated.toStdString();
 }
 
 app::Language SystemLanguage() {

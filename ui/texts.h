@@ -16,11 +16,16 @@ namespace fsr::ui {
 class QtCatalogue final : public app::Catalogue {
  public:
   explicit QtCatalogue(app::Language language) : language_(language) {}
+  // English from `english` alone, which need not be installed: the snapshot
+  // command speaks the user's language beside the designed German window.
+  explicit QtCatalogue(const QTranslator& english)
+      : language_(app::Language::English), own_(&english) {}
   app::Language language() const override { return language_; }
   std::string Translate(std::string_view context, std::string_view source) const override;
 
  private:
   app::Language language_;
+  const QTranslator* own_ = nullptr;
 };
 
 // The language of the user's first UI language (English or German).
