@@ -22,6 +22,7 @@ struct FormState {
   bool closed = false;             // "ENDE": the window is to close
   bool log_open = false;           // the measurement log is shown
   bool asking_to_discard = false;  // "Messprotokoll verwerfen?" waits for an answer
+  bool high_contrast = false;      // captions in the high-contrast view's colours
 };
 
 // The window's behaviour without any widget: its state, the simulation model
@@ -56,6 +57,10 @@ class Form1Model {
   // Escape: an information page shown goes back to the simulation, as its
   // "Simulation" button does.
   void EscapePressed();
+  // The high-contrast view (Ctrl+K, or the system's or browser's setting):
+  // captions in TextColour(…, true); the picture and the behaviour stay.
+  void SetHighContrast(bool on) { state_.high_contrast = on; }
+  void ToggleHighContrast() { state_.high_contrast = !state_.high_contrast; }
 
   // The state, by control name.
   const FormState& state() const { return state_; }

@@ -1,6 +1,7 @@
 #include "app/form_design.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -217,6 +218,34 @@ std::size_t IndexOf(std::string_view name) {
 
 const ControlDesign& Design(std::string_view name) {
   return kForm1[IndexOf(name)];
+}
+
+double ContrastRatio(Rgb a, Rgb b) {
+  const auto luminance = [](Rgb rgb) {
+    const auto linear = [](int channel) {
+      const double c = channel / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(RedOf(rgb)) + 0.7152 * linear(GreenOf(rgb)) +
+           0.0722 * linear(BlueOf(rgb));
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb GroundOf(const ControlDesign& control) {
+  for (const ControlDesign* c = &control;; c = &Design(c->parent)) {
+    if (c->face) return *c->face;
+    if (c->kind == Kind::Form) return MakeRgb(240, 240, 240);  // the platform's face
+  }
+}
+
+std::optional<Rgb> TextColour(const ControlDesign& control, bool high_contrast) {
+  constexpr double kEnough = 7.0;
+  if (!high_contrast || !control.text) return control.text;
+  const Rgb ground = GroundOf(control);
+  if (ContrastRatio(*control.text, ground) >= kEnough) return control.text;
+  return ContrastRatio(kBlack, ground) >= ContrastRatio(kWhite, ground) ? kBlack : kWhite;
 }
 
 std::string PictureFile(const ControlDesign& image, Language language) {

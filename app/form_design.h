@@ -77,6 +77,21 @@ std::span<const ControlDesign> Form1Design();
 const ControlDesign& Design(std::string_view name);
 std::size_t IndexOf(std::string_view name);
 
+// The contrast ratio of two colours, 1 to 21, from their relative
+// luminance in sRGB as readability guidelines define it ((L1 + 0.05) /
+// (L2 + 0.05), the lighter over the darker).
+double ContrastRatio(Rgb a, Rgb b);
+
+// The colour a control's caption is drawn on: its own face, or the nearest
+// face among its parents.
+Rgb GroundOf(const ControlDesign& control);
+
+// A caption's colour in the designed view or in the high-contrast view. The
+// high-contrast view keeps every designed colour that reaches 7:1 against its
+// ground and replaces the others by black or white, whichever contrasts more
+// (the white captions on the light grey groups become black).
+std::optional<Rgb> TextColour(const ControlDesign& control, bool high_contrast);
+
 // The file in assets/ that an image shows in `language`: the information
 // pages have words and come in each language ("info_en.jpg"); a picture
 // without words is the same in all.

@@ -300,6 +300,29 @@ TEST_F(Form1Test, TheWholeWindowWorksByKeyboardAlone) {
   EXPECT_FALSE(form->isVisible());
 }
 
+// Ctrl+K switches the high-contrast view and back: the white captions on the
+// light grey group turn black; the picture stays as it was.
+TEST_F(Form1Test, CtrlKSwitchesTheHighContrastView) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->ScrollBar4->setFocus();
+  const auto caption = [&](const char* name) {
+    return form->findChild<QWidget*>(name)->palette().color(QPalette::WindowText);
+  };
+  const QImage picture = form->grab(form->PaintBox1->geometry()).toImage();
+  EXPECT_EQ(caption("CheckBox1"), QColor(Qt::white));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+  EXPECT_TRUE(form->model().state().high_contrast);
+  EXPECT_EQ(caption("CheckBox1"), QColor(Qt::black));
+  EXPECT_EQ(caption("RadioButton2"), QColor(Qt::black));
+  EXPECT_EQ(caption("Label8"), QColor(Qt::white));  // white on dark grey reads well already
+  EXPECT_EQ(form->grab(form->PaintBox1->geometry()).toImage(), picture);
+  form->Edit1->setFocus();  // a field does not keep the key for itself
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+  EXPECT_FALSE(form->model().state().high_contrast);
+  EXPECT_EQ(caption("CheckBox1"), QColor(Qt::white));
+}
+
 // The texts of a context menu, without accelerator marks and shortcuts.
 QStringList Texts(const QMenu& menu) {
   QStringList texts;

@@ -88,5 +88,44 @@ TEST(Form1Design, PicturesWithWordsComeInTheUsersLanguage) {
   }
 }
 
+TEST(Contrast, RatiosAsReadabilityGuidelinesDefineThem) {
+  const struct {
+    Rgb a, b;
+    double ratio;
+  } cases[] = {
+      {MakeRgb(255, 255, 255), MakeRgb(0, 0, 0), 21.0},
+      {MakeRgb(0, 0, 0), MakeRgb(255, 255, 255), 21.0},
+      {MakeRgb(167, 167, 167), MakeRgb(167, 167, 167), 1.0},
+      {MakeRgb(255, 255, 255), MakeRgb(167, 167, 167), 2.41},  // the designed check boxes
+      {MakeRgb(0, 0, 0), MakeRgb(167, 167, 167), 8.73},
+      {MakeRgb(255, 255, 255), MakeRgb(82, 82, 82), 7.81},
+      {MakeRgb(255, 0, 0), MakeRgb(255, 255, 255), 4.00},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01);
+  }
+}
+
+// The designed view keeps every designed colour; the high-contrast view
+// brings every caption to 7:1 at least and changes no caption that had it.
+TEST(Contrast, TheHighContrastViewMakesEveryCaptionReadable) {
+  int changed = 0;
+  for (const ControlDesign& d : Form1Design()) {
+    EXPECT_EQ(TextColour(d, false), d.text) << d.name;
+    if (!d.text) continue;
+    const Rgb high = *TextColour(d, true);
+    EXPECT_GE(ContrastRatio(high, GroundOf(d)), 7.0) << d.name;
+    if (ContrastRatio(*d.text, GroundOf(d)) >= 7.0) {
+      EXPECT_EQ(high, *d.text) << d.name;
+    }
+    changed += high != *d.text;
+  }
+  EXPECT_GT(changed, 0);
+  EXPECT_EQ(*TextColour(Design("CheckBox1"), true), MakeRgb(0, 0, 0));
+  EXPECT_EQ(*TextColour(Design("RadioButton3"), true), MakeRgb(0, 0, 0));
+  EXPECT_EQ(GroundOf(Design("RadioButton3")), MakeRgb(167, 167, 167));  // its group's face
+  EXPECT_EQ(*TextColour(Design("Label8"), true), MakeRgb(255, 255, 255));
+}
+
 }  // namespace
 }  // namespace fsr::app

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -58,6 +59,11 @@ TForm1::TForm1(QWidget* parent, const app::Catalogue& texts)
   Mirror();
   for (QWidget* control : widgets_)
     Forward(control);
+  // Ctrl+K switches the high-contrast view, in the log window too.
+  auto* contrast = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+  contrast->setContext(Qt::ApplicationShortcut);
+  connect(contrast, &QShortcut::activated, this,
+          [this] { Act([](app::Form1Model& m) { m.ToggleHighContrast(); }); });
   // "Messprotokoll" also brings an open log that lies behind to the front.
   connect(Button9, &QPushButton::clicked, this, [this] {
     Log->raise();
@@ -259,7 +265,9 @@ void TForm1::Mirror() {
     }
     const bool hidden = !s.visible[i];
     if (w->isHidden() != hidden) w->setHidden(hidden);
+    if (s.high_contrast != high_contrast_shown_) ui::ShowTextColour(w, design[i], s.high_contrast);
   }
+  high_contrast_shown_ = s.high_contrast;
   // What a screen reader says of the sliders' values and of the picture.
   for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5}) {
     const QString value =

@@ -77,6 +77,7 @@ class TForm1 : public QWidget {
   app::Form1Model model_;
   std::vector<QWidget*> widgets_;  // indexed like the design table; [0] is the window
   bool shown_ = false;
+  bool high_contrast_shown_ = false;
   bool log_placed_ = false;
   bool asking_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "ui/form1.h"
 #include "ui/texts.h"
+#include "ui/widgets.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   const fsr::ui::QtCatalogue texts(language);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   fsr::TForm1 Form1(nullptr, texts);
+  // The high-contrast view where the desktop asks for it; Ctrl+K switches.
+  if (fsr::ui::SystemWantsHighContrast())
+    Form1.Act([](fsr::app::Form1Model& m) { m.SetHighContrast(true); });
   Form1.showMaximized();
   return app.exec();
 }

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 
 namespace fsr::ui {
 
@@ -24,19 +26,6 @@ QColor ToQColor(Rgb rgb) {
 QString Caption(const app::ControlDesign& d) {
   const std::string source(d.caption);
   return QCoreApplication::translate("Form1", source.c_str());
-}
-
-// The caption colour. Check boxes and radio buttons draw their mark in the
-// text colour, so they take the colour for the caption only.
-void SetTextColour(QWidget* w, const app::ControlDesign& d) {
-  if (!d.text) return;
-  const QColor colour = ToQColor(*d.text);
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, colour);
-  p.setColor(QPalette::ButtonText, colour);
-  const bool has_mark = d.kind == app::Kind::CheckBox || d.kind == app::Kind::RadioButton;
-  if (!has_mark && d.kind != app::Kind::Panel) p.setColor(QPalette::Text, colour);
-  w->setPalette(p);
 }
 
 void SetFace(QWidget* w, QColor colour) {
@@ -82,18 +71,7 @@ class EnterButton : public QPushButton {
 };
 
 QPushButton* Button(const app::ControlDesign& d, QWidget* parent) {
-  auto* button = new EnterButton(Caption(d), parent);
-  if (d.face && d.text) {
-    // A face of its own, and no padding: the "0" button is only 18 x 18.
-    const QColor face = ToQColor(*d.face), text = ToQColor(*d.text);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; border: 1px solid rgb(30, 30, 30);"
-                       " padding: 0px; color: %2; }"
-                       "QPushButton:pressed { background: rgb(60, 60, 60); }"
-                       "QPushButton:focus { border: 1px solid %2; }")
-            .arg(face.name(QColor::HexRgb), text.name(QColor::HexRgb)));
-  }
-  return button;
+  return new EnterButton(Caption(d), parent);
 }
 
 QLabel* Image(const app::ControlDesign& d, QWidget* parent, app::Language language) {
@@ -105,6 +83,43 @@ QLabel* Image(const app::ControlDesign& d, QWidget* parent, app::Language langua
 }
 
 }  // namespace
+
+void ShowTextColour(QWidget* w, const app::ControlDesign& d, bool high_contrast) {
+  const std::optional<Rgb> text = app::TextColour(d, high_contrast);
+  if (!text) return;
+  const QColor colour = ToQColor(*text);
+  if (d.kind == app::Kind::Button && d.face) {
+    // A face of its own, and no padding: the "0" button is only 18 x 18.
+    w->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: 1px solid rgb(30, 30, 30);"
+                       " padding: 0px; color: %2; }"
+                       "QPushButton:pressed { background: rgb(60, 60, 60); }"
+                       "QPushButton:focus { border: 1px solid %2; }")
+            .arg(ToQColor(*d.face).name(QColor::HexRgb), colour.name(QColor::HexRgb)));
+    return;
+  }
+  // Check boxes and radio buttons draw their mark in the text colour, so
+  // they take the colour for the caption only.
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, colour);
+  p.setColor(QPalette::ButtonText, colour);
+  const bool has_mark = d.kind == app::Kind::CheckBox || d.kind == app::Kind::RadioButton;
+  if (!has_mark && d.kind != app::Kind::Panel) p.setColor(QPalette::Text, colour);
+  w->setPalette(p);
+}
+
+bool SystemWantsHighContrast() {
+  if (qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("contrast"), Qt::CaseInsensitive))
+    return true;
+  // GNOME's switch; other desktops set a high-contrast theme, seen above.
+  if (!qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QStringLiteral("GNOME"))) return false;
+  const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+  if (gsettings.isEmpty()) return false;
+  QProcess ask;
+  ask.start(gsettings, {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.a11y.interface"),
+                        QStringLiteral("high-contrast")});
+  return ask.waitForFinished(1000) && ask.readAllStandardOutput().trimmed() == "true";
+}
 
 QFont DesignFont(const app::Font& design) {
   static const QString kDesigned = QStringLiteral("MS Sans Serif");
@@ -161,7 +176,7 @@ QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent, app::Language
   }
   w->setObjectName(QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size())));
   w->setFont(DesignFont(d.font));
-  SetTextColour(w, d);
+  ShowTextColour(w, d, false);
   // Labels and check boxes size themselves to their caption, as designed
   // ones do.
   if (d.kind == app::Kind::Label || d.kind == app::Kind::CheckBox)

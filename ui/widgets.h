@@ -15,6 +15,14 @@ QFont DesignFont(const app::Font& font);
 // name, place, size, caption, colours, font, range and start state. The
 // paint box and the window itself are made by the window. Pictures with
 // words come in `language`.
+// Draws a control's caption in the designed colours or in those of the
+// high-contrast view.
+void ShowTextColour(QWidget* widget, const app::ControlDesign& design, bool high_contrast);
+
+// Whether the desktop asks for high contrast: a high-contrast theme or the
+// desktop's accessibility setting (where it can be read).
+bool SystemWantsHighContrast();
+
 QWidget* MakeControl(const app::ControlDesign& design, QWidget* parent, app::Language language);
 
 }  // namespace fsr::ui
