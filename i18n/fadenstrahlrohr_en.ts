@@ -233,6 +233,10 @@
         <source>diesen Parameter kennt die Seite nicht.</source>
         <translation>the page does not know this parameter.</translation>
     </message>
+    <message>
+        <source>erlaubt sind high und normal.</source>
+        <translation>allowed: high and normal.</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>

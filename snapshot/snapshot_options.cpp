@@ -424,6 +424,14 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
         ignore(T(FSR_TR_NOOP("Link", "erlaubt sind de und en.")));
       }
     }
+    if (*key == "contrast") {
+      known = true;
+      if (*value == "high" || *value == "normal") {
+        link.contrast = *value;
+      } else {
+        ignore(T(FSR_TR_NOOP("Link", "erlaubt sind high und normal.")));
+      }
+    }
     if (!known) ignore(T(FSR_TR_NOOP("Link", "diesen Parameter kennt die Seite nicht.")));
     // A parameter that was used counts; one that was ignored may come again.
     if (link.notices.size() == notices_before) seen.insert(*key);

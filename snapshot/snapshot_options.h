@@ -63,10 +63,11 @@ void ApplySnapshotOptions(app::Form1Model& model, const SnapshotOptions& options
 // outside input: a parameter that cannot be used is left out, with a short
 // notice (UTF-8, in the catalogue's language) that names it and what is
 // allowed; the rest applies. "lang=de" or "lang=en" chooses the page's
-// language.
+// language, "contrast=high" or "contrast=normal" its view.
 struct ParsedLink {
   SnapshotOptions options;  // out, format, window and help stay unset
   std::string language;     // "de", "en" or empty
+  std::string contrast;     // "high", "normal" or empty
   std::vector<std::string> notices;
 };
 ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts = app::German());

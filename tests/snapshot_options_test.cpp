@@ -207,6 +207,11 @@ TEST(ParseLinkQuery, ReadsTheSettingsOfALink) {
   EXPECT_EQ(ParseLinkQuery("current=-1%2C25&&angle=-2.5").options.current_milliamps, -1250);
   EXPECT_EQ(ParseLinkQuery("current=-1%2C25&&angle=-2.5").options.angle_tenth_degrees, -25);
   EXPECT_TRUE(ParseLinkQuery("").notices.empty());
+  const ParsedLink view = ParseLinkQuery("contrast=high&lang=en");
+  EXPECT_TRUE(view.notices.empty());
+  EXPECT_EQ(view.contrast, "high");
+  EXPECT_EQ(view.language, "en");
+  EXPECT_EQ(ParseLinkQuery("contrast=normal").contrast, "normal");
 }
 
 // A parameter that cannot be used is left out with one German notice that
@@ -225,6 +230,7 @@ TEST(ParseLinkQuery, IgnoresABadParameterWithANotice) {
       {"beam-width=0&axes", "erlaubt sind 1 bis 5 Pixel."},
       {"voltage&axes", "\u201evoltage\u201c wird ignoriert: erlaubt sind 10 bis 400 Volt"},
       {"page=help&axes", "erlaubt sind info und coils."},
+      {"contrast=dark&axes", "\u201econtrast=dark\u201c wird ignoriert: erlaubt sind high und normal."},
       {"colour=red&axes",
        "\u201ecolour=red\u201c wird ignoriert: diesen Parameter kennt die Seite"},
       {"out=a.png&axes", "diesen Parameter kennt die Seite nicht."},

@@ -102,7 +102,8 @@ std::string Bridge::DesignJson() const {
             ",\"top\":" + Number(c.top) + ",\"width\":" + Number(c.width) +
             ",\"height\":" + Number(c.height) +
             ",\"caption\":" + JsonString(texts_.Translate("Form1", c.caption)) +
-            ",\"text\":" + Colour(c.text) + ",\"face\":" + Colour(c.face) +
+            ",\"text\":" + Colour(c.text) +
+            ",\"textHigh\":" + Colour(app::TextColour(c, true)) + ",\"face\":" + Colour(c.face) +
             ",\"font\":{\"size\":" + Number(c.font.pixel_size) +
             ",\"bold\":" + (c.font.bold ? "true" : "false") +
             ",\"spacing\":" + Number(c.font.letter_spacing) + "}" +
@@ -155,6 +156,7 @@ std::string Bridge::StateJson() const {
          ",\"runs\":" + std::to_string(model_->trajectory_runs()) +
          ",\"log_open\":" + (s.log_open ? "true" : "false") +
          ",\"asking\":" + (s.asking_to_discard ? "true" : "false") +
+         ",\"high_contrast\":" + (s.high_contrast ? "true" : "false") +
          ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") + ",\"spoken\":{" +
          Spoken(*model_) + "}}";
 }

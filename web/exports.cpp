@@ -65,6 +65,9 @@ EMSCRIPTEN_KEEPALIVE void fsr_click(Bridge* b, const char* button) {
 EMSCRIPTEN_KEEPALIVE void fsr_escape(Bridge* b) {
   b->model().EscapePressed();
 }
+EMSCRIPTEN_KEEPALIVE void fsr_set_high_contrast(Bridge* b, int on) {
+  b->model().SetHighContrast(on != 0);
+}
 EMSCRIPTEN_KEEPALIVE void fsr_request_close(Bridge* b) {
   b->model().RequestClose();
 }

@@ -27,6 +27,7 @@
     rgba: core.cwrap('fsr_frame_rgba', 'number', ['number']),
     requestClose: core.cwrap('fsr_request_close', null, ['number']),
     escape: core.cwrap('fsr_escape', null, ['number']),
+    setHighContrast: core.cwrap('fsr_set_high_contrast', null, ['number', 'number']),
     answerDiscard: core.cwrap('fsr_answer_discard', null, ['number', 'number']),
     logTexts: core.cwrap('fsr_log_texts', 'string', ['number']),
     log: core.cwrap('fsr_log', 'string', ['number']),
@@ -45,6 +46,12 @@
   const asked = new URLSearchParams(location.search).get('lang');
   const chosen = asked === 'en' || asked === 'de' ? asked : null;
   const english = chosen ? chosen === 'en' : /^en([-_.]|$)/i.test(navigator.languages?.[0] || navigator.language || '');
+  // The high-contrast view: "contrast=high" or "contrast=normal" in the
+  // link, otherwise the browser's (and so the system's) wish for more contrast.
+  const contrastAsked = new URLSearchParams(location.search).get('contrast');
+  const contrastChosen = contrastAsked === 'high' || contrastAsked === 'normal' ? contrastAsked : null;
+  const moreContrast = matchMedia('(prefers-contrast: more)');
+  const highContrast = () => (contrastChosen ? contrastChosen === 'high' : moreContrast.matches);
   const bridge = api.create(separator, english ? 1 : 0);
   if (english) {
     for (const [context, source, translation] of FADENSTRAHLROHR_ENGLISH) {
@@ -62,6 +69,7 @@
   const inputs = {};     // name -> the element the user works with
   let framesShown = -1;
   let lastState = null;
+  let contrastShown = false;  // the high-contrast view is on the page
 
   const root = document.getElementById('Form1');
   const stage = document.getElementById('stage');
@@ -254,8 +262,16 @@
     // What the model has done so far, for tests and teachers' own tools.
     root.dataset.frames = state.frames;
     root.dataset.runs = state.runs;
-    // The language stays in the address where the link chose it.
-    const query = [state.link, chosen ? 'lang=' + chosen : ''].filter(Boolean).join('&');
+    if (state.high_contrast !== contrastShown) {
+      contrastShown = state.high_contrast;
+      for (const c of controls) {
+        if (c.text) elements[c.name].style.color = contrastShown ? c.textHigh : c.text;
+      }
+      root.dataset.contrast = contrastShown ? 'high' : 'normal';
+    }
+    // The language and the view stay in the address where the link chose them.
+    const query = [state.link, chosen ? 'lang=' + chosen : '',
+                   contrastChosen ? 'contrast=' + contrastChosen : ''].filter(Boolean).join('&');
     followAddress(query ? '?' + query : '');
   }
 
@@ -539,6 +555,8 @@
   controls.forEach(forward);
   api.start(bridge);
   const notices = JSON.parse(api.applyLink(bridge, location.search));
+  api.setHighContrast(bridge, highContrast() ? 1 : 0);
+  moreContrast.addEventListener('change', () => act(() => api.setHighContrast(bridge, highContrast() ? 1 : 0)));
   if (notices.length > 0) {
     const box = document.getElementById('notices');
     for (const notice of notices) {
@@ -551,6 +569,7 @@
   mirror();
   document.getElementById('restart').addEventListener('click', () => {
     api.restart(bridge);
+    api.setHighContrast(bridge, highContrast() ? 1 : 0);
     framesShown = -1;
     logShown = '';
     mirror();

@@ -450,6 +450,43 @@ test('the whole window works by keyboard alone', async () => {
   await page.close();
 });
 
+// The high-contrast view: from the browser's wish for more contrast, live,
+// or from the link, which wins and stays in the address; the white captions
+// on the light grey group turn black; the picture stays the native frame.
+test('captions turn readable in the high-contrast view', async () => {
+  const colour = (page, id) => page.$eval('#' + id, (e) => getComputedStyle(e).color);
+  const white = 'rgb(255, 255, 255)';
+  const black = 'rgb(0, 0, 0)';
+  const page = await open();
+  assert.equal(await colour(page, 'CheckBox1-box'), white);
+  await page.emulateMedia({ contrast: 'more' });
+  assert.equal(await colour(page, 'CheckBox1-box'), black);
+  assert.equal(await colour(page, 'RadioButton4-box'), black);
+  assert.equal(await colour(page, 'Label8'), white);  // white on dark grey reads well already
+  assert.equal(await colour(page, 'Label7'), black);
+  assert.equal(differingInside(await canvasRgb(page), nativeRgb([])), 0);
+  await page.emulateMedia({ contrast: 'no-preference' });
+  assert.equal(await colour(page, 'CheckBox1-box'), white);
+  await page.close();
+
+  const asked = await open('?contrast=high');
+  assert.equal(await colour(asked, 'CheckBox1-box'), black);
+  assert.equal(await asked.$eval('#notices', (e) => e.hidden), true);
+  await asked.$eval('#ScrollBar4', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
+  await asked.waitForFunction(() => location.search === '?voltage=300&contrast=high');
+  await asked.click('#Button2');
+  await asked.click('#restart');
+  assert.equal(await colour(asked, 'CheckBox1-box'), black);
+  await asked.close();
+
+  const context = await browser.newContext({ contrastPreference: 'more', locale: 'de-DE' });
+  const normal = await context.newPage();
+  await normal.goto(pageUrl + '?contrast=normal');
+  await normal.waitForSelector('body[data-ready="true"]');
+  assert.equal(await colour(normal, 'CheckBox1-box'), white);
+  await context.close();
+});
+
 // English where the browser's first language is English or the link asks
 // for it; German otherwise, and always for a German browser without "lang".
 test('the page speaks English or German as the browser or the link asks', async () => {
