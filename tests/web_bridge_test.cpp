@@ -28,14 +28,20 @@ TEST(Bridge, DesignNamesEveryControlWithItsPlace) {
                         "\"page\":5,\"start\":1100}"),
             std::string::npos);
   EXPECT_NE(design.find("\"caption\":\"Drehung des W\u00fcrfels\""), std::string::npos);
+  // Each caption's colour in the designed and in the high-contrast view.
+  EXPECT_NE(design.find("\"caption\":\"Koordinatensystem\",\"text\":\"#ffffff\","
+                        "\"textHigh\":\"#000000\",\"face\":\"#a7a7a7\""),
+            std::string::npos);
 }
 
 TEST(Bridge, StateFollowsTheModelAndTheLinkFollowsTheSettings) {
   Bridge bridge(",");
   bridge.Start();
   EXPECT_NE(bridge.StateJson().find("\"link\":\"\",\"frames\":1,\"runs\":2,\"log_open\":false,"
-                                    "\"asking\":false,\"unsaved\":false,"),
+                                    "\"asking\":false,\"unsaved\":false,\"high_contrast\":false,"),
             std::string::npos);
+  bridge.model().SetHighContrast(true);
+  EXPECT_NE(bridge.StateJson().find("\"high_contrast\":true,"), std::string::npos);
   bridge.model().MoveScrollBar("ScrollBar4", 300);
   bridge.model().Click("Button7");
   const std::string state = bridge.StateJson();

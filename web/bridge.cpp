@@ -156,8 +156,8 @@ std::string Bridge::StateJson() const {
          ",\"runs\":" + std::to_string(model_->trajectory_runs()) +
          ",\"log_open\":" + (s.log_open ? "true" : "false") +
          ",\"asking\":" + (s.asking_to_discard ? "true" : "false") +
-         ",\"high_contrast\":" + (s.high_contrast ? "true" : "false") +
-         ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") + ",\"spoken\":{" +
+         ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") +
+         ",\"high_contrast\":" + (s.high_contrast ? "true" : "false") + ",\"spoken\":{" +
          Spoken(*model_) + "}}";
 }
 
