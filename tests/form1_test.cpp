@@ -317,6 +317,10 @@ TEST_F(Form1Test, CtrlKSwitchesTheHighContrastView) {
   EXPECT_EQ(caption("RadioButton2"), QColor(Qt::black));
   EXPECT_EQ(caption("Label8"), QColor(Qt::white));  // white on dark grey reads well already
   EXPECT_EQ(form->grab(form->PaintBox1->geometry()).toImage(), picture);
+  QTest::mouseClick(form->Button1, Qt::LeftButton);  // the view stays while pages change
+  EXPECT_EQ(caption("CheckBox1"), QColor(Qt::black));
+  QTest::mouseClick(form->Button6, Qt::LeftButton);
+  EXPECT_EQ(caption("CheckBox1"), QColor(Qt::black));
   form->Edit1->setFocus();  // a field does not keep the key for itself
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
   EXPECT_FALSE(form->model().state().high_contrast);
