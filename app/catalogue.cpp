@@ -1,17 +1,25 @@
 #include "app/catalogue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
 namespace fsr::app {
 
+bool IsLanguage(std::string_view tag, std::string_view language) {
+  const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  if (tag.size() < language.size() ||
+      !std::equal(language.begin(), language.end(), tag.begin(),
+                  [&](char a, char b) { return lower(a) == lower(b); })) {
+    return false;
+  }
+  if (tag.size() == language.size()) return true;
+  const char next = tag[language.size()];
+  return next == '-' || next == '_' || next == '.' || next == '@';
+}
+
 Language LanguageFor(std::string_view first_language) {
-  const bool english = first_language.size() >= 2 &&
-                       std::tolower(static_cast<unsigned char>(first_language[0])) == 'e' &&
-                       std::tolower(static_cast<unsigned char>(first_language[1])) == 'n' &&
-                       (first_language.size() == 2 || first_language[2] == '-' ||
-                        first_language[2] == '_' || first_language[2] == '.');
-  return english ? Language::English : Language::German;
+  return IsLanguage(first_language, "en") ? Language::English : Language::German;
 }
 
 const Catalogue& German() {

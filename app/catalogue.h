@@ -17,6 +17,10 @@ namespace fsr::app {
 // in; a German classroom machine never sees anything else.
 enum class Language { German, English };
 
+// Whether a language tag or locale ("en-GB", "de_AT.UTF-8", "de_CH@euro")
+// names `language` ("en", "de"), in any case.
+bool IsLanguage(std::string_view tag, std::string_view language);
+
 // English when the user's first language is English ("en", "en-GB",
 // "en_US.UTF-8"), German otherwise.
 Language LanguageFor(std::string_view first_language);

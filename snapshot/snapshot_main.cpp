@@ -99,8 +99,6 @@ int main(int argc, char** argv) {
   }
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  // The window's own pictures are the designed German window, whatever the
-  // language of the messages.
   const QImage picture = options.window || options.page ? Window(options) : Picture(options);
 
   // Written beside the target under a temporary name and renamed when
@@ -114,7 +112,8 @@ int main(int argc, char** argv) {
   if (!picture.save(&file, options.format.c_str(), quality)) {
     file.cancelWriting();
     return Fail(1, CannotWrite(texts, options.out,
-                               texts.Translate("Snapshot", FSR_TR_NOOP("Snapshot", "Kodieren misslungen"))));
+                               texts.Translate("Snapshot",
+                                               FSR_TR_NOOP("Snapshot", "Kodieren misslungen"))));
   }
   if (!file.commit()) {
     return Fail(1, CannotWrite(texts, options.out, file.errorString().toStdString()));

@@ -78,8 +78,7 @@ std::string Form(const RangedOption& option, const app::Catalogue& texts) {
   const Range range = RangeOf(option);
   const auto number = [&](long long steps) {
     std::string text = Decimal(steps, option.places);
-    if (texts.language() == app::Language::German)
-      std::replace(text.begin(), text.end(), '.', ',');
+    if (texts.language() == app::Language::German) std::replace(text.begin(), text.end(), '.', ',');
     return text;
   };
   return app::Fill(texts.Translate("Range", option.form),
@@ -122,7 +121,8 @@ std::optional<int> ParseRanged(const RangedOption& option, const std::string& va
   const std::optional<int> steps = ReadRanged(option, value, &fault);
   const char* sentence =
       fault == Fault::kOffStep
-          ? FSR_TR_NOOP("Snapshot", "%1: „%2“ liegt zwischen zwei Schritten des Reglers; erlaubt: %3")
+          ? FSR_TR_NOOP("Snapshot",
+                        "%1: „%2“ liegt zwischen zwei Schritten des Reglers; erlaubt: %3")
       : fault == Fault::kNotANumber
           ? FSR_TR_NOOP("Snapshot", "%1: „%2“ ist keine Zahl; erlaubt: %3")
           : FSR_TR_NOOP("Snapshot", "%1: „%2“ liegt außerhalb des Bereichs; erlaubt: %3");
@@ -172,20 +172,16 @@ std::string SnapshotUsage(const app::Catalogue& texts) {
                          "  --no-cube          den Würfel ausblenden\n"
                          "  --coils            die Helmholtz-Spulen zeigen\n"));
   line(kRanged[5]);
-  usage += T(FSR_TR_NOOP(
-      "Snapshot",
-      "  --window           das ganze Fenster schreiben statt des Bildes\n"
-      "  --page info|coils  das ganze Fenster mit dieser Informationsseite schreiben\n"
-      "  --help             diesen Text zeigen\n"));
+  usage += T(
+      FSR_TR_NOOP("Snapshot",
+                  "  --window           das ganze Fenster schreiben statt des Bildes\n"
+                  "  --page info|coils  das ganze Fenster mit dieser Informationsseite schreiben\n"
+                  "  --help             diesen Text zeigen\n"));
   return usage;
 }
 
 app::Language CommandLanguage(std::string_view locale) {
-  const bool german = locale.size() >= 2 && std::tolower(static_cast<unsigned char>(locale[0])) == 'd' &&
-                      std::tolower(static_cast<unsigned char>(locale[1])) == 'e' &&
-                      (locale.size() == 2 || locale[2] == '_' || locale[2] == '-' ||
-                       locale[2] == '.' || locale[2] == '@');
-  return german ? app::Language::German : app::Language::English;
+  return app::IsLanguage(locale, "de") ? app::Language::German : app::Language::English;
 }
 
 std::optional<long long> ParseDecimal(const std::string& text, int places, bool* off_step) {
@@ -258,8 +254,8 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
     }
     const bool takes_value = ranged || flag == "--out" || flag == "--page";
     if (!takes_value) {
-      return fail(app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: unbekannte Option; siehe --help")),
-                            {flag}));
+      return fail(
+          app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: unbekannte Option; siehe --help")), {flag}));
     }
     if (i + 1 >= args.size())
       return fail(app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: Wert fehlt")), {flag}));
@@ -280,9 +276,10 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
     }
   }
   if (o.out.empty()) {
-    return fail(T(FSR_TR_NOOP(
-        "Snapshot", "--out: fehlt; die Datei nennen, die geschrieben werden soll (.png, .jpg "
-                    "oder .bmp)")));
+    return fail(
+        T(FSR_TR_NOOP("Snapshot",
+                      "--out: fehlt; die Datei nennen, die geschrieben werden soll (.png, .jpg "
+                      "oder .bmp)")));
   }
   const std::size_t dot = o.out.rfind('.');
   const std::string extension = dot == std::string::npos ? "" : Lower(o.out.substr(dot + 1));
@@ -291,8 +288,9 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
   } else if (extension == "jpg" || extension == "jpeg") {
     o.format = "jpg";
   } else {
-    return fail(app::Fill(T(FSR_TR_NOOP("Snapshot", "--out: „%1“ hat keine bekannte Endung; "
-                                                    "erlaubt: .png, .jpg, .jpeg, .bmp")),
+    return fail(app::Fill(T(FSR_TR_NOOP("Snapshot",
+                                        "--out: „%1“ hat keine bekannte Endung; "
+                                        "erlaubt: .png, .jpg, .jpeg, .bmp")),
                           {o.out}));
   }
   return {o, ""};

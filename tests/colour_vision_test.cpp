@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 #include "render/frame.h"
 
@@ -56,8 +56,9 @@ TEST(ColourVision, BeamCoilsAndArrowStayApart) {
                {"arrow fill", kArrowFill},
                {"background", kBackground},
                {"cube", kCubeGrey}};
-  for (const auto& [vision, m] : {std::pair{"normal", kNormal}, std::pair{"protanopia", kProtanopia},
-                                  std::pair{"deuteranopia", kDeuteranopia}}) {
+  for (const auto& [vision, m] :
+       {std::pair{"normal", kNormal}, std::pair{"protanopia", kProtanopia},
+        std::pair{"deuteranopia", kDeuteranopia}}) {
     for (const auto& a : parts) {
       for (const auto& b : parts) {
         if (&a >= &b) continue;

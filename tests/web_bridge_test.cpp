@@ -108,7 +108,8 @@ TEST(Bridge, AnEnglishPageGetsItsTextsFromTheCatalogueItIsGiven) {
   bridge.AddText("Log", "Messwert übernehmen", "Take reading");
   bridge.AddText("Link", "„%1“ wird ignoriert: %2", "“%1” is ignored: %2");
   bridge.AddText("Link", "erlaubt sind %1.", "allowed: %1.");
-  bridge.AddText("Range", "%1 bis %2 Ampere in Schritten von %3", "%1 to %2 amperes in steps of %3");
+  bridge.AddText("Range", "%1 bis %2 Ampere in Schritten von %3",
+                 "%1 to %2 amperes in steps of %3");
   bridge.Start();
   EXPECT_NE(bridge.DesignJson().find("\"caption\":\"END\""), std::string::npos);
   EXPECT_NE(bridge.DesignJson().find("\"picture\":\"info_en.jpg\""), std::string::npos);

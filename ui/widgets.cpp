@@ -77,8 +77,8 @@ QPushButton* Button(const app::ControlDesign& d, QWidget* parent) {
 QLabel* Image(const app::ControlDesign& d, QWidget* parent, app::Language language) {
   auto* image = new QLabel(parent);
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // unscaled, from the top-left corner
-  image->setPixmap(QPixmap(QStringLiteral(":/assets/") +
-                           QString::fromStdString(app::PictureFile(d, language))));
+  image->setPixmap(
+      QPixmap(QStringLiteral(":/assets/") + QString::fromStdString(app::PictureFile(d, language))));
   return image;
 }
 

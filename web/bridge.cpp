@@ -102,9 +102,8 @@ std::string Bridge::DesignJson() const {
             ",\"top\":" + Number(c.top) + ",\"width\":" + Number(c.width) +
             ",\"height\":" + Number(c.height) +
             ",\"caption\":" + JsonString(texts_.Translate("Form1", c.caption)) +
-            ",\"text\":" + Colour(c.text) +
-            ",\"textHigh\":" + Colour(app::TextColour(c, true)) + ",\"face\":" + Colour(c.face) +
-            ",\"font\":{\"size\":" + Number(c.font.pixel_size) +
+            ",\"text\":" + Colour(c.text) + ",\"textHigh\":" + Colour(app::TextColour(c, true)) +
+            ",\"face\":" + Colour(c.face) + ",\"font\":{\"size\":" + Number(c.font.pixel_size) +
             ",\"bold\":" + (c.font.bold ? "true" : "false") +
             ",\"spacing\":" + Number(c.font.letter_spacing) + "}" +
             ",\"range\":{\"vertical\":" + (c.range.vertical ? "true" : "false") +
