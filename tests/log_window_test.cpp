@@ -140,6 +140,71 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   EXPECT_TRUE(QApplication::clipboard()->text().contains("250\t1,1\t0,7616\t0\t14,1\t7,05\t1,734"));
 }
 
+// The log without a mouse: opened from its button, a reading taken with
+// Enter, a diameter typed into the table, the row deleted with Delete, the
+// log closed with Escape.
+TEST_F(LogWindowTest, TheLogWorksByKeyboardAlone) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->Button9->setFocus();
+  QTest::keyClick(form->Button9, Qt::Key_Space);
+  ASSERT_TRUE(form->Log->isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form->Log));
+  QApplication::processEvents();
+  const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+  QTableWidget* table = form->Log->table();
+  ASSERT_EQ(QApplication::focusWidget(), form->Log->take_button());
+  press(Qt::Key_Return);
+  ASSERT_EQ(table->rowCount(), 1);
+  for (int i = 0; i < 10 && QApplication::focusWidget() != table; ++i)
+    press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), table);
+  table->setCurrentCell(0, 0);
+  for (int i = 0; i < 4; ++i)
+    press(Qt::Key_Right);  // on to the diameter
+  ASSERT_EQ(table->currentColumn(), 4);
+  press(Qt::Key_F2);
+  QTest::keyClicks(QApplication::focusWidget(), "12,5");
+  press(Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(0, 4), "12,5");
+  QApplication::setActiveWindow(form->Log);
+  table->setFocus();
+  press(Qt::Key_Delete);
+  EXPECT_EQ(table->rowCount(), 0);
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(form->Log->isVisible());
+  EXPECT_FALSE(form->model().state().log_open);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), form->Button9);
+}
+
+// A diameter typed into a row whose editor closes only because the row is
+// deleted reaches the model after the deletion: it is dropped, neither
+// given to the row that moved up nor to a row that is gone.
+TEST_F(LogWindowTest, AnEditCutShortByADeletionIsDropped) {
+  Click(form->Button9);
+  for (int volts : {200, 300}) {
+    form->Act([&](app::Form1Model& m) { m.MoveScrollBar("ScrollBar4", volts); });
+    Click(form->Log->take_button());
+  }
+  QTableWidget* table = form->Log->table();
+  ASSERT_EQ(table->rowCount(), 2);
+  table->setCurrentCell(0, 4);
+  table->editItem(table->item(0, 4));
+  auto* editor = table->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "9");
+  table->closePersistentEditor(table->item(0, 4));
+  table->item(0, 4)->setText("9");  // the table commits as its editor goes
+  form->Act([](app::Form1Model& m) { m.DeleteMeasurement(0); });
+  QApplication::processEvents();
+  ASSERT_EQ(form->model().log().rows().size(), 1u);
+  EXPECT_EQ(Cell(0, 0), "300");
+  EXPECT_EQ(Cell(0, 4), "");
+}
+
 TEST_F(LogWindowTest, SavingWritesTheFilesAndEndsTheQuestion) {
   Click(form->Button9);
   Click(form->Log->take_button());

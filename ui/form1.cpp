@@ -281,10 +281,17 @@ void TForm1::Mirror() {
     if (!Log->isVisible()) {
       PlaceLogBeside();
       Log->show();
+      Log->take_button()->setFocus();  // the keyboard starts where a series starts
     }
     if (Log->isMinimized()) Log->showNormal();
   } else if (Log->isVisible()) {
+    // The keyboard comes back to the button that opened the log.
+    const bool had_keyboard = Log->isActiveWindow();
     Log->hide();
+    if (had_keyboard) {
+      activateWindow();
+      Button9->setFocus();
+    }
   }
   if (s.closed && isVisible()) close();
 }

@@ -22,6 +22,7 @@
 #include <QValueAxis>
 
 #include "app/measurement_log.h"
+#include "ui/widgets.h"
 
 namespace fsr {
 
@@ -45,13 +46,13 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   setWindowTitle(T(app::log_text::kTitle));
   namespace t = app::log_text;
 
-  take_ = new QPushButton(T(t::kTake));
-  measure_ = new QPushButton(T(t::kMeasure));
-  delete_ = new QPushButton(T(t::kDelete));
-  save_csv_ = new QPushButton(T(t::kSaveCsv));
-  copy_ = new QPushButton(T(t::kCopy));
-  save_plot_ = new QPushButton(T(t::kSavePlot));
-  close_ = new QPushButton(T(t::kClose));
+  take_ = ui::PushButton(T(t::kTake));
+  measure_ = ui::PushButton(T(t::kMeasure));
+  delete_ = ui::PushButton(T(t::kDelete));
+  save_csv_ = ui::PushButton(T(t::kSaveCsv));
+  copy_ = ui::PushButton(T(t::kCopy));
+  save_plot_ = ui::PushButton(T(t::kSavePlot));
+  close_ = ui::PushButton(T(t::kClose));
 
   table_ = new QTableWidget(0, static_cast<int>(app::ColumnTitles().size()));
   QStringList titles;
@@ -206,11 +207,17 @@ void LogWindow::DiameterEdited(QTableWidgetItem* item) {
   if (mirroring_ || item->column() != kDiameterColumn) return;
   const std::size_t row = static_cast<std::size_t>(item->row());
   const std::string text = item->text().toStdString();
+  if (row >= model_.log().rows().size()) return;
+  const app::Measurement edited = model_.log().rows()[row];
   // The table is still closing its editor: the model hears of it once the
-  // table is done, then the table shows what the model made of it.
+  // table is done, then the table shows what the model made of it. An edit
+  // that loses its editor to a deletion (Delete, the delete button) arrives
+  // after the row has gone or moved; it is dropped, never given to another row.
   QMetaObject::invokeMethod(
       this,
-      [this, row, text] {
+      [this, row, text, edited] {
+        const auto& rows = model_.log().rows();
+        if (row >= rows.size() || !(rows[row] == edited)) return;
         message_->clear();
         shown_once_ = false;  // the cell shows what was typed until the table is rewritten
         act_([&](auto& m) { m.SetDiameter(row, text); });

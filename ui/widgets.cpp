@@ -54,6 +54,20 @@ QScrollBar* ScrollBar(const app::ControlDesign& d, QWidget* parent) {
   return bar;
 }
 
+QPushButton* Button(const app::ControlDesign& d, QWidget* parent) {
+  return PushButton(Caption(d), parent);
+}
+
+QLabel* Image(const app::ControlDesign& d, QWidget* parent, app::Language language) {
+  auto* image = new QLabel(parent);
+  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // unscaled, from the top-left corner
+  image->setPixmap(
+      QPixmap(QStringLiteral(":/assets/") + QString::fromStdString(app::PictureFile(d, language))));
+  return image;
+}
+
+}  // namespace
+
 // A push button that Enter presses too, as Space does, without the frame
 // that Qt keeps free around buttons that take Enter as a dialog's default.
 class EnterButton : public QPushButton {
@@ -70,19 +84,9 @@ class EnterButton : public QPushButton {
   }
 };
 
-QPushButton* Button(const app::ControlDesign& d, QWidget* parent) {
-  return new EnterButton(Caption(d), parent);
+QPushButton* PushButton(const QString& caption, QWidget* parent) {
+  return new EnterButton(caption, parent);
 }
-
-QLabel* Image(const app::ControlDesign& d, QWidget* parent, app::Language language) {
-  auto* image = new QLabel(parent);
-  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // unscaled, from the top-left corner
-  image->setPixmap(
-      QPixmap(QStringLiteral(":/assets/") + QString::fromStdString(app::PictureFile(d, language))));
-  return image;
-}
-
-}  // namespace
 
 void ShowTextColour(QWidget* w, const app::ControlDesign& d, bool high_contrast) {
   const std::optional<Rgb> text = app::TextColour(d, high_contrast);

@@ -5,6 +5,8 @@
 
 #include "app/form_design.h"
 
+class QPushButton;
+
 namespace fsr::ui {
 
 // The window's fonts: "MS Sans Serif" where it exists, otherwise Liberation
@@ -15,6 +17,9 @@ QFont DesignFont(const app::Font& font);
 // name, place, size, caption, colours, font, range and start state. The
 // paint box and the window itself are made by the window. Pictures with
 // words come in `language`.
+// A push button that Enter presses as Space does.
+QPushButton* PushButton(const QString& caption, QWidget* parent = nullptr);
+
 // Draws a control's caption in the designed colours or in those of the
 // high-contrast view.
 void ShowTextColour(QWidget* widget, const app::ControlDesign& design, bool high_contrast);
