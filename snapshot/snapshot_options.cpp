@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <set>
 
 #include "app/catalogue.h"
@@ -362,6 +363,27 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
   std::optional<int>* const targets[] = {&o.voltage_volts,       &o.current_milliamps,
                                          &o.angle_tenth_degrees, &o.rot_x_degrees,
                                          &o.rot_y_degrees,       &o.beam_width};
+  // The parameters that take one of two words.
+  struct Choice {
+    const char* name;
+    const char* words[2];
+    const char* allowed;  // the notice for any other value
+    std::function<void(const std::string&)> take;
+  };
+  const Choice choices[] = {
+      {"page",
+       {"info", "coils"},
+       FSR_TR_NOOP("Link", "erlaubt sind info und coils."),
+       [&o](const std::string& word) { o.page = word; }},
+      {"lang",
+       {"de", "en"},
+       FSR_TR_NOOP("Link", "erlaubt sind de und en."),
+       [&link](const std::string& word) { link.language = word; }},
+      {"contrast",
+       {"high", "normal"},
+       FSR_TR_NOOP("Link", "erlaubt sind high und normal."),
+       [&link](const std::string& word) { link.contrast = word; }},
+  };
   std::set<std::string> seen;
   while (!query.empty()) {
     const std::size_t end = std::min(query.find('&'), query.size());
@@ -406,28 +428,13 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
         ignore(app::Fill(T(FSR_TR_NOOP("Link", "erlaubt sind %1.")), {Form(kRanged[k], texts)}));
       }
     }
-    if (*key == "page") {
+    for (const Choice& choice : choices) {
+      if (*key != choice.name) continue;
       known = true;
-      if (*value == "info" || *value == "coils") {
-        o.page = *value;
+      if (*value == choice.words[0] || *value == choice.words[1]) {
+        choice.take(*value);
       } else {
-        ignore(T(FSR_TR_NOOP("Link", "erlaubt sind info und coils.")));
-      }
-    }
-    if (*key == "lang") {
-      known = true;
-      if (*value == "de" || *value == "en") {
-        link.language = *value;
-      } else {
-        ignore(T(FSR_TR_NOOP("Link", "erlaubt sind de und en.")));
-      }
-    }
-    if (*key == "contrast") {
-      known = true;
-      if (*value == "high" || *value == "normal") {
-        link.contrast = *value;
-      } else {
-        ignore(T(FSR_TR_NOOP("Link", "erlaubt sind high und normal.")));
+        ignore(T(choice.allowed));
       }
     }
     if (!known) ignore(T(FSR_TR_NOOP("Link", "diesen Parameter kennt die Seite nicht.")));

@@ -51,7 +51,8 @@
   const contrastAsked = new URLSearchParams(location.search).get('contrast');
   const contrastChosen = contrastAsked === 'high' || contrastAsked === 'normal' ? contrastAsked : null;
   const moreContrast = matchMedia('(prefers-contrast: more)');
-  const highContrast = () => (contrastChosen ? contrastChosen === 'high' : moreContrast.matches);
+  const followContrast = () => api.setHighContrast(
+    bridge, (contrastChosen ? contrastChosen === 'high' : moreContrast.matches) ? 1 : 0);
   const bridge = api.create(separator, english ? 1 : 0);
   if (english) {
     for (const [context, source, translation] of FADENSTRAHLROHR_ENGLISH) {
@@ -555,8 +556,8 @@
   controls.forEach(forward);
   api.start(bridge);
   const notices = JSON.parse(api.applyLink(bridge, location.search));
-  api.setHighContrast(bridge, highContrast() ? 1 : 0);
-  moreContrast.addEventListener('change', () => act(() => api.setHighContrast(bridge, highContrast() ? 1 : 0)));
+  followContrast();
+  moreContrast.addEventListener('change', () => act(followContrast));
   if (notices.length > 0) {
     const box = document.getElementById('notices');
     for (const notice of notices) {
@@ -569,7 +570,7 @@
   mirror();
   document.getElementById('restart').addEventListener('click', () => {
     api.restart(bridge);
-    api.setHighContrast(bridge, highContrast() ? 1 : 0);
+    followContrast();
     framesShown = -1;
     logShown = '';
     mirror();
