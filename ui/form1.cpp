@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -80,7 +79,7 @@ void TForm1::CreateControls() {
   const auto design = app::Form1Design();
   const app::ControlDesign& form = design[0];
   setObjectName(Name(form.name));
-  setWindowTitle(QCoreApplication::translate("Form1", std::string(form.caption).c_str()));
+  setWindowTitle(QString::fromStdString(model_.texts().Translate("Form1", form.caption)));
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(RedOf(*form.face), GreenOf(*form.face), BlueOf(*form.face)));
@@ -100,7 +99,7 @@ void TForm1::CreateControls() {
       box->setGeometry(d.left, d.top, d.width, d.height);
       widgets_[i] = box;
     } else {
-      widgets_[i] = ui::MakeControl(d, parent_widget, model_.texts().language());
+      widgets_[i] = ui::MakeControl(d, parent_widget, model_.texts());
     }
   }
 }

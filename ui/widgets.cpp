@@ -1,7 +1,6 @@
 #include "ui/widgets.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
@@ -23,9 +22,8 @@ QColor ToQColor(Rgb rgb) {
 }
 
 // The caption in the user's language (the design holds the German source).
-QString Caption(const app::ControlDesign& d) {
-  const std::string source(d.caption);
-  return QCoreApplication::translate("Form1", source.c_str());
+QString Caption(const app::ControlDesign& d, const app::Catalogue& texts) {
+  return QString::fromStdString(texts.Translate("Form1", d.caption));
 }
 
 void SetFace(QWidget* w, QColor colour) {
@@ -54,8 +52,8 @@ QScrollBar* ScrollBar(const app::ControlDesign& d, QWidget* parent) {
   return bar;
 }
 
-QPushButton* Button(const app::ControlDesign& d, QWidget* parent) {
-  return PushButton(Caption(d), parent);
+QPushButton* Button(const app::ControlDesign& d, QWidget* parent, const app::Catalogue& texts) {
+  return PushButton(Caption(d, texts), parent);
 }
 
 QLabel* Image(const app::ControlDesign& d, QWidget* parent, app::Language language) {
@@ -135,7 +133,7 @@ QFont DesignFont(const app::Font& design) {
   return font;
 }
 
-QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent, app::Language language) {
+QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent, const app::Catalogue& texts) {
   QWidget* w = nullptr;
   int width = d.width;
   switch (d.kind) {
@@ -146,10 +144,10 @@ QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent, app::Language
       w = ScrollBar(d, parent);
       break;
     case app::Kind::Button:
-      w = Button(d, parent);
+      w = Button(d, parent, texts);
       break;
     case app::Kind::Label:
-      w = new QLabel(Caption(d), parent);
+      w = new QLabel(Caption(d, texts), parent);
       break;
     case app::Kind::Edit: {
       auto* edit = new QLineEdit(parent);
@@ -158,7 +156,7 @@ QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent, app::Language
       break;
     }
     case app::Kind::CheckBox: {
-      auto* box = new QCheckBox(Caption(d), parent);
+      auto* box = new QCheckBox(Caption(d, texts), parent);
       box->setChecked(d.checked);
       // Transparent: a check box's designed background is its group's
       // colour, which shows through.
@@ -166,13 +164,13 @@ QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent, app::Language
       break;
     }
     case app::Kind::RadioButton: {
-      auto* radio = new QRadioButton(Caption(d), parent);
+      auto* radio = new QRadioButton(Caption(d, texts), parent);
       radio->setChecked(d.checked);
       w = radio;
       break;
     }
     case app::Kind::Image:
-      w = Image(d, parent, language);
+      w = Image(d, parent, texts.language());
       break;
     case app::Kind::Form:
     case app::Kind::PaintBox:

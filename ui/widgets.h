@@ -13,10 +13,6 @@ namespace fsr::ui {
 // Sans, which has the metrics of Arial, at the pixel heights of the design.
 QFont DesignFont(const app::Font& font);
 
-// The widget for one control of the design, placed in `parent` with its
-// name, place, size, caption, colours, font, range and start state. The
-// paint box and the window itself are made by the window. Pictures with
-// words come in `language`.
 // A push button that Enter presses as Space does.
 QPushButton* PushButton(const QString& caption, QWidget* parent = nullptr);
 
@@ -28,6 +24,11 @@ void ShowTextColour(QWidget* widget, const app::ControlDesign& design, bool high
 // desktop's accessibility setting (where it can be read).
 bool SystemWantsHighContrast();
 
-QWidget* MakeControl(const app::ControlDesign& design, QWidget* parent, app::Language language);
+// The widget for one control of the design, placed in `parent` with its
+// name, place, size, caption, colours, font, range and start state. The
+// paint box and the window itself are made by the window. Captions and
+// pictures with words come in the language of `texts`.
+QWidget* MakeControl(const app::ControlDesign& design, QWidget* parent,
+                     const app::Catalogue& texts);
 
 }  // namespace fsr::ui
