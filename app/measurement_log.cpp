@@ -28,18 +28,6 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// A value with a fixed number of decimals and the given separator.
-std::string FormatFixed(double value, int decimals, std::string_view separator) {
-  if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;  // no "-0,000"
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string out = text;
-  if (const std::size_t point = out.find('.'); point != std::string::npos) {
-    out.replace(point, 1, separator);
-  }
-  return out;
-}
-
 std::string Trim(double value, std::string_view separator) {
   return FormatFloat(value, separator);
 }
@@ -120,11 +108,8 @@ DiameterInput ParseDiameter(std::string_view text, const Catalogue& texts) {
   if (text.empty()) return {.accepted = true, .centimetres = std::nullopt, .message = {}};
   std::string number(text);
   std::replace(number.begin(), number.end(), ',', '.');
-  // Plain decimal notation only: digits with at most one separator.
-  const bool plain = number.find_first_not_of("0123456789.") == std::string::npos &&
-                     std::count(number.begin(), number.end(), '.') <= 1 &&
-                     number.find_first_of("0123456789") != std::string::npos;
-  if (!plain) {
+  const std::optional<double> value = ParseDecimal(number);
+  if (!value) {
     return {.accepted = false,
             .centimetres = std::nullopt,
             .message = Fill(T(texts, FSR_TR_NOOP("Log",
@@ -132,15 +117,14 @@ DiameterInput ParseDiameter(std::string_view text, const Catalogue& texts) {
                                                  "Durchmesser in cm eingeben, z. B. 8,5.")),
                             {text})};
   }
-  const double value = std::strtod(number.c_str(), nullptr);
-  if (!(value > 0 && value <= kLargestDiameterCm)) {
+  if (!(*value > 0 && *value <= kLargestDiameterCm)) {
     return {.accepted = false,
             .centimetres = std::nullopt,
             .message = T(texts, FSR_TR_NOOP("Log",
                                             "Der Durchmesser muss größer als 0 cm und "
                                             "höchstens 20 cm sein."))};
   }
-  return {.accepted = true, .centimetres = value, .message = {}};
+  return {.accepted = true, .centimetres = *value, .message = {}};
 }
 
 std::optional<int> MeasuredDiameterUnits(const World& world) {
@@ -234,11 +218,10 @@ std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view s
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Aus einer Messung: e/m = %1·10¹¹ C/kg")),
                          {Eleven(*e.mean, 3, sep)}));
   } else {
-    lines.push_back(
-        Fill(T(texts, FSR_TR_NOOP("Log",
-                                  "Mittelwert aus %1 Messungen: e/m = "
-                                  "(%2 ± %3)·10¹¹ C/kg (± Standardabweichung)")),
-             {std::to_string(e.rows), Eleven(*e.mean, 3, sep), Eleven(*e.spread, 3, sep)}));
+    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
+                                              "Mittelwert aus %1 Messungen: e/m = "
+                                              "(%2 ± %3)·10¹¹ C/kg (± Standardabweichung)")),
+                         {FormatInt(e.rows), Eleven(*e.mean, 3, sep), Eleven(*e.spread, 3, sep)}));
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
                                               "Steigung der Ausgleichsgeraden durch den "
                                               "Ursprung: e/m = (%1 ± %2)·10¹¹ C/kg")),

@@ -1,22 +1,55 @@
 #include "app/number_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <version>
+
+// std::to_chars and std::from_chars for floating-point values never look at
+// the locale. Where the standard library lacks them (the browser edition's
+// library), the C functions stand in: its C library has only the "C" locale,
+// whose decimal point is always ".".
+#if !defined(__cpp_lib_to_chars)
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#endif
 
 namespace fsr::app {
+
+namespace {
+
+// `value` printed by the C library's conversion `spec` ('e', 'f' or 'g') with
+// `precision`, in the "C" notation with a decimal point.
+std::string Printed(long double value, char spec, int precision) {
+  char text[400];  // fixed notation of the largest double with 17 decimals fits
+#if defined(__cpp_lib_to_chars)
+  const std::chars_format format = spec == 'e'   ? std::chars_format::scientific
+                                   : spec == 'f' ? std::chars_format::fixed
+                                                 : std::chars_format::general;
+  const std::to_chars_result r = std::to_chars(text, text + sizeof text, value, format, precision);
+  return r.ec == std::errc() ? std::string(text, r.ptr) : std::string();
+#else
+  const char format[] = {'%', '.', '*', 'L', spec, '\0'};
+  const int n = std::snprintf(text, sizeof text, format, precision, value);
+  return n > 0 && static_cast<std::size_t>(n) < sizeof text ? std::string(text, n) : std::string();
+#endif
+}
+
+}  // namespace
 
 std::string FormatFloat(long double value, std::string_view decimal_separator) {
   if (value == 0 || !std::isfinite(value)) return "0";
   // The 15 significant digits and the decimal exponent, correctly rounded.
-  char scientific[64];
-  std::snprintf(scientific, sizeof scientific, "%.14Le", std::fabs(value));
+  const std::string scientific = Printed(std::fabs(value), 'e', 14);
+  const std::size_t e = scientific.find('e');
   std::string digits;
-  for (const char* c = scientific; *c && *c != 'e'; ++c) {
-    if (*c != '.') digits += *c;
+  for (std::size_t i = 0; i < e; ++i) {
+    if (scientific[i] != '.') digits += scientific[i];
   }
-  const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+  int exponent = 0;
+  const char* sign_or_digit = scientific.data() + e + 1;
+  if (*sign_or_digit == '+') ++sign_or_digit;
+  std::from_chars(sign_or_digit, scientific.data() + scientific.size(), exponent);
   while (digits.size() > 1 && digits.back() == '0')
     digits.pop_back();
 
@@ -36,8 +69,44 @@ std::string FormatFloat(long double value, std::string_view decimal_separator) {
   return text;
 }
 
+std::string FormatFixed(double value, int decimals, std::string_view decimal_separator) {
+  decimals = std::clamp(decimals, 0, 17);
+  if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;  // no "-0,000"
+  std::string text = Printed(value, 'f', decimals);
+  if (const std::size_t point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, decimal_separator);
+  }
+  return text;
+}
+
+std::string FormatGeneral(double value, int significant) {
+  return Printed(value, 'g', std::clamp(significant, 1, 17));
+}
+
 std::string FormatInt(int value) {
-  return std::to_string(value);
+  char text[16];
+  const std::to_chars_result r = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, r.ptr);
+}
+
+std::optional<double> ParseDecimal(std::string_view text) {
+  const bool plain = !text.empty() &&
+                     text.find_first_not_of("0123456789.") == std::string_view::npos &&
+                     std::count(text.begin(), text.end(), '.') <= 1 &&
+                     text.find_first_of("0123456789") != std::string_view::npos;
+  if (!plain) return std::nullopt;
+  double value = 0;
+#if defined(__cpp_lib_to_chars)
+  const std::from_chars_result r =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+#else
+  const std::string copy(text);
+  char* end = nullptr;
+  value = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+#endif
+  return value;
 }
 
 }  // namespace fsr::app

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+// Numbers as the program shows, writes and reads them. The decimal separator
+// is always passed in: none of these functions reads the C library's locale,
+// which Qt sets from the environment (a German LC_NUMERIC would otherwise
+// turn every "." that printf and strtod see into ",").
 namespace fsr::app {
 
 // A value as the read-only fields show it: rounded to 15 significant digits,
@@ -13,7 +18,21 @@ namespace fsr::app {
 // as "-0,25", 0 as "0".
 std::string FormatFloat(long double value, std::string_view decimal_separator);
 
+// A value with exactly `decimals` decimals (0 to 17), correctly rounded, with
+// the given separator; a value that rounds to zero shows without a sign.
+std::string FormatFixed(double value, int decimals, std::string_view decimal_separator);
+
+// A value with `significant` significant digits (1 to 17) in the shortest of
+// fixed and scientific notation, as C's %g writes it, with a decimal point:
+// for machine-readable text (JSON, SVG).
+std::string FormatGeneral(double value, int significant);
+
 // An integer as plain decimal digits with a leading minus sign.
 std::string FormatInt(int value);
+
+// Plain decimal notation with a point: digits with at most one "." among or
+// after them ("8.5", "12", ".5", "8."), nothing else. None for anything else
+// (signs, exponents, spaces, an empty text) or a value beyond double's range.
+std::optional<double> ParseDecimal(std::string_view text);
 
 }  // namespace fsr::app

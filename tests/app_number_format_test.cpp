@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace fsr::app {
 namespace {
 
@@ -46,6 +49,40 @@ TEST(FormatInt, PlainDigitsWithAMinus) {
   EXPECT_EQ(FormatInt(250), "250");
   EXPECT_EQ(FormatInt(-16), "-16");
   EXPECT_EQ(FormatInt(0), "0");
+}
+
+TEST(FormatFixed, RoundsToTheDecimalsWithoutANegativeZero) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {1.7582417, 3, "1,758"}, {0.76, 4, "0,7600"}, {-0.0001, 3, "0,000"},
+      {-1.25, 1, "-1,2"},  // the double 1.25 lies exactly halfway: to even
+      {12.5, 0, "12"},         {-0.33, 2, "-0,33"}, {2e11 / 1e11, 5, "2,00000"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatFixed(c.value, c.decimals, ","), c.text) << c.value;
+}
+
+TEST(FormatGeneral, AsCsPercentG) {
+  EXPECT_EQ(FormatGeneral(0.5, 6), "0.5");
+  EXPECT_EQ(FormatGeneral(1.0 / 3, 9), "0.333333333");
+  EXPECT_EQ(FormatGeneral(1.2e-7, 6), "1.2e-07");
+  EXPECT_EQ(FormatGeneral(500, 9), "500");
+}
+
+TEST(ParsePlainDecimal, DigitsWithOnePointOnly) {
+  const struct {
+    std::string text;
+    std::optional<double> value;
+  } cases[] = {
+      {"8.5", 8.5},  {"12", 12.0}, {".5", 0.5},  {"8.", 8.0}, {"0.1", 0.1},
+      {"", {}},      {".", {}},    {"8,5", {}},  {"-1", {}},  {"1e3", {}},
+      {"8.5.1", {}}, {" 8", {}},   {"0x10", {}}, {"inf", {}}, {"1" + std::string(400, '0'), {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/accessible_texts.h"
 #include "app/form_design.h"
 #include "app/measurement_log.h"
+#include "app/number_format.h"
 #include "snapshot/snapshot_options.h"
 
 namespace fsr::web {
@@ -48,9 +49,7 @@ std::string Colour(const std::optional<Rgb>& colour) {
 }
 
 std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
+  return app::FormatGeneral(value, 6);
 }
 
 }  // namespace
@@ -175,9 +174,8 @@ std::string JsonPoints(const std::vector<app::Evaluation::Point>& points) {
   std::string json = "[";
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (i > 0) json += ",";
-    char pair[64];
-    std::snprintf(pair, sizeof pair, "[%.9g,%.9g]", points[i].x, points[i].y);
-    json += pair;
+    json.append("[").append(app::FormatGeneral(points[i].x, 9));
+    json.append(",").append(app::FormatGeneral(points[i].y, 9)).append("]");
   }
   return json + "]";
 }

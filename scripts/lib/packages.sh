@@ -8,11 +8,12 @@ FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base
   qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation)
 
-# What the tests need beyond the build: a virtual display and screenshots,
+# What the tests need beyond the build: the German and English locales that
+# classrooms run (the suite runs in de_DE.UTF-8 too), a virtual display and screenshots,
 # the validators of the installed desktop files, clang with its libFuzzer for
 # the fuzz target of the option parsers, the Debian packager's tools, and
 # Chromium and Firefox for the browser edition (test tools from npm drive them).
-FSR_TEST_PACKAGES=(xvfb xauth x11-utils imagemagick desktop-file-utils appstream clang
+FSR_TEST_PACKAGES=(locales xvfb xauth x11-utils imagemagick desktop-file-utils appstream clang
   libclang-rt-14-dev dpkg-dev chromium firefox-esr)
 
 # What the browser edition needs: the WebAssembly compiler (it brings
@@ -45,4 +46,23 @@ ensure_packages() {
   "${sudo[@]}" apt-get update -q
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Generates the locales the suite runs in, where they are missing.
+ensure_locales() {
+  local missing=() name
+  for name in "$@"; do
+    locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || missing+=("$name")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Generating locales: ${missing[*]}"
+  for name in "${missing[@]}"; do
+    "${sudo[@]}" sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+  done
+  "${sudo[@]}" locale-gen >/dev/null
+  for name in "${missing[@]}"; do
+    locale -a | grep -qix "${name/UTF-8/utf8}" || { echo "error: could not generate the locale $name" >&2; return 1; }
+  done
 }
