@@ -124,6 +124,10 @@ void Form1Model::MoveScrollBar(std::string_view bar, int position) {
   SetPosition(bar, position);
 }
 
+void Form1Model::PressSliderKey(std::string_view bar, SliderKey key) {
+  SetPosition(bar, SliderKeyTarget(Design(bar).range, key, Position(bar)));
+}
+
 void Form1Model::SetTicked(std::string_view box, bool ticked) {
   int& value = ValueOf(box);
   if ((value != 0) == ticked) return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/measurement_log.h"
+#include "app/slider_keys.h"
 #include "render/frame.h"
 #include "scene/world.h"
 
@@ -47,6 +48,8 @@ class Form1Model {
 
   // What the user did.
   void MoveScrollBar(std::string_view bar, int position);  // clamped to the bar's range
+  // A key pressed on a focused slider moves it by SliderKeyTarget.
+  void PressSliderKey(std::string_view bar, SliderKey key);
   void SetTicked(std::string_view box, bool ticked);
   void Select(std::string_view radio_button);
   void Click(std::string_view button);

@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFrame>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -230,6 +235,34 @@ TEST_F(Form1Test, ArrowKeysOnTheFirstFocusTurnTheView) {
   EXPECT_EQ(form->Edit7->text(), "8");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
   EXPECT_EQ(form->ScrollBar1->value(), 13);
+}
+
+// The keys on every slider, from the table the browser edition's test reads
+// too: both faces move a slider the same way.
+TEST_F(Form1Test, SliderKeysMoveAsInTheBrowser) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QFile file(QStringLiteral(FSR_TEST_DATA "/slider_keys.json"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).array();
+  ASSERT_FALSE(cases.isEmpty());
+  const std::map<QString, Qt::Key> keys = {
+      {"ArrowLeft", Qt::Key_Left}, {"ArrowRight", Qt::Key_Right}, {"ArrowUp", Qt::Key_Up},
+      {"ArrowDown", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp},    {"PageDown", Qt::Key_PageDown},
+      {"Home", Qt::Key_Home},      {"End", Qt::Key_End},
+  };
+  for (const QJsonValue& c : cases) {
+    const QString name = c["bar"].toString();
+    auto* bar = form->findChild<QScrollBar*>(name);
+    ASSERT_NE(bar, nullptr) << name.toStdString();
+    bar->setValue(c["from"].toInt());
+    bar->setFocus();
+    QTest::keyClick(bar, keys.at(c["key"].toString()));
+    const std::string what = name.toStdString() + " at " + std::to_string(c["from"].toInt()) +
+                             ", " + c["key"].toString().toStdString();
+    EXPECT_EQ(bar->value(), c["to"].toInt()) << what;
+    EXPECT_EQ(form->model().Position(name.toStdString()), c["to"].toInt()) << what;
+  }
 }
 
 TEST_F(Form1Test, TabWalksTheControlsInTheDesignedOrder) {

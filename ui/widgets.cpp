@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 
+#include "app/slider_keys.h"
+
 namespace fsr::ui {
 
 namespace {
@@ -42,8 +44,41 @@ QFrame* Panel(const app::ControlDesign& d, QWidget* parent) {
   return panel;
 }
 
+// A scroll bar whose keys move it as the browser edition's sliders move:
+// Qt's own horizontal scroll bars take Left as a step forwards.
+class DesignScrollBar : public QScrollBar {
+ public:
+  DesignScrollBar(const app::ScrollRange& range, QWidget* parent)
+      : QScrollBar(range.vertical ? Qt::Vertical : Qt::Horizontal, parent), range_(range) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    static constexpr struct {
+      int qt;
+      app::SliderKey key;
+    } kKeys[] = {
+        {Qt::Key_Left, app::SliderKey::Left},     {Qt::Key_Right, app::SliderKey::Right},
+        {Qt::Key_Up, app::SliderKey::Up},         {Qt::Key_Down, app::SliderKey::Down},
+        {Qt::Key_PageUp, app::SliderKey::PageUp}, {Qt::Key_PageDown, app::SliderKey::PageDown},
+        {Qt::Key_Home, app::SliderKey::Home},     {Qt::Key_End, app::SliderKey::End},
+    };
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      for (const auto& k : kKeys) {
+        if (k.qt != event->key()) continue;
+        setValue(app::SliderKeyTarget(range_, k.key, value()));
+        event->accept();
+        return;
+      }
+    }
+    QScrollBar::keyPressEvent(event);
+  }
+
+ private:
+  app::ScrollRange range_;
+};
+
 QScrollBar* ScrollBar(const app::ControlDesign& d, QWidget* parent) {
-  auto* bar = new QScrollBar(d.range.vertical ? Qt::Vertical : Qt::Horizontal, parent);
+  auto* bar = new DesignScrollBar(d.range, parent);
   bar->setRange(d.range.min, d.range.max);
   bar->setSingleStep(d.range.small_step);
   bar->setPageStep(d.range.page_step);

@@ -2,6 +2,7 @@
 // bridge. The page keeps the bridge's address and passes it back.
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
 
 #include "web/bridge.h"
@@ -52,6 +53,12 @@ EMSCRIPTEN_KEEPALIVE void fsr_restart(Bridge* b) {
 }
 EMSCRIPTEN_KEEPALIVE void fsr_move(Bridge* b, const char* bar, int position) {
   b->model().MoveScrollBar(bar, position);
+}
+// 1 where `key` (a KeyboardEvent.key) is one that moves a slider.
+EMSCRIPTEN_KEEPALIVE int fsr_slider_key(Bridge* b, const char* bar, const char* key) {
+  const std::optional<fsr::app::SliderKey> k = fsr::app::SliderKeyNamed(key);
+  if (k) b->model().PressSliderKey(bar, *k);
+  return k ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void fsr_tick(Bridge* b, const char* box, int ticked) {
   b->model().SetTicked(box, ticked != 0);

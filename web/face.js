@@ -21,6 +21,7 @@
     applyLink: core.cwrap('fsr_apply_link', 'string', ['number', 'string']),
     restart: core.cwrap('fsr_restart', null, ['number']),
     move: core.cwrap('fsr_move', null, ['number', 'string', 'number']),
+    sliderKey: core.cwrap('fsr_slider_key', 'number', ['number', 'string', 'string']),
     tick: core.cwrap('fsr_tick', null, ['number', 'string', 'number']),
     select: core.cwrap('fsr_select', null, ['number', 'string']),
     click: core.cwrap('fsr_click', null, ['number', 'string']),
@@ -193,19 +194,13 @@
     if (!input) return;
     if (c.kind === 'scrollbar') {
       input.addEventListener('input', () => act(() => api.move(bridge, c.name, +input.value)));
-      // The designed steps: 1 per arrow key, the page step per PageUp and
-      // PageDown, the ends with Home and End.
+      // The arrow keys, PageUp/PageDown, Home and End move the slider as the
+      // model says, the same way as in the desktop window.
       input.addEventListener('keydown', (event) => {
-        const now = +input.value;
-        const to = {
-          ArrowRight: now + c.range.small, ArrowDown: now + c.range.small,
-          ArrowLeft: now - c.range.small, ArrowUp: now - c.range.small,
-          PageDown: now + c.range.page, PageUp: now - c.range.page,
-          Home: c.range.min, End: c.range.max,
-        }[event.key];
-        if (to === undefined) return;
+        if (event.altKey || event.ctrlKey || event.metaKey) return;
+        if (!api.sliderKey(bridge, c.name, event.key)) return;
         event.preventDefault();
-        act(() => api.move(bridge, c.name, to));
+        mirror();
       });
     } else if (c.kind === 'checkbox') {
       input.addEventListener('change', () => act(() => api.tick(bridge, c.name, input.checked ? 1 : 0)));

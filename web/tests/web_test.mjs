@@ -107,6 +107,23 @@ test('settings from a link draw the native frame for them', async () => {
   }
 });
 
+// The keys on every slider, from the table the desktop window's test reads
+// too: both faces move a slider the same way.
+test('slider keys move as in the desktop window', async () => {
+  const cases = JSON.parse(readFileSync(new URL('../../tests/slider_keys.json', import.meta.url)));
+  const page = await open();
+  for (const { bar, from, key, to } of cases) {
+    await page.$eval('#' + bar, (e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event('input'));
+    }, from);
+    await page.focus('#' + bar);
+    await page.keyboard.press(key);
+    assert.equal(await page.$eval('#' + bar, (e) => +e.value), to, `${bar} at ${from}, ${key}`);
+  }
+  await page.close();
+});
+
 test('controls act as designed and the fields show the positions', async () => {
   const page = await open();
   assert.equal(await text(page, 'Edit2'), '1,1');  // a German browser's comma

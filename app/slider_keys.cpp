@@ -1,0 +1,48 @@
+#include "app/slider_keys.h"
+
+#include <algorithm>
+
+namespace fsr::app {
+
+int SliderKeyTarget(const ScrollRange& range, SliderKey key, int position) {
+  int to = position;
+  switch (key) {
+    case SliderKey::Right:
+    case SliderKey::Down:
+      to = position + range.small_step;
+      break;
+    case SliderKey::Left:
+    case SliderKey::Up:
+      to = position - range.small_step;
+      break;
+    case SliderKey::PageDown:
+      to = position + range.page_step;
+      break;
+    case SliderKey::PageUp:
+      to = position - range.page_step;
+      break;
+    case SliderKey::Home:
+      return range.min;
+    case SliderKey::End:
+      return range.max;
+  }
+  return std::clamp(to, range.min, range.max);
+}
+
+std::optional<SliderKey> SliderKeyNamed(std::string_view key) {
+  static constexpr struct {
+    std::string_view name;
+    SliderKey key;
+  } kNames[] = {
+      {"ArrowLeft", SliderKey::Left},   {"ArrowRight", SliderKey::Right},
+      {"ArrowUp", SliderKey::Up},       {"ArrowDown", SliderKey::Down},
+      {"PageUp", SliderKey::PageUp},    {"PageDown", SliderKey::PageDown},
+      {"Home", SliderKey::Home},        {"End", SliderKey::End},
+  };
+  for (const auto& n : kNames) {
+    if (n.name == key) return n.key;
+  }
+  return std::nullopt;
+}
+
+}  // namespace fsr::app
