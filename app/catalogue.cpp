@@ -59,4 +59,63 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
   return out;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence that starts `text` (1 to 4), or 0 where
+// it is not one: a stray continuation byte, a cut or overlong sequence, a
+// surrogate or a value beyond U+10FFFF.
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned int value = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    value = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    value = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    value = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    value = value << 6 | (byte(i) & 0x3F);
+  }
+  const unsigned int smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string Quotable(std::string_view text, std::size_t longest) {
+  std::string out;
+  std::size_t characters = 0;
+  while (!text.empty()) {
+    if (characters == longest) return out + "…";
+    const std::size_t length = Utf8Length(text);
+    const unsigned char lead = static_cast<unsigned char>(text.front());
+    // C0 and C1 controls and DEL: nothing a reader should see raw.
+    const bool control =
+        lead < 0x20 || lead == 0x7F ||
+        (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0);
+    if (length == 0 || control) {
+      out += '?';
+      text.remove_prefix(length == 0 ? 1 : length);
+    } else {
+      out.append(text.substr(0, length));
+      text.remove_prefix(length);
+    }
+    ++characters;
+  }
+  return out;
+}
+
 }  // namespace fsr::app

@@ -63,4 +63,10 @@ class TableCatalogue final : public Catalogue {
 // sentence may put them elsewhere); "%%" is a percent sign.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
 
+// Text from outside (a typed entry, a link's parameter) as a message may
+// quote it: at most `longest` characters of it, then "…"; control
+// characters and bytes that are not UTF-8 shown as "?", so that a quotation
+// can neither run over a window nor steer a terminal.
+std::string Quotable(std::string_view text, std::size_t longest = 40);
+
 }  // namespace fsr::app

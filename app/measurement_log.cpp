@@ -91,10 +91,23 @@ std::optional<double> Measurement::radius_cm() const {
   return *diameter_cm / 2;
 }
 
-std::optional<double> Measurement::specific_charge() const {
-  if (!diameter_cm || field_tesla == 0) return std::nullopt;
+namespace {
+
+// e/m = 2U / (B^2 r^2), C/kg.
+std::optional<double> SpecificCharge(const Measurement& row, std::optional<double> diameter_cm) {
+  if (!diameter_cm || row.field_tesla == 0) return std::nullopt;
   const double r = *diameter_cm / 200;  // metres
-  return 2.0 * voltage / (field_tesla * field_tesla * r * r);
+  return 2.0 * row.voltage / (row.field_tesla * row.field_tesla * r * r);
+}
+
+}  // namespace
+
+std::optional<double> Measurement::specific_charge() const {
+  return SpecificCharge(*this, diameter_cm);
+}
+
+std::optional<double> Measurement::program_specific_charge() const {
+  return SpecificCharge(*this, program_diameter_cm);
 }
 
 std::string_view Measurement::mark() const {
@@ -115,7 +128,7 @@ DiameterInput ParseDiameter(std::string_view text, const Catalogue& texts) {
             .message = Fill(T(texts, FSR_TR_NOOP("Log",
                                                  "„%1“ ist keine Zahl. Bitte den "
                                                  "Durchmesser in cm eingeben, z. B. 8,5.")),
-                            {text})};
+                            {Quotable(text)})};
   }
   if (!(*value > 0 && *value <= kLargestDiameterCm)) {
     return {.accepted = false,
@@ -147,16 +160,17 @@ std::optional<int> MeasuredDiameterUnits(const World& world) {
   return high - low;
 }
 
-Evaluation Evaluate(std::span<const Measurement> rows) {
+Evaluation Evaluate(std::span<const Measurement> rows, Diameters which) {
   Evaluation e;
   double sum = 0;
   std::vector<double> values;
   for (const Measurement& row : rows) {
-    const std::optional<double> q = row.specific_charge();
+    const bool typed = which == Diameters::Typed;
+    const std::optional<double> q = typed ? row.specific_charge() : row.program_specific_charge();
     if (!row.circle() || !q) continue;
     values.push_back(*q);
     sum += *q;
-    const double r = *row.radius_cm() / 100;
+    const double r = (typed ? *row.diameter_cm : *row.program_diameter_cm) / 200;  // metres
     e.points.push_back({r * r * row.field_tesla * row.field_tesla, 2.0 * row.voltage});
   }
   e.rows = static_cast<int>(values.size());
@@ -207,8 +221,8 @@ std::string Signed(double percent, std::string_view separator) {
 
 }  // namespace
 
-std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view sep,
-                                         const Catalogue& texts) {
+std::vector<std::string> EvaluationLines(const Evaluation& e, const Evaluation& program,
+                                         std::string_view sep, const Catalogue& texts) {
   std::vector<std::string> lines;
   if (e.rows == 0) {
     lines.push_back(T(texts, FSR_TR_NOOP("Log",
@@ -227,6 +241,13 @@ std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view s
                                               "Ursprung: e/m = (%1 ± %2)·10¹¹ C/kg")),
                          {Eleven(*e.slope, 3, sep), Eleven(*e.slope_error, 3, sep)}));
   }
+  if (program.slope) {
+    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
+                                              "Mit den Durchmessern des Programms (Zeilen: "
+                                              "%1): e/m = %2·10¹¹ C/kg (Steigung der "
+                                              "Ausgleichsgeraden)")),
+                         {FormatInt(program.rows), Eleven(*program.slope, 3, sep)}));
+  }
   // Beside the two reference values, how far the result lies from each.
   const auto deviation = [&](double reference) -> std::string {
     if (!e.slope) return "";
@@ -241,7 +262,10 @@ std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view s
       deviation(kProgramSpecificCharge));
   lines.push_back("CODATA 2022: e/m = 1" + s + "75882000838·10¹¹ C/kg" +
                   deviation(kCodataSpecificCharge));
-  lines.push_back(texts.Translate("Log", WideCircleExplanation()));
+  // The circles grow from turn to turn, so diameters read off them give an
+  // e/m below the program's own; the sentence explains only such a result.
+  const auto low = [](const Evaluation& x) { return x.slope && *x.slope < kProgramSpecificCharge; };
+  if (low(e) || low(program)) lines.push_back(texts.Translate("Log", WideCircleExplanation()));
   return lines;
 }
 
@@ -265,17 +289,20 @@ LogPlot PlotOf(const Evaluation& e, const Catalogue& texts) {
 }
 
 std::vector<std::string> ColumnTitles(const Catalogue& texts) {
-  return {"U_a (V)", "I (A)",  "B (mT)",          T(texts, FSR_TR_NOOP("Log", "Winkel (°)")),
-          "d (cm)",  "r (cm)", "e/m (10¹¹ C/kg)", T(texts, FSR_TR_NOOP("Log", "Hinweis"))};
+  return {"U_a (V)",
+          "I (A)",
+          "B (mT)",
+          T(texts, FSR_TR_NOOP("Log", "Winkel (°)")),
+          "d (cm)",
+          "r (cm)",
+          "e/m (10¹¹ C/kg)",
+          T(texts, FSR_TR_NOOP("Log", "d Programm (cm)")),
+          T(texts, FSR_TR_NOOP("Log", "Hinweis"))};
 }
 
 std::vector<std::string> RowCells(const Measurement& row, std::string_view separator,
                                   const Catalogue& texts) {
-  std::string note = row.mark().empty() ? std::string() : texts.Translate("Log", row.mark());
-  if (row.measured_by_program) {
-    if (!note.empty()) note += "; ";
-    note += T(texts, FSR_TR_NOOP("Log", "gemessen vom Programm"));
-  }
+  const std::string note = row.mark().empty() ? std::string() : texts.Translate("Log", row.mark());
   const std::optional<double> q = row.specific_charge();
   return {FormatInt(row.voltage),
           Trim(row.current(), separator),
@@ -284,6 +311,7 @@ std::vector<std::string> RowCells(const Measurement& row, std::string_view separ
           row.diameter_cm ? Trim(*row.diameter_cm, separator) : "",
           row.radius_cm() ? Trim(*row.radius_cm(), separator) : "",
           q ? FormatFixed(*q / 1e11, 3, separator) : "",
+          row.program_diameter_cm ? Trim(*row.program_diameter_cm, separator) : "",
           note};
 }
 
@@ -377,9 +405,8 @@ bool MeasurementLog::SetDiameter(std::size_t row, std::string_view text, const C
     return false;
   }
   m.message.clear();
-  if (m.diameter_cm != input.centimetres || m.measured_by_program) {
+  if (m.diameter_cm != input.centimetres) {
     m.diameter_cm = input.centimetres;
-    m.measured_by_program = false;
     changed_ = true;
   }
   return true;
@@ -387,9 +414,9 @@ bool MeasurementLog::SetDiameter(std::size_t row, std::string_view text, const C
 
 void MeasurementLog::SetMeasuredDiameter(std::size_t row, int units) {
   Measurement& m = rows_.at(row);
-  m.diameter_cm = units / static_cast<double>(kSceneUnitsPerMetre / 100);
-  m.measured_by_program = true;
-  m.message.clear();
+  const double centimetres = units / static_cast<double>(kSceneUnitsPerMetre / 100);
+  if (m.program_diameter_cm == centimetres) return;
+  m.program_diameter_cm = centimetres;
   changed_ = true;
 }
 

@@ -21,22 +21,24 @@ inline constexpr double kCodataSpecificCharge = 1.75882000838e11;
 inline constexpr double kLargestDiameterCm = 20;
 
 // One row of the measurement log: the apparatus as it was when the row was
-// taken, and the beam's diameter that the student read off (or the program
-// measured).
+// taken, the beam's diameter that the student read off, and the one the
+// program measured, kept apart so that neither replaces the other.
 struct Measurement {
-  int voltage = 0;            // U_a, volts
-  int current_milliamps = 0;  // coil current, mA
-  double field_tesla = 0;     // B from the current, by the simulation's own formula
-  int angle_tenths = 0;       // gun angle, tenths of a degree
-  std::optional<double> diameter_cm;
-  bool measured_by_program = false;
-  std::string message;  // German, why the last typed diameter was refused
+  int voltage = 0;                            // U_a, volts
+  int current_milliamps = 0;                  // coil current, mA
+  double field_tesla = 0;                     // B from the current, by the simulation's own formula
+  int angle_tenths = 0;                       // gun angle, tenths of a degree
+  std::optional<double> diameter_cm;          // typed by the student
+  std::optional<double> program_diameter_cm;  // measured by the program
+  std::string message;                        // German, why the last typed diameter was refused
 
   double current() const { return current_milliamps / 1000.0; }  // A
   double angle_degrees() const { return angle_tenths / 10.0; }   // degrees
   std::optional<double> radius_cm() const;                       // d / 2
-  // e/m = 2U / (B^2 r^2) in C/kg, where there is a diameter and a field.
+  // e/m = 2U / (B^2 r^2) in C/kg, where there is a typed diameter and a field.
   std::optional<double> specific_charge() const;
+  // The same from the program's diameter.
+  std::optional<double> program_specific_charge() const;
   // The formula holds only for a circle: the gun at 0 degrees and a field.
   bool circle() const { return angle_tenths == 0 && current_milliamps != 0; }
   // Why the row's e/m is not that of a circle (the German source, to be
@@ -63,6 +65,10 @@ DiameterInput ParseDiameter(std::string_view text, const Catalogue& texts = Germ
 // no field or the beam leaves the bulb before it has gone once round.
 std::optional<int> MeasuredDiameterUnits(const World& world);
 
+// Whose diameters an evaluation uses: the student's typed ones, or the
+// program's own measurements (never the two mixed).
+enum class Diameters { Typed, Program };
+
 // The evaluation of the rows that describe a circle and have a diameter.
 struct Evaluation {
   int rows = 0;                  // rows used
@@ -78,7 +84,7 @@ struct Evaluation {
   };
   std::vector<Point> points;
 };
-Evaluation Evaluate(std::span<const Measurement> rows);
+Evaluation Evaluate(std::span<const Measurement> rows, Diameters which = Diameters::Typed);
 
 // (value - reference) / reference in percent.
 double DeviationPercent(double value, double reference);
@@ -88,10 +94,13 @@ double DeviationPercent(double value, double reference);
 std::string_view WideCircleExplanation();
 
 // What the log shows beside the table (in the catalogue's language, with
-// the given decimal separator): the mean with its spread, the slope with its error, the
-// program's own and the CODATA value with the slope's deviation from each,
-// and why the simulated circles come out wide.
-std::vector<std::string> EvaluationLines(const Evaluation& e, std::string_view decimal_separator,
+// the given decimal separator): from the typed diameters the mean with its
+// spread and the slope with its error; the slope from the program's own
+// diameters, where there are any; the program's own and the CODATA value
+// with the slope's deviation from each; and, where a slope comes out below
+// the program's value, why the simulated circles come out wide.
+std::vector<std::string> EvaluationLines(const Evaluation& typed, const Evaluation& program,
+                                         std::string_view decimal_separator,
                                          const Catalogue& texts = German());
 
 // The plot of the evaluation: the points, and the fitted line from the origin
@@ -165,7 +174,8 @@ class MeasurementLog {
   // The student's diameter for row `row`; false (and the row's message set)
   // when refused, the row's old diameter kept.
   bool SetDiameter(std::size_t row, std::string_view text, const Catalogue& texts = German());
-  // The program's own measurement for row `row`, in scene units.
+  // The program's own measurement for row `row`, in scene units; the
+  // student's diameter stays as typed.
   void SetMeasuredDiameter(std::size_t row, int units);
   void Delete(std::size_t row);
 

@@ -34,10 +34,10 @@ std::optional<SliderKey> SliderKeyNamed(std::string_view key) {
     std::string_view name;
     SliderKey key;
   } kNames[] = {
-      {"ArrowLeft", SliderKey::Left},   {"ArrowRight", SliderKey::Right},
-      {"ArrowUp", SliderKey::Up},       {"ArrowDown", SliderKey::Down},
-      {"PageUp", SliderKey::PageUp},    {"PageDown", SliderKey::PageDown},
-      {"Home", SliderKey::Home},        {"End", SliderKey::End},
+      {"ArrowLeft", SliderKey::Left}, {"ArrowRight", SliderKey::Right},
+      {"ArrowUp", SliderKey::Up},     {"ArrowDown", SliderKey::Down},
+      {"PageUp", SliderKey::PageUp},  {"PageDown", SliderKey::PageDown},
+      {"Home", SliderKey::Home},      {"End", SliderKey::End},
   };
   for (const auto& n : kNames) {
     if (n.name == key) return n.key;

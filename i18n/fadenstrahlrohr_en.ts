@@ -329,10 +329,6 @@
         <translation>Note</translation>
     </message>
     <message>
-        <source>gemessen vom Programm</source>
-        <translation>measured by the program</translation>
-    </message>
-    <message>
         <source>Messprotokoll – Fadenstrahlrohr</source>
         <translation>Measurements – Fine-beam tube</translation>
     </message>
@@ -419,6 +415,14 @@
     <message>
         <source>Zeile %1</source>
         <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>d Programm (cm)</source>
+        <translation>d program (cm)</translation>
+    </message>
+    <message>
+        <source>Mit den Durchmessern des Programms (Zeilen: %1): e/m = %2·10¹¹ C/kg (Steigung der Ausgleichsgeraden)</source>
+        <translation>With the program&apos;s diameters (rows: %1): e/m = %2·10¹¹ C/kg (slope of the best-fit line)</translation>
     </message>
 </context>
 <context>

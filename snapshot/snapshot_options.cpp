@@ -339,17 +339,6 @@ std::optional<std::string> PercentDecoded(std::string_view text) {
   return out;
 }
 
-// A parameter as a notice may quote it: printable ASCII only, and short.
-// The notice's sentence puts the quotation marks of its language around it.
-std::string Quotable(std::string_view text) {
-  constexpr std::size_t kLongest = 40;
-  std::string out;
-  for (const char c : text.substr(0, kLongest))
-    out += c >= 0x20 && c < 0x7f ? c : '?';
-  if (text.size() > kLongest) out += "...";
-  return out;
-}
-
 }  // namespace
 
 ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
@@ -395,17 +384,20 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
     const std::optional<std::string> key = PercentDecoded(item.substr(0, equals));
     const std::optional<std::string> value =
         has_value ? PercentDecoded(item.substr(equals + 1)) : std::string();
+    // The parameter as the user wrote it, decoded where it can be.
+    const std::string shown =
+        key && value ? *key + (has_value ? "=" + *value : std::string()) : std::string(item);
     const auto ignore = [&](const std::string& why) {
-      link.notices.push_back(
-          app::Fill(T(FSR_TR_NOOP("Link", "„%1“ wird ignoriert: %2")), {Quotable(item), why}));
+      link.notices.push_back(app::Fill(T(FSR_TR_NOOP("Link", "„%1“ wird ignoriert: %2")),
+                                       {app::Quotable(shown), why}));
     };
     if (!key || !value) {
       ignore(T(FSR_TR_NOOP("Link", "ein %-Zeichen steht nicht vor zwei Hexadezimalziffern.")));
       continue;
     }
     if (seen.count(*key)) {
-      ignore(
-          app::Fill(T(FSR_TR_NOOP("Link", "„%1“ steht schon vorher im Link.")), {Quotable(*key)}));
+      ignore(app::Fill(T(FSR_TR_NOOP("Link", "„%1“ steht schon vorher im Link.")),
+                       {app::Quotable(*key)}));
       continue;
     }
     const std::size_t notices_before = link.notices.size();
@@ -416,7 +408,7 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
       if (value->empty()) {
         *flag = true;
       } else {
-        ignore(app::Fill(T(FSR_TR_NOOP("Link", "„%1“ steht ohne Wert.")), {Quotable(*key)}));
+        ignore(app::Fill(T(FSR_TR_NOOP("Link", "„%1“ steht ohne Wert.")), {app::Quotable(*key)}));
       }
     }
     for (std::size_t k = 0; k < std::size(kRanged); ++k) {

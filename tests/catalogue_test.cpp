@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/form1_model.h"
 #include "app/measurement_log.h"
 
@@ -26,6 +28,28 @@ TEST(Catalogue, FillPutsTheArgumentsWhereTheSentenceWantsThem) {
   EXPECT_EQ(Fill("%2 before %1", {"a", "b"}), "b before a");
   EXPECT_EQ(Fill("100%% and %3 stays", {"x"}), "100% and %3 stays");
   EXPECT_EQ(Fill("ends with %", {}), "ends with %");
+}
+
+TEST(Quotable, ShortPrintableAndWholeCharacters) {
+  const struct {
+    std::string text;
+    std::size_t longest;
+    std::string quoted;
+  } cases[] = {
+      {"8,5", 40, "8,5"},
+      {"größe", 3, "grö…"},           // cut after whole characters, not bytes
+      {"abc", 3, "abc"},              // exactly the longest: no mark
+      {"a\x1b[31mb", 40, "a?[31mb"},  // an escape sequence cannot colour a terminal
+      {"a\tb\nc\x7f", 40, "a?b?c?"},
+      {"\xc2\x85x", 40, "?x"},  // a C1 control
+      {"\xff\xc3(\xed\xa0\x80", 40,
+       "?"
+       "?(???"},  // not UTF-8; a surrogate
+      {"€𝄞", 40, "€𝄞"},
+      {std::string(10000, 'x'), 40, std::string(40, 'x') + "…"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Quotable(c.text, c.longest), c.quoted) << c.text.substr(0, 20);
 }
 
 TEST(Catalogue, ATableGivesItsTranslationOrTheSource) {
@@ -53,7 +77,7 @@ TEST(Catalogue, TheLogSpeaksTheModelsLanguage) {
   EXPECT_EQ(model.log().rows()[0].message,
             "The diameter must be more than 0 cm and at most 20 cm.");
   model.SetDiameter(0, "14");
-  const auto lines = EvaluationLines(Evaluate(model.log().rows()), ".", english);
+  const auto lines = EvaluationLines(Evaluate(model.log().rows()), Evaluation{}, ".", english);
   EXPECT_EQ(lines[0], "From one reading: e/m = 1.759·10¹¹ C/kg");
   EXPECT_EQ(ColumnTitles(english).back(), "Note");
 }

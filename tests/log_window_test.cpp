@@ -123,13 +123,18 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   Click(form->Log->measure_button());
   ASSERT_EQ(table->rowCount(), 2);
   EXPECT_EQ(Cell(1, 0), "200");
-  EXPECT_EQ(Cell(1, 7), "gemessen vom Programm");
+  EXPECT_EQ(Cell(1, 4), "");  // the student's column stays the student's
+  EXPECT_EQ(Cell(1, 7), "12,55");
+  EXPECT_TRUE(form->Log->evaluation()->text().contains("Aus einer Messung"));
+  EXPECT_TRUE(
+      form->Log->evaluation()->text().contains("Mit den Durchmessern des Programms (Zeilen: 1)"));
+  TypeDiameter(1, "12,5");
   EXPECT_TRUE(form->Log->evaluation()->text().contains("Mittelwert aus 2 Messungen"));
   EXPECT_TRUE(form->Log->evaluation()->text().contains("Steigung der Ausgleichsgeraden"));
   // A helix is marked.
   form->ScrollBar5->setValue(100);
   Click(form->Log->take_button());
-  EXPECT_TRUE(Cell(2, 7).contains("Schraubenbahn"));
+  EXPECT_TRUE(Cell(2, 8).contains("Schraubenbahn"));
   EXPECT_FALSE(form->Log->measure_button()->isEnabled());  // leaves the bulb before one turn
 
   table->setCurrentCell(2, 0);

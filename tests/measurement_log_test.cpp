@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -86,11 +87,12 @@ TEST(Evaluation, OnlyCirclesWithADiameterCount) {
 }
 
 TEST(Evaluation, LinesAndPlotSayWhatTheEvaluationFound) {
-  EXPECT_NE(EvaluationLines(Evaluation{}, ",")[0].find("Noch keine Auswertung"), std::string::npos);
+  EXPECT_NE(EvaluationLines(Evaluation{}, Evaluation{}, ",")[0].find("Noch keine Auswertung"),
+            std::string::npos);
   const std::vector<Measurement> rows = {Row(100, 1000, 1e-3, 20), Row(410, 2000, 2e-3, 20),
                                          Row(880, 3000, 3e-3, 20)};
   const Evaluation e = Evaluate(rows);
-  const std::vector<std::string> lines = EvaluationLines(e, ",");
+  const std::vector<std::string> lines = EvaluationLines(e, Evaluation{}, ",");
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0],
             "Mittelwert aus 3 Messungen: e/m = (0,200 ± 0,005)·10¹¹ C/kg (± Standardabweichung)");
@@ -114,6 +116,46 @@ TEST(Evaluation, LinesAndPlotSayWhatTheEvaluationFound) {
   EXPECT_NEAR(plot.line[1].y, 19320.0 / 98 * 1e8 * 99e-9, 1e-6);
   EXPECT_GE(plot.y_max, plot.line[1].y);
   EXPECT_TRUE(PlotOf(Evaluation{}).line.empty());
+}
+
+// The program's diameters are evaluated on their own line, never mixed into
+// the student's mean; the sentence on circles that come out wide appears
+// only beside a result below the program's own value, which it explains.
+TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
+  const auto diameter = [](int volts, double tesla, double factor) {
+    return std::sqrt(2.0 * volts / (kProgramSpecificCharge * tesla * tesla)) * 200 * factor;
+  };
+  const auto has_wide = [](const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const std::string& l) { return l.find("zu weit") != std::string::npos; });
+  };
+  // A student who read 2 % too small: e/m comes out high, nothing to explain.
+  std::vector<Measurement> rows = {Row(200, 1000, 7e-4, diameter(200, 7e-4, 0.98)),
+                                   Row(300, 1000, 9e-4, diameter(300, 9e-4, 0.98))};
+  Evaluation typed = Evaluate(rows);
+  ASSERT_GT(*typed.slope, kProgramSpecificCharge);
+  EXPECT_FALSE(has_wide(EvaluationLines(typed, Evaluate(rows, Diameters::Program), ",")));
+
+  // The program measures each circle 0.5 % wide: its own line, and the
+  // sentence; the student's evaluation is unchanged.
+  rows[0].program_diameter_cm = diameter(200, 7e-4, 1.005);
+  rows[1].program_diameter_cm = diameter(300, 9e-4, 1.005);
+  const Evaluation program = Evaluate(rows, Diameters::Program);
+  EXPECT_EQ(program.rows, 2);
+  EXPECT_NEAR(*program.slope / kProgramSpecificCharge, 1 / (1.005 * 1.005), 1e-12);
+  EXPECT_EQ(Evaluate(rows).slope, typed.slope);
+  const std::vector<std::string> lines = EvaluationLines(typed, program, ",");
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[2],
+            "Mit den Durchmessern des Programms (Zeilen: 2): e/m = 1,741·10¹¹ C/kg "
+            "(Steigung der Ausgleichsgeraden)");
+  EXPECT_TRUE(has_wide(lines));
+
+  // A student who read 1 % too wide: the sentence explains the low result.
+  for (Measurement& row : rows)
+    row.diameter_cm = *row.program_diameter_cm / 1.005 * 1.01;
+  typed = Evaluate(rows);
+  EXPECT_TRUE(has_wide(EvaluationLines(typed, Evaluation{}, ",")));
 }
 
 struct DiameterCase {
@@ -141,6 +183,9 @@ TEST(ParseDiameter, CommaOrPointWithinTheBulb) {
       {"1e1", false, std::nullopt, "keine Zahl"},
       {"14 cm", false, std::nullopt, "keine Zahl"},
       {",", false, std::nullopt, "keine Zahl"},
+      // A long entry is quoted short, so that the message fits its window.
+      {"1234567890abcdefghij1234567890abcdefghij12345", false, std::nullopt,
+       "„1234567890abcdefghij1234567890abcdefghij…“ ist keine Zahl"},
   };
   for (const DiameterCase& c : cases) {
     const DiameterInput input = ParseDiameter(c.text);
@@ -214,21 +259,24 @@ TEST_F(MeasuredDiameter, NoneWhereTheBeamDoesNotGoOnceRound) {
 TEST(ExportedTable, GermanSpreadsheetsGetSemicolonsAndCommas) {
   std::vector<Measurement> rows = {Row(250, 1100, 7.616023e-4, 14.25),
                                    Row(200, -500, -3.46e-4, std::nullopt, -155)};
-  rows[0].measured_by_program = true;
+  rows[0].program_diameter_cm = 14.3;
   EXPECT_EQ(TableCsv(rows, ","),
             "\xEF\xBB\xBF"
-            "U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);Hinweis\r\n"
-            "250;1,1;0,7616;0;14,25;7,125;1,698;gemessen vom Programm\r\n"
-            "200;-0,5;-0,3460;-15,5;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\r\n");
+            "U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);d Programm (cm);"
+            "Hinweis\r\n"
+            "250;1,1;0,7616;0;14,25;7,125;1,698;14,3;\r\n"
+            "200;-0,5;-0,3460;-15,5;;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\r\n");
   EXPECT_EQ(TableCsv(rows, "."),
             "\xEF\xBB\xBF"
-            "U_a (V),I (A),B (mT),Winkel (°),d (cm),r (cm),e/m (10¹¹ C/kg),Hinweis\r\n"
-            "250,1.1,0.7616,0,14.25,7.125,1.698,gemessen vom Programm\r\n"
-            "200,-0.5,-0.3460,-15.5,,,,\"Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\"\r\n");
+            "U_a (V),I (A),B (mT),Winkel (°),d (cm),r (cm),e/m (10¹¹ C/kg),d Programm (cm),"
+            "Hinweis\r\n"
+            "250,1.1,0.7616,0,14.25,7.125,1.698,14.3,\r\n"
+            "200,-0.5,-0.3460,-15.5,,,,,\"Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\"\r\n");
   EXPECT_EQ(TableTabSeparated(rows, ","),
-            "U_a (V)\tI (A)\tB (mT)\tWinkel (°)\td (cm)\tr (cm)\te/m (10¹¹ C/kg)\tHinweis\n"
-            "250\t1,1\t0,7616\t0\t14,25\t7,125\t1,698\tgemessen vom Programm\n"
-            "200\t-0,5\t-0,3460\t-15,5\t\t\t\tWinkel ≠ 0: Schraubenbahn, keine Kreisbahn\n");
+            "U_a (V)\tI (A)\tB (mT)\tWinkel (°)\td (cm)\tr (cm)\te/m (10¹¹ C/kg)\t"
+            "d Programm (cm)\tHinweis\n"
+            "250\t1,1\t0,7616\t0\t14,25\t7,125\t1,698\t14,3\t\n"
+            "200\t-0,5\t-0,3460\t-15,5\t\t\t\t\tWinkel ≠ 0: Schraubenbahn, keine Kreisbahn\n");
 }
 
 class WriteFile : public ::testing::Test {
@@ -315,21 +363,26 @@ TEST_F(LogInTheModel, TypedDiametersAreCheckedAndCorrected) {
   EXPECT_TRUE(model.log().rows().empty());
 }
 
-TEST_F(LogInTheModel, TheProgramsDiameterFillsTheRowOfThePresentSettings) {
+TEST_F(LogInTheModel, TheProgramsDiameterGoesBesideTheStudentsNeverOverIt) {
   model.TakeMeasurement();
+  ASSERT_TRUE(model.SetDiameter(0, "12,1"));
   ASSERT_TRUE(model.CanMeasureDiameter());
   model.MeasureDiameter();
-  ASSERT_EQ(model.log().rows().size(), 1u);  // the same settings: the row taken
-  EXPECT_EQ(model.log().rows()[0].diameter_cm, 14.0);
-  EXPECT_TRUE(model.log().rows()[0].measured_by_program);
+  ASSERT_EQ(model.log().rows().size(), 1u);            // the same settings: the row taken
+  EXPECT_EQ(model.log().rows()[0].diameter_cm, 12.1);  // the student's, as typed
+  EXPECT_EQ(model.log().rows()[0].program_diameter_cm, 14.0);
   model.MoveScrollBar("ScrollBar4", 200);
   model.MeasureDiameter();  // other settings: a new row
   ASSERT_EQ(model.log().rows().size(), 2u);
   EXPECT_EQ(model.log().rows()[1].voltage, 200);
-  EXPECT_TRUE(model.log().rows()[1].measured_by_program);
-  // Typing over it makes it the student's value again.
+  EXPECT_FALSE(model.log().rows()[1].diameter_cm);
+  EXPECT_TRUE(model.log().rows()[1].program_diameter_cm);
+  // The student's evaluation has the one typed row only.
+  EXPECT_EQ(Evaluate(model.log().rows()).rows, 1);
+  EXPECT_EQ(Evaluate(model.log().rows(), Diameters::Program).rows, 2);
+  // Typing beside it leaves the program's value.
   model.SetDiameter(1, "12,5");
-  EXPECT_FALSE(model.log().rows()[1].measured_by_program);
+  EXPECT_TRUE(model.log().rows()[1].program_diameter_cm);
   // Where the beam does not go round, nothing happens.
   model.MoveScrollBar("ScrollBar3", 0);
   model.MeasureDiameter();

@@ -239,9 +239,11 @@ TEST(ParseLinkQuery, IgnoresABadParameterWithANotice) {
       {"coils=yes&axes", "\u201ecoils\u201c steht ohne Wert."},
       {"voltage=%zz&axes", "ein %-Zeichen steht nicht vor zwei Hexadezimalziffern."},
       {"axes&axes", "\u201eaxes\u201c steht schon vorher im Link."},
-      {"voltage=%0a1&axes", "\u201evoltage=%0a1\u201c"},
+      // Quoted decoded, with control characters as "?" and cut after 40.
+      {"voltage=%0a1&axes", "\u201evoltage=?1\u201c"},
+      {"gr%C3%B6%C3%9Fe=1&axes", "\u201egr\u00f6\u00dfe=1\u201c wird ignoriert"},
       {"x=12345678901234567890123456789012345678901234567890&axes",
-       "\u201ex=12345678901234567890123456789012345678...\u201c"},
+       "\u201ex=12345678901234567890123456789012345678\u2026\u201c"},
   };
   for (const auto& c : cases) {
     const ParsedLink link = ParseLinkQuery(c.query);

@@ -81,8 +81,9 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   bridge.model().SetDiameter(1, "x");
   const std::string log = bridge.LogJson();
   EXPECT_NE(
-      log.find("{\"cells\":[\"250\",\"1,1\",\"0,7616\",\"0\",\"14,1\",\"7,05\",\"1,734\",\"\"],"
-               "\"circle\":true,\"measured\":false,\"message\":\"\"}"),
+      log.find(
+          "{\"cells\":[\"250\",\"1,1\",\"0,7616\",\"0\",\"14,1\",\"7,05\",\"1,734\",\"\",\"\"],"
+          "\"circle\":true,\"message\":\"\"}"),
       std::string::npos)
       << log;
   EXPECT_NE(log.find("\"message\":\"\u201ex\u201c ist keine Zahl"), std::string::npos) << log;

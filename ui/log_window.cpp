@@ -176,7 +176,9 @@ void LogWindow::Mirror() {
 
   const app::Evaluation evaluation = app::Evaluate(rows);
   QStringList lines;
-  for (const std::string& line : app::EvaluationLines(evaluation, separator, model_.texts()))
+  const app::Evaluation program = app::Evaluate(rows, app::Diameters::Program);
+  for (const std::string& line :
+       app::EvaluationLines(evaluation, program, separator, model_.texts()))
     lines << Q(line);
   evaluation_->setText(lines.join(QLatin1Char('\n')));
 

@@ -246,13 +246,13 @@ std::string Bridge::LogJson() const {
     if (i > 0) json += ",";
     json += "{\"cells\":" + JsonStrings(app::RowCells(rows[i], decimal_separator_, texts_)) +
             ",\"circle\":" + (rows[i].circle() ? "true" : "false") +
-            ",\"measured\":" + (rows[i].measured_by_program ? "true" : "false") +
             ",\"message\":" + JsonString(rows[i].message) + "}";
   }
   const app::Evaluation evaluation = app::Evaluate(rows);
   const app::LogPlot plot = app::PlotOf(evaluation, texts_);
   return json + "],\"lines\":" +
-         JsonStrings(app::EvaluationLines(evaluation, decimal_separator_, texts_)) +
+         JsonStrings(app::EvaluationLines(evaluation, app::Evaluate(rows, app::Diameters::Program),
+                                          decimal_separator_, texts_)) +
          ",\"plot\":{\"xTitle\":" + JsonString(plot.x_title) +
          ",\"yTitle\":" + JsonString(plot.y_title) + ",\"points\":" + JsonPoints(plot.points) +
          ",\"line\":" + JsonPoints(plot.line) + ",\"xMax\":" + Number(plot.x_max) +

@@ -293,7 +293,11 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.equal(await text(page, 'Edit1'), '200');
   await page.click('#log-measure');
   assert.deepEqual((await cells(2)).slice(0, 1), ['200']);
-  assert.equal((await cells(2))[7], 'gemessen vom Programm');
+  assert.equal((await cells(2))[7], '12,55');  // in its own column, beside the student's
+  assert.match(await page.$eval('#log-evaluation', (e) => e.textContent),
+               /Mit den Durchmessern des Programms \(Zeilen: 1\)/);
+  await page.fill('#log-table tbody tr:nth-child(2) input', '12,5');
+  await page.press('#log-table tbody tr:nth-child(2) input', 'Enter');
   const evaluation = await page.$eval('#log-evaluation', (e) => e.textContent);
   assert.match(evaluation, /Mittelwert aus 2 Messungen: e\/m = \(1,7\d\d ± 0,0\d\d\)·10¹¹ C\/kg/);
   assert.match(evaluation, /Steigung der Ausgleichsgeraden/);
@@ -316,9 +320,10 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   const csv = readFileSync(await download.path());
   assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
   const lines = csv.subarray(3).toString('utf8').split('\r\n');
-  assert.equal(lines[0], 'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);Hinweis');
-  assert.equal(lines[1], '250;1,1;0,7616;0;14,1;7,05;1,734;');
-  assert.match(lines[2], /^200;1,1;0,7616;0;\d+,?\d*;[\d,]+;1,\d{3};gemessen vom Programm$/);
+  assert.equal(lines[0], 'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);' +
+                         'd Programm (cm);Hinweis');
+  assert.equal(lines[1], '250;1,1;0,7616;0;14,1;7,05;1,734;;');
+  assert.match(lines[2], /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};12,55;$/);
 
   // A row deleted; Escape closes the log; saved, "ENDE" ends without asking.
   await page.click('#log-table tbody tr:nth-child(2) button');
