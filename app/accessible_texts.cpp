@@ -74,6 +74,8 @@ std::string SliderValueText(const Form1Model& model, std::string_view bar) {
 }
 
 std::string PictureDescription(const Form1Model& model) {
+  // An information page lies over the picture: nothing of the beam is seen.
+  if (model.page() != Page::Simulation) return {};
   const Catalogue& texts = model.texts();
   const SimState& s = model.world().state;
   const bool leaves = s.SampleCount < kStepLimit / kStepsPerSample;

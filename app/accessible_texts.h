@@ -22,7 +22,8 @@ std::string AccessibleName(std::string_view control, const Catalogue& texts);
 std::string SliderValueText(const Form1Model& model, std::string_view bar);
 
 // What the picture shows: a circle with its radius, a helix, a straight line,
-// and whether the beam leaves the bulb.
+// and whether the beam leaves the bulb; nothing while an information page
+// covers it.
 std::string PictureDescription(const Form1Model& model);
 
 }  // namespace fsr::app

@@ -3,6 +3,10 @@
 // the picture described after every rebuild.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
@@ -75,6 +79,25 @@ TEST_F(AccessibilityTest, ThePictureSaysWhatItShows) {
   form->ScrollBar3->setValue(0);
   EXPECT_EQ(Read(picture, QAccessible::Description),
             "Elektronenstrahl: eine gerade Bahn ohne Magnetfeld, die den Glaskolben verlässt");
+}
+
+// The information pages are pictures: a screen reader gets their text, with
+// the coil data, and hears nothing of the beam the page covers.
+TEST_F(AccessibilityTest, InformationPagesAreReadAndCoverThePicture) {
+  QTest::mouseClick(form->Button1, Qt::LeftButton);  // "Info"
+  ASSERT_TRUE(form->Image1->isVisible());
+  EXPECT_EQ(Read(form->Image1, QAccessible::Name),
+            "Das Fadenstrahlrohr. Bestimmung der spezifischen Ladung e/m des Elektrons.");
+  EXPECT_NE(Read(form->Image1, QAccessible::Description).find("e/m = 2·Uₐ / (B²·r²)"),
+            std::string::npos);
+  EXPECT_EQ(Read(form->PaintBox1, QAccessible::Description), "");
+  QTest::mouseClick(form->Button7, Qt::LeftButton);  // the coils
+  ASSERT_TRUE(form->Image3->isVisible());
+  EXPECT_NE(Read(form->Image3, QAccessible::Description).find("n = 154 Windungen, R = 0,2 m"),
+            std::string::npos);
+  QTest::mouseClick(form->Button8, Qt::LeftButton);  // back to the simulation
+  EXPECT_EQ(Read(form->PaintBox1, QAccessible::Description),
+            "Elektronenstrahl: eine Kreisbahn mit 7 cm Radius");
 }
 
 }  // namespace

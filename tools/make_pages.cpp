@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/info_pages.h"
 #include "render/frame.h"
 #include "sim/sim_state.h"
 #include "tools/formula.h"
@@ -45,116 +46,20 @@ QColor Q(Rgb rgb) {
   return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
 
-// The words of the two pages in one language. A page is a picture, so its
-// words live here with the drawing rather than in the program's catalogue.
-struct Words {
-  QChar decimal_sign;
-  QString info_title, info_subtitle, info_experiment, em_caption, info_simulation;
-  QString coils_title, coils_subtitle, coils_intro, field_caption, coils_legend;
-};
+using app::PageWords;
 
-const Words kGerman{
-    QChar(','),
-    QStringLiteral("Das Fadenstrahlrohr"),
-    QStringLiteral("Bestimmung der spezifischen Ladung e/m des Elektrons"),
-    QStringLiteral(
-        "<h3>Der Versuch</h3>"
-        "<p>In einem kugelförmigen Glaskolben befindet sich etwas Wasserstoff oder Argon unter "
-        "geringem Druck. Eine Elektronenkanone erzeugt darin einen gut gebündelten "
-        "Elektronenstrahl. Die Elektronen stoßen mit den Gasatomen zusammen und regen sie zum "
-        "Leuchten an: So wird der Strahl als feiner, leuchtender Faden sichtbar.</p>"
-        "<p>Ein Paar Helmholtz-Spulen erzeugt ein homogenes Magnetfeld, das senkrecht auf der "
-        "Ebene des Strahls steht. Die Lorentzkraft lenkt die Elektronen auf eine Kreisbahn; aus "
-        "ihrem Radius <i>r</i> folgt die spezifische Ladung:</p>"),
-    QStringLiteral("Kreisbahn im Magnetfeld"),
-    QStringLiteral(
-        "<h3>Die Simulation</h3>"
-        "<p>Das Programm verfolgt ein einzelnes Elektron: In kleinen Zeitschritten werden "
-        "Beschleunigung, Geschwindigkeit und Ort immer wieder neu berechnet.</p>"
-        "<ul style='margin-left: -18px'>"
-        "<li>Mit den Schiebereglern lassen sich die Beschleunigungsspannung "
-        "<i>U</i><sub>a</sub>, "
-        "die Stromstärke <i>I</i> in den Spulen und der Winkel <i>φ</i> der Elektronenkanone "
-        "gegen die Senkrechte verändern.</li>"
-        "<li>Die ganze Anordnung lässt sich um zwei Achsen drehen.</li>"
-        "<li>Zum Ausmessen der Bahn kann ein Koordinatensystem mit Zentimeter-Einteilung "
-        "eingeblendet werden.</li></ul>"),
-    QStringLiteral("Die Helmholtz-Spulen"),
-    QStringLiteral("Informationen zum Magnetfeld der Spulen"),
-    QStringLiteral(
-        "<p>Zwei gleiche, kreisförmige Spulen stehen sich im Abstand ihres Radius <i>R</i> "
-        "gegenüber und werden in gleicher Richtung vom Strom <i>I</i> durchflossen. In dem "
-        "Raum zwischen ihnen ist das Magnetfeld nahezu homogen.</p>"),
-    QStringLiteral("Feld in der Mitte des Spulenpaars"),
-    QStringLiteral("<table cellspacing='0' cellpadding='1'>"
-                   "<tr><td width='40'><i>n</i></td><td>Windungszahl einer Spule</td></tr>"
-                   "<tr><td><i>I</i></td><td>Stromstärke in den Spulen</td></tr>"
-                   "<tr><td><i>R</i></td><td>Radius der Spulen (gleich ihrem Abstand)</td></tr>"
-                   "<tr><td><i>μ</i><sub>0</sub></td><td>magnetische Feldkonstante, "
-                   "%1 · 10<sup>−6</sup> V·s/(A·m)</td></tr></table>"
-                   "<h3>Daten der simulierten Spulen</h3>"
-                   "<p><i>n</i> = %2 Windungen, &nbsp; <i>R</i> = %3 m &nbsp; (1 A ergibt "
-                   "<i>B</i> ≈ %4 mT)</p>"),
-};
-
-const Words kEnglish{
-    QChar('.'),
-    QStringLiteral("The Fine-Beam Tube"),
-    QStringLiteral("Determining the specific charge e/m of the electron"),
-    QStringLiteral(
-        "<h3>The experiment</h3>"
-        "<p>A spherical glass bulb holds a little hydrogen or argon at low pressure. An "
-        "electron gun inside it produces a well-focused beam of electrons. The electrons "
-        "collide with the gas atoms and make them glow, so that the beam becomes visible as a "
-        "fine, luminous thread.</p>"
-        "<p>A pair of Helmholtz coils produces a uniform magnetic field perpendicular to the "
-        "plane of the beam. The Lorentz force bends the electrons into a circle; its radius "
-        "<i>r</i> gives the specific charge:</p>"),
-    QStringLiteral("Circular path in a magnetic field"),
-    QStringLiteral(
-        "<h3>The simulation</h3>"
-        "<p>The program follows a single electron: in small time steps its acceleration, "
-        "velocity and position are calculated again and again.</p>"
-        "<ul style='margin-left: -18px'>"
-        "<li>The sliders set the accelerating voltage <i>U</i><sub>a</sub>, the current "
-        "<i>I</i> in the coils and the angle <i>φ</i> of the electron gun to the "
-        "perpendicular.</li>"
-        "<li>The whole apparatus can be turned about two axes.</li>"
-        "<li>To measure the path, a coordinate system with a centimetre scale can be "
-        "shown.</li></ul>"),
-    QStringLiteral("The Helmholtz Coils"),
-    QStringLiteral("About the magnetic field of the coils"),
-    QStringLiteral(
-        "<p>Two equal circular coils face each other at a distance equal to their radius "
-        "<i>R</i> and carry the current <i>I</i> in the same direction. In the space between "
-        "them the magnetic field is nearly uniform.</p>"),
-    QStringLiteral("Field at the centre of the coil pair"),
-    QStringLiteral("<table cellspacing='0' cellpadding='1'>"
-                   "<tr><td width='40'><i>n</i></td><td>number of turns of each coil</td></tr>"
-                   "<tr><td><i>I</i></td><td>current in the coils</td></tr>"
-                   "<tr><td><i>R</i></td><td>radius of the coils (equal to their spacing)</td></tr>"
-                   "<tr><td><i>μ</i><sub>0</sub></td><td>magnetic constant, "
-                   "%1 · 10<sup>−6</sup> V·s/(A·m)</td></tr></table>"
-                   "<h3>The simulated coils</h3>"
-                   "<p><i>n</i> = %2 turns, &nbsp; <i>R</i> = %3 m &nbsp; (1 A gives "
-                   "<i>B</i> ≈ %4 mT)</p>"),
-};
-
-// A value of the simulated apparatus as the page prints it, `decimals`
-// places with the language's decimal sign.
-QString Number(const Words& words, long double value, int decimals) {
-  return QString::number(static_cast<double>(value), 'f', decimals)
-      .replace(QChar('.'), words.decimal_sign);
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Title, subtitle and a rule; returns the y below them.
-double Heading(QPainter& p, int width, const QString& title, const QString& subtitle) {
+double Heading(QPainter& p, int width, std::string_view title, std::string_view subtitle) {
   p.setPen(kAccent);
   p.setFont(Sans(25, true));
-  p.drawText(QPointF(kMargin, kMargin + 22), title);
+  p.drawText(QPointF(kMargin, kMargin + 22), Q(title));
   p.setPen(kInk);
   p.setFont(Serif(15, true));
-  p.drawText(QPointF(kMargin, kMargin + 46), subtitle);
+  p.drawText(QPointF(kMargin, kMargin + 46), Q(subtitle));
   p.fillRect(QRectF(kMargin, kMargin + 58, width - 2 * kMargin, 1.5), kAccent);
   return kMargin + 74;
 }
@@ -214,19 +119,19 @@ Part Index(const QString& s) {
   return Text(s, Serif(13));
 }
 
-QImage InformationPage(const Words& words) {
+QImage InformationPage(const PageWords& words) {
   Page sheet(617);
   const QImage& page = sheet.image;
   QPainter& p = sheet.painter;
   double y = Heading(p, page.width(), words.info_title, words.info_subtitle);
-  y = Paragraphs(p, page.width(), y, words.info_experiment);
+  y = Paragraphs(p, page.width(), y, Q(words.info_experiment));
   const Part em = Row({Fraction(Symbol("e"), Symbol("m"), Serif(19)), Upright(" = "),
                        Fraction(Row({Upright("2"), Sub(Symbol("U"), Index("a"), 5)}, 1),
                                 Row({Sup(Symbol("B"), Index("2"), 8), Upright(" "),
                                      Sup(Symbol("r"), Index("2"), 8)}),
                                 Serif(19))});
-  y = FormulaBox(p, page.width(), y + 4, em, words.em_caption);
-  Paragraphs(p, page.width(), y + 12, words.info_simulation);
+  y = FormulaBox(p, page.width(), y + 4, em, Q(words.em_caption));
+  Paragraphs(p, page.width(), y + 12, Q(words.info_simulation));
   p.end();
   return page;
 }
@@ -287,12 +192,12 @@ void DrawCoils(QPainter& p, QRectF area) {
   p.restore();
 }
 
-QImage CoilPage(const Words& words) {
+QImage CoilPage(const PageWords& words) {
   Page sheet(616);
   const QImage& page = sheet.image;
   QPainter& p = sheet.painter;
   double y = Heading(p, page.width(), words.coils_title, words.coils_subtitle);
-  y = Paragraphs(p, page.width(), y, words.coils_intro);
+  y = Paragraphs(p, page.width(), y, Q(words.coils_intro));
   DrawCoils(p, QRectF(kMargin, y, page.width() - 2 * kMargin, 190));
   y += 196;
   const QFont f = Serif(19);
@@ -300,12 +205,8 @@ QImage CoilPage(const Words& words) {
       Row({Symbol("B"), Upright(" = "), Sub(Symbol("μ"), Index("0"), 5), Upright(" · "),
            Fraction(Upright("8"), Root(Upright("125"), f), f), Upright(" · "),
            Fraction(Row({Symbol("n"), Upright(" · "), Symbol("I")}), Symbol("R"), f)});
-  y = FormulaBox(p, page.width(), y, formula, words.field_caption);
-  Paragraphs(p, page.width(), y + 10,
-             words.coils_legend.arg(Number(words, kMagneticConstant * 1e6L, 4))
-                 .arg(kTurnsPerCoil)
-                 .arg(Number(words, kCoilRadiusMetres, 1))
-                 .arg(Number(words, FluxDensity(1.0L) * 1000, 2)));
+  y = FormulaBox(p, page.width(), y, formula, Q(words.field_caption));
+  Paragraphs(p, page.width(), y + 10, Q(app::CoilLegend(words)));
   p.end();
   return page;
 }
@@ -371,7 +272,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets");
   const QDir out(folder);
-  using fsr::pages::kEnglish, fsr::pages::kGerman;
+  const fsr::app::PageWords& kGerman = fsr::app::PageWordsFor(fsr::app::Language::German);
+  const fsr::app::PageWords& kEnglish = fsr::app::PageWordsFor(fsr::app::Language::English);
   bool ok = fsr::pages::InformationPage(kGerman).save(out.filePath("info.jpg"), "JPEG", 92) &&
             fsr::pages::CoilPage(kGerman).save(out.filePath("coils.jpg"), "JPEG", 92) &&
             fsr::pages::InformationPage(kEnglish).save(out.filePath("info_en.jpg"), "JPEG", 92) &&

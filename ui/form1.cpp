@@ -19,6 +19,7 @@
 
 #include "app/accessible_texts.h"
 #include "app/form_design.h"
+#include "app/info_pages.h"
 #include "ui/log_window.h"
 #include "ui/paint_box.h"
 #include "ui/widgets.h"
@@ -54,6 +55,13 @@ TForm1::TForm1(QWidget* parent, const app::Catalogue& texts)
   for (std::size_t i = 1; i < design.size(); ++i) {
     const std::string name = app::AccessibleName(design[i].name, model_.texts());
     if (!name.empty()) widgets_[i]->setAccessibleName(QString::fromStdString(name));
+    // An information page is a picture: its text for those who cannot see it.
+    const std::string page = app::PictureText(design[i], model_.texts().language());
+    if (!page.empty()) {
+      const QString text = QString::fromStdString(page);
+      widgets_[i]->setAccessibleName(text.section(QLatin1Char('\n'), 0, 0));  // its heading
+      widgets_[i]->setAccessibleDescription(text);
+    }
   }
   Mirror();
   for (QWidget* control : widgets_)

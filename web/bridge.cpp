@@ -5,6 +5,7 @@
 
 #include "app/accessible_texts.h"
 #include "app/form_design.h"
+#include "app/info_pages.h"
 #include "app/measurement_log.h"
 #include "app/number_format.h"
 #include "snapshot/snapshot_options.h"
@@ -112,7 +113,8 @@ std::string Bridge::DesignJson() const {
             ",\"checked\":" + (c.checked ? "true" : "false") +
             ",\"visible\":" + (c.visible ? "true" : "false") + ",\"tab\":" + Number(c.tab) +
             ",\"picture\":" + JsonString(app::PictureFile(c, texts_.language())) +
-            ",\"access\":" + JsonString(app::AccessibleName(c.name, texts_)) + "}";
+            ",\"access\":" + JsonString(app::AccessibleName(c.name, texts_)) +
+            ",\"alt\":" + JsonString(app::PictureText(c, texts_.language())) + "}";
   }
   return json + "]}";
 }

@@ -139,7 +139,9 @@
       case 'image':
         element = document.createElement('img');
         element.src = FADENSTRAHLROHR_PICTURES[c.picture];
-        element.alt = '';
+        // An information page is a picture of text: its text, with the coil
+        // data, for those who cannot see it.
+        element.alt = c.alt;
         element.style.objectFit = 'none';
         element.style.objectPosition = '0 0';
         break;
@@ -243,9 +245,12 @@
     drawFrame(state.frames);
     if (inputs.PaintBox1.getAttribute('aria-description') !== state.spoken.PaintBox1) {
       inputs.PaintBox1.setAttribute('aria-description', state.spoken.PaintBox1);
-      // Said once it changes (a new path shape or radius), not on every step.
+      // Said once it changes (a new path shape or radius), not on every step;
+      // nothing while an information page covers the picture.
       document.getElementById('picture-says').textContent = state.spoken.PaintBox1;
     }
+    if (state.spoken.PaintBox1) inputs.PaintBox1.removeAttribute('aria-hidden');
+    else inputs.PaintBox1.setAttribute('aria-hidden', 'true');
     lastState = state;
     mirrorLog(state);
     // The notice of the end takes the keyboard focus to "Neu starten".

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/catalogue.h"
+#include "app/form_design.h"
+
+namespace fsr::app {
+
+// The words of the two information pages in one language: HTML fragments
+// as tools/make_pages sets them into the pictures, and the plain text that
+// screen readers get in place of the pictures. The coil data in the legend
+// are placeholders (%1 the magnetic constant in 1e-6 V s/(A m), %2 the turns,
+// %3 the radius in metres, %4 the field of 1 A in mT), filled from the
+// simulated apparatus.
+struct PageWords {
+  std::string_view decimal_sign;
+  std::string_view info_title, info_subtitle, info_experiment, em_caption, info_simulation;
+  std::string_view coils_title, coils_subtitle, coils_intro, field_caption, coils_legend;
+  // The two formulas, drawn as formulas on the pages, as a reader speaks them.
+  std::string_view em_formula, field_formula;
+};
+const PageWords& PageWordsFor(Language language);
+
+// The legend's placeholders filled with the simulated coils' data.
+std::string CoilLegend(const PageWords& words);
+
+// The text of the information page that `image` shows (info or coils), as
+// plain text for a screen reader; empty for any other picture.
+std::string PictureText(const ControlDesign& image, Language language);
+
+// An HTML fragment of the pages as plain text: headings and paragraphs on
+// lines of their own, list items with a bullet, table cells as "term: text",
+// superscripts as Unicode superscripts.
+std::string PlainText(std::string_view html);
+
+}  // namespace fsr::app
