@@ -12,6 +12,7 @@
 #include <numbers>
 
 #include "app/catalogue.h"
+#include "app/form_design.h"
 #include "app/number_format.h"
 #include "sim/trajectory.h"
 
@@ -423,6 +424,67 @@ void MeasurementLog::SetMeasuredDiameter(std::size_t row, int units) {
 void MeasurementLog::Delete(std::size_t row) {
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
   changed_ = true;
+}
+
+std::string MeasurementLog::Kept() const {
+  const auto diameter = [](const std::optional<double>& d) {
+    return d ? FormatGeneral(*d, 17) : std::string("-");
+  };
+  std::string kept;
+  for (const Measurement& row : rows_) {
+    kept += FormatInt(row.voltage) + " " + FormatInt(row.current_milliamps) + " " +
+            FormatInt(row.angle_tenths) + " " + FormatGeneral(row.field_tesla, 17) + " " +
+            diameter(row.diameter_cm) + " " + diameter(row.program_diameter_cm) + "\n";
+  }
+  return kept;
+}
+
+bool MeasurementLog::AddKept(std::string_view kept) {
+  std::vector<Measurement> added;
+  while (!kept.empty()) {
+    const std::size_t end = std::min(kept.find('\n'), kept.size());
+    std::string_view line = kept.substr(0, end);
+    kept.remove_prefix(std::min(end + 1, kept.size()));
+    if (line.empty()) continue;
+    std::vector<std::string_view> fields;
+    while (!line.empty()) {
+      const std::size_t space = std::min(line.find(' '), line.size());
+      fields.push_back(line.substr(0, space));
+      line.remove_prefix(std::min(space + 1, line.size()));
+    }
+    if (fields.size() != 6) return false;
+    // Whole numbers within the slider's range.
+    const auto whole = [](std::string_view text, std::string_view bar) -> std::optional<int> {
+      const ScrollRange& range = Design(bar).range;
+      const std::optional<double> v = ParseGeneral(text);
+      if (!v || *v != std::floor(*v) || *v < range.min || *v > range.max) return std::nullopt;
+      return static_cast<int>(*v);
+    };
+    const auto diameter = [](std::string_view text, bool* ok) -> std::optional<double> {
+      if (text == "-") return std::nullopt;
+      const std::optional<double> v = ParseGeneral(text);
+      *ok = *ok && v && *v > 0 && *v <= kLargestDiameterCm;
+      return v;
+    };
+    Measurement row;
+    const std::optional<int> volts = whole(fields[0], "ScrollBar4");
+    const std::optional<int> milliamps = whole(fields[1], "ScrollBar3");
+    const std::optional<int> tenths = whole(fields[2], "ScrollBar5");
+    const std::optional<double> tesla = ParseGeneral(fields[3]);
+    bool ok = volts && milliamps && tenths && tesla && std::fabs(*tesla) < 1;
+    row.diameter_cm = diameter(fields[4], &ok);
+    row.program_diameter_cm = diameter(fields[5], &ok);
+    if (!ok) return false;
+    row.voltage = *volts;
+    row.current_milliamps = *milliamps;
+    row.angle_tenths = *tenths;
+    row.field_tesla = *tesla;
+    added.push_back(row);
+  }
+  if (added.empty()) return false;
+  rows_.insert(rows_.end(), added.begin(), added.end());
+  changed_ = true;
+  return true;
 }
 
 }  // namespace fsr::app

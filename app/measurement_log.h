@@ -183,6 +183,15 @@ class MeasurementLog {
   bool unsaved() const { return !rows_.empty() && changed_; }
   void MarkSaved() { changed_ = false; }
 
+  // The rows as plain text, one line each, for keeping them across a reload
+  // of the page: volts, milliamperes, tenths of a degree, tesla, the typed
+  // and the program's diameter in cm ("-" for none), separated by spaces.
+  std::string Kept() const;
+  // Rows kept by Kept() added after the present ones, as unsaved; false
+  // (and nothing added) where the text is not such rows or a value lies
+  // outside what the apparatus can take.
+  bool AddKept(std::string_view kept);
+
  private:
   std::vector<Measurement> rows_;
   bool changed_ = false;

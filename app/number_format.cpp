@@ -109,4 +109,22 @@ std::optional<double> ParseDecimal(std::string_view text) {
   return value;
 }
 
+std::optional<double> ParseGeneral(std::string_view text) {
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
+    return std::nullopt;
+  double value = 0;
+#if defined(__cpp_lib_to_chars)
+  const std::from_chars_result r =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+#else
+  const std::string copy(text);
+  char* end = nullptr;
+  value = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size() || copy.front() == '+') return std::nullopt;
+#endif
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 }  // namespace fsr::app

@@ -35,4 +35,9 @@ std::string FormatInt(int value);
 // (signs, exponents, spaces, an empty text) or a value beyond double's range.
 std::optional<double> ParseDecimal(std::string_view text);
 
+// A number as FormatGeneral writes it: an optional minus sign, digits with
+// an optional point and an optional exponent ("-7.6160229e-04"). None for
+// anything else, infinities and NaN included.
+std::optional<double> ParseGeneral(std::string_view text);
+
 }  // namespace fsr::app

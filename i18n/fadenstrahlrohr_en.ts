@@ -237,6 +237,10 @@
         <source>erlaubt sind high und normal.</source>
         <translation>allowed: high and normal.</translation>
     </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -424,6 +428,38 @@
         <source>Mit den Durchmessern des Programms (Zeilen: %1): e/m = %2·10¹¹ C/kg (Steigung der Ausgleichsgeraden)</source>
         <translation>With the program&apos;s diameters (rows: %1): e/m = %2·10¹¹ C/kg (slope of the best-fit line)</translation>
     </message>
+    <message>
+        <source>Zum Speichern an den Browser übergeben: </source>
+        <translation>Handed to the browser to save: </translation>
+    </message>
+    <message>
+        <source>Die Seite ist hier in eine andere eingebettet und darf keine Dateien speichern. Die Tabelle steht unten zum Markieren und Kopieren bereit.</source>
+        <translation>This page is embedded in another one here and may not save files. The table is below, to select and copy.</translation>
+    </message>
+    <message>
+        <source>Die Seite ist hier in eine andere eingebettet und darf keine Dateien speichern. Das Diagramm lässt sich über sein Kontextmenü (rechte Maustaste) kopieren.</source>
+        <translation>This page is embedded in another one here and may not save files. The plot can be copied from its context menu (right mouse button).</translation>
+    </message>
+    <message>
+        <source>Die Seite darf hier nicht in die Zwischenablage schreiben. Die Tabelle steht unten zum Markieren und Kopieren bereit.</source>
+        <translation>This page may not write to the clipboard here. The table is below, to select and copy.</translation>
+    </message>
+    <message>
+        <source>Eingebettet: Diese Seite kann die Messreihe hier weder speichern noch nach dem Schließen wiederherstellen. „Kopieren“ sichert die Tabelle.</source>
+        <translation>Embedded: this page can neither save the series here nor bring it back after it is closed. “Copy” keeps the table.</translation>
+    </message>
+    <message>
+        <source>Ungespeicherte Messreihe wiederherstellen?</source>
+        <translation>Restore the unsaved series?</translation>
+    </message>
+    <message>
+        <source>Beim letzten Mal blieben Messwerte ungespeichert (Zeilen: %1).</source>
+        <translation>Last time, measurements were left unsaved (rows: %1).</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Restore</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -442,6 +478,10 @@
     <message>
         <source>%1 über %2</source>
         <translation>%1 against %2</translation>
+    </message>
+    <message>
+        <source>Hinweise schließen</source>
+        <translation>Close the notices</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "snapshot/snapshot_options.h"
 
+#include "app/number_format.h"
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -340,6 +342,15 @@ std::optional<std::string> PercentDecoded(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<std::string> FirstNotices(const std::vector<std::string>& notices, std::size_t most,
+                                      const app::Catalogue& texts) {
+  if (notices.size() <= most) return notices;
+  std::vector<std::string> first(notices.begin(), notices.begin() + static_cast<long>(most));
+  first.push_back(app::Fill(texts.Translate("Link", FSR_TR_NOOP("Link", "… und %1 weitere")),
+                            {app::FormatInt(static_cast<int>(notices.size() - most))}));
+  return first;
+}
 
 ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
   const auto T = [&texts](const char* source) { return texts.Translate("Link", source); };

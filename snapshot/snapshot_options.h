@@ -72,6 +72,11 @@ struct ParsedLink {
 };
 ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts = app::German());
 
+// The first `most` notices, and a last line that counts the rest ("… und
+// 2997 weitere"), so that a link full of mistakes gives a short notice.
+std::vector<std::string> FirstNotices(const std::vector<std::string>& notices, std::size_t most,
+                                      const app::Catalogue& texts = app::German());
+
 // The query (without '?') that brings a model from its start-up state to the
 // settings `model` shows now: only what differs, so the start-up state is "".
 std::string LinkQuery(const app::Form1Model& model);

@@ -85,5 +85,14 @@ TEST(ParsePlainDecimal, DigitsWithOnePointOnly) {
     EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(ParseGeneral, WhatFormatGeneralWrites) {
+  for (const double value : {-7.6160229e-04, 0.0, 8.5, 1e300, -2.5e-310}) {
+    EXPECT_EQ(ParseGeneral(FormatGeneral(value, 17)), value) << value;
+  }
+  for (const char* bad : {"", "+1", "1,5", "inf", "nan", "1e999", "1 ", "0x1p3", "--1"}) {
+    EXPECT_FALSE(ParseGeneral(bad)) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace fsr::app

@@ -389,6 +389,39 @@ TEST_F(LogInTheModel, TheProgramsDiameterGoesBesideTheStudentsNeverOverIt) {
   EXPECT_EQ(model.log().rows().size(), 2u);
 }
 
+// The rows kept across a reload of the page come back exactly, unsaved; text
+// that is not such rows changes nothing.
+TEST_F(LogInTheModel, KeptRowsComeBackExactly) {
+  model.TakeMeasurement();
+  ASSERT_TRUE(model.SetDiameter(0, "8,5"));
+  model.MeasureDiameter();
+  model.MoveScrollBar("ScrollBar5", -155);
+  model.MoveScrollBar("ScrollBar3", -2187);
+  model.TakeMeasurement();
+  const std::string kept = model.log().Kept();
+  MeasurementLog restored;
+  ASSERT_TRUE(restored.AddKept(kept)) << kept;
+  EXPECT_EQ(restored.rows(), model.log().rows());
+  EXPECT_TRUE(restored.unsaved());
+  EXPECT_EQ(restored.Kept(), kept);
+
+  const char* broken[] = {
+      "",
+      "250 1100 0 0.00076 8.5\n",                      // a field missing
+      "250 1100 0 0.00076 8.5 - x\n",                  // one too many
+      "450 1100 0 0.00076 8.5 -\n",                    // beyond the voltage slider
+      "250 1100.5 0 0.00076 8.5 -\n",                  // not a whole milliampere
+      "250 1100 0 0.00076 25 -\n",                     // wider than the bulb
+      "250 1100 0 nan 8.5 -\n",                        // not a number
+      "250 1100 0 0.00076 8.5 -\n250 1100 0 0.00076\n",  // the second row broken
+  };
+  for (const char* text : broken) {
+    MeasurementLog log;
+    EXPECT_FALSE(log.AddKept(text)) << text;
+    EXPECT_TRUE(log.rows().empty()) << text;
+  }
+}
+
 TEST_F(LogInTheModel, UnsavedRowsAreNotThrownAwayWithoutAsking) {
   model.Click("Button2");  // nothing to lose
   EXPECT_TRUE(model.state().closed);

@@ -252,6 +252,16 @@ TEST(ParseLinkQuery, IgnoresABadParameterWithANotice) {
     EXPECT_TRUE(link.options.axes) << c.query;
     EXPECT_FALSE(link.options.voltage_volts) << c.query;
   }
+  // A link full of mistakes gives a short notice.
+  std::string many = "axes";
+  for (int i = 0; i < 3000; ++i)
+    many += "&x" + std::to_string(i) + "=1";
+  const std::vector<std::string> first = FirstNotices(ParseLinkQuery(many).notices, 3);
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_NE(first[2].find("\u201ex2=1\u201c"), std::string::npos) << first[2];
+  EXPECT_EQ(first[3], "\u2026 und 2997 weitere");
+  EXPECT_EQ(FirstNotices({"a", "b", "c"}, 3).size(), 3u);
+
   // Of two values the first that can be used counts.
   const ParsedLink twice = ParseLinkQuery("voltage=100&voltage=200");
   EXPECT_EQ(twice.options.voltage_volts, 100);

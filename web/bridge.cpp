@@ -224,6 +224,28 @@ std::string Bridge::LogTextsJson() const {
       {"points", t::kPoints},
       {"fitLine", t::kFitLine},
       {"row", t::kRow},
+      // The browser's own: it hands files to the browser and cannot know
+      // whether they arrive; embedded in another page it may not save at all.
+      {"handedOver", FSR_TR_NOOP("Log", "Zum Speichern an den Browser übergeben: ")},
+      {"blocked", FSR_TR_NOOP("Log",
+                              "Die Seite ist hier in eine andere eingebettet und darf keine "
+                              "Dateien speichern. Die Tabelle steht unten zum Markieren und "
+                              "Kopieren bereit.")},
+      {"blockedPlot", FSR_TR_NOOP("Log",
+                                  "Die Seite ist hier in eine andere eingebettet und darf keine "
+                                  "Dateien speichern. Das Diagramm lässt sich über sein "
+                                  "Kontextmenü (rechte Maustaste) kopieren.")},
+      {"notCopied", FSR_TR_NOOP("Log",
+                                "Die Seite darf hier nicht in die Zwischenablage schreiben. Die "
+                                "Tabelle steht unten zum Markieren und Kopieren bereit.")},
+      {"embedded", FSR_TR_NOOP("Log",
+                               "Eingebettet: Diese Seite kann die Messreihe hier weder speichern "
+                               "noch nach dem Schließen wiederherstellen. „Kopieren“ sichert "
+                               "die Tabelle.")},
+      {"restoreQuestion", FSR_TR_NOOP("Log", "Ungespeicherte Messreihe wiederherstellen?")},
+      {"restoreDetail",
+       FSR_TR_NOOP("Log", "Beim letzten Mal blieben Messwerte ungespeichert (Zeilen: %1).")},
+      {"restore", FSR_TR_NOOP("Log", "Wiederherstellen")},
   };
   return TextsJson(texts, "Log", texts_) + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) +
          "}";
@@ -235,6 +257,7 @@ std::string Bridge::PageTextsJson() const {
       {"restart", FSR_TR_NOOP("Page", "Neu starten")},
       {"picture", FSR_TR_NOOP("Page", "Das Fadenstrahlrohr")},
       {"plot", FSR_TR_NOOP("Page", "%1 über %2")},
+      {"closeNotices", FSR_TR_NOOP("Page", "Hinweise schließen")},
   };
   const std::string json = TextsJson(texts, "Page", texts_);
   const bool english = texts_.language() == app::Language::English;
@@ -274,7 +297,7 @@ std::string Bridge::ApplyLink(std::string_view query) {
   const ParsedLink link = ParseLinkQuery(query, texts_);
   ApplySnapshotOptions(*model_, link.options);
   std::string json = "[";
-  for (const std::string& notice : link.notices) {
+  for (const std::string& notice : FirstNotices(link.notices, kNoticesShown, texts_)) {
     if (json.size() > 1) json.push_back(',');
     json.append(JsonString(notice));
   }

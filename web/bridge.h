@@ -40,8 +40,8 @@ class Bridge {
   // the language's tag), as JSON.
   std::string PageTextsJson() const;
   // The measurement log as JSON: per row its cells (as the table shows
-  // them), whether it describes a circle, whether the program measured its
-  // diameter and the message about a refused diameter; the evaluation's
+  // them), whether it describes a circle and the message about a refused
+  // diameter; the evaluation's
   // lines; the plot; whether the program can measure the present diameter.
   std::string LogJson() const;
   // The table as CSV (for a download) and tab-separated (for the clipboard).
@@ -50,9 +50,11 @@ class Bridge {
 
   // The first activation after the page is shown: builds the scene.
   void Start() { model_->WindowActivated(); }
-  // A link's query applied from the start-up state; returns the German
-  // notices of the parameters that were ignored, as a JSON array.
+  // A link's query applied from the start-up state; returns the notices of
+  // the parameters that were ignored, in the page's language, as a JSON
+  // array: the first few and a line that counts the rest.
   std::string ApplyLink(std::string_view query);
+  static constexpr std::size_t kNoticesShown = 3;
   // "Neu starten" after "ENDE": the start-up state again.
   void Restart();
 
