@@ -407,12 +407,12 @@ TEST_F(LogInTheModel, KeptRowsComeBackExactly) {
 
   const char* broken[] = {
       "",
-      "250 1100 0 0.00076 8.5\n",                      // a field missing
-      "250 1100 0 0.00076 8.5 - x\n",                  // one too many
-      "450 1100 0 0.00076 8.5 -\n",                    // beyond the voltage slider
-      "250 1100.5 0 0.00076 8.5 -\n",                  // not a whole milliampere
-      "250 1100 0 0.00076 25 -\n",                     // wider than the bulb
-      "250 1100 0 nan 8.5 -\n",                        // not a number
+      "250 1100 0 0.00076 8.5\n",                        // a field missing
+      "250 1100 0 0.00076 8.5 - x\n",                    // one too many
+      "450 1100 0 0.00076 8.5 -\n",                      // beyond the voltage slider
+      "250 1100.5 0 0.00076 8.5 -\n",                    // not a whole milliampere
+      "250 1100 0 0.00076 25 -\n",                       // wider than the bulb
+      "250 1100 0 nan 8.5 -\n",                          // not a number
       "250 1100 0 0.00076 8.5 -\n250 1100 0 0.00076\n",  // the second row broken
   };
   for (const char* text : broken) {

@@ -8,6 +8,7 @@
 #include "app/info_pages.h"
 #include "app/measurement_log.h"
 #include "app/number_format.h"
+#include "render/resample.h"
 #include "snapshot/snapshot_options.h"
 
 namespace fsr::web {
@@ -309,8 +310,9 @@ void Bridge::Restart() {
   model_->WindowActivated();
 }
 
-const std::uint8_t* Bridge::FrameRgba() {
+const std::uint8_t* Bridge::FrameRgba(int size) {
   const Raster& frame = model_->frame();
+  if (size > 0 && size != frame.width()) return resampler_.Resample(frame, size).data();
   rgba_.resize(static_cast<std::size_t>(frame.width()) * frame.height() * 4);
   std::size_t at = 0;
   for (int y = 0; y < frame.height(); ++y) {

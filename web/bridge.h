@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/form1_model.h"
+#include "render/resample.h"
 
 namespace fsr::web {
 
@@ -61,8 +62,9 @@ class Bridge {
   app::Form1Model& model() { return *model_; }
   const app::Form1Model& model() const { return *model_; }
 
-  // The present frame as RGBA bytes, row by row (for a canvas).
-  const std::uint8_t* FrameRgba();
+  // The present frame as RGBA bytes, row by row (for a canvas), at its own
+  // size or resampled to `size` x `size` pixels (AreaResampler).
+  const std::uint8_t* FrameRgba(int size = 0);
 
   // Text handed across to the page stays here until the next hand-over.
   std::string scratch;
@@ -72,6 +74,7 @@ class Bridge {
   app::TableCatalogue texts_;  // before the model, which keeps a reference
   std::unique_ptr<app::Form1Model> model_;
   std::vector<std::uint8_t> rgba_;
+  AreaResampler resampler_;
 };
 
 // A string as a JSON string literal, quotes included.

@@ -122,8 +122,9 @@ EMSCRIPTEN_KEEPALIVE void fsr_log_close(Bridge* b) {
   b->model().CloseLog();
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* fsr_frame_rgba(Bridge* b) {
-  return b->FrameRgba();
+// The frame at `size` x `size` pixels (0: its own size).
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* fsr_frame_rgba(Bridge* b, int size) {
+  return b->FrameRgba(size);
 }
 
 }  // extern "C"

@@ -4,12 +4,17 @@
 'use strict';
 
 (async () => {
-  // The WebAssembly compiles off the main thread while the page asks for
-  // the browser's number format (its first use of the locale data is slow).
+  // The WebAssembly compiles off the main thread while the page reads its
+  // link.
   const loading = FadenstrahlrohrCore();
-  // The decimal separator of the browser's language: a comma in German.
-  const separator =
-    new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal')?.value || '.';
+  // The page's language: "lang=en" or "lang=de" in the link, otherwise
+  // English where the browser's first language is English, German otherwise.
+  const asked = new URLSearchParams(location.search).get('lang');
+  const chosen = asked === 'en' || asked === 'de' ? asked : null;
+  const english = chosen ? chosen === 'en' : /^en([-_.]|$)/i.test(navigator.languages?.[0] || navigator.language || '');
+  // Numbers follow the page's language, whatever the browser's own: a German
+  // page writes and reads decimal commas, as its messages ask for them.
+  const separator = english ? '.' : ',';
   const core = await loading;
   const api = {
     create: core.cwrap('fsr_create', 'number', ['string', 'number']),
@@ -25,7 +30,7 @@
     tick: core.cwrap('fsr_tick', null, ['number', 'string', 'number']),
     select: core.cwrap('fsr_select', null, ['number', 'string']),
     click: core.cwrap('fsr_click', null, ['number', 'string']),
-    rgba: core.cwrap('fsr_frame_rgba', 'number', ['number']),
+    rgba: core.cwrap('fsr_frame_rgba', 'number', ['number', 'number']),
     requestClose: core.cwrap('fsr_request_close', null, ['number']),
     escape: core.cwrap('fsr_escape', null, ['number']),
     setHighContrast: core.cwrap('fsr_set_high_contrast', null, ['number', 'number']),
@@ -40,13 +45,10 @@
     logDelete: core.cwrap('fsr_log_delete', null, ['number', 'number']),
     logSaved: core.cwrap('fsr_log_saved', null, ['number']),
     logClose: core.cwrap('fsr_log_close', null, ['number']),
+    logKept: core.cwrap('fsr_log_kept', 'string', ['number']),
+    logAddKept: core.cwrap('fsr_log_add_kept', 'number', ['number', 'string']),
   };
 
-  // The page's language: "lang=en" or "lang=de" in the link, otherwise
-  // English where the browser's first language is English, German otherwise.
-  const asked = new URLSearchParams(location.search).get('lang');
-  const chosen = asked === 'en' || asked === 'de' ? asked : null;
-  const english = chosen ? chosen === 'en' : /^en([-_.]|$)/i.test(navigator.languages?.[0] || navigator.language || '');
   // The high-contrast view: "contrast=high" or "contrast=normal" in the
   // link, otherwise the browser's (and so the system's) wish for more contrast.
   const contrastAsked = new URLSearchParams(location.search).get('contrast');
@@ -215,14 +217,28 @@
     }
   }
 
+  // The model's frame has 600 x 600 pixels; the canvas has as many pixels as
+  // the screen gives its box (the design's scale times the device's pixel
+  // ratio), filled by the model: pixel for pixel at scale 1, each pixel
+  // repeated at whole multiples, averaged by area at any other scale, so that
+  // every line keeps one even width (the browser's nearest-pixel scaling
+  // would drop or double whole rows and columns, and with them the axis or
+  // the ticks a student reads).
+  const paintBox = controls.find((c) => c.kind === 'paintbox');
+  let pictureSize = paintBox.width;  // the canvas's pixels across
   function drawFrame(frames) {
     if (frames === framesShown) return;
     framesShown = frames;
+    present();
+  }
+  function present() {
     const canvas = inputs.PaintBox1;
-    const size = canvas.width * canvas.height * 4;
-    // A view of the model's memory: putImageData makes the only copy.
-    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, api.rgba(bridge), size);
-    canvas.getContext('2d').putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0);
+    if (canvas.width !== pictureSize) canvas.width = canvas.height = pictureSize;
+    // A view of the model's memory: putImageData makes the only copy. The
+    // model may grow its memory while it resamples, so the view is taken after.
+    const address = api.rgba(bridge, pictureSize);
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, address, pictureSize * pictureSize * 4);
+    canvas.getContext('2d').putImageData(new ImageData(pixels, pictureSize, pictureSize), 0, 0);
   }
 
   function mirror() {
@@ -252,13 +268,14 @@
     if (state.spoken.PaintBox1) inputs.PaintBox1.removeAttribute('aria-hidden');
     else inputs.PaintBox1.setAttribute('aria-hidden', 'true');
     lastState = state;
+    if (!notices.hidden && state.link !== noticesFor) closeNotices();
     mirrorLog(state);
     // The notice of the end takes the keyboard focus to "Neu starten".
     const ended = document.getElementById('ended');
     const ending = state.closed && ended.hidden;
     ended.hidden = !state.closed;
     if (ending) document.getElementById('restart').focus();
-    root.inert = state.closed || state.asking;
+    root.inert = state.closed || state.asking || !$('restore').hidden;
     root.dataset.page = state.page;
     // What the model has done so far, for tests and teachers' own tools.
     root.dataset.frames = state.frames;
@@ -318,6 +335,7 @@
     headRow.append(th);
   }
   let logShown = '';   // the log's JSON last shown
+  const keptKey = 'fadenstrahlrohr.log';
   let chart = null;
 
   function say(text, failure) {
@@ -328,8 +346,14 @@
   function mirrorLog(state) {
     const wasOpen = !logPanel.hidden;
     logPanel.hidden = !state.log_open;
+    if (wasOpen !== state.log_open) {
+      logMoved = null;
+      $('log-fallback').hidden = true;
+      layout();
+    }
     $('discard').hidden = !state.asking;
     if (state.asking) $('discard-no').focus();
+    keepRows(state);
     if (!state.log_open) {
       if (wasOpen) inputs.Button9.focus();
       return;
@@ -460,7 +484,8 @@
         ],
       },
       options: {
-        animation: false, maintainAspectRatio: false, locale: navigator.language,
+        animation: false, maintainAspectRatio: false, locale: english ? 'en-GB' : 'de-DE',
+        devicePixelRatio: devicePixelRatio * scale,
         scales: { x: axis(plot.xTitle, plot.xMax), y: axis(plot.yTitle, plot.yMax) },
         plugins: { legend: { position: 'bottom' } },
       },
@@ -490,51 +515,146 @@
   $('log-take').addEventListener('click', () => act(() => api.logTake(bridge)));
   $('log-measure').addEventListener('click', () => act(() => api.logMeasure(bridge)));
   $('log-close').addEventListener('click', () => act(() => api.logClose(bridge)));
+  // Where the page may save. A page embedded in another cannot know whether
+  // a file it hands to the browser arrives; embedded without an origin of
+  // its own (a learning platform's sandboxed frame) it may not save at all,
+  // and offers the table to copy instead.
+  const embedded = window !== window.top;
+  const sandboxed = embedded && self.origin === 'null' && location.protocol !== 'file:';
+  function offerToCopy(text) {
+    const area = $('log-fallback');
+    area.value = text;
+    area.hidden = false;
+    area.focus();
+    area.select();
+  }
   $('log-csv').addEventListener('click', () => {
+    if (sandboxed) {
+      offerToCopy(api.logTabSeparated(bridge));
+      say(texts.blocked, true);
+      return;
+    }
     // The text decoder that brings the table over drops its byte-order mark;
     // spreadsheets need it to read UTF-8.
     const csv = api.logCsv(bridge);
     const bom = csv.startsWith('\uFEFF') ? '' : '\uFEFF';
     download(new Blob([bom, csv], { type: 'text/csv;charset=utf-8' }), texts.csvFileName);
-    act(() => api.logSaved(bridge));
-    say(texts.saved + texts.csvFileName);
+    // A page of its own sees the browser take the file; an embedded one
+    // cannot tell, so its rows stay unsaved and "ENDE" still asks.
+    if (!embedded) act(() => api.logSaved(bridge));
+    say(texts.handedOver + texts.csvFileName);
   });
   $('log-copy').addEventListener('click', async () => {
     const table = api.logTabSeparated(bridge);
+    let copied = false;
     try {
       await navigator.clipboard.writeText(table);
+      copied = true;
     } catch (error) {
       // Where the page may not write to the clipboard directly.
       const area = document.createElement('textarea');
       area.value = table;
       document.body.append(area);
       area.select();
-      document.execCommand('copy');
+      try {
+        copied = document.execCommand('copy');
+      } catch (refused) {
+        copied = false;
+      }
       area.remove();
     }
-    say(texts.copied);
+    if (copied) {
+      say(texts.copied);
+    } else {
+      offerToCopy(table);
+      say(texts.notCopied, true);
+    }
   });
   $('log-png').addEventListener('click', () => {
+    if (sandboxed) {
+      say(texts.blockedPlot, true);
+      return;
+    }
     $('log-plot').toBlob((blob) => download(blob, texts.plotFileName), 'image/png');
-    say(texts.saved + texts.plotFileName);
+    say(texts.handedOver + texts.plotFileName);
+  });
+
+  // Unsaved rows are kept in the browser's storage, where the page may use
+  // it, and offered back at the next start: a reload or a closed tab loses
+  // nothing. Saved or discarded, they are removed.
+  let storage = null;
+  let restoring = '';  // rows of an earlier run, until the user answers
+  try {
+    storage = window.localStorage;
+    restoring = storage.getItem(keptKey) || '';
+  } catch (refused) {
+    storage = null;
+  }
+  let keptShown = null;
+  function keepRows(state) {
+    if (!storage || restoring) return;
+    const kept = state.unsaved && !state.closed ? api.logKept(bridge) : '';
+    if (kept === keptShown) return;
+    keptShown = kept;
+    try {
+      if (kept) storage.setItem(keptKey, kept);
+      else storage.removeItem(keptKey);
+    } catch (full) {
+      // A full or refused storage keeps nothing; the rows are still here.
+    }
+  }
+  $('log-embedded').textContent = texts.embedded;
+  $('log-embedded').hidden = !(sandboxed || (embedded && !storage));
+  $('restore-question').textContent = texts.restoreQuestion;
+  $('restore-yes').textContent = texts.restore;
+  $('restore-no').textContent = texts.discard;
+  function offerKeptRows() {
+    if (!restoring) return;
+    const rows = restoring.split('\n').filter(Boolean).length;
+    $('restore-detail').textContent = texts.restoreDetail.replaceAll('%1', rows);
+    $('restore').hidden = false;
+    root.inert = true;
+    $('restore-yes').focus();
+  }
+  function answerRestore(restore) {
+    $('restore').hidden = true;
+    const kept = restoring;
+    restoring = '';
+    if (restore && api.logAddKept(bridge, kept)) {
+      act(() => { if (!lastState.log_open) api.click(bridge, 'Button9'); });
+    } else {
+      storage?.removeItem(keptKey);
+      keptShown = '';
+      mirror();
+    }
+  }
+  $('restore-yes').addEventListener('click', () => answerRestore(true));
+  $('restore-no').addEventListener('click', () => answerRestore(false));
+  $('restore').addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') answerRestore(false);
   });
   $('discard-yes').addEventListener('click', () => act(() => api.answerDiscard(bridge, 1)));
   $('discard-no').addEventListener('click', () => act(() => api.answerDiscard(bridge, 0)));
   logPanel.addEventListener('keydown', (event) => {
     if (event.key === 'Escape') act(() => api.logClose(bridge));
   });
-  // Dragged aside by its title bar, with mouse, pen or finger.
+  // Dragged aside by its title bar, with mouse, pen or finger; its place is
+  // kept in design pixels until it closes.
   $('log-bar').addEventListener('pointerdown', (event) => {
     if (event.target.closest('button')) return;
-    const box = logPanel.getBoundingClientRect();
-    const dx = event.clientX - box.left;
-    const dy = event.clientY - box.top;
+    const start = { x: event.clientX, y: event.clientY };
+    const from = { left: logPanel.offsetLeft, top: logPanel.offsetTop };
     const bar = event.currentTarget;
     bar.setPointerCapture(event.pointerId);
     const move = (e) => {
-      logPanel.style.left = Math.max(0, Math.min(innerWidth - 40, e.clientX - dx)) + 'px';
-      logPanel.style.top = Math.max(0, Math.min(innerHeight - 30, e.clientY - dy)) + 'px';
-      logPanel.style.right = 'auto';
+      const right = sizer.offsetWidth / scale - 40;
+      const bottom = sizer.offsetHeight / scale - 30;
+      logMoved = {
+        left: Math.round(Math.max(0, Math.min(right, from.left + (e.clientX - start.x) / scale))),
+        top: Math.round(Math.max(0, Math.min(bottom, from.top + (e.clientY - start.y) / scale))),
+      };
+      logPanel.style.left = logMoved.left + 'px';
+      logPanel.style.top = logMoved.top + 'px';
     };
     bar.addEventListener('pointermove', move);
     bar.addEventListener('pointerup', () => bar.removeEventListener('pointermove', move), { once: true });
@@ -547,26 +667,170 @@
     }
   });
 
-  function fit() {
-    const scale = Math.min(innerWidth / design.client.width, innerHeight / design.client.height);
-    stage.style.transform = `scale(${scale})`;
+  // The arrangement on the screen. Landscape: the designed window as a whole,
+  // scaled to fit, or (where that would be too small to read) to a readable
+  // width with the page scrolling. Portrait: the control column below the
+  // picture, both scaled to the width. The log sits beside the window where
+  // the screen has room, below it where the page scrolls, over the picture
+  // otherwise. Pixel scales are chosen so that the picture's box covers a
+  // whole number of device pixels.
+  const pageBox = document.getElementById('page');
+  // The notices of a link's mistakes, above the window; they go when closed
+  // or once a setting changes.
+  const notices = document.getElementById('notices');
+  let noticesFor = '';  // the settings they were given for
+  function closeNotices() {
+    if (notices.hidden) return;
+    const focused = notices.contains(document.activeElement);
+    notices.hidden = true;
+    layout();
+    if (focused) inputs.ScrollBar1.focus();
   }
+  const sizer = document.getElementById('sizer');
+  const column = controls.find((c) => c.parent === 'Form1' && c.kind === 'panel' &&
+                                      c.left > paintBox.left + paintBox.width);
+  const above = controls.filter((c) => c.parent === 'Form1' && c !== column);
+  const portrait = {
+    width: column.left + 8,  // room for a finger's width beside the vertical slider
+    columnTop: Math.max(...above.map((c) => c.top + c.height)) + 8,
+    columnScale: (column.left - 16) / column.width,
+  };
+  const margin = 8;
+  const logWidth = 600;
+  const readable = 0.8;    // below this scale the designed captions are too small
+  const besideAtLeast = 0.6;
+  let logMoved = null;     // where the user dragged the log, in design pixels
+  let scale = 1;
+  const coarse = matchMedia('(pointer: coarse)');
+  const printing = matchMedia('print');
+
+  function available() {
+    const v = window.visualViewport;
+    const notice = notices.hidden ? 0 : notices.offsetHeight;
+    if (printing.matches) return { width: 700, height: Infinity, notice: 0 };  // A4, 190 mm
+    return { width: v ? Math.min(v.width, innerWidth) : innerWidth,
+             height: (v ? Math.min(v.height, innerHeight) : innerHeight) - notice, notice };
+  }
+
+  // A scale at which the picture covers whole device pixels, not above `s`.
+  function snapped(s) {
+    const across = paintBox.width * devicePixelRatio;
+    return Math.max(1, Math.floor(across * s + 1e-9)) / across;
+  }
+
+  function layout() {
+    const room = available();
+    const logOpen = !logPanel.hidden;
+    const design = { width: root.offsetWidth, height: root.offsetHeight };
+    const land = Math.min(room.width / design.width, room.height / design.height);
+    let mode;
+    let s;
+    if (printing.matches) {
+      mode = 'below';
+      s = room.width / design.width;
+    } else if (land >= readable) {
+      const beside = Math.min(room.width / (design.width + logWidth + margin), room.height / design.height);
+      mode = logOpen && beside >= besideAtLeast ? 'beside' : 'fit';
+      s = mode === 'beside' ? beside : land;
+    } else if (room.height > room.width) {
+      mode = 'portrait';
+      s = room.width / portrait.width;
+    } else {
+      mode = 'wide';
+      s = Math.max(land, Math.min(room.width / design.width, readable));
+    }
+    arrange(mode === 'portrait');
+    const size = { width: root.offsetWidth, height: root.offsetHeight };
+    if (mode === 'portrait') s = room.width / size.width;
+    // The page scrolls where the arrangement is taller than the screen; its
+    // scroll bar takes width from the room.
+    const scrolls = !printing.matches && (mode === 'portrait' || mode === 'wide');
+    pageBox.classList.toggle('scrolls', scrolls);
+    if (scrolls) s = Math.min(s, pageBox.clientWidth / size.width);
+    scale = snapped(s);
+    pictureSize = Math.round(paintBox.width * devicePixelRatio * scale);
+    placeLog(mode, size);
+    const logBottom = logOpen && !logMoved && (mode === 'below' || scrolls)
+      ? logPanel.offsetTop + logPanel.offsetHeight : 0;
+    const logRight = logOpen && mode === 'beside' ? logPanel.offsetLeft + logPanel.offsetWidth : 0;
+    stage.style.transform = `scale(${scale})`;
+    sizer.style.width = Math.ceil(Math.max(size.width, logRight + margin) * scale) + 'px';
+    sizer.style.height = Math.ceil(Math.max(size.height, logBottom + margin) * scale) + 'px';
+    root.style.setProperty('--hit', (24 / scale).toFixed(2) + 'px');
+    root.classList.toggle('touch', coarse.matches);
+    for (const c of controls) {
+      if (c.kind === 'scrollbar') widenForTouch(c, coarse.matches ? 24 / scale : 0);
+    }
+    document.body.dataset.layout = mode;
+    present();
+    if (chart) {
+      chart.options.devicePixelRatio = devicePixelRatio * scale;
+      chart.resize();
+    }
+  }
+
+  // A slider's box grown across its track to `across` design pixels, about
+  // the same middle, so that a finger finds it; the track stays where it is.
+  function widenForTouch(c, across) {
+    const style = inputs[c.name].style;
+    const [at, size, thin] = c.range.vertical ? ['left', 'width', c.width] : ['top', 'height', c.height];
+    const grown = Math.max(thin, across);
+    style[size] = grown + 'px';
+    style[at] = (c[at] - (grown - thin) / 2) + 'px';
+  }
+
+  // The control column in its designed place, or below the picture.
+  function arrange(below) {
+    const panel = elements[column.name];
+    panel.style.left = (below ? margin : column.left) + 'px';
+    panel.style.top = (below ? portrait.columnTop : column.top) + 'px';
+    panel.style.transformOrigin = '0 0';
+    panel.style.transform = below ? `scale(${portrait.columnScale})` : '';
+    root.style.width = (below ? portrait.width : design.client.width) + 'px';
+    root.style.height = (below ? portrait.columnTop + column.height * portrait.columnScale + margin
+                               : design.client.height) + 'px';
+  }
+
+  function placeLog(mode, size) {
+    if (logPanel.hidden) return;
+    const style = logPanel.style;
+    if (logMoved) {
+      Object.assign(style, { left: logMoved.left + 'px', top: logMoved.top + 'px' });
+      return;
+    }
+    const flows = mode === 'portrait' || mode === 'wide' || mode === 'below';
+    const left = mode === 'beside' ? size.width : flows ? margin : paintBox.left;
+    const top = flows ? size.height : margin;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = (flows ? Math.min(size.width - 2 * margin, 2 * logWidth) : logWidth) + 'px';
+    style.height = flows ? 'auto' : (size.height - 2 * margin) + 'px';
+  }
+
+  // The log grows and shrinks with its rows; where it lies below the window
+  // the page's length follows.
+  new ResizeObserver(() => {
+    if (!logPanel.hidden) layout();
+  }).observe(logPanel);
 
   controls.forEach(make);
   controls.forEach(forward);
   api.start(bridge);
-  const notices = JSON.parse(api.applyLink(bridge, location.search));
+  const linkNotices = JSON.parse(api.applyLink(bridge, location.search));
   followContrast();
   moreContrast.addEventListener('change', () => act(followContrast));
-  if (notices.length > 0) {
-    const box = document.getElementById('notices');
-    for (const notice of notices) {
+  if (linkNotices.length > 0) {
+    $('notices-text').replaceChildren(...linkNotices.map((notice) => {
       const line = document.createElement('p');
       line.textContent = notice;
-      box.append(line);
-    }
-    box.hidden = false;
+      return line;
+    }));
+    noticesFor = JSON.parse(api.state(bridge)).link;
+    notices.hidden = false;
   }
+  $('notices-close').setAttribute('aria-label', pageTexts.closeNotices);
+  $('notices-close').title = pageTexts.closeNotices;
+  $('notices-close').addEventListener('click', closeNotices);
   mirror();
   document.getElementById('restart').addEventListener('click', () => {
     api.restart(bridge);
@@ -579,12 +843,22 @@
   // Escape closes an information page (the log panel and the question
   // handle their own).
   document.addEventListener('keydown', (event) => {
-    if (event.key !== 'Escape' || event.target.closest?.('#log, #discard')) return;
+    if (event.key !== 'Escape' || event.target.closest?.('#log, #discard, #restore')) return;
+    if (!notices.hidden) {
+      closeNotices();
+      return;
+    }
     act(() => api.escape(bridge));
   });
-  addEventListener('resize', fit);
-  fit();
+  addEventListener('resize', layout);
+  window.visualViewport?.addEventListener('resize', layout);
+  coarse.addEventListener('change', layout);
+  printing.addEventListener('change', layout);
+  addEventListener('beforeprint', layout);
+  addEventListener('afterprint', layout);
+  layout();
   inputs.ScrollBar1.focus();
+  offerKeptRows();
   // When the first frame was on the canvas, in milliseconds from the start
   // of loading (for the benchmark script).
   document.body.dataset.firstFrameMs = performance.now().toFixed(1);

@@ -1,7 +1,8 @@
 // The browser edition in headless Chromium (Debian's), opened from a file:
 // its picture equals the native double path's frame pixel for pixel, its
 // controls act as on the desktop, links set up an experiment, the pages
-// switch, "ENDE" ends and restarts, and the design scales to the window.
+// switch, and "ENDE" ends and restarts (the page at other sizes and on
+// touch screens: classroom_test.mjs).
 //   node web/tests/web_test.mjs PAGE.html FRAME_DUMP
 // FRAME_DUMP is tools/frame_dump of a double build (FSR_CORE_DOUBLE).
 import { test, before, after } from 'node:test';
@@ -481,14 +482,17 @@ test('captions turn readable in the high-contrast view', async () => {
   const black = 'rgb(0, 0, 0)';
   const page = await open();
   assert.equal(await colour(page, 'CheckBox1-box'), white);
+  // The browser tells the page of a change at its next frame.
+  const turns = (want) => page.waitForFunction(
+    (c) => getComputedStyle(document.getElementById('CheckBox1-box')).color === c, want);
   await page.emulateMedia({ contrast: 'more' });
-  assert.equal(await colour(page, 'CheckBox1-box'), black);
+  await turns(black);
   assert.equal(await colour(page, 'RadioButton4-box'), black);
   assert.equal(await colour(page, 'Label8'), white);  // white on dark grey reads well already
   assert.equal(await colour(page, 'Label7'), black);
   assert.equal(differingInside(await canvasRgb(page), nativeRgb([])), 0);
   await page.emulateMedia({ contrast: 'no-preference' });
-  assert.equal(await colour(page, 'CheckBox1-box'), white);
+  await turns(white);
   await page.close();
 
   const asked = await open('?contrast=high');
@@ -577,15 +581,5 @@ test('screen readers get names, values with units and what the picture shows', a
                'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt');
   assert.equal(await page.$eval('#picture-says', (e) => e.textContent),
                'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt');
-  await page.close();
-});
-
-test('the whole design scales to the browser window', async () => {
-  const page = await open('', { width: 509, height: 600 });
-  const box = await page.$eval('#Form1', (e) => {
-    const r = e.getBoundingClientRect();
-    return [r.width, r.height];
-  });
-  assert.ok(Math.abs(box[0] - 509) < 1 && Math.abs(box[1] - 381.5) < 1, String(box));
   await page.close();
 });
