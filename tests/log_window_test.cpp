@@ -148,6 +148,19 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
 // The log without a mouse: opened from its button, a reading taken with
 // Enter, a diameter typed into the table, the row deleted with Delete, the
 // log closed with Escape.
+// A long refused entry is quoted short: the window keeps its width.
+TEST_F(LogWindowTest, ALongRefusedEntryLeavesTheWindowsWidth) {
+  Click(form->Button9);
+  Click(form->Log->take_button());
+  QApplication::processEvents();
+  const int width = form->Log->width();
+  TypeDiameter(0, QString(400, QLatin1Char('x')));
+  QApplication::processEvents();
+  EXPECT_TRUE(form->Log->message()->text().contains(QString(40, QLatin1Char('x')) + "…"));
+  EXPECT_LT(form->Log->message()->text().size(), 200);
+  EXPECT_EQ(form->Log->width(), width);
+}
+
 TEST_F(LogWindowTest, TheLogWorksByKeyboardAlone) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
