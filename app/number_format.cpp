@@ -89,29 +89,13 @@ std::string FormatInt(int value) {
   return std::string(text, r.ptr);
 }
 
-std::optional<double> ParseDecimal(std::string_view text) {
-  const bool plain = !text.empty() &&
-                     text.find_first_not_of("0123456789.") == std::string_view::npos &&
-                     std::count(text.begin(), text.end(), '.') <= 1 &&
-                     text.find_first_of("0123456789") != std::string_view::npos;
-  if (!plain) return std::nullopt;
-  double value = 0;
-#if defined(__cpp_lib_to_chars)
-  const std::from_chars_result r =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
-#else
-  const std::string copy(text);
-  char* end = nullptr;
-  value = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
-#endif
-  return value;
-}
+namespace {
 
-std::optional<double> ParseGeneral(std::string_view text) {
-  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
-    return std::nullopt;
+// The whole of `text` as a double, correctly rounded; none where it is not
+// one number from end to end or lies beyond double's range. The callers
+// have checked which characters may appear.
+std::optional<double> WholeNumber(std::string_view text) {
+  if (text.empty() || text.front() == '+') return std::nullopt;
   double value = 0;
 #if defined(__cpp_lib_to_chars)
   const std::from_chars_result r =
@@ -121,10 +105,23 @@ std::optional<double> ParseGeneral(std::string_view text) {
   const std::string copy(text);
   char* end = nullptr;
   value = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || copy.front() == '+') return std::nullopt;
+  if (end != copy.c_str() + copy.size()) return std::nullopt;
 #endif
   if (!std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+}  // namespace
+
+std::optional<double> ParseDecimal(std::string_view text) {
+  const bool plain = text.find_first_not_of("0123456789.") == std::string_view::npos &&
+                     std::count(text.begin(), text.end(), '.') <= 1;
+  return plain ? WholeNumber(text) : std::nullopt;
+}
+
+std::optional<double> ParseGeneral(std::string_view text) {
+  const bool number = text.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
+  return number ? WholeNumber(text) : std::nullopt;
 }
 
 }  // namespace fsr::app

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/number_format.h"
+
 namespace fsr::bench {
 
 // Collects the time of named pairs of benchmarks (the median when
@@ -39,8 +41,10 @@ class RatioCollector {
       const auto a = times_.find(top);
       const auto b = times_.find(bottom);
       if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::fprintf(out, "ratio %s / %s = %.3f\n", top.c_str(), bottom.c_str(),
-                   a->second / b->second);
+      // With a decimal point in every locale (the window's benchmark runs
+      // under a QApplication, which sets the C library's number locale).
+      const std::string ratio = app::FormatFixed(a->second / b->second, 3, ".");
+      std::fprintf(out, "ratio %s / %s = %s\n", top.c_str(), bottom.c_str(), ratio.c_str());
     }
   }
 

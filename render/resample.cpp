@@ -29,7 +29,7 @@ std::vector<std::vector<Tap>> Taps(int from, int to) {
     }
     // Rounding leaves the sum a unit or two off: the largest share takes it.
     auto largest = std::max_element(t.begin(), t.end(),
-                                     [](const Tap& a, const Tap& b) { return a.weight < b.weight; });
+                                    [](const Tap& a, const Tap& b) { return a.weight < b.weight; });
     largest->weight = largest->weight + kOne - given;
   }
   return taps;
