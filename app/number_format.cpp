@@ -18,18 +18,18 @@ namespace fsr::app {
 
 namespace {
 
-// `value` printed by the C library's conversion `spec` ('e', 'f' or 'g') with
+// `value` printed by the C library's conversion `letter` ('e', 'f' or 'g') with
 // `precision`, in the "C" notation with a decimal point.
-std::string Printed(long double value, char spec, int precision) {
+std::string Printed(long double value, char letter, int precision) {
   char text[400];  // fixed notation of the largest double with 17 decimals fits
 #if defined(__cpp_lib_to_chars)
-  const std::chars_format format = spec == 'e'   ? std::chars_format::scientific
-                                   : spec == 'f' ? std::chars_format::fixed
-                                                 : std::chars_format::general;
+  const std::chars_format format = letter == 'e'   ? std::chars_format::scientific
+                                   : letter == 'f' ? std::chars_format::fixed
+                                                   : std::chars_format::general;
   const std::to_chars_result r = std::to_chars(text, text + sizeof text, value, format, precision);
   return r.ec == std::errc() ? std::string(text, r.ptr) : std::string();
 #else
-  const char format[] = {'%', '.', '*', 'L', spec, '\0'};
+  const char format[] = {'%', '.', '*', 'L', letter, '\0'};
   const int n = std::snprintf(text, sizeof text, format, precision, value);
   return n > 0 && static_cast<std::size_t>(n) < sizeof text ? std::string(text, n) : std::string();
 #endif
