@@ -5,32 +5,20 @@
 // FRAME_DUMP is tools/frame_dump of a double build (FSR_CORE_DOUBLE).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
-import { chromium } from 'playwright-core';
+import { catchDownloads, click, closePage, fill, isChecked, launchChromium, nativeRgb,
+         openPage, pressIn, testArguments } from './driver.mjs';
 
-const [pagePath, frameDump] = process.argv.slice(2);
-if (!pagePath || !frameDump) {
-  console.error('usage: node web/tests/classroom_test.mjs PAGE.html FRAME_DUMP');
-  process.exit(2);
-}
-const pageUrl = pathToFileURL(resolve(pagePath)).href;
-const work = mkdtempSync(join(tmpdir(), 'fsr-classroom-'));
+const { pagePath, pageUrl, frameDump, work, done } = testArguments('classroom_test.mjs');
 let browser;
 let server;
 let origin;
 
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  browser = await launchChromium(work);
   // A learning platform: the page served over HTTP and embedded in a frame
   // that allows scripts and nothing else.
   const html = readFileSync(pagePath);
@@ -47,24 +35,18 @@ before(async () => {
       response.end();
     }
   });
-  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
   origin = `http://127.0.0.1:${server.address().port}`;
 });
 after(async () => {
   await browser?.close();
   server?.close();
-  rmSync(work, { recursive: true, force: true });
+  done();
 });
 
-async function open(query = '', options = {}) {
-  const context = await browser.newContext({ locale: 'de-DE', viewport: { width: 1018, height: 763 },
-                                             ...options });
-  const page = await context.newPage();
-  await page.goto(pageUrl + query);
-  await page.waitForSelector('body[data-ready="true"]');
-  return page;
-}
-const closePage = (page) => page.context().close();
+// `screen`: the viewport with deviceScaleFactor, isMobile and hasTouch.
+const open = (query = '', { screen = { width: 1018, height: 763 }, locale = 'de-DE' } = {}) =>
+  openPage(browser, pageUrl + query, { screen, locale });
 
 // A PNG (8-bit RGB or RGBA, not interlaced, as Chromium writes them) as
 // { width, height, channels, data }.
@@ -113,12 +95,7 @@ function decodePng(png) {
 // The native frame for the same settings, from frame_dump's PPM, as a
 // function of (x, y) giving [r, g, b].
 function nativeFrame(args) {
-  const out = join(work, 'frame.ppm');
-  execFileSync(frameDump, [out, ...args]);
-  const ppm = readFileSync(out);
-  let at = 0;
-  for (let lines = 0; lines < 3; ++at) if (ppm[at] === 0x0a) ++lines;
-  const pixels = ppm.subarray(at);
+  const pixels = nativeRgb(frameDump, work, args);
   return (x, y) => [...pixels.subarray((y * 600 + x) * 3, (y * 600 + x) * 3 + 3)];
 }
 
@@ -222,7 +199,7 @@ test('the picture keeps every line of the axis and its ticks at every scale', as
     // Below 0.8 the page scales the design to its width and scrolls, and a
     // scroll bar may take some width.
     const viewport = { width: Math.ceil(1018 * scale), height: Math.ceil(763 * scale) };
-    const page = await open('?axes&rot-x=0&rot-y=0', { viewport, deviceScaleFactor: ratio });
+    const page = await open('?axes&rot-x=0&rot-y=0', { screen: { ...viewport, deviceScaleFactor: ratio } });
     const shown = await page.evaluate(() => {
       const canvas = document.getElementById('PaintBox1');
       const r = canvas.getBoundingClientRect();
@@ -233,7 +210,7 @@ test('the picture keeps every line of the axis and its ticks at every scale', as
     assert.ok(Math.abs(shown.scale - scale) < 0.02, `${label}: the page chose ${shown.scale}`);
     // One canvas pixel per device pixel.
     assert.equal(shown.pixels, Math.round(shown.width * ratio), label);
-    const shot = decodePng(await page.screenshot({ scale: 'device' }));
+    const shot = decodePng(Buffer.from(await page.screenshot()));
     const box = { x: Math.round(shown.left * ratio), y: Math.round(shown.top * ratio),
                   size: shown.pixels };
     checkAxisAndTicks(shot, box, axis, label);
@@ -277,7 +254,7 @@ async function checkReachable(page, label) {
 
 // A finger on the screen: down, a few moves, up (Chromium's touch events).
 async function drag(page, from, to) {
-  const cdp = await page.context().newCDPSession(page);
+  const cdp = await page.createCDPSession();
   const point = (p) => [{ x: p.x, y: p.y }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
   for (let step = 1; step <= 5; ++step) {
@@ -304,7 +281,7 @@ test('tablets and phones: everything on the screen, and every kind of control by
     ['phone landscape', { width: 844, height: 390 }, 3],
   ];
   for (const [label, viewport, ratio] of devices) {
-    const page = await open('', { viewport, deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
+    const page = await open('', { screen: { ...viewport, deviceScaleFactor: ratio, isMobile: true, hasTouch: true } });
     // The page is as wide as the screen: nothing to the right of it.
     const widths = await page.evaluate(() => [innerWidth, visualViewport.width,
                                               document.documentElement.scrollWidth]);
@@ -319,9 +296,9 @@ test('tablets and phones: everything on the screen, and every kind of control by
     await page.tap('#Button5');  // "Null" of the current
     assert.equal(await edit('Edit2'), '0', `${label}: a tap after the drag was lost`);
     await page.tap('#CheckBox1-box');  // a box and a radio button by their captions
-    assert.equal(await page.isChecked('#CheckBox1'), true, label);
+    assert.equal(await isChecked(page, '#CheckBox1'), true, label);
     await page.tap('#RadioButton4-box');
-    assert.equal(await page.isChecked('#RadioButton4'), true, label);
+    assert.equal(await isChecked(page, '#RadioButton4'), true, label);
     await page.tap('#Button1');  // "Info"
     assert.equal(await page.$eval('#Form1', (e) => e.dataset.page), 'info', label);
     await closePage(page);
@@ -331,9 +308,9 @@ test('tablets and phones: everything on the screen, and every kind of control by
 test('windows smaller and larger than the design: the log never covers the sliders', async () => {
   for (const viewport of [{ width: 1366, height: 658 }, { width: 1920, height: 960 },
                           { width: 1024, height: 660 }]) {
-    const page = await open('', { viewport });
-    await page.click('#Button9');
-    await page.click('#log-take');
+    const page = await open('', { screen: viewport });
+    await click(page, '#Button9');
+    await click(page, '#log-take');
     const rects = await page.evaluate(() => Object.fromEntries(['log', 'Panel1', 'Panel2', 'Form1']
       .map((id) => [id, document.getElementById(id).getBoundingClientRect().toJSON()])));
     const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5 ||
@@ -354,11 +331,11 @@ test('the number format follows the page language, not the browser', async () =>
                                           ['', 'de-DE', '1,1'], ['', 'en-GB', '1.1']]) {
     const page = await open(query, { locale });
     assert.equal(await page.$eval('#Edit2', (e) => e.value), current, `${query} in ${locale}`);
-    await page.click('#Button9');
-    await page.click('#log-take');
+    await click(page, '#Button9');
+    await click(page, '#log-take');
     const typed = current === '1,1' ? '8,5' : '8.5';
-    await page.fill('#log-table tbody tr:nth-child(1) input', typed);
-    await page.press('#log-table tbody tr:nth-child(1) input', 'Enter');
+    await fill(page, '#log-table tbody tr:nth-child(1) input', typed);
+    await pressIn(page, '#log-table tbody tr:nth-child(1) input', 'Enter');
     const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) => tds.map((td) => td.textContent));
     assert.equal(cells[5], current === '1,1' ? '4,25' : '4.25', `${query} in ${locale}`);
     await closePage(page);
@@ -367,7 +344,7 @@ test('the number format follows the page language, not the browser', async () =>
 
 test('link notices: short, decoded, closable, never over a control, gone after a change', async () => {
   const many = Array.from({ length: 3000 }, (_, i) => `x${i}=1`).join('&');
-  const page = await open(`?gr%C3%B6%C3%9Fe=1&${many}`, { viewport: { width: 1366, height: 768 } });
+  const page = await open(`?gr%C3%B6%C3%9Fe=1&${many}`, { screen: { width: 1366, height: 768 } });
   const lines = await page.$$eval('#notices-text p', (ps) => ps.map((p) => p.textContent));
   assert.deepEqual(lines.slice(0, 1), ['„größe=1“ wird ignoriert: diesen Parameter kennt die Seite nicht.']);
   assert.equal(lines.length, 4);
@@ -376,7 +353,7 @@ test('link notices: short, decoded, closable, never over a control, gone after a
     .map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));
   assert.ok(notice.bottom <= form.top + 0.5, `${JSON.stringify(notice)} over ${JSON.stringify(form)}`);
   assert.ok(notice.height < 120, String(notice.height));
-  await page.click('#notices-close');
+  await click(page, '#notices-close');
   assert.equal(await page.$eval('#notices', (e) => e.hidden), true);
   await closePage(page);
 
@@ -386,69 +363,69 @@ test('link notices: short, decoded, closable, never over a control, gone after a
   await closePage(escaped);
 
   const changed = await open('?colour=red');
-  await changed.click('#Button5');  // the current to zero: a setting changed
+  await click(changed, '#Button5');  // the current to zero: a setting changed
   assert.equal(await changed.$eval('#notices', (e) => e.hidden), true);
   await closePage(changed);
 });
 
 test('in a sandboxed frame the page says it cannot save and offers the table to copy', async () => {
-  const context = await browser.newContext({ locale: 'de-DE', acceptDownloads: true });
-  const page = await context.newPage();
-  let downloads = 0;
-  page.on('download', () => ++downloads);
-  await page.goto(origin + '/course.html');
+  const page = await openPage(browser, origin + '/course.html', { ready: false });
+  const downloads = await catchDownloads(page, join(work, 'downloads'));
   const frame = await (await page.waitForSelector('iframe')).contentFrame();
   await frame.waitForSelector('body[data-ready="true"]');
-  await frame.click('#Button9');
+  await click(frame, '#Button9');
   assert.equal(await frame.$eval('#log-embedded', (e) => e.hidden), false);
-  await frame.click('#log-take');
-  await frame.fill('#log-table tbody tr:nth-child(1) input', '8,5');
-  await frame.press('#log-table tbody tr:nth-child(1) input', 'Enter');
-  await frame.click('#log-csv');
+  await click(frame, '#log-take');
+  await fill(frame, '#log-table tbody tr:nth-child(1) input', '8,5');
+  await pressIn(frame, '#log-table tbody tr:nth-child(1) input', 'Enter');
+  await click(frame, '#log-csv');
   const message = await frame.$eval('#log-message', (e) => e.textContent);
   assert.match(message, /darf keine Dateien speichern/);
   assert.doesNotMatch(message, /Gespeichert/);
   const offered = await frame.$eval('#log-fallback', (e) => (e.hidden ? '' : e.value));
   assert.match(offered, /^U_a \(V\)\tI \(A\)/);
   assert.match(offered, /\n250\t1,1\t0,7616\t0\t8,5\t4,25\t/);
-  await frame.click('#log-png');
+  await click(frame, '#log-png');
   assert.match(await frame.$eval('#log-message', (e) => e.textContent), /Kontextmenü/);
   // Nothing was saved: "ENDE" still asks.
-  await frame.click('#Button2');
+  await click(frame, '#Button2');
   assert.equal(await frame.$eval('#discard', (e) => e.hidden), false);
-  assert.equal(downloads, 0);
-  await context.close();
+  assert.equal(downloads.count(), 0);
+  await closePage(page);
 });
 
 test('rows survive a reload and go once saved', async () => {
   const page = await open();
-  await page.click('#Button9');
-  await page.click('#log-take');
-  await page.fill('#log-table tbody tr:nth-child(1) input', '8,5');
-  await page.press('#log-table tbody tr:nth-child(1) input', 'Enter');
-  await page.click('#log-take');
+  // The browser asks before a page with unsaved rows is left; the person reloads all the same.
+  page.on('dialog', (dialog) => dialog.accept());
+  await click(page, '#Button9');
+  await click(page, '#log-take');
+  await fill(page, '#log-table tbody tr:nth-child(1) input', '8,5');
+  await pressIn(page, '#log-table tbody tr:nth-child(1) input', 'Enter');
+  await click(page, '#log-take');
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.$eval('#restore', (e) => e.hidden), false);
   assert.match(await page.$eval('#restore-detail', (e) => e.textContent), /Zeilen: 2/);
-  await page.click('#restore-yes');
+  await click(page, '#restore-yes');
   const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) => tds.map((td) => td.textContent));
   assert.equal(await page.$eval('#log-table tbody tr:nth-child(1) input', (e) => e.value), '8,5');
   assert.equal(cells[5], '4,25');
   assert.equal(await page.$$eval('#log-table tbody tr[data-row]', (rows) => rows.length), 2);
   // Saved: nothing is offered at the next start.
-  await Promise.all([page.waitForEvent('download'), page.click('#log-csv')]);
+  const downloads = await catchDownloads(page, join(work, 'downloads'));
+  await downloads.next(() => click(page, '#log-csv'));
   assert.match(await page.$eval('#log-message', (e) => e.textContent), /an den Browser übergeben/);
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.$eval('#restore', (e) => e.hidden), true);
 
   // Discarded at the question: gone too.
-  await page.click('#Button9');
-  await page.click('#log-take');
+  await click(page, '#Button9');
+  await click(page, '#log-take');
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
-  await page.click('#restore-no');
+  await click(page, '#restore-no');
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.$eval('#restore', (e) => e.hidden), true);
@@ -497,9 +474,9 @@ test('the focus ring stands out from every ground', async () => {
 
 test('printed: the window across an A4 page in its colours, the log below it', async () => {
   const page = await open();
-  await page.click('#Button9');
-  await page.click('#log-take');
-  await page.emulateMedia({ media: 'print' });
+  await click(page, '#Button9');
+  await click(page, '#log-take');
+  await page.emulateMediaType('print');
   await page.waitForFunction(() => document.body.dataset.layout === 'below');
   const [form, log] = await page.evaluate(() => ['Form1', 'log']
     .map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));

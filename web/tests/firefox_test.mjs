@@ -4,33 +4,17 @@
 //   node web/tests/firefox_test.mjs PAGE.html FRAME_DUMP
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { launchFirefox, nativeRgb, testArguments } from './driver.mjs';
 
-const [pagePath, frameDump] = process.argv.slice(2);
-if (!pagePath || !frameDump) {
-  console.error('usage: node web/tests/firefox_test.mjs PAGE.html FRAME_DUMP');
-  process.exit(2);
-}
-const pageUrl = pathToFileURL(resolve(pagePath)).href;
-const work = mkdtempSync(join(tmpdir(), 'fsr-firefox-'));
+const { pageUrl, frameDump, work, done } = testArguments('firefox_test.mjs');
 let browser;
 
 before(async () => {
-  browser = await puppeteer.launch({
-    browser: 'firefox',
-    executablePath: '/usr/bin/firefox-esr',
-    headless: true,
-    userDataDir: join(work, 'profile'),
-  });
+  browser = await launchFirefox(work);
 });
 after(async () => {
   await browser?.close();
-  rmSync(work, { recursive: true, force: true });
+  done();
 });
 
 async function open(query = '') {
@@ -47,17 +31,13 @@ async function differingInside(page, args) {
     const canvas = document.getElementById('PaintBox1');
     return Array.from(canvas.getContext('2d').getImageData(0, 0, 600, 600).data);
   });
-  const out = join(work, 'frame.ppm');
-  execFileSync(frameDump, [out, ...args]);
-  const ppm = readFileSync(out);
-  let at = 0;
-  for (let lines = 0; lines < 3; ++at) if (ppm[at] === 0x0a) ++lines;
+  const rgb = nativeRgb(frameDump, work, args);
   let differing = 0;
   for (let y = 1; y < 599; ++y) {
     for (let x = 1; x < 599; ++x) {
       const i = y * 600 + x;
       for (let c = 0; c < 3; ++c) {
-        if (rgba[i * 4 + c] !== ppm[at + i * 3 + c]) {
+        if (rgba[i * 4 + c] !== rgb[i * 3 + c]) {
           ++differing;
           break;
         }

@@ -4,10 +4,11 @@
 // them the native double path's medians of the same changes through the
 // application model, read from app_bench's JSON report if one is given.
 //   node web/tests/web_bench.mjs PAGE.html [REPETITIONS [APP_BENCH.json]]
-import { readFileSync } from 'node:fs';
-import { resolve } from 'node:path';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { closePage, launchChromium, openPage } from './driver.mjs';
 
 const [pagePath, repetitionsText, nativeReport] = process.argv.slice(2);
 if (!pagePath) {
@@ -21,26 +22,19 @@ const median = (values) => {
   return sorted[Math.floor(sorted.length / 2)];
 };
 
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--no-first-run'],
-});
+const work = mkdtempSync(join(tmpdir(), 'fsr-bench-'));
+const browser = await launchChromium(work);
 
 // Load to first frame: from the start of navigation to the moment the face
 // has put the first frame on the canvas, as the page itself measured it.
 const loads = [];
 for (let i = 0; i < Math.min(repetitions, 10); ++i) {
-  const page = await browser.newPage({ viewport: { width: 1018, height: 763 } });
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready="true"]');
+  const page = await openPage(browser, url);
   loads.push(Number(await page.$eval('body', (body) => body.dataset.firstFrameMs)));
-  await page.close();
+  await closePage(page);
 }
 
-const page = await browser.newPage({ viewport: { width: 1018, height: 763 } });
-await page.goto(url);
-await page.waitForSelector('body[data-ready="true"]');
+const page = await openPage(browser, url);
 // One slider event and everything it does before the handler returns: the
 // model's change handler, the frame, the mirror, the canvas.
 async function drag(id) {
@@ -61,6 +55,7 @@ async function drag(id) {
 const apparatus = await drag('ScrollBar3');
 const view = await drag('ScrollBar2');
 await browser.close();
+rmSync(work, { recursive: true, force: true });
 
 // The native medians in milliseconds, by benchmark name.
 const native = {};

@@ -7,40 +7,24 @@
 // FRAME_DUMP is tools/frame_dump of a double build (FSR_CORE_DOUBLE).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { catchDownloads, chord, click, closePage, emulateContrast, fill, isChecked, launchChromium, nativeRgb as native,
+         openPage, pressIn, testArguments } from './driver.mjs';
 
-const [pagePath, frameDump] = process.argv.slice(2);
-if (!pagePath || !frameDump) {
-  console.error('usage: node web/tests/web_test.mjs PAGE.html FRAME_DUMP');
-  process.exit(2);
-}
-const pageUrl = pathToFileURL(resolve(pagePath)).href;
-const work = mkdtempSync(join(tmpdir(), 'fsr-web-'));
+const { pageUrl, frameDump, work, done } = testArguments('web_test.mjs');
 let browser;
 
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  browser = await launchChromium(work);
 });
 after(async () => {
   await browser?.close();
-  rmSync(work, { recursive: true, force: true });
+  done();
 });
 
-async function open(query = '', viewport = { width: 1018, height: 763 }, locale = 'de-DE') {
-  const page = await browser.newPage({ viewport, locale });
-  await page.goto(pageUrl + query);
-  await page.waitForSelector('body[data-ready="true"]');
-  return page;
-}
+const open = (query = '', screen = { width: 1018, height: 763 }, locale = 'de-DE') =>
+  openPage(browser, pageUrl + query, { screen, locale });
 
 // The canvas as RGB bytes, row by row.
 async function canvasRgb(page) {
@@ -57,15 +41,7 @@ async function canvasRgb(page) {
   return rgb;
 }
 
-// The native frame for the same settings, from frame_dump's PPM.
-function nativeRgb(args) {
-  const out = join(work, 'frame.ppm');
-  execFileSync(frameDump, [out, ...args]);
-  const ppm = readFileSync(out);
-  let at = 0;
-  for (let lines = 0; lines < 3; ++at) if (ppm[at] === 0x0a) ++lines;  // P6, size, 255
-  return ppm.subarray(at);
-}
+const nativeRgb = (args) => native(frameDump, work, args);
 
 // Pixels that differ inside the one-pixel outline (which shows the pen of
 // the frame before, and so the number of frames drawn).
@@ -87,7 +63,7 @@ const shown = (page, id) =>
 test('the start-up picture is the native double frame, outline and all', async () => {
   const page = await open();
   assert.deepEqual(await canvasRgb(page), nativeRgb([]));
-  await page.close();
+  await closePage(page);
 });
 
 test('settings from a link draw the native frame for them', async () => {
@@ -104,7 +80,7 @@ test('settings from a link draw the native frame for them', async () => {
   for (const [query, args] of cases) {
     const page = await open(query);
     assert.equal(differingInside(await canvasRgb(page), nativeRgb(args)), 0, query);
-    await page.close();
+    await closePage(page);
   }
 });
 
@@ -122,7 +98,7 @@ test('slider keys move as in the desktop window', async () => {
     await page.keyboard.press(key);
     assert.equal(await page.$eval('#' + bar, (e) => +e.value), to, `${bar} at ${from}, ${key}`);
   }
-  await page.close();
+  await closePage(page);
 });
 
 test('controls act as designed and the fields show the positions', async () => {
@@ -133,35 +109,35 @@ test('controls act as designed and the fields show the positions', async () => {
   assert.equal(await text(page, 'Edit7'), '8');
   await page.keyboard.press('PageDown');
   assert.equal(await text(page, 'Edit7'), '13');
-  await page.click('#Button3');
+  await click(page, '#Button3');
   assert.equal(await text(page, 'Edit7'), '0');
   assert.equal(await text(page, 'Edit8'), '0');
 
   assert.equal(await shown(page, 'CheckBox2'), false);
-  await page.click('#CheckBox1');
+  await click(page, '#CheckBox1');
   assert.equal(await shown(page, 'CheckBox2'), true);
-  await page.click('#CheckBox3');
-  await page.click('#CheckBox1');
-  await page.click('#CheckBox1');
-  assert.equal(await page.isChecked('#CheckBox3'), false);  // ticks kept
-  assert.equal(await page.isChecked('#CheckBox2'), true);
+  await click(page, '#CheckBox3');
+  await click(page, '#CheckBox1');
+  await click(page, '#CheckBox1');
+  assert.equal(await isChecked(page, '#CheckBox3'), false);  // ticks kept
+  assert.equal(await isChecked(page, '#CheckBox2'), true);
 
   await page.$eval('#ScrollBar5', (e) => {
     e.value = -15;
     e.dispatchEvent(new Event('input'));
   });
   assert.equal(await text(page, 'Edit3'), '-1,5');
-  await page.click('#Button4');
+  await click(page, '#Button4');
   assert.equal(await text(page, 'Edit3'), '0');
-  await page.click('#Button5');
+  await click(page, '#Button5');
   assert.equal(await text(page, 'Edit2'), '0');
-  await page.click('#RadioButton4');
+  await click(page, '#RadioButton4');
   await page.waitForFunction(() => location.search.includes('beam-width=4'));
   const link = new URL(page.url()).search;
   assert.match(link, /current=0/);
   assert.match(link, /beam-width=4/);
   assert.match(link, /no-y-axis/);
-  await page.close();
+  await closePage(page);
 });
 
 // What each control sets off in the model, as on the desktop: apparatus
@@ -207,14 +183,14 @@ test('every control raises its handler as on the desktop', async () => {
       await page.focus('#' + action.key[0]);
       await page.keyboard.press(action.key[1]);
     } else {
-      await page.click('#' + action.click);
+      await click(page, '#' + action.click);
     }
     const after = await counts();
     assert.deepEqual([after[0] - before[0], after[1] - before[1]], [runs, frames], name);
     // A frame that shows something new is on the canvas before the handler returns.
     if (runs > 0) assert.notDeepEqual(await canvasRgb(page), picture, name);
   }
-  await page.close();
+  await closePage(page);
 });
 
 test('the three pages switch like their buttons say', async () => {
@@ -224,11 +200,11 @@ test('the three pages switch like their buttons say', async () => {
                              await shown(page, 'Button6'), await shown(page, 'Button7'),
                              await shown(page, 'Button8')];
   assert.deepEqual(await state(), [false, false, false, true, false, true, false]);
-  await page.click('#Button1');
+  await click(page, '#Button1');
   assert.deepEqual(await state(), [true, true, false, false, true, true, false]);
-  await page.click('#Button7');
+  await click(page, '#Button7');
   assert.deepEqual((await state()).slice(2), [true, true, false, false, true]);
-  await page.click('#Button8');
+  await click(page, '#Button8');
   assert.deepEqual(await state(), [false, false, false, true, false, true, false]);
   // By keyboard: Enter on "Info", Escape back.
   await page.focus('#Button1');
@@ -238,10 +214,10 @@ test('the three pages switch like their buttons say', async () => {
   assert.equal(await page.evaluate(() => document.activeElement.id), 'Button6');
   await page.keyboard.press('Escape');
   assert.deepEqual(await state(), [false, false, false, true, false, true, false]);
-  await page.close();
+  await closePage(page);
   const info = await open('?page=coils');
   assert.equal(await shown(info, 'Image3'), true);
-  await info.close();
+  await closePage(info);
 });
 
 test('a bad link parameter is named in a German notice and ignored', async () => {
@@ -250,19 +226,19 @@ test('a bad link parameter is named in a German notice and ignored', async () =>
   assert.match(notices, /„voltage=401“ wird ignoriert: erlaubt sind 10 bis 400 Volt/);
   assert.match(notices, /„colour=red“ wird ignoriert/);
   assert.equal(await text(page, 'Edit1'), '250');
-  assert.equal(await page.isChecked('#CheckBox1'), true);
-  await page.close();
+  assert.equal(await isChecked(page, '#CheckBox1'), true);
+  await closePage(page);
 });
 
 test('ENDE ends the simulation with a notice and it starts again', async () => {
   const page = await open('?voltage=300');
-  await page.click('#Button2');
+  await click(page, '#Button2');
   assert.equal(await page.$eval('#ended', (e) => e.hidden), false);
-  await page.click('#restart');
+  await click(page, '#restart');
   assert.equal(await page.$eval('#ended', (e) => e.hidden), true);
   assert.equal(await text(page, 'Edit1'), '250');
   assert.deepEqual(await canvasRgb(page), nativeRgb([]));
-  await page.close();
+  await closePage(page);
 });
 
 // The measurement log as a student uses it: rows at two voltages, a typed
@@ -271,34 +247,34 @@ test('ENDE ends the simulation with a notice and it starts again', async () => {
 test('the measurement log takes rows, evaluates them and asks before they are lost', async () => {
   const page = await open();
   assert.equal(await shown(page, 'log'), false);
-  await page.click('#Button9');
+  await click(page, '#Button9');
   assert.equal(await shown(page, 'log'), true);
   assert.equal(await page.$eval('#log-title', (e) => e.textContent), 'Messprotokoll – Fadenstrahlrohr');
   const cells = (row) => page.$$eval(`#log-table tbody tr:nth-child(${row}) td`,
                                      (tds) => tds.map((td) => td.querySelector('input')?.value ?? td.textContent));
-  await page.click('#log-take');
+  await click(page, '#log-take');
   assert.deepEqual((await cells(1)).slice(0, 5), ['250', '1,1', '0,7616', '0', '']);
   for (let time = 0; time < 2; ++time) {  // the same refusal twice
-    await page.fill('#log-table tbody tr:nth-child(1) input', '25');
-    await page.press('#log-table tbody tr:nth-child(1) input', 'Enter');
+    await fill(page, '#log-table tbody tr:nth-child(1) input', '25');
+    await pressIn(page, '#log-table tbody tr:nth-child(1) input', 'Enter');
     assert.match(await page.$eval('#log-table', (e) => e.textContent), /höchstens 20 cm/);
     assert.equal(await page.$eval('#log-table tbody tr:nth-child(1) input', (e) => e.value), '');
   }
-  await page.fill('#log-table tbody tr:nth-child(1) input', '14,1');
-  await page.press('#log-table tbody tr:nth-child(1) input', 'Enter');
+  await fill(page, '#log-table tbody tr:nth-child(1) input', '14,1');
+  await pressIn(page, '#log-table tbody tr:nth-child(1) input', 'Enter');
   assert.deepEqual((await cells(1)).slice(4, 7), ['14,1', '7,05', '1,734']);
   assert.doesNotMatch(await page.$eval('#log-table', (e) => e.textContent), /höchstens/);
 
   // The simulation goes on with the log open; the program measures at 200 V.
   await page.$eval('#ScrollBar4', (e) => { e.value = 200; e.dispatchEvent(new Event('input')); });
   assert.equal(await text(page, 'Edit1'), '200');
-  await page.click('#log-measure');
+  await click(page, '#log-measure');
   assert.deepEqual((await cells(2)).slice(0, 1), ['200']);
   assert.equal((await cells(2))[7], '12,55');  // in its own column, beside the student's
   assert.match(await page.$eval('#log-evaluation', (e) => e.textContent),
                /Mit den Durchmessern des Programms \(Zeilen: 1\)/);
-  await page.fill('#log-table tbody tr:nth-child(2) input', '12,5');
-  await page.press('#log-table tbody tr:nth-child(2) input', 'Enter');
+  await fill(page, '#log-table tbody tr:nth-child(2) input', '12,5');
+  await pressIn(page, '#log-table tbody tr:nth-child(2) input', 'Enter');
   const evaluation = await page.$eval('#log-evaluation', (e) => e.textContent);
   assert.match(evaluation, /Mittelwert aus 2 Messungen: e\/m = \(1,7\d\d ± 0,0\d\d\)·10¹¹ C\/kg/);
   assert.match(evaluation, /Steigung der Ausgleichsgeraden/);
@@ -308,17 +284,18 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.equal(await page.$eval('#log-measure', (e) => e.disabled), true);
 
   // Unsaved rows: "ENDE" asks; "Abbrechen" keeps everything.
-  await page.click('#Button2');
+  await click(page, '#Button2');
   assert.equal(await shown(page, 'discard'), true);
   assert.equal(await page.$eval('#discard-question', (e) => e.textContent), 'Messprotokoll verwerfen?');
-  await page.click('#discard-no');
+  await click(page, '#discard-no');
   assert.equal(await shown(page, 'discard'), false);
   assert.equal(await shown(page, 'ended'), false);
 
   // The CSV as a German spreadsheet reads it.
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#log-csv')]);
-  assert.equal(download.suggestedFilename(), 'messprotokoll.csv');
-  const csv = readFileSync(await download.path());
+  const downloads = await catchDownloads(page, join(work, 'downloads'));
+  const download = await downloads.next(() => click(page, '#log-csv'));
+  assert.equal(download.name, 'messprotokoll.csv');
+  const csv = readFileSync(download.path);
   assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
   const lines = csv.subarray(3).toString('utf8').split('\r\n');
   assert.equal(lines[0], 'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);' +
@@ -327,23 +304,23 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.match(lines[2], /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};12,55;$/);
 
   // A row deleted; Escape closes the log; saved, "ENDE" ends without asking.
-  await page.click('#log-table tbody tr:nth-child(2) button');
+  await click(page, '#log-table tbody tr:nth-child(2) button');
   assert.equal(await page.$$eval('#log-table tbody tr', (rows) => rows.length), 1);
-  await page.click('#log-csv');
-  await page.press('#log-take', 'Escape');
+  await click(page, '#log-csv');
+  await pressIn(page, '#log-take', 'Escape');
   assert.equal(await shown(page, 'log'), false);
-  await page.click('#Button2');
+  await click(page, '#Button2');
   assert.equal(await shown(page, 'discard'), false);
   assert.equal(await shown(page, 'ended'), true);
-  await page.close();
+  await closePage(page);
 });
 
 test('the log panel moves aside and the plot is saved as a picture', async () => {
   const page = await open('', { width: 1400, height: 800 });
-  await page.click('#Button9');
-  await page.click('#log-take');
-  await page.fill('#log-table tbody tr:nth-child(1) input', '14');
-  await page.press('#log-table tbody tr:nth-child(1) input', 'Enter');
+  await click(page, '#Button9');
+  await click(page, '#log-take');
+  await fill(page, '#log-table tbody tr:nth-child(1) input', '14');
+  await pressIn(page, '#log-table tbody tr:nth-child(1) input', 'Enter');
   const before = await page.$eval('#log', (e) => e.getBoundingClientRect().left);
   const bar = await page.$eval('#log-bar', (e) => { const r = e.getBoundingClientRect(); return [r.left + 40, r.top + 10]; });
   await page.mouse.move(bar[0], bar[1]);
@@ -353,12 +330,13 @@ test('the log panel moves aside and the plot is saved as a picture', async () =>
   const after = await page.$eval('#log', (e) => e.getBoundingClientRect().left);
   assert.ok(Math.abs(after - (before - 300)) < 2, `${before} -> ${after}`);
   await page.waitForFunction(() => window.Chart);  // unpacked when the log first opened
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#log-png')]);
-  assert.equal(download.suggestedFilename(), 'messprotokoll.png');
-  const png = readFileSync(await download.path());
+  const downloads = await catchDownloads(page, join(work, 'downloads'));
+  const download = await downloads.next(() => click(page, '#log-png'));
+  assert.equal(download.name, 'messprotokoll.png');
+  const png = readFileSync(download.path);
   assert.deepEqual([...png.subarray(1, 4)], [0x50, 0x4e, 0x47]);  // "PNG"
   assert.ok(png.length > 5000, String(png.length));
-  await page.close();
+  await closePage(page);
 });
 
 // Everything without a mouse: the designed tab order (a radio group is one
@@ -368,7 +346,7 @@ test('the log panel moves aside and the plot is saved as a picture', async () =>
 test('the whole window works by keyboard alone', async () => {
   const page = await open();
   const focused = () => page.evaluate(() => document.activeElement.id);
-  const press = (key) => page.keyboard.press(key);
+  const press = (key) => chord(page, key);
   const tabTo = async (id) => {
     for (let i = 0; i < 40 && await focused() !== id; ++i) await press('Tab');
     assert.equal(await focused(), id);
@@ -470,7 +448,7 @@ test('the whole window works by keyboard alone', async () => {
   await press('Space');
   assert.equal(await shown(page, 'ended'), false);
   assert.equal(await text(page, 'Edit1'), '250');
-  await page.close();
+  await closePage(page);
 });
 
 // The high-contrast view: from the browser's wish for more contrast, live,
@@ -484,33 +462,30 @@ test('captions turn readable in the high-contrast view', async () => {
   assert.equal(await colour(page, 'CheckBox1-box'), white);
   // The browser tells the page of a change at its next frame.
   const turns = (want) => page.waitForFunction(
-    (c) => getComputedStyle(document.getElementById('CheckBox1-box')).color === c, want);
-  await page.emulateMedia({ contrast: 'more' });
+    (c) => getComputedStyle(document.getElementById('CheckBox1-box')).color === c, {}, want);
+  await emulateContrast(page, 'more');
   await turns(black);
   assert.equal(await colour(page, 'RadioButton4-box'), black);
   assert.equal(await colour(page, 'Label8'), white);  // white on dark grey reads well already
   assert.equal(await colour(page, 'Label7'), black);
   assert.equal(differingInside(await canvasRgb(page), nativeRgb([])), 0);
-  await page.emulateMedia({ contrast: 'no-preference' });
+  await emulateContrast(page, 'no-preference');
   await turns(white);
-  await page.close();
+  await closePage(page);
 
   const asked = await open('?contrast=high');
   assert.equal(await colour(asked, 'CheckBox1-box'), black);
   assert.equal(await asked.$eval('#notices', (e) => e.hidden), true);
   await asked.$eval('#ScrollBar4', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
   await asked.waitForFunction(() => location.search === '?voltage=300&contrast=high');
-  await asked.click('#Button2');
-  await asked.click('#restart');
+  await click(asked, '#Button2');
+  await click(asked, '#restart');
   assert.equal(await colour(asked, 'CheckBox1-box'), black);
-  await asked.close();
+  await closePage(asked);
 
-  const context = await browser.newContext({ contrastPreference: 'more', locale: 'de-DE' });
-  const normal = await context.newPage();
-  await normal.goto(pageUrl + '?contrast=normal');
-  await normal.waitForSelector('body[data-ready="true"]');
+  const normal = await openPage(browser, pageUrl + '?contrast=normal', { contrast: 'more' });
   assert.equal(await colour(normal, 'CheckBox1-box'), white);
-  await context.close();
+  await closePage(normal);
 });
 
 // English where the browser's first language is English or the link asks
@@ -526,13 +501,13 @@ test('the page speaks English or German as the browser or the link asks', async 
   assert.equal(await english.$eval('#Image1', (e) => e.src), await picture(english, 'info_en.jpg'));
   assert.equal(await english.$eval('#Image3', (e) => e.src), await picture(english, 'coils_en.jpg'));
   assert.notEqual(await picture(english, 'info_en.jpg'), await picture(english, 'info.jpg'));
-  await english.click('#Button9');
+  await click(english, '#Button9');
   assert.equal(await english.$eval('#log-take', (e) => e.textContent), 'Take reading');
-  await english.click('#log-take');
-  await english.fill('#log-table tbody tr:nth-child(1) input', '30');
-  await english.press('#log-table tbody tr:nth-child(1) input', 'Enter');
+  await click(english, '#log-take');
+  await fill(english, '#log-table tbody tr:nth-child(1) input', '30');
+  await pressIn(english, '#log-table tbody tr:nth-child(1) input', 'Enter');
   assert.match(await english.$eval('#log-table', (e) => e.textContent), /at most 20 cm/);
-  await english.close();
+  await closePage(english);
 
   const asked = await open('?lang=en&voltage=999', undefined, 'de-DE');
   assert.equal(await caption(asked, 'Button9'), 'Measurements');
@@ -540,12 +515,12 @@ test('the page speaks English or German as the browser or the link asks', async 
                /“voltage=999” is ignored: allowed: 10 to 400 volts in whole volts\./);
   await asked.$eval('#ScrollBar4', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
   await asked.waitForFunction(() => location.search === '?voltage=300&lang=en');
-  await asked.close();
+  await closePage(asked);
 
   const german = await open('?lang=de', undefined, 'en-GB');
   assert.equal(await caption(german, 'Button2'), 'ENDE');
   assert.equal(await german.$eval('html', (e) => e.lang), 'de');
-  await german.close();
+  await closePage(german);
 });
 
 // What a screen reader gets, from Chromium's accessibility tree: names for
@@ -554,7 +529,8 @@ test('the page speaks English or German as the browser or the link asks', async 
 // attribute is read where the browser takes it from).
 test('screen readers get names, values with units and what the picture shows', async () => {
   const page = await open();
-  const cdp = await page.context().newCDPSession(page);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Accessibility.enable');
   const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored);
   const nodes = await tree();
   const named = (role) => nodes.filter((n) => n.role?.value === role).map((n) => n.name?.value);
@@ -581,5 +557,5 @@ test('screen readers get names, values with units and what the picture shows', a
                'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt');
   assert.equal(await page.$eval('#picture-says', (e) => e.textContent),
                'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt');
-  await page.close();
+  await closePage(page);
 });
