@@ -628,4 +628,11 @@ or the whole window with --window or --page.
         <translation>--out: &apos;%1&apos; has no known extension; allowed: .png, .jpg, .jpeg, .bmp</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Die Schrift Liberation Sans fehlt (Paket fonts-liberation); an ihrer Stelle steht %1, Beschriftungen können abgeschnitten sein.</source>
+        <translation>The font Liberation Sans is missing (package fonts-liberation); %1 stands in for it, and captions may be cut.</translation>
+    </message>
+</context>
 </TS>

@@ -2,17 +2,54 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/catalogue.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
 #include "ui/widgets.h"
 
+namespace {
+
+// A login session names a private runtime folder; a root shell or a
+// container often has none, and Qt then warns at every start before it
+// makes /tmp/runtime-<user> itself. The same folder is made here, quietly,
+// and only used when it is a real folder of this user's, closed to others.
+void EnsureRuntimeFolder() {
+  if (std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
+  const std::string folder = "/tmp/runtime-" + std::to_string(getuid());
+  mkdir(folder.c_str(), 0700);
+  struct stat seen {};
+  if (lstat(folder.c_str(), &seen) != 0 || !S_ISDIR(seen.st_mode) || seen.st_uid != getuid()) return;
+  if ((seen.st_mode & 0777) != 0700 && chmod(folder.c_str(), 0700) != 0) return;
+  setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  EnsureRuntimeFolder();
   QApplication app(argc, argv);
   // English where the user's first language is English, German otherwise.
   const fsr::app::Language language = fsr::ui::SystemLanguage();
   fsr::ui::InstallTexts(app, language);
   const fsr::ui::QtCatalogue texts(language);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The layout is made for the metrics of Liberation Sans; say so where a
+  // stand-in would cut captions.
+  if (const QString stand_in = fsr::ui::DesignFontStandIn(); !stand_in.isEmpty()) {
+    const std::string message = fsr::app::Fill(
+        texts.Translate("main", FSR_TR_NOOP("main", "Die Schrift Liberation Sans fehlt (Paket "
+                                                    "fonts-liberation); an ihrer Stelle steht %1, "
+                                                    "Beschriftungen können abgeschnitten sein.")),
+        {stand_in.toStdString()});
+    std::fprintf(stderr, "fadenstrahlrohr: %s\n", message.c_str());
+  }
   fsr::TForm1 Form1(nullptr, texts);
   // The high-contrast view where the desktop asks for it; Ctrl+K switches.
   if (fsr::ui::SystemWantsHighContrast())

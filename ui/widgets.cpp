@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -166,6 +167,12 @@ QFont DesignFont(const app::Font& design) {
   if (design.letter_spacing != 0)
     font.setLetterSpacing(QFont::AbsoluteSpacing, design.letter_spacing);
   return font;
+}
+
+QString DesignFontStandIn() {
+  const QFont font = DesignFont(app::kRegular);
+  const QString shown = QFontInfo(font).family();
+  return shown == font.family() ? QString() : shown;
 }
 
 QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent, const app::Catalogue& texts) {

@@ -13,6 +13,11 @@ namespace fsr::ui {
 // Sans, which has the metrics of Arial, at the pixel heights of the design.
 QFont DesignFont(const app::Font& font);
 
+// The family the system shows in place of the design's font, or empty when
+// the design's font is there (without Liberation Sans, e.g. an installation
+// without recommended packages, captions are cut).
+QString DesignFontStandIn();
+
 // A push button that Enter presses as Space does.
 QPushButton* PushButton(const QString& caption, QWidget* parent = nullptr);
 
