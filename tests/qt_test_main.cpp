@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "ui/runtime_folder.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  fsr::ui::EnsureRuntimeFolder();
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

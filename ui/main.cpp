@@ -2,38 +2,17 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "app/catalogue.h"
 #include "ui/form1.h"
+#include "ui/runtime_folder.h"
 #include "ui/texts.h"
 #include "ui/widgets.h"
 
-namespace {
-
-// A login session names a private runtime folder; a root shell or a
-// container often has none, and Qt then warns at every start before it
-// makes /tmp/runtime-<user> itself. The same folder is made here, quietly,
-// and only used when it is a real folder of this user's, closed to others.
-void EnsureRuntimeFolder() {
-  if (std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
-  const std::string folder = "/tmp/runtime-" + std::to_string(getuid());
-  mkdir(folder.c_str(), 0700);
-  struct stat seen {};
-  if (lstat(folder.c_str(), &seen) != 0 || !S_ISDIR(seen.st_mode) || seen.st_uid != getuid()) return;
-  if ((seen.st_mode & 0777) != 0700 && chmod(folder.c_str(), 0700) != 0) return;
-  setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  EnsureRuntimeFolder();
+  fsr::ui::EnsureRuntimeFolder();
   QApplication app(argc, argv);
   // English where the user's first language is English, German otherwise.
   const fsr::app::Language language = fsr::ui::SystemLanguage();

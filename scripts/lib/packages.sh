@@ -43,10 +43,16 @@ ensure_packages() {
     }
     sudo=(sudo)
   fi
+  # A CI machine lives for one run: dpkg may leave the syncing of each
+  # unpacked file to the system, which more than halves the time of a
+  # fresh installation there (a power cut in the middle would need a
+  # reinstallation, which costs nothing on such a machine).
+  local unsafe_io=()
+  [ -n "${CI:-}" ] && unsafe_io=(-o Dpkg::Options::=--force-unsafe-io)
   echo "Installing missing packages: ${missing[*]}"
   "${sudo[@]}" apt-get update -q
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+    apt-get install -y -q --no-install-recommends "${unsafe_io[@]}" "${missing[@]}"
 }
 
 # Generates the locales the suite runs in, where they are missing.
