@@ -44,8 +44,8 @@ ensure_packages() {
     sudo=(sudo)
   fi
   # A CI machine lives for one run: dpkg may leave the syncing of each
-  # unpacked file to the system, which more than halves the time of a
-  # fresh installation there (a power cut in the middle would need a
+  # unpacked file to the system, which saves over a third of a fresh
+  # installation's time there (a power cut in the middle would need a
   # reinstallation, which costs nothing on such a machine).
   local unsafe_io=()
   [ -n "${CI:-}" ] && unsafe_io=(-o Dpkg::Options::=--force-unsafe-io)
