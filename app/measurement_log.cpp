@@ -1,14 +1,8 @@
 #include "app/measurement_log.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <numbers>
 
 #include "app/catalogue.h"
@@ -58,32 +52,6 @@ std::string T(const Catalogue& texts, const char* source) {
   return texts.Translate("Log", source);
 }
 
-std::string WriteFailure(const std::string& path, int error, const Catalogue& texts) {
-  std::string reason;
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      reason = T(texts, FSR_TR_NOOP("Log", "Es fehlt das Recht, dort zu schreiben."));
-      break;
-    case ENOENT:
-    case ENOTDIR:
-      reason = T(texts, FSR_TR_NOOP("Log", "Den Ordner gibt es nicht."));
-      break;
-    case ENOSPC:
-      reason = T(texts, FSR_TR_NOOP("Log", "Auf dem Datenträger ist kein Platz mehr."));
-      break;
-    case EROFS:
-      reason = T(texts, FSR_TR_NOOP("Log", "Der Datenträger ist schreibgeschützt."));
-      break;
-    case EISDIR:
-      reason = T(texts, FSR_TR_NOOP("Log", "Unter diesem Namen gibt es einen Ordner."));
-      break;
-    default:
-      reason = std::strerror(error);
-  }
-  return Fill(T(texts, FSR_TR_NOOP("Log", "Die Datei „%1“ wurde nicht gespeichert. %2")),
-              {path, reason});
-}
 
 }  // namespace
 
@@ -350,42 +318,6 @@ std::string TableTabSeparated(std::span<const Measurement> rows, std::string_vie
   for (const Measurement& row : rows)
     line(RowCells(row, decimal_separator, texts));
   return text;
-}
-
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                               const Catalogue& texts) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return WriteFailure(path, errno, texts);
-  const auto fail = [&](int error) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return WriteFailure(path, error, texts);
-  };
-  for (std::size_t written = 0; written < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  // mkstemp makes the file readable by its owner only; a saved table is an
-  // ordinary document.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    return WriteFailure(path, error, texts);
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    return WriteFailure(path, error, texts);
-  }
-  return std::nullopt;
 }
 
 void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders) {

@@ -20,6 +20,10 @@ inline constexpr double kCodataSpecificCharge = 1.75882000838e11;
 // Largest diameter a student can read off: the bulb's inside is 20 cm across.
 inline constexpr double kLargestDiameterCm = 20;
 
+// The most characters a diameter's field takes ("12,345" needs six): a
+// pasted text neither reaches the log nor widens its window.
+inline constexpr int kLongestDiameterText = 16;
+
 // One row of the measurement log: the apparatus as it was when the row was
 // taken, the beam's diameter that the student read off, and the one the
 // program measured, kept apart so that neither replaces the other.
@@ -156,12 +160,6 @@ std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal
                      const Catalogue& texts = German());
 std::string TableTabSeparated(std::span<const Measurement> rows, std::string_view decimal_separator,
                               const Catalogue& texts = German());
-
-// Writes `bytes` to `path` completely or not at all: a temporary file in the
-// same folder, flushed to disk, then renamed over the target. Returns a
-// message in the catalogue's language on failure, none on success.
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                               const Catalogue& texts = German());
 
 // The rows of a series and whether they have been saved since they last
 // changed.

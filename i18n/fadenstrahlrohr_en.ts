@@ -241,6 +241,10 @@
         <source>… und %1 weitere</source>
         <translation>… and %1 more</translation>
     </message>
+    <message>
+        <source>Der Link ist mit %1 Zeichen zu lang (höchstens %2); seine Einstellungen werden ignoriert.</source>
+        <translation>The link is too long at %1 characters (at most %2); its settings are ignored.</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -459,6 +463,18 @@
     <message>
         <source>Wiederherstellen</source>
         <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>Der Name führt über Verknüpfungen im Kreis.</source>
+        <translation>The name leads round in a circle of links.</translation>
+    </message>
+    <message>
+        <source>Das System meldet den Fehler Nummer %1.</source>
+        <translation>The system reports error number %1.</translation>
     </message>
 </context>
 <context>

@@ -3,17 +3,20 @@
 // state and applies each setting through the window's own handlers: on the
 // model alone for the picture, on the Qt window for --window and --page.
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/file_writer.h"
 #include "app/form1_model.h"
 #include "snapshot/snapshot_options.h"
 #include "ui/form1.h"
@@ -74,6 +77,9 @@ QImage Window(const fsr::SnapshotOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Over a file-size limit (ulimit -f) a write fails and is reported like a
+  // full disk, instead of the signal ending the command in the middle.
+  std::signal(SIGXFSZ, SIG_IGN);
   // No display needed, unless the user chose a platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQt);
@@ -101,22 +107,21 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   const QImage picture = options.window || options.page ? Window(options) : Picture(options);
 
-  // Written beside the target under a temporary name and renamed when
-  // complete, so an existing file is never left half-written.
-  const QString path = QString::fromStdString(options.out);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return Fail(1, CannotWrite(texts, options.out, file.errorString().toStdString()));
-  }
+  // Encoded in memory, then written by the program's one file writer:
+  // complete or not at all, an existing file kept until then.
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
   const int quality = options.format == "jpg" ? 95 : -1;
-  if (!picture.save(&file, options.format.c_str(), quality)) {
-    file.cancelWriting();
+  if (!picture.save(&buffer, options.format.c_str(), quality)) {
     return Fail(1, CannotWrite(texts, options.out,
                                texts.Translate("Snapshot",
                                                FSR_TR_NOOP("Snapshot", "Kodieren misslungen"))));
   }
-  if (!file.commit()) {
-    return Fail(1, CannotWrite(texts, options.out, file.errorString().toStdString()));
+  if (const auto failure = fsr::app::WriteFileAtomically(
+          options.out, std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())),
+          texts)) {
+    return Fail(1, *failure);
   }
   return 0;
 }

@@ -131,7 +131,7 @@ std::optional<int> ParseRanged(const RangedOption& option, const std::string& va
           : FSR_TR_NOOP("Snapshot", "%1: „%2“ liegt außerhalb des Bereichs; erlaubt: %3");
   if (!steps) {
     *error = app::Fill(Said(texts, sentence),
-                       {option.flag, value, Form(option, texts) + Said(texts, option.example)});
+                       {option.flag, app::Quotable(value), Form(option, texts) + Said(texts, option.example)});
   }
   return steps;
 }
@@ -235,7 +235,7 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
     if (!seen.insert(flag).second && flag.rfind("--", 0) == 0) {
       return fail(app::Fill(
           T(FSR_TR_NOOP("Snapshot", "%1: zweimal angegeben; jede Option nur einmal angeben")),
-          {flag}));
+          {app::Quotable(flag)}));
     }
     const std::pair<const char*, bool*> switches[] = {
         {"--axes", &o.axes},           {"--no-x-axis", &o.no_x_axis}, {"--no-y-axis", &o.no_y_axis},
@@ -258,10 +258,11 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
     const bool takes_value = ranged || flag == "--out" || flag == "--page";
     if (!takes_value) {
       return fail(
-          app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: unbekannte Option; siehe --help")), {flag}));
+          app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: unbekannte Option; siehe --help")),
+                    {app::Quotable(flag)}));
     }
     if (i + 1 >= args.size())
-      return fail(app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: Wert fehlt")), {flag}));
+      return fail(app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: Wert fehlt")), {app::Quotable(flag)}));
     const std::string& value = args[++i];
     if (ranged) {
       std::string error;
@@ -271,7 +272,7 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
       if (value != "info" && value != "coils") {
         return fail(app::Fill(
             T(FSR_TR_NOOP("Snapshot", "--page: „%1“ ist keine Seite; erlaubt: info oder coils")),
-            {value}));
+            {app::Quotable(value)}));
       }
       o.page = value;
     } else {
@@ -294,7 +295,7 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
     return fail(app::Fill(T(FSR_TR_NOOP("Snapshot",
                                         "--out: „%1“ hat keine bekannte Endung; "
                                         "erlaubt: .png, .jpg, .jpeg, .bmp")),
-                          {o.out}));
+                          {app::Quotable(o.out)}));
   }
   return {o, ""};
 }
@@ -356,6 +357,13 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
   const auto T = [&texts](const char* source) { return texts.Translate("Link", source); };
   ParsedLink link;
   if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+  if (query.size() > kLongestLinkQuery) {
+    link.notices.push_back(app::Fill(
+        T(FSR_TR_NOOP("Link", "Der Link ist mit %1 Zeichen zu lang (höchstens %2); seine "
+                              "Einstellungen werden ignoriert.")),
+        {std::to_string(query.size()), std::to_string(kLongestLinkQuery)}));
+    return link;
+  }
   SnapshotOptions& o = link.options;
   const std::pair<const char*, bool*> switches[] = {
       {"axes", &o.axes},           {"no-x-axis", &o.no_x_axis}, {"no-y-axis", &o.no_y_axis},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,11 @@ struct ParsedLink {
   std::vector<std::string> notices;
 };
 ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts = app::German());
+
+// The longest query a link may have: every real link is far shorter; a
+// longer one is refused whole with one notice (the page too ignores its
+// "lang" and "contrast").
+inline constexpr std::size_t kLongestLinkQuery = 65536;
 
 // The first `most` notices, and a last line that counts the rest ("… und
 // 2997 weitere"), so that a link full of mistakes gives a short notice.

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/measurement_log.h"
 #include "ui/form1.h"
 
 namespace fsr {
@@ -156,7 +157,10 @@ TEST_F(LogWindowTest, ALongRefusedEntryLeavesTheWindowsWidth) {
   const int width = form->Log->width();
   TypeDiameter(0, QString(400, QLatin1Char('x')));
   QApplication::processEvents();
-  EXPECT_TRUE(form->Log->message()->text().contains(QString(40, QLatin1Char('x')) + "…"));
+  // The field takes no more than a diameter needs; the message quotes that.
+  EXPECT_TRUE(form->Log->message()->text().contains(
+      QStringLiteral("„") + QString(app::kLongestDiameterText, QLatin1Char('x')) + QStringLiteral("“")))
+      << form->Log->message()->text().toStdString();
   EXPECT_LT(form->Log->message()->text().size(), 200);
   EXPECT_EQ(form->Log->width(), width);
 }

@@ -3,13 +3,9 @@
 #include "app/measurement_log.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/form1_model.h"
@@ -277,47 +273,6 @@ TEST(ExportedTable, GermanSpreadsheetsGetSemicolonsAndCommas) {
             "d Programm (cm)\tHinweis\n"
             "250\t1,1\t0,7616\t0\t14,25\t7,125\t1,698\t14,3\t\n"
             "200\t-0,5\t-0,3460\t-15,5\t\t\t\t\tWinkel ≠ 0: Schraubenbahn, keine Kreisbahn\n");
-}
-
-class WriteFile : public ::testing::Test {
- protected:
-  WriteFile()
-      : folder(std::filesystem::temp_directory_path() / ("fsr-log-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(folder);
-  }
-  ~WriteFile() override { std::filesystem::remove_all(folder); }
-  static std::string Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::filesystem::path folder;
-};
-
-TEST_F(WriteFile, ReplacesTheFileWholeAndLeavesNothingElse) {
-  const auto path = folder / "messung.csv";
-  ASSERT_FALSE(WriteFileAtomically(path.string(), "alt\n"));
-  ASSERT_FALSE(WriteFileAtomically(path.string(), "neu;1,5\n"));
-  EXPECT_EQ(Read(path), "neu;1,5\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
-  // An ordinary document, not one only its owner may read.
-  EXPECT_NE(std::filesystem::status(path).permissions() & std::filesystem::perms::group_read,
-            std::filesystem::perms::none);
-}
-
-TEST_F(WriteFile, AFailureIsReportedInGermanAndWritesNothing) {
-  const auto missing = folder / "gibt-es-nicht" / "messung.csv";
-  const std::optional<std::string> message = WriteFileAtomically(missing.string(), "x");
-  ASSERT_TRUE(message);
-  EXPECT_NE(message->find("wurde nicht gespeichert"), std::string::npos) << *message;
-  EXPECT_NE(message->find("Ordner"), std::string::npos) << *message;
-  // A folder where the file should go: the folder stays as it was.
-  const auto taken = folder / "ordner.csv";
-  std::filesystem::create_directory(taken);
-  EXPECT_TRUE(WriteFileAtomically(taken.string(), "x"));
-  EXPECT_TRUE(std::filesystem::is_directory(taken));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 class LogInTheModel : public ::testing::Test {

@@ -5,6 +5,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,6 +122,27 @@ TEST(ParseSnapshotArguments, SaysWhatIsWrong) {
   }
 }
 
+// A value is echoed cut to 40 characters and with its control characters
+// made visible: 120 KB pasted into a terminal, or an escape sequence that
+// would colour it, stay out of the message.
+TEST(ParseSnapshotArguments, EchoesAValueShortAndHarmless) {
+  const std::string long_value(120'000, '7');
+  const std::string escape = "\x1b[31mred";
+  const std::vector<std::vector<std::string>> cases = {
+      {"--out", "a.png", "--voltage", long_value},
+      {"--out", "a.png", "--page", escape + long_value},
+      {"--out", escape + long_value + ".gif"},
+      {"--out", "a.png", escape + long_value},
+      {"--out", "a.png", "--angle", escape},
+  };
+  for (const auto& args : cases) {
+    const ParsedSnapshot p = Parse(args);
+    ASSERT_FALSE(p.options);
+    EXPECT_LT(p.error.size(), 400u) << p.error.substr(0, 200);
+    EXPECT_EQ(p.error.find('\x1b'), std::string::npos) << p.error;
+  }
+}
+
 TEST(CommandLanguage, GermanInAGermanLocaleOnly) {
   const struct {
     const char* locale;
@@ -214,6 +239,46 @@ TEST(ParseLinkQuery, ReadsTheSettingsOfALink) {
   EXPECT_EQ(ParseLinkQuery("contrast=normal").contrast, "normal");
 }
 
+// A link longer than any real one is refused whole, with one short notice:
+// parsing it costs nothing, and the notice names its length, not its text.
+TEST(ParseLinkQuery, RefusesAnOverlongLinkWhole) {
+  std::string longest(kLongestLinkQuery, 'x');
+  longest.replace(0, 20, "voltage=200&lang=en&");
+  ASSERT_EQ(longest.size(), kLongestLinkQuery);
+  EXPECT_EQ(ParseLinkQuery(longest).options.voltage_volts, 200);
+  std::string too_long = "?";
+  too_long.append(longest).push_back('x');
+  const ParsedLink refused = ParseLinkQuery(too_long);
+  EXPECT_FALSE(refused.options.voltage_volts);
+  EXPECT_EQ(refused.language, "");
+  ASSERT_EQ(refused.notices.size(), 1u);
+  EXPECT_EQ(refused.notices[0],
+            "Der Link ist mit 65537 Zeichen zu lang (höchstens 65536); seine Einstellungen werden "
+            "ignoriert.");
+}
+
+// A parameter given twice: the first value that can be used wins, one that
+// was ignored does not count (the page reads "lang" and "contrast" so too).
+TEST(ParseLinkQuery, TakesTheFirstUsableValueOfARepeatedParameter) {
+  const struct {
+    const char* query;
+    const char* language;
+    const char* contrast;
+    std::size_t notices;
+  } cases[] = {
+      {"lang=xx&lang=de", "de", "", 1},
+      {"lang=en&lang=de", "en", "", 1},
+      {"contrast=dark&contrast=high&contrast=normal", "", "high", 2},
+      {"l%61ng=en&lang=de", "en", "", 1},
+  };
+  for (const auto& c : cases) {
+    const ParsedLink link = ParseLinkQuery(c.query);
+    EXPECT_EQ(link.language, c.language) << c.query;
+    EXPECT_EQ(link.contrast, c.contrast) << c.query;
+    EXPECT_EQ(link.notices.size(), c.notices) << c.query;
+  }
+}
+
 // A parameter that cannot be used is left out with one German notice that
 // names it and what is allowed; the parameters beside it still apply.
 TEST(ParseLinkQuery, IgnoresABadParameterWithANotice) {
@@ -307,6 +372,40 @@ TEST(LinkQuery, BringsAFreshModelToTheSameState) {
     EXPECT_EQ(fresh.state().text, model.state().text) << query;
     EXPECT_EQ(fresh.page(), model.page()) << query;
   }
+}
+
+// The fuzzer starts from its corpus: the seeds named command_line* must be
+// valid command lines (arguments separated by NUL bytes) and those named
+// link* or escapes valid links, or the fuzzer may never reach the success
+// path; mistakes* are seeds for the error paths.
+TEST(FuzzCorpus, HoldsValidCommandLinesAndLinks) {
+  const char* folder = std::getenv("FSR_FUZZ_CORPUS");
+  ASSERT_NE(folder, nullptr) << "FSR_FUZZ_CORPUS names the fuzzer's corpus";
+  int command_lines = 0;
+  int links = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (name.starts_with("command_line")) {
+      std::vector<std::string> args(1);
+      for (const char c : text) {
+        if (c == '\0') args.emplace_back();
+        else args.back() += c;
+      }
+      const ParsedSnapshot parsed = ParseSnapshotArguments(args);
+      EXPECT_TRUE(parsed.options.has_value()) << name << ": " << parsed.error;
+      ++command_lines;
+    } else if (name.starts_with("link") || name == "escapes") {
+      const ParsedLink link = ParseLinkQuery(text);
+      EXPECT_TRUE(link.notices.empty()) << name << ": " << (link.notices.empty() ? "" : link.notices[0]);
+      ++links;
+    } else {
+      EXPECT_TRUE(name.starts_with("mistakes")) << name << " is none of the corpus's kinds";
+    }
+  }
+  EXPECT_GE(command_lines, 1);
+  EXPECT_GE(links, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -104,6 +105,31 @@ TEST_F(SnapshotTest, WindowAndPagesAndFormats) {
   EXPECT_EQ(bmp.pixel(300, 300), qRgb(255, 170, 170));
 }
 
+// A disk that fills up while the picture is written (a limit on the size of
+// the files the command may write stands in for it): the old file stays
+// whole, and the exit status and the message say that nothing was saved.
+TEST(SnapshotOnAFullDisk, KeepsTheOldFileAndSaysSo) {
+  QTemporaryDir dir;
+  ASSERT_EQ(Snapshot(dir, {"--out", "keep.png"}).status, 0);
+  QFile kept(dir.filePath(QStringLiteral("keep.png")));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  const QByteArray before = kept.readAll();
+  kept.close();
+  QProcess process;
+  process.setWorkingDirectory(dir.path());
+  process.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("ulimit -f 16 && exec \"$0\" \"$@\""),
+                 QStringLiteral(FSR_SNAPSHOT_PATH), QStringLiteral("--window"), QStringLiteral("--out"),
+                 QStringLiteral("keep.png")});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_TRUE(process.readAllStandardError().contains("keep.png"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), before);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
 struct BadCase {
   const char* name;
   std::vector<const char*> args;
@@ -156,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownPage", {"--out", "a.png", "--page", "help"}, 2, "allowed: info or coils"},
         BadCase{"UnknownExtension", {"--out", "a.gif"}, 2, "no known extension"},
         BadCase{"NoOut", {"--voltage", "300"}, 2, "--out: missing"},
-        BadCase{"MissingDirectory", {"--out", "no/such/dir/a.png"}, 1, "cannot write"}),
+        BadCase{"MissingDirectory",
+                {"--out", "no/such/dir/a.png"},
+                1,
+                "The file \u201cno/such/dir/a.png\u201d was not saved. The folder does not exist."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Snapshot, WritingOntoADirectoryFailsAndLeavesItAlone) {
@@ -164,7 +193,9 @@ TEST(Snapshot, WritingOntoADirectoryFailsAndLeavesItAlone) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("taken.png"));
   const SnapshotRun run = Snapshot(dir, {"--out", "taken.png"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("cannot write taken.png"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\u201ctaken.png\u201d was not saved. There is a folder of that name."),
+            std::string::npos)
+      << run.err;
   EXPECT_TRUE(QFileInfo(dir.filePath("taken.png")).isDir());
 }
 
@@ -201,7 +232,7 @@ TEST(Snapshot, SpeaksGermanInAGermanLocaleOnly) {
   // A file that cannot be written, in German throughout.
   const std::string failed =
       Snapshot(dir, {"--out", "no/such/dir/a.png"}, QStringLiteral("de_DE.UTF-8")).err;
-  EXPECT_NE(failed.find("no/such/dir/a.png lässt sich nicht schreiben: "), std::string::npos)
+  EXPECT_NE(failed.find("Die Datei „no/such/dir/a.png“ wurde nicht gespeichert. Den Ordner gibt es nicht."), std::string::npos)
       << failed;
 }
 

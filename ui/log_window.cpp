@@ -12,15 +12,18 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "app/file_writer.h"
 #include "app/measurement_log.h"
 #include "ui/widgets.h"
 
@@ -33,6 +36,18 @@ QString Q(std::string_view text) {
 }
 
 constexpr int kDiameterColumn = 4;
+
+// The diameter's editor takes no more than a diameter needs.
+class DiameterEditor final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setMaxLength(app::kLongestDiameterText);
+    return editor;
+  }
+};
 
 }  // namespace
 
@@ -125,6 +140,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   connect(save_plot_, &QPushButton::clicked, this, &LogWindow::SavePlot);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   connect(table_, &QTableWidget::itemChanged, this, &LogWindow::DiameterEdited);
+  table_->setItemDelegateForColumn(kDiameterColumn, new DiameterEditor(table_));
   // The Delete key on the table (not in a cell being edited) deletes the row.
   auto* del = new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetShortcut);
   connect(del, &QShortcut::activated, this, &LogWindow::DeleteSelectedRow);
@@ -244,8 +260,9 @@ void LogWindow::Report(const QString& text, bool failure) {
 }
 
 void LogWindow::SaveCsv() {
-  const QString path = AskPath(app::log_text::kCsvFileName, QStringLiteral("CSV (*.csv)"));
-  if (path.isEmpty()) return;
+  const QString asked = AskPath(app::log_text::kCsvFileName, QStringLiteral("CSV (*.csv)"));
+  if (asked.isEmpty()) return;
+  const QString path = QString::fromStdString(app::WithExtension(asked.toStdString(), ".csv"));
   const std::string csv =
       app::TableCsv(model_.log().rows(), model_.decimal_separator(), model_.texts());
   if (const auto failure = app::WriteFileAtomically(path.toStdString(), csv, model_.texts())) {
@@ -263,8 +280,9 @@ void LogWindow::Copy() {
 }
 
 void LogWindow::SavePlot() {
-  const QString path = AskPath(app::log_text::kPlotFileName, QStringLiteral("PNG (*.png)"));
-  if (path.isEmpty()) return;
+  const QString asked = AskPath(app::log_text::kPlotFileName, QStringLiteral("PNG (*.png)"));
+  if (asked.isEmpty()) return;
+  const QString path = QString::fromStdString(app::WithExtension(asked.toStdString(), ".png"));
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,9 @@
 
 int main(int argc, char** argv) {
   fsr::ui::EnsureRuntimeFolder();
+  // Over a file-size limit (ulimit -f) a save fails and says so; the signal
+  // would end the program and lose the measurements.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   // English where the user's first language is English, German otherwise.
   const fsr::app::Language language = fsr::ui::SystemLanguage();

@@ -249,7 +249,7 @@ std::string Bridge::LogTextsJson() const {
       {"restore", FSR_TR_NOOP("Log", "Wiederherstellen")},
   };
   return TextsJson(texts, "Log", texts_) + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) +
-         "}";
+         ",\"longestDiameter\":" + std::to_string(app::kLongestDiameterText) + "}";
 }
 
 std::string Bridge::PageTextsJson() const {

@@ -5,6 +5,7 @@
 // FONTS_DIR holds LiberationSans-Regular and -Bold as .woff or .ttf; CHART.js
 // is the chart library of the measurement log (a UMD build); ENGLISH.ts the
 // program's English translation file, the same the window uses.
+import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { join, dirname } from 'node:path';
@@ -58,7 +59,7 @@ for (const [, body] of read(english).matchAll(/<context>([\s\S]*?)<\/context>/g)
   }
 }
 
-const html = read(join(here, 'page.html'))
+const page = read(join(here, 'page.html'))
   .replace('/*@FONTS@*/', () => fontFaces)
   .replace('/*@STYLE@*/', () => read(join(here, 'face.css')))
   .replace('/*@PICTURES@*/', () => `const FADENSTRAHLROHR_PICTURES = ${JSON.stringify(pictures)};\n` +
@@ -68,5 +69,19 @@ const html = read(join(here, 'page.html'))
   // page has less to read before it starts.
   .replace('/*@CHART@*/', () => gzipSync(readFileSync(chart), { level: 9 }).toString('base64'))
   .replace('/*@FACE@*/', () => script(read(join(here, 'face.js'))));
+
+// The page's Content-Security-Policy: nothing from anywhere, only its own
+// scripts (by their hashes: the three in the page and the chart library it
+// starts later), the WebAssembly it compiles, and pictures, fonts and files
+// made from data: and blob: addresses. Whatever a link or a learning
+// platform puts around it, the page runs nothing else and sends nothing.
+const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+const scripts = [...page.matchAll(/<script>([\s\S]*?)<\/script>/g)].map(([, body]) => hash(body));
+scripts.push(hash(read(chart)));
+const policy = ["default-src 'none'", `script-src ${scripts.join(' ')} 'wasm-unsafe-eval'`,
+                "style-src 'unsafe-inline'", 'img-src data: blob:', 'font-src data:',
+                'connect-src data: blob:', "base-uri 'none'", "form-action 'none'"].join('; ');
+const html = page.replace('<meta charset="utf-8">',
+                          `<meta charset="utf-8">\n<meta http-equiv="Content-Security-Policy" content="${policy}">`);
 writeFileSync(out, html);
 console.log(`${out}: ${(Buffer.byteLength(html) / 1024).toFixed(0)} KiB`);

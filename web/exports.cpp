@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "snapshot/snapshot_options.h"
 #include "web/bridge.h"
 
 using fsr::web::Bridge;
@@ -26,6 +27,9 @@ bool IsRow(const Bridge* b, int row) {
 
 extern "C" {
 
+EMSCRIPTEN_KEEPALIVE int fsr_longest_link_query() {
+  return static_cast<int>(fsr::kLongestLinkQuery);
+}
 EMSCRIPTEN_KEEPALIVE Bridge* fsr_create(const char* decimal_separator, int english) {
   return new Bridge(decimal_separator, english != 0);
 }

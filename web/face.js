@@ -7,52 +7,78 @@
   // The WebAssembly compiles off the main thread while the page reads its
   // link.
   const loading = FadenstrahlrohrCore();
+  const core = await loading;
+  // Strings go to the core through its heap: cwrap would copy them onto the
+  // WebAssembly stack, which a pasted text or a very long link overflows.
+  const wrap = (name, returns, args) => {
+    const call = core.cwrap(name, returns, args.map((a) => (a === 'string' ? 'number' : a)));
+    return (...values) => {
+      const owned = [];
+      const passed = values.map((value, i) => {
+        if (args[i] !== 'string') return value;
+        const size = core.lengthBytesUTF8(String(value)) + 1;
+        const at = core._malloc(size);
+        core.stringToUTF8(String(value), at, size);
+        owned.push(at);
+        return at;
+      });
+      try {
+        return call(...passed);
+      } finally {
+        owned.forEach((at) => core._free(at));
+      }
+    };
+  };
   // The page's language: "lang=en" or "lang=de" in the link, otherwise
   // English where the browser's first language is English, German otherwise.
-  const asked = new URLSearchParams(location.search).get('lang');
-  const chosen = asked === 'en' || asked === 'de' ? asked : null;
+  // As the link's parser reads a parameter given twice: the first value it
+  // can use wins, one it ignored (and names in a notice) does not count; a
+  // link too long to be read is ignored whole.
+  const readable = location.search.length - 1 <= wrap('fsr_longest_link_query', 'number', [])();
+  const firstOf = (name, words) => (readable
+    ? new URLSearchParams(location.search).getAll(name).find((v) => words.includes(v)) ?? null
+    : null);
+  const chosen = firstOf('lang', ['en', 'de']);
   const english = chosen ? chosen === 'en' : /^en([-_.]|$)/i.test(navigator.languages?.[0] || navigator.language || '');
   // Numbers follow the page's language, whatever the browser's own: a German
   // page writes and reads decimal commas, as its messages ask for them.
   const separator = english ? '.' : ',';
-  const core = await loading;
   const api = {
-    create: core.cwrap('fsr_create', 'number', ['string', 'number']),
-    addText: core.cwrap('fsr_add_text', null, ['number', 'string', 'string', 'string']),
-    pageTexts: core.cwrap('fsr_page_texts', 'string', ['number']),
-    design: core.cwrap('fsr_design', 'string', ['number']),
-    state: core.cwrap('fsr_state', 'string', ['number']),
-    start: core.cwrap('fsr_start', null, ['number']),
-    applyLink: core.cwrap('fsr_apply_link', 'string', ['number', 'string']),
-    restart: core.cwrap('fsr_restart', null, ['number']),
-    move: core.cwrap('fsr_move', null, ['number', 'string', 'number']),
-    sliderKey: core.cwrap('fsr_slider_key', 'number', ['number', 'string', 'string']),
-    tick: core.cwrap('fsr_tick', null, ['number', 'string', 'number']),
-    select: core.cwrap('fsr_select', null, ['number', 'string']),
-    click: core.cwrap('fsr_click', null, ['number', 'string']),
-    rgba: core.cwrap('fsr_frame_rgba', 'number', ['number', 'number']),
-    requestClose: core.cwrap('fsr_request_close', null, ['number']),
-    escape: core.cwrap('fsr_escape', null, ['number']),
-    setHighContrast: core.cwrap('fsr_set_high_contrast', null, ['number', 'number']),
-    answerDiscard: core.cwrap('fsr_answer_discard', null, ['number', 'number']),
-    logTexts: core.cwrap('fsr_log_texts', 'string', ['number']),
-    log: core.cwrap('fsr_log', 'string', ['number']),
-    logCsv: core.cwrap('fsr_log_csv', 'string', ['number']),
-    logTabSeparated: core.cwrap('fsr_log_tab_separated', 'string', ['number']),
-    logTake: core.cwrap('fsr_log_take', null, ['number']),
-    logMeasure: core.cwrap('fsr_log_measure', null, ['number']),
-    logDiameter: core.cwrap('fsr_log_diameter', 'number', ['number', 'number', 'string']),
-    logDelete: core.cwrap('fsr_log_delete', null, ['number', 'number']),
-    logSaved: core.cwrap('fsr_log_saved', null, ['number']),
-    logClose: core.cwrap('fsr_log_close', null, ['number']),
-    logKept: core.cwrap('fsr_log_kept', 'string', ['number']),
-    logAddKept: core.cwrap('fsr_log_add_kept', 'number', ['number', 'string']),
+    create: wrap('fsr_create', 'number', ['string', 'number']),
+    addText: wrap('fsr_add_text', null, ['number', 'string', 'string', 'string']),
+    pageTexts: wrap('fsr_page_texts', 'string', ['number']),
+    design: wrap('fsr_design', 'string', ['number']),
+    state: wrap('fsr_state', 'string', ['number']),
+    start: wrap('fsr_start', null, ['number']),
+    applyLink: wrap('fsr_apply_link', 'string', ['number', 'string']),
+    restart: wrap('fsr_restart', null, ['number']),
+    move: wrap('fsr_move', null, ['number', 'string', 'number']),
+    sliderKey: wrap('fsr_slider_key', 'number', ['number', 'string', 'string']),
+    tick: wrap('fsr_tick', null, ['number', 'string', 'number']),
+    select: wrap('fsr_select', null, ['number', 'string']),
+    click: wrap('fsr_click', null, ['number', 'string']),
+    rgba: wrap('fsr_frame_rgba', 'number', ['number', 'number']),
+    requestClose: wrap('fsr_request_close', null, ['number']),
+    escape: wrap('fsr_escape', null, ['number']),
+    setHighContrast: wrap('fsr_set_high_contrast', null, ['number', 'number']),
+    answerDiscard: wrap('fsr_answer_discard', null, ['number', 'number']),
+    logTexts: wrap('fsr_log_texts', 'string', ['number']),
+    log: wrap('fsr_log', 'string', ['number']),
+    logCsv: wrap('fsr_log_csv', 'string', ['number']),
+    logTabSeparated: wrap('fsr_log_tab_separated', 'string', ['number']),
+    logTake: wrap('fsr_log_take', null, ['number']),
+    logMeasure: wrap('fsr_log_measure', null, ['number']),
+    logDiameter: wrap('fsr_log_diameter', 'number', ['number', 'number', 'string']),
+    logDelete: wrap('fsr_log_delete', null, ['number', 'number']),
+    logSaved: wrap('fsr_log_saved', null, ['number']),
+    logClose: wrap('fsr_log_close', null, ['number']),
+    logKept: wrap('fsr_log_kept', 'string', ['number']),
+    logAddKept: wrap('fsr_log_add_kept', 'number', ['number', 'string']),
   };
 
   // The high-contrast view: "contrast=high" or "contrast=normal" in the
   // link, otherwise the browser's (and so the system's) wish for more contrast.
-  const contrastAsked = new URLSearchParams(location.search).get('contrast');
-  const contrastChosen = contrastAsked === 'high' || contrastAsked === 'normal' ? contrastAsked : null;
+  const contrastChosen = firstOf('contrast', ['high', 'normal']);
   const moreContrast = matchMedia('(prefers-contrast: more)');
   const followContrast = () => api.setHighContrast(
     bridge, (contrastChosen ? contrastChosen === 'high' : moreContrast.matches) ? 1 : 0);
@@ -383,6 +409,7 @@
           const input = document.createElement('input');
           input.type = 'text';
           input.inputMode = 'decimal';
+          input.maxLength = texts.longestDiameter;
           input.value = cell;
           input.setAttribute('aria-label', `${texts.columns[4]}, ${texts.row.replace('%1', i + 1)}`);
           input.addEventListener('change', () => {

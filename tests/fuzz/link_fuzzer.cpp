@@ -1,9 +1,12 @@
 // libFuzzer target for the two parsers of outside input: a link's query
 // (the browser edition) and a command line (the snapshot command, arguments
 // separated by NUL bytes). Whatever the input, nothing crashes, and every
-// setting that comes out lies within its slider's range.
+// setting that comes out lies within its slider's range. At the end it says
+// how many inputs were valid: a fuzzer that never reaches the success path
+// has not tested it.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -33,12 +36,31 @@ void Check(const fsr::SnapshotOptions& o) {
   if (o.page && *o.page != "info" && *o.page != "coils") std::abort();
 }
 
+// What the run reached, said when the fuzzer ends.
+struct Reached {
+  std::size_t inputs = 0;
+  std::size_t valid_command_lines = 0;
+  std::size_t links_without_notice = 0;
+  ~Reached() {
+    std::fprintf(stderr, "valid command lines: %zu, links without a notice: %zu, of %zu inputs\n",
+                 valid_command_lines, links_without_notice, inputs);
+  }
+};
+
+Reached& Tally() {
+  static Reached reached;
+  return reached;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  Reached& tally = Tally();
+  ++tally.inputs;
   const fsr::ParsedLink link = fsr::ParseLinkQuery(text);
   Check(link.options);
+  if (link.notices.empty()) ++tally.links_without_notice;
   if (!link.options.out.empty() || link.options.window || link.options.help) std::abort();
 
   std::vector<std::string> args(1);
@@ -50,7 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   const fsr::ParsedSnapshot parsed = fsr::ParseSnapshotArguments(args);
-  if (parsed.options) Check(*parsed.options);
+  if (parsed.options) {
+    Check(*parsed.options);
+    ++tally.valid_command_lines;
+  }
   if (!parsed.options && parsed.error.empty()) std::abort();
   return 0;
 }

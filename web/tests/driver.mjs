@@ -59,7 +59,7 @@ export function launchFirefox(work) {
 // deviceScaleFactor, isMobile, hasTouch; `contrast` is 'more' for a browser
 // that asks for more contrast. The page is loaded and ready.
 export async function openPage(browser, url, { locale = 'de-DE', screen = { width: 1018, height: 763 },
-                                               contrast, ready = true } = {}) {
+                                               contrast, ready = true, before } = {}) {
   // A context of its own, as a new browser profile: no rows kept from
   // another test's page, no focus or storage shared.
   const context = await browser.createBrowserContext();
@@ -74,6 +74,7 @@ export async function openPage(browser, url, { locale = 'de-DE', screen = { widt
   await cdp.send('Emulation.setFocusEmulationEnabled', { enabled: true });
   sessions.set(page, cdp);
   if (contrast) await emulateContrast(page, contrast);
+  if (before) await before(page);
   await page.goto(url);
   if (ready) await page.waitForSelector('body[data-ready="true"]');
   return page;

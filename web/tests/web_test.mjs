@@ -230,6 +230,67 @@ test('a bad link parameter is named in a German notice and ignored', async () =>
   await closePage(page);
 });
 
+// Long input as a person may paste it: a 2,000,000-character link gets one
+// notice and the page works; a diameter field takes 16 characters, and
+// 2,000,000 put in by a script reach the core through its heap and come
+// back as a short message.
+test('very long links and diameters give a notice, not a dead page', async () => {
+  const page = await open('?voltage=200&lang=en&' + 'x'.repeat(2_000_000));
+  assert.match(await page.$eval('#notices', (e) => e.textContent),
+               /Der Link ist mit 2000021 Zeichen zu lang \(höchstens 65536\)/);
+  assert.equal(await text(page, 'Edit1'), '250');
+  await click(page, '#Button9');
+  await click(page, '#log-take');
+  const field = '#log-table tbody tr:nth-child(1) input';
+  assert.equal(await page.$eval(field, (e) => e.maxLength), 16);
+  await page.$eval(field, (e) => {
+    e.value = 'x'.repeat(2_000_000);
+    e.dispatchEvent(new Event('change'));
+  });
+  const said = await page.$eval('#log-table', (e) => e.textContent);
+  assert.match(said, /„x{40}…“ ist keine Zahl/);
+  assert.ok(said.length < 1000, String(said.length));
+  await fill(page, field, '8,5');
+  await pressIn(page, field, 'Enter');
+  assert.equal(await page.$eval(field, (e) => e.value), '8,5');
+  await closePage(page);
+});
+
+// The page under its own Content-Security-Policy: it starts, draws, plots
+// and saves without one violation, and asks for nothing but its own file
+// and data: and blob: addresses.
+test('the page works under its Content-Security-Policy and sends nothing', async () => {
+  const url = pageUrl + '?axes';
+  const requests = [];
+  const page = await openPage(browser, url, {
+    before: async (p) => {
+      p.on('request', (request) => requests.push(request.url()));
+      await p.evaluateOnNewDocument(() => {
+        window.violations = [];
+        document.addEventListener('securitypolicyviolation',
+                                  (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+      });
+    },
+  });
+  const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content);
+  assert.match(policy, /default-src 'none'/);
+  assert.doesNotMatch(policy, /script-src[^;]*'unsafe-inline'/);
+  assert.equal(differingInside(await canvasRgb(page), nativeRgb(['250', '1100', '0', '7', '-16', 'axes'])), 0);
+  await click(page, '#Button9');
+  await click(page, '#log-take');
+  await fill(page, '#log-table tbody tr:nth-child(1) input', '14');
+  await pressIn(page, '#log-table tbody tr:nth-child(1) input', 'Enter');
+  await page.waitForFunction(() => window.Chart && document.getElementById('log-plot').width > 0);
+  const downloads = await catchDownloads(page, join(work, 'downloads'));
+  await downloads.next(() => click(page, '#log-csv'));
+  await downloads.next(() => click(page, '#log-png'));
+  assert.deepEqual(await page.evaluate(() => window.violations), []);
+  for (const address of requests) {
+    assert.ok(address === url || /^(data|blob):/.test(address), `a request for ${address.slice(0, 80)}`);
+  }
+  await closePage(page);
+});
+
 test('ENDE ends the simulation with a notice and it starts again', async () => {
   const page = await open('?voltage=300');
   await click(page, '#Button2');
@@ -516,6 +577,14 @@ test('the page speaks English or German as the browser or the link asks', async 
   await asked.$eval('#ScrollBar4', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
   await asked.waitForFunction(() => location.search === '?voltage=300&lang=en');
   await closePage(asked);
+
+  // Given twice, the first value the page can use wins, as in the parser;
+  // the one it could not use is named.
+  const twice = await open('?lang=xx&lang=en&contrast=dark&contrast=high', undefined, 'de-DE');
+  assert.equal(await caption(twice, 'Button2'), 'END');
+  assert.equal(await twice.$eval('#Form1', (e) => e.dataset.contrast), 'high');
+  assert.match(await twice.$eval('#notices', (e) => e.textContent), /“lang=xx” is ignored/);
+  await closePage(twice);
 
   const german = await open('?lang=de', undefined, 'en-GB');
   assert.equal(await caption(german, 'Button2'), 'ENDE');
