@@ -34,8 +34,8 @@
   // As the link's parser reads a parameter given twice: the first value it
   // can use wins, one it ignored (and names in a notice) does not count; a
   // link too long to be read is ignored whole.
-  const readable = location.search.length - 1 <= wrap('fsr_longest_link_query', 'number', [])();
-  const firstOf = (name, words) => (readable
+  const linkReadable = location.search.length - 1 <= wrap('fsr_longest_link_query', 'number', [])();
+  const firstOf = (name, words) => (linkReadable
     ? new URLSearchParams(location.search).getAll(name).find((v) => words.includes(v)) ?? null
     : null);
   const chosen = firstOf('lang', ['en', 'de']);

@@ -237,7 +237,7 @@ test('a bad link parameter is named in a German notice and ignored', async () =>
 test('very long links and diameters give a notice, not a dead page', async () => {
   const page = await open('?voltage=200&lang=en&' + 'x'.repeat(2_000_000));
   assert.match(await page.$eval('#notices', (e) => e.textContent),
-               /Der Link ist mit 2000021 Zeichen zu lang \(höchstens 65536\)/);
+               /Der Link ist mit 2000020 Zeichen zu lang \(höchstens 65536\)/);
   assert.equal(await text(page, 'Edit1'), '250');
   await click(page, '#Button9');
   await click(page, '#log-take');
