@@ -8,11 +8,18 @@
   // link.
   const loading = FadenstrahlrohrCore();
   const core = await loading;
-  // Strings go to the core through its heap: cwrap would copy them onto the
-  // WebAssembly stack, which a pasted text or a very long link overflows.
+  // Strings go to the core on the WebAssembly stack, as cwrap passes them;
+  // a long one (a pasted text, a very long link) would overflow that stack
+  // and goes through the heap instead. Slider moves stay on the cheap path.
+  const longest = 1024;
   const wrap = (name, returns, args) => {
-    const call = core.cwrap(name, returns, args.map((a) => (a === 'string' ? 'number' : a)));
+    const onStack = core.cwrap(name, returns, args);
+    if (!args.includes('string')) return onStack;
+    const onHeap = core.cwrap(name, returns, args.map((a) => (a === 'string' ? 'number' : a)));
     return (...values) => {
+      if (values.every((value, i) => args[i] !== 'string' || String(value).length <= longest)) {
+        return onStack(...values);
+      }
       const owned = [];
       const passed = values.map((value, i) => {
         if (args[i] !== 'string') return value;
@@ -23,7 +30,7 @@
         return at;
       });
       try {
-        return call(...passed);
+        return onHeap(...passed);
       } finally {
         owned.forEach((at) => core._free(at));
       }
