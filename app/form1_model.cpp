@@ -385,12 +385,19 @@ void Form1Model::RequestClose() {
     state_.asking_to_discard = true;
     return;
   }
-  state_.closed = true;
+  Close();
 }
 
 void Form1Model::AnswerDiscard(bool discard) {
   state_.asking_to_discard = false;
-  if (discard) state_.closed = true;
+  if (discard) Close();
+}
+
+// The program ends with its log: a log left open would outlive the window
+// that owns it, and the program would run on behind it.
+void Form1Model::Close() {
+  state_.closed = true;
+  state_.log_open = false;
 }
 
 }  // namespace fsr::app

@@ -132,6 +132,7 @@ class Form1Model {
   void AnswerDiscard(bool discard);
 
  private:
+  void Close();
   int& ValueOf(std::string_view control);
   void SetPosition(std::string_view bar, int position);  // from code, like a user's move
   void Show(std::string_view control, bool shown);

@@ -255,6 +255,27 @@ TEST_F(Form1ModelTest, EndAsksTheWindowToClose) {
   EXPECT_TRUE(model.state().closed);
 }
 
+// A log left open would outlive the window and keep the program running.
+TEST_F(Form1ModelTest, EndClosesTheLogInEveryPath) {
+  model.Click("Button9");
+  model.Click("Button2");
+  EXPECT_TRUE(model.state().closed);
+  EXPECT_FALSE(model.state().log_open);
+
+  Form1Model asked;
+  asked.WindowActivated();
+  asked.Click("Button9");
+  asked.TakeMeasurement();
+  asked.Click("Button2");
+  ASSERT_TRUE(asked.state().asking_to_discard);
+  asked.AnswerDiscard(false);
+  EXPECT_TRUE(asked.state().log_open);  // kept: the user went on measuring
+  asked.Click("Button2");
+  asked.AnswerDiscard(true);
+  EXPECT_TRUE(asked.state().closed);
+  EXPECT_FALSE(asked.state().log_open);
+}
+
 // Frames go to the target the face gives, once per frame drawn.
 TEST_F(Form1ModelTest, FramesReachThePaintTarget) {
   struct Counter : PaintTarget {

@@ -272,6 +272,18 @@ TEST_F(LogWindowTest, ClosingWithUnsavedRowsAsksAndDiscardsOnlyWhenTold) {
   EXPECT_FALSE(form->Log->isVisible());
 }
 
+// Without a window manager the log was shown again by the next event after
+// "ENDE" closed the window: the program ran on behind a lone log.
+TEST_F(LogWindowTest, EndClosesTheLogForGood) {
+  Click(form->Button9);
+  ASSERT_TRUE(form->Log->isVisible());
+  Click(form->Button2);
+  EXPECT_FALSE(form->isVisible());
+  form->Act([](app::Form1Model& m) { m.WindowActivated(); });  // any later event
+  QApplication::processEvents();
+  EXPECT_FALSE(form->Log->isVisible());
+}
+
 TEST_F(LogWindowTest, AFailedSaveSaysSoAndKeepsTheQuestion) {
   Click(form->Button9);
   Click(form->Log->take_button());

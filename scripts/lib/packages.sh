@@ -10,12 +10,13 @@ FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base
 
 # What the tests need beyond the build: the German and English locales that
 # classrooms run (the suite runs in de_DE.UTF-8 too), a virtual display and screenshots,
-# the validators of the installed desktop files and manual pages, clang with
+# the X test extension and a window manager for the random walk of real events,
+# the validators of the installed desktop files, manual pages and the package, clang with
 # its libFuzzer for the fuzz target of the option parsers, the Debian
 # packager's tools (CMake's packager asks `file`), and Chromium and Firefox
 # for the browser edition (test tools from npm drive them).
-FSR_TEST_PACKAGES=(locales xvfb xauth x11-utils imagemagick desktop-file-utils appstream groff-base
-  clang libclang-rt-14-dev dpkg-dev file chromium firefox-esr)
+FSR_TEST_PACKAGES=(locales xvfb xauth x11-utils imagemagick libxtst-dev openbox desktop-file-utils
+  appstream groff-base lintian clang libclang-rt-14-dev dpkg-dev file chromium firefox-esr)
 
 # What the browser edition needs: the WebAssembly compiler (it brings
 # Node.js, which puts the one file together), the fonts it embeds and the

@@ -293,8 +293,10 @@ test('the page works under its Content-Security-Policy and sends nothing', async
 
 test('ENDE ends the simulation with a notice and it starts again', async () => {
   const page = await open('?voltage=300');
+  await click(page, '#Button9');  // the log ends with the simulation
   await click(page, '#Button2');
   assert.equal(await page.$eval('#ended', (e) => e.hidden), false);
+  assert.equal(await page.$eval('#log', (e) => e.hidden), true);
   await click(page, '#restart');
   assert.equal(await page.$eval('#ended', (e) => e.hidden), true);
   assert.equal(await text(page, 'Edit1'), '250');
@@ -510,6 +512,44 @@ test('the whole window works by keyboard alone', async () => {
   assert.equal(await shown(page, 'ended'), false);
   assert.equal(await text(page, 'Edit1'), '250');
   await closePage(page);
+});
+
+// The credit at the window's foot opens the licences of what the file
+// carries: by mouse and by keyboard (the last stop after "Messprotokoll"),
+// closed by its button or Escape, the keyboard back on the credit.
+test('the credit opens the licences of the bundled parts', async () => {
+  const page = await open();
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  await click(page, '#Label8');
+  assert.equal(await shown(page, 'licences'), true);
+  assert.equal(await focused(), 'licences-close');
+  assert.equal(await page.$eval('#licences-title', (e) => e.textContent),
+               'Fadenstrahlrohr 0.1.0 – Lizenzen');
+  const licences = await page.$eval('#licences-text', (e) => e.textContent);
+  assert.match(licences, /^Format: /);
+  assert.match(licences, /Files: web\/node_modules\/chart\.js\/\*\nCopyright: 2014-2024 Chart\.js Contributors\nLicense: Expat/);
+  assert.match(licences, /License: Liberation-1\.07/);
+  assert.match(licences, /<developers@fadenstrahlrohr\.invalid>/);  // shown as text, not markup
+  assert.equal(await page.evaluate(() => document.getElementById('Form1').inert), true);
+  await click(page, '#licences-close');
+  assert.equal(await shown(page, 'licences'), false);
+  assert.equal(await focused(), 'Label8');
+
+  await page.focus('#Button9');
+  await chord(page, 'Tab');
+  assert.equal(await focused(), 'Label8');
+  await chord(page, 'Enter');
+  assert.equal(await shown(page, 'licences'), true);
+  await chord(page, 'Escape');
+  assert.equal(await shown(page, 'licences'), false);
+  assert.equal(await focused(), 'Label8');
+  assert.equal(await page.evaluate(() => document.getElementById('Form1').inert), false);
+  await closePage(page);
+
+  const english = await open('?lang=en');
+  assert.equal(await english.$eval('#Label8', (e) => e.getAttribute('aria-label')),
+               'Fadenstrahlrohr 0.1.0 – Licences');
+  await closePage(english);
 });
 
 // The high-contrast view: from the browser's wish for more contrast, live,
