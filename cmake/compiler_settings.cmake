@@ -19,3 +19,26 @@ else()
     target_compile_options(fsr_settings INTERFACE -Werror)
   endif()
 endif()
+
+# Release builds on Debian take the distribution's hardening: fortified
+# string and memory functions, the stack protector, format checks, and
+# relocations made read-only and bound at start. The build type keeps its
+# own optimisation and debug information.
+option(FSR_HARDENING "Release builds take dpkg-buildflags' hardening flags" ON)
+find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+if(FSR_HARDENING AND DPKG_BUILDFLAGS AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT MSVC)
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            ${DPKG_BUILDFLAGS} --get ${kind}
+                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    list(FILTER flags EXCLUDE REGEX "^-O|^-g$|^-ffile-prefix-map=")
+    if(kind STREQUAL LDFLAGS)
+      target_link_options(fsr_settings INTERFACE ${flags})
+    else()
+      target_compile_options(fsr_settings INTERFACE ${flags})
+    endif()
+    string(JOIN " " shown ${flags})
+    message(STATUS "Hardening ${kind}: ${shown}")
+  endforeach()
+endif()

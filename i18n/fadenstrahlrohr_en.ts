@@ -499,6 +499,18 @@
         <source>Hinweise schließen</source>
         <translation>Close the notices</translation>
     </message>
+    <message>
+        <source>Lizenzen</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Diese Datei enthält außer dem Programm die Diagrammbibliothek Chart.js und die Schrift Liberation Sans. Ihre Lizenzen:</source>
+        <translation>Besides the program, this file holds the chart library Chart.js and the font Liberation Sans. Their licences:</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>Range</name>

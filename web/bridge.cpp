@@ -259,6 +259,11 @@ std::string Bridge::PageTextsJson() const {
       {"picture", FSR_TR_NOOP("Page", "Das Fadenstrahlrohr")},
       {"plot", FSR_TR_NOOP("Page", "%1 über %2")},
       {"closeNotices", FSR_TR_NOOP("Page", "Hinweise schließen")},
+      {"licences", FSR_TR_NOOP("Page", "Lizenzen")},
+      {"licencesIntro",
+       FSR_TR_NOOP("Page", "Diese Datei enthält außer dem Programm die Diagrammbibliothek "
+                           "Chart.js und die Schrift Liberation Sans. Ihre Lizenzen:")},
+      {"close", FSR_TR_NOOP("Page", "Schließen")},
   };
   const std::string json = TextsJson(texts, "Page", texts_);
   const bool english = texts_.language() == app::Language::English;

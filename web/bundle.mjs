@@ -1,19 +1,20 @@
 // Puts the browser edition into one HTML file: the page with its style, the
 // WebAssembly core (already inside its script), the face script, the
 // pictures and the fonts, so that it opens offline by double-click.
-//   node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js ENGLISH.ts
+//   node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js ENGLISH.ts COPYRIGHT
 // FONTS_DIR holds LiberationSans-Regular and -Bold as .woff or .ttf; CHART.js
 // is the chart library of the measurement log (a UMD build); ENGLISH.ts the
-// program's English translation file, the same the window uses.
+// program's English translation file, the same the window uses; COPYRIGHT
+// the package's copyright file, which the page shows under "Lizenzen".
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const [out, coreJs, assets, fonts, chart, english] = process.argv.slice(2);
-if (!out || !coreJs || !assets || !fonts || !chart || !english) {
-  console.error('usage: node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js ENGLISH.ts');
+const [out, coreJs, assets, fonts, chart, english, copyright] = process.argv.slice(2);
+if (!out || !coreJs || !assets || !fonts || !chart || !english || !copyright) {
+  console.error('usage: node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js ENGLISH.ts COPYRIGHT');
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
@@ -59,7 +60,18 @@ for (const [, body] of read(english).matchAll(/<context>([\s\S]*?)<\/context>/g)
   }
 }
 
+// The licences go with the parts they cover: a chart library of another
+// version than the copyright file names is refused.
+const licences = read(copyright);
+const chartVersion = read(chart).match(/Chart\.js v(\S+)/)?.[1];
+if (!chartVersion || !licences.includes(`Chart.js ${chartVersion},`)) {
+  console.error(`${copyright} does not name the bundled Chart.js ${chartVersion ?? '(no version found)'}`);
+  process.exit(1);
+}
+const escapeHtml = (text) => text.replace(/[&<>]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[c]);
+
 const page = read(join(here, 'page.html'))
+  .replace("/*@LICENCES@*/", () => escapeHtml(licences))
   .replace('/*@FONTS@*/', () => fontFaces)
   .replace('/*@STYLE@*/', () => read(join(here, 'face.css')))
   .replace('/*@PICTURES@*/', () => `const FADENSTRAHLROHR_PICTURES = ${JSON.stringify(pictures)};\n` +
@@ -81,7 +93,7 @@ scripts.push(hash(read(chart)));
 const policy = ["default-src 'none'", `script-src ${scripts.join(' ')} 'wasm-unsafe-eval'`,
                 "style-src 'unsafe-inline'", 'img-src data: blob:', 'font-src data:',
                 'connect-src data: blob:', "base-uri 'none'", "form-action 'none'"].join('; ');
-const html = page.replace('<meta charset="utf-8">',
-                          `<meta charset="utf-8">\n<meta http-equiv="Content-Security-Policy" content="${policy}">`);
-writeFileSync(out, html);
-console.log(`${out}: ${(Buffer.byteLength(html) / 1024).toFixed(0)} KiB`);
+const bundled = page.replace('<meta charset="utf-8">',
+                             `<meta charset="utf-8">\n<meta http-equiv="Content-Security-Policy" content="${policy}">`);
+writeFileSync(out, bundled);
+console.log(`${out}: ${(Buffer.byteLength(bundled) / 1024).toFixed(0)} KiB`);

@@ -308,7 +308,7 @@
     const ending = state.closed && ended.hidden;
     ended.hidden = !state.closed;
     if (ending) document.getElementById('restart').focus();
-    root.inert = state.closed || state.asking || !$('restore').hidden;
+    root.inert = state.closed || state.asking || !$('restore').hidden || !$('licences').hidden;
     root.dataset.page = state.page;
     // What the model has done so far, for tests and teachers' own tools.
     root.dataset.frames = state.frames;
@@ -874,10 +874,39 @@
     mirror();
     inputs.ScrollBar1.focus();
   });
-  // Escape closes an information page (the log panel and the question
+  // The credit at the foot of the window ("Fadenstrahlrohr 0.1.0") opens the
+  // licences of what this one file carries. It keeps its designed look and
+  // is the keyboard's last stop in the window.
+  const licences = $('licences');
+  const credit = elements.Label8;
+  const licencesTitle = `${credit.textContent} – ${pageTexts.licences}`;
+  credit.classList.add('opens-licences');
+  credit.tabIndex = 0;
+  credit.setAttribute('role', 'button');
+  credit.setAttribute('aria-label', licencesTitle);
+  credit.title = pageTexts.licences;
+  $('licences-title').textContent = licencesTitle;
+  $('licences-intro').textContent = pageTexts.licencesIntro;
+  $('licences-close').textContent = pageTexts.close;
+  const showLicences = (shown) => {
+    licences.hidden = !shown;
+    mirror();
+    (shown ? $('licences-close') : credit).focus();
+  };
+  credit.addEventListener('click', () => showLicences(true));
+  credit.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' && event.key !== ' ') return;
+    event.preventDefault();
+    showLicences(true);
+  });
+  $('licences-close').addEventListener('click', () => showLicences(false));
+  licences.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') showLicences(false);
+  });
+  // Escape closes an information page (the log panel and the dialogs
   // handle their own).
   document.addEventListener('keydown', (event) => {
-    if (event.key !== 'Escape' || event.target.closest?.('#log, #discard, #restore')) return;
+    if (event.key !== 'Escape' || event.target.closest?.('#log, #discard, #restore, #licences')) return;
     if (!notices.hidden) {
       closeNotices();
       return;
