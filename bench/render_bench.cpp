@@ -1,9 +1,12 @@
 // Speed of one frame: DrawScene with rotation and projection, at the start-up
 // state and at the heaviest frame the controls allow; beside it the same
-// heaviest frame drawn with QPainter on a QImage, for comparison.
+// heaviest frame drawn with QPainter on a QImage, for comparison; and a
+// finished frame turned into the bytes of a browser canvas.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/frame_pipeline.h"
 #include "bench/ratio_reporter.h"
@@ -48,6 +51,39 @@ void BM_DrawSceneWorstCase(benchmark::State& bench) {
   DrawFrames(bench, true);
 }
 BENCHMARK(BM_DrawSceneWorstCase)->Unit(benchmark::kMicrosecond);
+
+// A finished frame as the bytes a browser canvas takes (the page's way to
+// the screen): beside it the same bytes written one at a time, as before.
+void BM_FrameToCanvasBytes(benchmark::State& bench) {
+  app::FrameMaker maker;
+  const Raster& frame = maker.Render(Settings(false));
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(frame.width()) * frame.height() * 4);
+  for (auto _ : bench) {
+    CopyAsCanvasBytes(frame, rgba.data());
+    benchmark::DoNotOptimize(rgba.data());
+  }
+}
+BENCHMARK(BM_FrameToCanvasBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameToCanvasBytesOneByOne(benchmark::State& bench) {
+  app::FrameMaker maker;
+  const Raster& frame = maker.Render(Settings(false));
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(frame.width()) * frame.height() * 4);
+  for (auto _ : bench) {
+    std::size_t at = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+      for (int x = 0; x < frame.width(); ++x) {
+        const Rgb c = frame.at(x, y);
+        rgba[at++] = static_cast<std::uint8_t>(RedOf(c));
+        rgba[at++] = static_cast<std::uint8_t>(GreenOf(c));
+        rgba[at++] = static_cast<std::uint8_t>(BlueOf(c));
+        rgba[at++] = 255;
+      }
+    }
+    benchmark::DoNotOptimize(rgba.data());
+  }
+}
+BENCHMARK(BM_FrameToCanvasBytesOneByOne)->Unit(benchmark::kMicrosecond);
 
 #ifdef FSR_HAVE_QT
 // The heaviest frame with QPainter, antialiasing off, every segment its own

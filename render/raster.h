@@ -24,6 +24,12 @@ constexpr int BlueOf(Rgb c) {
   return static_cast<int>(c & 0xffu);
 }
 
+// The colour as a canvas takes it, the bytes R, G, B, A, read as one
+// little-endian word: red and blue change places, alpha is opaque.
+constexpr std::uint32_t CanvasWord(Rgb c) {
+  return 0xff000000u | (c & 0x0000ff00u) | (c >> 16 & 0xffu) | (c & 0xffu) << 16;
+}
+
 // A rectangle of pixels, left and top inclusive, right and bottom exclusive.
 struct PixelBox {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -58,5 +64,8 @@ class Raster {
   int height_;
   std::unique_ptr<Rgb[]> pixels_;
 };
+
+// The raster as a canvas's RGBA bytes, width * height * 4 of them at `out`.
+void CopyAsCanvasBytes(const Raster& raster, std::uint8_t* out);
 
 }  // namespace fsr

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace fsr {
 
@@ -49,11 +50,9 @@ const std::vector<std::uint8_t>& AreaResampler::Resample(const Raster& frame, in
     for (int y = 0; y < size; ++y) {
       const Rgb* row = frame.row(y / ky);
       for (int x = 0; x < size; ++x) {
-        const Rgb c = row[x / kx];
-        rgba[at++] = static_cast<std::uint8_t>(RedOf(c));
-        rgba[at++] = static_cast<std::uint8_t>(GreenOf(c));
-        rgba[at++] = static_cast<std::uint8_t>(BlueOf(c));
-        rgba[at++] = 255;
+        const std::uint32_t word = CanvasWord(row[x / kx]);
+        std::memcpy(rgba.data() + at, &word, sizeof word);
+        at += sizeof word;
       }
     }
     return rgba;

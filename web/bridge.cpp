@@ -319,16 +319,7 @@ const std::uint8_t* Bridge::FrameRgba(int size) {
   const Raster& frame = model_->frame();
   if (size > 0 && size != frame.width()) return resampler_.Resample(frame, size).data();
   rgba_.resize(static_cast<std::size_t>(frame.width()) * frame.height() * 4);
-  std::size_t at = 0;
-  for (int y = 0; y < frame.height(); ++y) {
-    for (int x = 0; x < frame.width(); ++x) {
-      const Rgb c = frame.at(x, y);
-      rgba_[at++] = static_cast<std::uint8_t>(RedOf(c));
-      rgba_[at++] = static_cast<std::uint8_t>(GreenOf(c));
-      rgba_[at++] = static_cast<std::uint8_t>(BlueOf(c));
-      rgba_[at++] = 255;
-    }
-  }
+  CopyAsCanvasBytes(frame, rgba_.data());
   return rgba_.data();
 }
 
