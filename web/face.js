@@ -3,6 +3,25 @@
 // mirrors its state. All behaviour is in the model (WebAssembly).
 'use strict';
 
+// Where the core cannot load or run (an old browser, WebAssembly switched
+// off, a learning platform's frame that forbids it), the page says so in
+// its language instead of staying blank. The core is not there to ask: the
+// language follows the link and the browser as the core would decide.
+function showFailure(error) {
+  console.error(error);
+  const asked = location.search.length <= 65536
+    ? new URLSearchParams(location.search).getAll('lang').find((v) => v === 'en' || v === 'de')
+    : undefined;
+  const english = asked ? asked === 'en'
+    : /^en([-_.]|$)/i.test(navigator.languages?.[0] || navigator.language || '');
+  const failed = document.getElementById('failed');
+  for (const p of failed.querySelectorAll('p[lang]')) p.hidden = p.lang !== (english ? 'en' : 'de');
+  document.getElementById('failed-reason').textContent = String(error?.message || error);
+  document.documentElement.lang = english ? 'en' : 'de';
+  failed.hidden = false;
+  document.body.dataset.ready = 'failed';
+}
+
 (async () => {
   // The WebAssembly compiles off the main thread while the page reads its
   // link.
@@ -926,4 +945,4 @@
   // of loading (for the benchmark script).
   document.body.dataset.firstFrameMs = performance.now().toFixed(1);
   document.body.dataset.ready = 'true';
-})();
+})().catch(showFailure);

@@ -291,6 +291,31 @@ test('the page works under its Content-Security-Policy and sends nothing', async
   await closePage(page);
 });
 
+// A browser without WebAssembly (or a frame that forbids it): the page says
+// what is missing in its language instead of staying blank.
+test('a core that cannot start gives a notice, not a blank page', async () => {
+  for (const [query, locale, language, start] of [
+    ['', 'de-DE', 'de', 'Die Simulation konnte nicht starten.'],
+    ['', 'en-GB', 'en', 'The simulation could not start.'],
+    ['?lang=de', 'en-GB', 'de', 'Die Simulation konnte nicht starten.'],
+  ]) {
+    const page = await openPage(browser, pageUrl + query, {
+      locale,
+      ready: false,
+      before: (p) => p.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; }),
+    });
+    await page.waitForSelector('body[data-ready="failed"]');
+    assert.equal(await shown(page, 'failed'), true);
+    const said = await page.$$eval('#failed p[lang]', (ps) => ps.filter((p) => !p.hidden).map((p) => [p.lang, p.textContent]));
+    assert.equal(said.length, 1, `${query} ${locale}`);
+    assert.equal(said[0][0], language);
+    assert.ok(said[0][1].startsWith(start), said[0][1]);
+    assert.notEqual(await page.$eval('#failed-reason', (e) => e.textContent), '');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+    await closePage(page);
+  }
+});
+
 test('ENDE ends the simulation with a notice and it starts again', async () => {
   const page = await open('?voltage=300');
   await click(page, '#Button9');  // the log ends with the simulation
