@@ -269,6 +269,14 @@ std::vector<std::string> ColumnTitles(const Catalogue& texts) {
           T(texts, FSR_TR_NOOP("Log", "Hinweis"))};
 }
 
+std::string RowName(std::size_t row, const Catalogue& texts) {
+  return Fill(texts.Translate("Log", log_text::kRow), {std::to_string(row + 1)});
+}
+
+std::string RowMessage(std::size_t row, std::string_view message, const Catalogue& texts) {
+  return Fill(texts.Translate("Log", log_text::kRowMessage), {std::to_string(row + 1), message});
+}
+
 std::vector<std::string> RowCells(const Measurement& row, std::string_view separator,
                                   const Catalogue& texts) {
   const std::string note = row.mark().empty() ? std::string() : texts.Translate("Log", row.mark());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/catalogue.h"
+#include "render/raster.h"
 #include "scene/world.h"
 
 namespace fsr::app {
@@ -154,6 +155,14 @@ inline constexpr std::string_view kRow = FSR_TR_NOOP("Log", "Zeile %1");
 // commas; UTF-8 with a byte-order mark; a header row with the units. The
 // clipboard copy is tab-separated, without the mark.
 std::vector<std::string> ColumnTitles(const Catalogue& texts = German());
+// The one column a student types into: the diameter read off the picture.
+inline constexpr std::size_t kDiameterColumn = 4;
+// The text of a row left out of the evaluation (no circle), readable on
+// the table's white (6.7:1).
+inline constexpr Rgb kMarkedRowText = MakeRgb(160, 60, 0);
+// "Zeile 3" for the third row (index 2), and "Zeile 3: <message>".
+std::string RowName(std::size_t row, const Catalogue& texts = German());
+std::string RowMessage(std::size_t row, std::string_view message, const Catalogue& texts = German());
 std::vector<std::string> RowCells(const Measurement& row, std::string_view decimal_separator,
                                   const Catalogue& texts = German());
 std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal_separator,

@@ -281,6 +281,12 @@ class LogInTheModel : public ::testing::Test {
   Form1Model model;
 };
 
+// Both faces name rows alike; a message is put in whole, whatever it holds.
+TEST(RowTexts, NameTheRowCountingFromOne) {
+  EXPECT_EQ(RowName(0), "Zeile 1");
+  EXPECT_EQ(RowMessage(2, "„%1“ ist keine Zahl."), "Zeile 3: „%1“ ist keine Zahl.");
+}
+
 TEST_F(LogInTheModel, RowsTakeThePresentApparatus) {
   EXPECT_FALSE(model.state().log_open);
   model.Click("Button9");

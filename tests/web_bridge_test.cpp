@@ -83,7 +83,7 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   EXPECT_NE(
       log.find(
           "{\"cells\":[\"250\",\"1,1\",\"0,7616\",\"0\",\"14,1\",\"7,05\",\"1,734\",\"\",\"\"],"
-          "\"circle\":true,\"message\":\"\"}"),
+          "\"name\":\"Zeile 1\",\"circle\":true,\"message\":\"\"}"),
       std::string::npos)
       << log;
   EXPECT_NE(log.find("\"message\":\"\u201ex\u201c ist keine Zahl"), std::string::npos) << log;
@@ -93,6 +93,9 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   // x = r^2 B^2 in 1e-9 T^2 m^2: (0.0705 m * 0.7616 mT)^2 = 2.883e-9.
   EXPECT_NE(log.find("\"points\":[[2.88293"), std::string::npos) << log;
   EXPECT_NE(log.find("\"canMeasure\":true}"), std::string::npos) << log;
+  EXPECT_NE(log.find("\"title\":\"2·U_a in V über r²·B²"), std::string::npos) << log;
+  EXPECT_NE(bridge.LogTextsJson().find("\"diameterColumn\":4,\"markedColour\":\"#a03c00\""),
+            std::string::npos);
   const std::string state = bridge.StateJson();
   EXPECT_NE(state.find("\"log_open\":true,\"asking\":false,\"unsaved\":true,"), std::string::npos);
   EXPECT_NE(state.find("\"ScrollBar3\":\"Spulenstrom 1,1 A\""), std::string::npos) << state;

@@ -35,7 +35,7 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr int kDiameterColumn = 4;
+constexpr int kDiameterColumn = static_cast<int>(app::kDiameterColumn);
 
 // The diameter's editor takes no more than a diameter needs.
 class DiameterEditor final : public QStyledItemDelegate {
@@ -171,16 +171,17 @@ void LogWindow::Mirror() {
         table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
       }
       item->setText(Q(cells[c]));
-      const bool editable = c == kDiameterColumn;
+      const bool editable = c == app::kDiameterColumn;
       item->setFlags(editable ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
                               : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
       item->setTextAlignment(c + 1 < cells.size() ? Qt::AlignRight | Qt::AlignVCenter
                                                   : Qt::AlignLeft | Qt::AlignVCenter);
       // A row whose e/m is not that of a circle is marked.
-      item->setForeground(rows[r].circle() ? palette().color(QPalette::Text) : QColor(160, 60, 0));
+      item->setForeground(rows[r].circle() ? palette().color(QPalette::Text)
+                                           : ui::ToQColor(app::kMarkedRowText));
     }
     if (!rows[r].message.empty()) {
-      refused = T(app::log_text::kRowMessage).arg(r + 1).arg(Q(rows[r].message));
+      refused = Q(app::RowMessage(r, rows[r].message, model_.texts()));
     }
   }
   if (selected >= 0 && selected < table_->rowCount()) table_->selectRow(selected);

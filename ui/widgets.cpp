@@ -18,11 +18,11 @@
 
 namespace fsr::ui {
 
-namespace {
-
 QColor ToQColor(Rgb rgb) {
   return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
+
+namespace {
 
 // The caption in the user's language (the design holds the German source).
 QString Caption(const app::ControlDesign& d, const app::Catalogue& texts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QWidget>
 
@@ -20,6 +21,9 @@ QString DesignFontStandIn();
 
 // A push button that Enter presses as Space does.
 QPushButton* PushButton(const QString& caption, QWidget* parent = nullptr);
+
+// A colour of the program's as Qt takes it.
+QColor ToQColor(Rgb rgb);
 
 // Draws a control's caption in the designed colours or in those of the
 // high-contrast view.

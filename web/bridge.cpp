@@ -15,6 +15,9 @@ namespace fsr::web {
 
 namespace {
 
+// The name of the plot for screen readers: "e/m über ..." (y over x).
+constexpr std::string_view kPlotTitle = FSR_TR_NOOP("Page", "%1 über %2");
+
 const char* KindName(app::Kind kind) {
   switch (kind) {
     case app::Kind::Form:
@@ -224,7 +227,6 @@ std::string Bridge::LogTextsJson() const {
       {"copied", t::kCopied},
       {"points", t::kPoints},
       {"fitLine", t::kFitLine},
-      {"row", t::kRow},
       // The browser's own: it hands files to the browser and cannot know
       // whether they arrive; embedded in another page it may not save at all.
       {"handedOver", FSR_TR_NOOP("Log", "Zum Speichern an den Browser übergeben: ")},
@@ -248,7 +250,12 @@ std::string Bridge::LogTextsJson() const {
        FSR_TR_NOOP("Log", "Beim letzten Mal blieben Messwerte ungespeichert (Zeilen: %1).")},
       {"restore", FSR_TR_NOOP("Log", "Wiederherstellen")},
   };
+  char marked[8];
+  std::snprintf(marked, sizeof marked, "#%02x%02x%02x", RedOf(app::kMarkedRowText),
+                GreenOf(app::kMarkedRowText), BlueOf(app::kMarkedRowText));
   return TextsJson(texts, "Log", texts_) + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) +
+         ",\"diameterColumn\":" + std::to_string(app::kDiameterColumn) +
+         ",\"markedColour\":\"" + marked + "\"" +
          ",\"longestDiameter\":" + std::to_string(app::kLongestDiameterText) + "}";
 }
 
@@ -257,7 +264,6 @@ std::string Bridge::PageTextsJson() const {
       {"ended", FSR_TR_NOOP("Page", "Die Simulation ist beendet.")},
       {"restart", FSR_TR_NOOP("Page", "Neu starten")},
       {"picture", FSR_TR_NOOP("Page", "Das Fadenstrahlrohr")},
-      {"plot", FSR_TR_NOOP("Page", "%1 über %2")},
       {"closeNotices", FSR_TR_NOOP("Page", "Hinweise schließen")},
       {"licences", FSR_TR_NOOP("Page", "Lizenzen")},
       {"licencesIntro",
@@ -276,6 +282,7 @@ std::string Bridge::LogJson() const {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) json += ",";
     json += "{\"cells\":" + JsonStrings(app::RowCells(rows[i], decimal_separator_, texts_)) +
+            ",\"name\":" + JsonString(app::RowName(i, texts_)) +
             ",\"circle\":" + (rows[i].circle() ? "true" : "false") +
             ",\"message\":" + JsonString(rows[i].message) + "}";
   }
@@ -284,7 +291,9 @@ std::string Bridge::LogJson() const {
   return json + "],\"lines\":" +
          JsonStrings(app::EvaluationLines(evaluation, app::Evaluate(rows, app::Diameters::Program),
                                           decimal_separator_, texts_)) +
-         ",\"plot\":{\"xTitle\":" + JsonString(plot.x_title) +
+         ",\"plot\":{\"title\":" +
+         JsonString(app::Fill(texts_.Translate("Page", kPlotTitle), {plot.y_title, plot.x_title})) +
+         ",\"xTitle\":" + JsonString(plot.x_title) +
          ",\"yTitle\":" + JsonString(plot.y_title) + ",\"points\":" + JsonPoints(plot.points) +
          ",\"line\":" + JsonPoints(plot.line) + ",\"xMax\":" + Number(plot.x_max) +
          ",\"yMax\":" + Number(plot.y_max) +

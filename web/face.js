@@ -366,6 +366,7 @@ function showFailure(error) {
   // plot come from the model; the panel forwards what the user does.
   const texts = JSON.parse(api.logTexts(bridge));
   const logPanel = document.getElementById('log');
+  logPanel.style.setProperty('--marked', texts.markedColour);  // rows left out of the evaluation
   const $ = (id) => document.getElementById(id);
   $('log-title').textContent = texts.title;
   $('log-close').textContent = texts.close;
@@ -431,13 +432,13 @@ function showFailure(error) {
       if (!row.circle) tr.classList.add('marked');
       row.cells.forEach((cell, c) => {
         const td = document.createElement('td');
-        if (c === 4) {
+        if (c === texts.diameterColumn) {
           const input = document.createElement('input');
           input.type = 'text';
           input.inputMode = 'decimal';
           input.maxLength = texts.longestDiameter;
           input.value = cell;
-          input.setAttribute('aria-label', `${texts.columns[4]}, ${texts.row.replace('%1', i + 1)}`);
+          input.setAttribute('aria-label', `${texts.columns[c]}, ${row.name}`);
           input.addEventListener('change', () => {
             logShown = '';  // the field shows what was typed until the table is rebuilt
             act(() => api.logDiameter(bridge, i, input.value));
@@ -513,8 +514,7 @@ function showFailure(error) {
     }
     const points = plot.points.map(([x, y]) => ({ x, y }));
     const line = plot.line.map(([x, y]) => ({ x, y }));
-    $('log-plot').setAttribute('aria-label',
-                               pageTexts.plot.replace('%1', plot.yTitle).replace('%2', plot.xTitle));
+    $('log-plot').setAttribute('aria-label', plot.title);
     if (chart) {
       chart.data.datasets[0].data = points;
       chart.data.datasets[1].data = line;

@@ -691,5 +691,16 @@ test('screen readers get names, values with units and what the picture shows', a
                'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt');
   assert.equal(await page.$eval('#picture-says', (e) => e.textContent),
                'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt');
+
+  // The log: each diameter field names its column and row; the plot says
+  // what it shows; a row at a turned gun is marked in the log's colour.
+  await click(page, '#Button9');
+  await click(page, '#log-take');
+  const field = '#log-table tbody tr:first-child input';
+  assert.equal(await page.$eval(field, (e) => e.getAttribute('aria-label')), 'd (cm), Zeile 1');
+  assert.equal(await page.$eval('#log-table tbody tr:first-child td', (e) => getComputedStyle(e).color),
+               'rgb(160, 60, 0)');
+  await page.waitForFunction(() => document.getElementById('log-plot').getAttribute('aria-label'));
+  assert.match(await page.$eval('#log-plot', (e) => e.getAttribute('aria-label')), / über /);
   await closePage(page);
 });
