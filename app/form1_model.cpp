@@ -81,6 +81,29 @@ int Form1Model::Position(std::string_view bar) const {
 bool Form1Model::Ticked(std::string_view box) const {
   return state_.value[IndexOf(box)] != 0;
 }
+std::string_view Form1Model::FocusAfterHidden(std::string_view control) const {
+  const std::span<const ControlDesign> design = Form1Design();
+  // Shown on the screen: itself and every group around it.
+  const auto shown = [&](std::size_t i) {
+    for (;;) {
+      if (!state_.visible[i]) return false;
+      if (design[i].parent == "Form1") return true;
+      i = IndexOf(design[i].parent);
+    }
+  };
+  const auto pressed = std::find_if(design.begin(), design.end(),
+                                    [&](const ControlDesign& c) { return c.name == control; });
+  if (pressed != design.end()) {
+    for (std::size_t i = 0; i < design.size(); ++i) {
+      const ControlDesign& c = design[i];
+      if (&c != &*pressed && c.parent == pressed->parent && c.left == pressed->left &&
+          c.top == pressed->top && shown(i))
+        return c.name;
+    }
+  }
+  return "ScrollBar1";
+}
+
 bool Form1Model::Visible(std::string_view control) const {
   return state_.visible[IndexOf(control)] != 0;
 }

@@ -65,6 +65,11 @@ class Form1Model {
   void SetHighContrast(bool on) { state_.high_contrast = on; }
   void ToggleHighContrast() { state_.high_contrast = !state_.high_contrast; }
 
+  // The control that takes the keyboard focus when `control` hid itself
+  // by its own action: the one now shown in its place ("Info" gives way to
+  // "Simulation"), otherwise the view's first slider.
+  std::string_view FocusAfterHidden(std::string_view control) const;
+
   // The state, by control name.
   const FormState& state() const { return state_; }
   int Position(std::string_view bar) const;

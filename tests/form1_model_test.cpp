@@ -255,6 +255,20 @@ TEST_F(Form1ModelTest, EndAsksTheWindowToClose) {
   EXPECT_TRUE(model.state().closed);
 }
 
+// A button that hides itself hands the keyboard to the one shown in its
+// place; with none there, the view's first slider takes it.
+TEST_F(Form1ModelTest, TheKeyboardGoesToTheButtonShownInThePressedOnesPlace) {
+  const struct {
+    const char* pressed;
+    const char* focus;
+  } cases[] = {{"Button1", "Button6"}, {"Button6", "Button1"}, {"Button7", "Button8"},
+               {"Button8", "Button7"}, {"Button2", "ScrollBar1"}, {"NoSuchControl", "ScrollBar1"}};
+  for (const auto& c : cases) {
+    if (std::string_view(c.pressed) != "NoSuchControl") model.Click(c.pressed);
+    EXPECT_EQ(model.FocusAfterHidden(c.pressed), c.focus) << c.pressed;
+  }
+}
+
 // A log left open would outlive the window and keep the program running.
 TEST_F(Form1ModelTest, EndClosesTheLogInEveryPath) {
   model.Click("Button9");

@@ -321,8 +321,11 @@ TEST_F(Form1Test, TheWholeWindowWorksByKeyboardAlone) {
   tab_to(form->Button1);
   press(Qt::Key_Return);  // "Info"
   EXPECT_EQ(form->model().page(), app::Page::Information);
+  // The keyboard stays where it was: on "Simulation", shown in its place.
+  EXPECT_EQ(QApplication::focusWidget(), form->Button6);
   press(Qt::Key_Escape);
   EXPECT_EQ(form->model().page(), app::Page::Simulation);
+  EXPECT_EQ(QApplication::focusWidget(), form->Button1);
   tab_to(form->Button9);
   press(Qt::Key_Space);
   EXPECT_TRUE(form->model().state().log_open);

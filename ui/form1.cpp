@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
@@ -193,9 +194,20 @@ void TForm1::Forward(QWidget* control) {
 }
 
 void TForm1::Act(const std::function<void(app::Form1Model&)>& action) {
+  QWidget* const focused = QApplication::focusWidget();
+  const bool focused_shown = focused && focused->isVisible();
   action(model_);
   AnswerQuestions();
   Mirror();
+  // A control that hid itself hands the keyboard on as the model says (Qt
+  // would move it to the next control in the tab order).
+  if (focused_shown && !focused->isVisible() && focused->window() == this) {
+    const auto own = std::find(widgets_.begin() + 1, widgets_.end(), focused);
+    if (own != widgets_.end()) {
+      const std::string_view next = model_.FocusAfterHidden(focused->objectName().toStdString());
+      widgets_[app::IndexOf(next)]->setFocus();
+    }
+  }
 }
 
 // The model may ask before it throws rows of the log away.

@@ -76,6 +76,10 @@ EMSCRIPTEN_KEEPALIVE void fsr_click(Bridge* b, const char* button) {
 EMSCRIPTEN_KEEPALIVE void fsr_escape(Bridge* b) {
   b->model().EscapePressed();
 }
+// The control that takes the keyboard after `control` hid itself.
+EMSCRIPTEN_KEEPALIVE const char* fsr_focus_after_hidden(Bridge* b, const char* control) {
+  return Keep(b, std::string(b->model().FocusAfterHidden(control)));
+}
 EMSCRIPTEN_KEEPALIVE void fsr_set_high_contrast(Bridge* b, int on) {
   b->model().SetHighContrast(on != 0);
 }

@@ -86,6 +86,7 @@ function showFailure(error) {
     rgba: wrap('fsr_frame_rgba', 'number', ['number', 'number']),
     requestClose: wrap('fsr_request_close', null, ['number']),
     escape: wrap('fsr_escape', null, ['number']),
+    focusAfterHidden: wrap('fsr_focus_after_hidden', 'string', ['number', 'string']),
     setHighContrast: wrap('fsr_set_high_contrast', null, ['number', 'number']),
     answerDiscard: wrap('fsr_answer_discard', null, ['number', 'number']),
     logTexts: wrap('fsr_log_texts', 'string', ['number']),
@@ -226,10 +227,10 @@ function showFailure(error) {
     (c.parent === 'Form1' ? root : elements[c.parent]).append(element);
   }
 
-  // Runs what the user did on the model, then shows the result. A button
-  // that hides itself ("Info" becomes "Simulation") hands the keyboard focus
-  // to the one shown in its place, unless showing the result has placed it
-  // already (a closed log gives it back to its button).
+  // Runs what the user did on the model, then shows the result. A control
+  // that hid itself ("Info" becomes "Simulation") hands the keyboard focus
+  // on as the model says, unless showing the result has placed it already
+  // (a closed log gives it back to its button).
   function act(action) {
     const focused = document.activeElement;
     action();
@@ -238,10 +239,7 @@ function showFailure(error) {
     const lost = !now || now === document.body || now.closest('[hidden]');
     if (lost && focused && focused !== document.body && focused.closest('[hidden]')) {
       const here = controls.find((c) => inputs[c.name] === focused);
-      const successor = here && controls.find((c) => c !== here && c.parent === here.parent &&
-                                               c.left === here.left && c.top === here.top &&
-                                               !elements[c.name].closest('[hidden]'));
-      (successor ? inputs[successor.name] : inputs.ScrollBar1).focus();
+      inputs[api.focusAfterHidden(bridge, here?.name ?? '')]?.focus();
     }
   }
 
