@@ -26,7 +26,8 @@ endif()
 # own optimisation and debug information.
 option(FSR_HARDENING "Release builds take dpkg-buildflags' hardening flags" ON)
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(FSR_HARDENING AND DPKG_BUILDFLAGS AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT MSVC)
+if(FSR_HARDENING AND DPKG_BUILDFLAGS AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT MSVC
+   AND NOT EMSCRIPTEN)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
                             ${DPKG_BUILDFLAGS} --get ${kind}

@@ -18,10 +18,11 @@ FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base
 FSR_TEST_PACKAGES=(locales xvfb xauth x11-utils imagemagick libxtst-dev openbox desktop-file-utils
   appstream groff-base lintian clang libclang-rt-14-dev dpkg-dev file chromium firefox-esr)
 
-# What the browser edition needs: the WebAssembly compiler (it brings
-# Node.js, which puts the one file together), the fonts it embeds and the
-# font tools that cut them down to the characters the page can show.
-FSR_WEB_PACKAGES=(emscripten nodejs fonts-liberation python3-fonttools)
+# What the browser edition needs: CMake and Ninja, which build its core with
+# the WebAssembly compiler (that brings Node.js, which puts the one file
+# together), the fonts it embeds and the font tools that cut them down to
+# the characters the page can show.
+FSR_WEB_PACKAGES=(cmake ninja-build emscripten nodejs fonts-liberation python3-fonttools)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then
