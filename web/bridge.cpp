@@ -15,7 +15,7 @@ namespace fsr::web {
 
 namespace {
 
-// The name of the plot for screen readers: "e/m über ..." (y over x).
+// The name of the plot for screen readers, y over x ("2·U_a in V über r²·B² …").
 constexpr std::string_view kPlotTitle = FSR_TR_NOOP("Page", "%1 über %2");
 
 const char* KindName(app::Kind kind) {
