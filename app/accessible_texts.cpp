@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/form1_model.h"
+#include "app/form_design.h"
 #include "app/measurement_log.h"
 #include "app/number_format.h"
 #include "sim/trajectory.h"
@@ -109,6 +110,17 @@ std::string PictureDescription(const Form1Model& model) {
   }
   return Fill(T(texts, FSR_TR_NOOP("Access", "Elektronenstrahl: eine Kreisbahn mit %1 cm Radius")),
               {radius});
+}
+
+std::vector<Spoken> SpokenTexts(const Form1Model& model) {
+  std::vector<Spoken> spoken;
+  std::string_view picture;
+  for (const ControlDesign& c : Form1Design()) {
+    if (c.kind == Kind::ScrollBar) spoken.push_back({c.name, SliderValueText(model, c.name)});
+    if (c.kind == Kind::PaintBox) picture = c.name;
+  }
+  spoken.push_back({picture, PictureDescription(model)});
+  return spoken;
 }
 
 }  // namespace fsr::app

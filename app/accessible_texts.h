@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/catalogue.h"
 
@@ -25,5 +26,14 @@ std::string SliderValueText(const Form1Model& model, std::string_view bar);
 // and whether the beam leaves the bulb; nothing while an information page
 // covers it.
 std::string PictureDescription(const Form1Model& model);
+
+// What a screen reader is told of the window's present state, by control:
+// every slider's value text, in the design's order, then the picture's
+// description. Both faces hand on exactly this list.
+struct Spoken {
+  std::string_view control;
+  std::string text;
+};
+std::vector<Spoken> SpokenTexts(const Form1Model& model);
 
 }  // namespace fsr::app

@@ -288,13 +288,11 @@ void TForm1::Mirror() {
   }
   high_contrast_shown_ = s.high_contrast;
   // What a screen reader says of the sliders' values and of the picture.
-  for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5}) {
-    const QString value =
-        QString::fromStdString(app::SliderValueText(model_, bar->objectName().toStdString()));
-    if (bar->accessibleDescription() != value) bar->setAccessibleDescription(value);
+  for (const app::Spoken& spoken : app::SpokenTexts(model_)) {
+    QWidget* control = widgets_[app::IndexOf(spoken.control)];
+    const QString text = QString::fromStdString(spoken.text);
+    if (control->accessibleDescription() != text) control->setAccessibleDescription(text);
   }
-  const QString picture = QString::fromStdString(app::PictureDescription(model_));
-  if (PaintBox1->accessibleDescription() != picture) PaintBox1->setAccessibleDescription(picture);
   if (s.log_open) {
     Log->Mirror();
     if (!Log->isVisible()) {

@@ -126,15 +126,13 @@ std::string Bridge::DesignJson() const {
 namespace {
 
 // What a screen reader says of the sliders' values and of the picture.
-std::string Spoken(const app::Form1Model& model) {
+std::string SpokenJson(const app::Form1Model& model) {
   std::string json;
-  for (const char* bar : {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5"}) {
-    json.append(JsonString(bar))
-        .append(":")
-        .append(JsonString(app::SliderValueText(model, bar)))
-        .append(",");
+  for (const app::Spoken& spoken : app::SpokenTexts(model)) {
+    if (!json.empty()) json.append(",");
+    json.append(JsonString(spoken.control)).append(":").append(JsonString(spoken.text));
   }
-  return json + "\"PaintBox1\":" + JsonString(app::PictureDescription(model));
+  return json;
 }
 
 }  // namespace
@@ -162,7 +160,7 @@ std::string Bridge::StateJson() const {
          ",\"asking\":" + (s.asking_to_discard ? "true" : "false") +
          ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") +
          ",\"high_contrast\":" + (s.high_contrast ? "true" : "false") + ",\"spoken\":{" +
-         Spoken(*model_) + "}}";
+         SpokenJson(*model_) + "}}";
 }
 
 namespace {
