@@ -79,7 +79,8 @@ std::string PictureDescription(const Form1Model& model) {
   if (model.page() != Page::Simulation) return {};
   const Catalogue& texts = model.texts();
   const SimState& s = model.world().state;
-  const bool leaves = s.SampleCount < kStepLimit / kStepsPerSample;
+  const Apparatus& apparatus = model.world().apparatus;
+  const bool leaves = s.SampleCount < MaxSamples(apparatus);
   const std::string leaving =
       leaves ? T(texts, FSR_TR_NOOP("Access", ", die den Glaskolben verlässt")) : std::string();
   const int angle = model.Position("ScrollBar5");
@@ -98,8 +99,9 @@ std::string PictureDescription(const Form1Model& model) {
            leaving;
   }
   // r = m v / (e B) with v from 2eU/m.
-  const double v = std::sqrt(s.U * static_cast<double>(kTwoEOverM));
-  const double radius_cm = v / (kProgramSpecificCharge * std::fabs(static_cast<double>(s.B))) * 100;
+  const double v = std::sqrt(s.U * static_cast<double>(apparatus.two_charge_over_mass));
+  const double radius_cm =
+      v / (SpecificCharge(apparatus) * std::fabs(static_cast<double>(s.B))) * 100;
   const std::string radius =
       FormatFloat(std::round(radius_cm * 10) / 10, model.decimal_separator());
   if (leaves) {

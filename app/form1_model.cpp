@@ -53,6 +53,7 @@ Form1Model::Form1Model(std::string decimal_separator, const Catalogue& texts)
     : decimal_separator_(std::move(decimal_separator)),
       texts_(&texts),
       world_(std::make_unique<World>()),
+      log_(world_->apparatus),
       target_(&no_target_) {
   // The designed start values; putting them into the controls raises no
   // handler.
@@ -196,14 +197,14 @@ void Form1Model::FormCreate() {
   SimState& state = world_->state;
   state.BeamWidth = 2;
   state.CubeVisible = true;
-  RefreshApparatus(state, Sliders());
+  RefreshApparatus(state, world_->apparatus, Sliders());
   SetText("Edit1", FormatInt(state.U));
   SetText("Edit2", FormatFloat(state.I, decimal_separator_));
   SetText("Edit3", FormatFloat(GunAngleDegrees(state), decimal_separator_));
-  ComputeTrajectory(state, world_->Beam, Sliders());
+  ComputeTrajectory(world_->apparatus, state, world_->Beam, Sliders());
   ++trajectory_runs_;
   state.Zoom = 1;
-  state.GunOffset = 160;
+  state.GunOffset = GunOffsetUnits(world_->apparatus);
   state.AxesVisible = false;
   SetText("Edit7", FormatInt(Position("ScrollBar1")));
   SetText("Edit8", FormatInt(Position("ScrollBar2")));
@@ -257,7 +258,7 @@ void Form1Model::ScrollBar4Change() {
 }
 
 void Form1Model::ScrollBar3Change() {
-  SetCurrent(world_->state, Position("ScrollBar3"));
+  SetCurrent(world_->state, world_->apparatus, Position("ScrollBar3"));
   SetText("Edit2", FormatFloat(world_->state.I, decimal_separator_));
   RebuildScene();
 }

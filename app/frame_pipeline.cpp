@@ -22,7 +22,7 @@ FrameSettings DesignedSettings() {
 }
 
 void RecomputeApparatus(World& world, const ApparatusSliders& sliders) {
-  ComputeTrajectory(world.state, world.Beam, sliders);
+  ComputeTrajectory(world.apparatus, world.state, world.Beam, sliders);
   BuildDynamicScene(world, sliders.current_milliamps);
 }
 

@@ -102,13 +102,13 @@ const PageWords& PageWordsFor(Language language) {
   return language == Language::English ? kEnglish : kGerman;
 }
 
-std::string CoilLegend(const PageWords& words) {
+std::string CoilLegend(const PageWords& words, const Apparatus& apparatus) {
   const std::string_view sign = words.decimal_sign;
-  return Fill(
-      words.coils_legend,
-      {FormatFixed(static_cast<double>(kMagneticConstant * 1e6L), 4, sign),
-       FormatInt(kTurnsPerCoil), FormatFixed(static_cast<double>(kCoilRadiusMetres), 1, sign),
-       FormatFixed(static_cast<double>(FluxDensity(1.0L) * 1000), 2, sign)});
+  return Fill(words.coils_legend,
+              {FormatFixed(static_cast<double>(kMagneticConstant * 1e6L), 4, sign),
+               FormatInt(apparatus.turns_per_coil),
+               FormatFixed(static_cast<double>(apparatus.coil_radius), 1, sign),
+               FormatFixed(static_cast<double>(FluxDensity(apparatus, 1.0L) * 1000), 2, sign)});
 }
 
 std::string PictureText(const ControlDesign& image, Language language) {
@@ -125,7 +125,8 @@ std::string PictureText(const ControlDesign& image, Language language) {
   }
   if (image.picture == "coils.jpg") {
     return heading(w.coils_title, w.coils_subtitle) + PlainText(w.coils_intro) +
-           formula(w.field_caption, w.field_formula) + PlainText(CoilLegend(w));
+           formula(w.field_caption, w.field_formula) +
+           PlainText(CoilLegend(w, DesignedApparatus()));
   }
   return {};
 }

@@ -5,6 +5,7 @@
 
 #include "app/catalogue.h"
 #include "app/form_design.h"
+#include "sim/apparatus.h"
 
 namespace fsr::app {
 
@@ -23,11 +24,12 @@ struct PageWords {
 };
 const PageWords& PageWordsFor(Language language);
 
-// The legend's placeholders filled with the simulated coils' data.
-std::string CoilLegend(const PageWords& words);
+// The legend's placeholders filled with the coil data of `apparatus`.
+std::string CoilLegend(const PageWords& words, const Apparatus& apparatus);
 
 // The text of the information page that `image` shows (info or coils), as
-// plain text for a screen reader; empty for any other picture.
+// plain text for a screen reader; empty for any other picture. The pages are
+// pictures of the designed apparatus.
 std::string PictureText(const ControlDesign& image, Language language);
 
 // An HTML fragment of the pages as plain text: headings and paragraphs on

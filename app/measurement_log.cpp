@@ -85,7 +85,8 @@ std::string_view Measurement::mark() const {
   return {};
 }
 
-DiameterInput ParseDiameter(std::string_view text, const Catalogue& texts) {
+DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
+                            const Catalogue& texts) {
   text = Trimmed(text);
   if (text.empty()) return {.accepted = true, .centimetres = std::nullopt, .message = {}};
   std::string number(text);
@@ -99,23 +100,26 @@ DiameterInput ParseDiameter(std::string_view text, const Catalogue& texts) {
                                                  "Durchmesser in cm eingeben, z. B. 8,5.")),
                             {Quotable(text)})};
   }
-  if (!(*value > 0 && *value <= kLargestDiameterCm)) {
+  const double largest = BulbDiameterCm(apparatus);
+  if (!(*value > 0 && *value <= largest)) {
     return {.accepted = false,
             .centimetres = std::nullopt,
-            .message = T(texts, FSR_TR_NOOP("Log",
-                                            "Der Durchmesser muss größer als 0 cm und "
-                                            "höchstens 20 cm sein."))};
+            .message = Fill(T(texts, FSR_TR_NOOP("Log",
+                                                 "Der Durchmesser muss größer als 0 cm und "
+                                                 "höchstens %1 cm sein.")),
+                            {FormatGeneral(largest, 6)})};
   }
   return {.accepted = true, .centimetres = *value, .message = {}};
 }
 
 std::optional<int> MeasuredDiameterUnits(const World& world) {
   const SimState& state = world.state;
+  const Apparatus& apparatus = world.apparatus;
   if (state.B == 0) return std::nullopt;
   // The time of one revolution, T = 2 pi m / (e |B|), in samples of the path.
-  const double omega = kProgramSpecificCharge * std::fabs(static_cast<double>(state.B));
-  const double steps = 2 * std::numbers::pi / omega / static_cast<double>(kTimeStep);
-  const int samples = static_cast<int>(std::ceil(steps / kStepsPerSample));
+  const double omega = SpecificCharge(apparatus) * std::fabs(static_cast<double>(state.B));
+  const double steps = 2 * std::numbers::pi / omega / static_cast<double>(apparatus.time_step);
+  const int samples = static_cast<int>(std::ceil(steps / apparatus.steps_per_sample));
   if (state.SampleCount < samples) return std::nullopt;
   // The gun fires across the x axis, so the circle's extent along x, from the
   // gun exit on, is its diameter (for a helix too: it is the circle seen
@@ -191,7 +195,8 @@ std::string Signed(double percent, std::string_view separator) {
 }  // namespace
 
 std::vector<std::string> EvaluationLines(const Evaluation& e, const Evaluation& program,
-                                         std::string_view sep, const Catalogue& texts) {
+                                         const Apparatus& apparatus, std::string_view sep,
+                                         const Catalogue& texts) {
   std::vector<std::string> lines;
   if (e.rows == 0) {
     lines.push_back(T(texts, FSR_TR_NOOP("Log",
@@ -224,16 +229,19 @@ std::vector<std::string> EvaluationLines(const Evaluation& e, const Evaluation& 
     return e.spread ? Fill(T(texts, FSR_TR_NOOP("Log", ", Abweichung der Steigung: %1")), {percent})
                     : Fill(T(texts, FSR_TR_NOOP("Log", ", Abweichung: %1")), {percent});
   };
-  const std::string s(sep);
+  const double own = SpecificCharge(apparatus);
+  const std::string quotient =
+      FormatScientific(static_cast<double>(apparatus.charge), 6, sep) + " C / " +
+      FormatScientific(static_cast<double>(apparatus.mass), 6, sep) + " kg";
+  lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Wert des Programms: %1 = %2·10¹¹ C/kg")),
+                       {quotient, Eleven(own, 5, sep)}) +
+                  deviation(own));
   lines.push_back(
-      Fill(T(texts, FSR_TR_NOOP("Log", "Wert des Programms: %1 = %2·10¹¹ C/kg")),
-           {"1" + s + "6·10⁻¹⁹ C / 9" + s + "1·10⁻³¹ kg", Eleven(kProgramSpecificCharge, 5, sep)}) +
-      deviation(kProgramSpecificCharge));
-  lines.push_back("CODATA 2022: e/m = 1" + s + "75882000838·10¹¹ C/kg" +
-                  deviation(kCodataSpecificCharge));
+      "CODATA 2022: e/m = " + Eleven(kCodataSpecificCharge, kCodataSignificantDigits - 1, sep) +
+      "·10¹¹ C/kg" + deviation(kCodataSpecificCharge));
   // The circles grow from turn to turn, so diameters read off them give an
   // e/m below the program's own; the sentence explains only such a result.
-  const auto low = [](const Evaluation& x) { return x.slope && *x.slope < kProgramSpecificCharge; };
+  const auto low = [own](const Evaluation& x) { return x.slope && *x.slope < own; };
   if (low(e) || low(program)) lines.push_back(texts.Translate("Log", WideCircleExplanation()));
   return lines;
 }
@@ -340,7 +348,7 @@ void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders
 
 bool MeasurementLog::SetDiameter(std::size_t row, std::string_view text, const Catalogue& texts) {
   Measurement& m = rows_.at(row);
-  const DiameterInput input = ParseDiameter(text, texts);
+  const DiameterInput input = ParseDiameter(text, apparatus_, texts);
   if (!input.accepted) {
     m.message = input.message;
     return false;
@@ -355,7 +363,7 @@ bool MeasurementLog::SetDiameter(std::size_t row, std::string_view text, const C
 
 void MeasurementLog::SetMeasuredDiameter(std::size_t row, int units) {
   Measurement& m = rows_.at(row);
-  const double centimetres = units / static_cast<double>(kSceneUnitsPerMetre / 100);
+  const double centimetres = units / static_cast<double>(UnitsPerCentimetre(apparatus_));
   if (m.program_diameter_cm == centimetres) return;
   m.program_diameter_cm = centimetres;
   changed_ = true;
@@ -400,10 +408,11 @@ bool MeasurementLog::AddKept(std::string_view kept) {
       if (!v || *v != std::floor(*v) || *v < range.min || *v > range.max) return std::nullopt;
       return static_cast<int>(*v);
     };
-    const auto diameter = [](std::string_view text, bool* ok) -> std::optional<double> {
+    const double largest = BulbDiameterCm(apparatus_);
+    const auto diameter = [largest](std::string_view text, bool* ok) -> std::optional<double> {
       if (text == "-") return std::nullopt;
       const std::optional<double> v = ParseGeneral(text);
-      *ok = *ok && v && *v > 0 && *v <= kLargestDiameterCm;
+      *ok = *ok && v && *v > 0 && *v <= largest;
       return v;
     };
     Measurement row;

@@ -13,13 +13,10 @@
 
 namespace fsr::app {
 
-// The specific charge of the electron, C/kg: as the simulation computes with
-// it (1.6e-19 C / 9.1e-31 kg) and as measured (CODATA 2022).
-inline constexpr double kProgramSpecificCharge = 1.6e-19 / 9.1e-31;
+// The specific charge of the electron as measured (CODATA 2022), C/kg; the
+// program's own is that of its apparatus, SpecificCharge(apparatus).
 inline constexpr double kCodataSpecificCharge = 1.75882000838e11;
-
-// Largest diameter a student can read off: the bulb's inside is 20 cm across.
-inline constexpr double kLargestDiameterCm = 20;
+inline constexpr int kCodataSignificantDigits = 12;
 
 // The most characters a diameter's field takes ("12,345" needs six): a
 // pasted text neither reaches the log nor widens its window.
@@ -54,19 +51,20 @@ struct Measurement {
 };
 
 // A typed diameter in centimetres: decimal comma or point, spaces around it
-// allowed, 0 < d <= 20. Empty text clears the diameter. Anything else comes
-// back refused, with a message in the catalogue's language that says what
-// is expected.
+// allowed, 0 < d <= the bulb's inside diameter (20 cm). Empty text clears the
+// diameter. Anything else comes back refused, with a message in the
+// catalogue's language that says what is expected.
 struct DiameterInput {
   bool accepted = false;
   std::optional<double> centimetres;  // none: cleared
   std::string message;                // when refused
 };
-DiameterInput ParseDiameter(std::string_view text, const Catalogue& texts = German());
+DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
+                            const Catalogue& texts = German());
 
 // The diameter of the beam's circle in its plane (the x-y plane, across the
 // field), measured on the samples of the first revolution in scene units:
-// from the gun exit to the far side, in steps of 1/20 cm. None where there is
+// from the gun exit to the far side, in scene units (1/20 cm). None where there is
 // no field or the beam leaves the bulb before it has gone once round.
 std::optional<int> MeasuredDiameterUnits(const World& world);
 
@@ -105,6 +103,7 @@ std::string_view WideCircleExplanation();
 // with the slope's deviation from each; and, where a slope comes out below
 // the program's value, why the simulated circles come out wide.
 std::vector<std::string> EvaluationLines(const Evaluation& typed, const Evaluation& program,
+                                         const Apparatus& apparatus,
                                          std::string_view decimal_separator,
                                          const Catalogue& texts = German());
 
@@ -174,6 +173,11 @@ std::string TableTabSeparated(std::span<const Measurement> rows, std::string_vie
 // changed.
 class MeasurementLog {
  public:
+  // A log of measurements on `apparatus`: its bulb bounds the diameters, its
+  // scale turns the program's measurements into centimetres.
+  explicit MeasurementLog(const Apparatus& apparatus = DesignedApparatus())
+      : apparatus_(apparatus) {}
+
   const std::vector<Measurement>& rows() const { return rows_; }
 
   // A new row with the apparatus of `state` at the sliders' positions.
@@ -200,6 +204,7 @@ class MeasurementLog {
   bool AddKept(std::string_view kept);
 
  private:
+  Apparatus apparatus_;
   std::vector<Measurement> rows_;
   bool changed_ = false;
 };

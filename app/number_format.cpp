@@ -83,6 +83,30 @@ std::string FormatGeneral(double value, int significant) {
   return Printed(value, 'g', std::clamp(significant, 1, 17));
 }
 
+std::string FormatScientific(double value, int significant, std::string_view separator) {
+  if (value == 0 || !std::isfinite(value)) return FormatFloat(value, separator);
+  // %e rounds the mantissa correctly and carries into the exponent (9.99e2
+  // to one digit is 1e3), so both parts are read from its text.
+  const std::string printed = Printed(value, 'e', std::clamp(significant, 1, 17) - 1);
+  const std::size_t e = printed.find('e');
+  std::string mantissa = printed.substr(0, e);
+  if (mantissa.find('.') != std::string::npos) {
+    while (mantissa.back() == '0')
+      mantissa.pop_back();
+    if (mantissa.back() == '.') mantissa.pop_back();
+  }
+  const std::size_t point = mantissa.find('.');
+  if (point != std::string::npos) mantissa.replace(point, 1, separator);
+  const int exponent = std::stoi(printed.substr(e + 1));
+  if (exponent == 0) return mantissa;
+  static constexpr std::string_view kSuperscript[] = {"⁰", "¹", "²", "³", "⁴",
+                                                      "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::string power = exponent < 0 ? "⁻" : "";
+  for (const char digit : std::to_string(std::abs(exponent)))
+    power += kSuperscript[digit - '0'];
+  return mantissa + "·10" + power;
+}
+
 std::string FormatInt(int value) {
   char text[16];
   const std::to_chars_result r = std::to_chars(text, text + sizeof text, value);

@@ -27,6 +27,12 @@ std::string FormatFixed(double value, int decimals, std::string_view decimal_sep
 // for machine-readable text (JSON, SVG).
 std::string FormatGeneral(double value, int significant);
 
+// A value in scientific notation as a text shows it: the mantissa with at most
+// `significant` significant digits (1 to 17), trailing zeros dropped, the
+// given separator, and the power of ten with superscript digits:
+// 1.6e-19 as "1,6·10⁻¹⁹", 2e3 as "2·10³", 0 as "0".
+std::string FormatScientific(double value, int significant, std::string_view decimal_separator);
+
 // An integer as plain decimal digits with a leading minus sign.
 std::string FormatInt(int value);
 

@@ -11,12 +11,13 @@ namespace fsr::bench {
 // extended operations per step, with nothing else: no sampling, no stop
 // tests, no step counter checks.
 inline void BareRecurrence(benchmark::State& bench) {
+  const Apparatus a = DesignedApparatus();
   SimState state;
-  RefreshApparatus(state, app::DesignedSettings().apparatus);
+  RefreshApparatus(state, a, app::DesignedSettings().apparatus);
   for (auto _ : bench) {
-    Electron e = ElectronAtGunExit(state);
-    for (int step = 0; step < kStepLimit; ++step)
-      StepElectron(e, state.B);
+    Electron e = ElectronAtGunExit(a, state);
+    for (int step = 0; step < a.step_limit; ++step)
+      StepElectron(e, state.B, a);
     benchmark::DoNotOptimize(e);
   }
 }

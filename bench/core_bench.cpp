@@ -20,7 +20,7 @@ const ApparatusSliders kStartUp = app::DesignedSettings().apparatus;
 void BM_ComputeTrajectory(benchmark::State& bench) {
   auto world = std::make_unique<World>();
   for (auto _ : bench) {
-    ComputeTrajectory(world->state, world->Beam, kStartUp);
+    ComputeTrajectory(world->apparatus, world->state, world->Beam, kStartUp);
     benchmark::DoNotOptimize(world->Beam[world->state.SampleCount]);
   }
 }

@@ -285,10 +285,6 @@
         <translation>“%1” is not a number. Please enter the diameter in cm, e.g. 8.5.</translation>
     </message>
     <message>
-        <source>Der Durchmesser muss größer als 0 cm und höchstens 20 cm sein.</source>
-        <translation>The diameter must be more than 0 cm and at most 20 cm.</translation>
-    </message>
-    <message>
         <source>Die simulierten Kreise fallen etwas zu weit aus: Jeder Zeitschritt der Simulation multipliziert die Geschwindigkeit des Elektrons mit √(1 + (ω·Δt)²), sodass die Bahn von Umlauf zu Umlauf ein wenig wächst.</source>
         <translation>The simulated circles come out slightly wide: each time step of the simulation multiplies the electron&apos;s speed by √(1 + (ω·Δt)²), so the path grows a little from turn to turn.</translation>
     </message>
@@ -475,6 +471,10 @@
     <message>
         <source>Das System meldet den Fehler Nummer %1.</source>
         <translation>The system reports error number %1.</translation>
+    </message>
+    <message>
+        <source>Der Durchmesser muss größer als 0 cm und höchstens %1 cm sein.</source>
+        <translation>The diameter must be more than 0 cm and at most %1 cm.</translation>
     </message>
 </context>
 <context>

@@ -45,8 +45,9 @@ void SetPen(Surface& s, Rgb color, int width, PenStyle style) {
 }
 
 // The glass bulb is the same flat disc in every view: five concentric
-// circles around the centre, the outermost a thin grey edge.
-void DrawBackgroundAndBulb(Surface& s) {
+// circles around the centre, the outermost a thin grey edge on the bulb's
+// radius (200 pixels for the designed bulb of 10 cm).
+void DrawBackgroundAndBulb(Surface& s, const Apparatus& apparatus) {
   // The pen colour is left as the previous frame ended: the outline of the
   // background shows it.
   s.SetBrushColor(kBackground);
@@ -55,26 +56,30 @@ void DrawBackgroundAndBulb(Surface& s) {
   s.Rectangle(0, 0, kFrameSize, kFrameSize);
 
   struct Circle {
-    int from, to;  // bounding box corners, on both axes
+    int inset;  // pixels inside the bulb's edge
     Rgb pen;
     int width;
     enum { kKeep, kFill, kClear } brush;
   };
   // clang-format off
   const Circle circles[] = {
-      {102, 498, kRim1,     2, Circle::kKeep},   // brush still the background
-      {106, 494, kBulbFill, 3, Circle::kFill},
-      {104, 496, kRim2,     3, Circle::kClear},
-      {101, 499, kRim3,     2, Circle::kClear},
-      {100, 500, kGrey,     1, Circle::kClear},
+      {2, kRim1,     2, Circle::kKeep},   // brush still the background
+      {6, kBulbFill, 3, Circle::kFill},
+      {4, kRim2,     3, Circle::kClear},
+      {1, kRim3,     2, Circle::kClear},
+      {0, kGrey,     1, Circle::kClear},
   };
   // clang-format on
+  const int centre = kFrameSize / 2;
+  const int radius = SceneUnits(apparatus, apparatus.bulb_radius);
   for (const Circle& c : circles) {
     s.SetPenColor(c.pen);
     s.SetPenWidth(c.width);
     if (c.brush == Circle::kFill) s.SetBrushColor(kBulbFill);
     if (c.brush == Circle::kClear) s.SetBrushStyle(BrushStyle::kClear);
-    s.Ellipse(c.from, c.from, c.to, c.to);
+    const int from = centre - radius + c.inset;
+    const int to = centre + radius - c.inset;
+    s.Ellipse(from, from, to, to);
   }
 }
 
@@ -184,7 +189,7 @@ void DrawScene(World& world, Surface& Offscreen, const ViewControls& controls,
   RotateScene(world, state.RotX, state.RotY, controls.coils);
 
   Painter painter(Offscreen, state.Zoom);
-  DrawBackgroundAndBulb(Offscreen);
+  DrawBackgroundAndBulb(Offscreen, world.apparatus);
   if (state.CubeVisible) DrawCube(world, Offscreen, painter);
   if (state.B != 0) DrawArrow(world, Offscreen, painter);
   if (state.AxesVisible) DrawAxes(world, Offscreen, painter, controls);

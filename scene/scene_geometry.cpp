@@ -8,15 +8,14 @@ namespace fsr {
 
 namespace {
 
-// Coil helices: radius 290 scene units (14.5 cm), four turns of 500 points.
-// The phase is a double that grows by 4 pi / 1000 after every point and runs on
-// from the first coil into the second without a reset.
+// Coil helices: four turns of 500 points, of the apparatus's drawn radius
+// (designed: 290 scene units, 14.5 cm) and distance (160). The phase is a
+// double that grows by 4 pi / 1000 after every point and runs on from the
+// first coil into the second without a reset.
 constexpr Real kCoilPhaseStep = FSR_REAL(0.012566370614359172954);
-constexpr Real kCoilRadius = FSR_REAL(290.0);
-constexpr Real kCoilPitch = FSR_REAL(5e-5);      // fraction of 160 per point
-constexpr Real kCoilDistance = FSR_REAL(160.0);  // scene units from the centre
+constexpr Real kCoilPitch = FSR_REAL(5e-5);  // fraction of the distance per point
 
-void BuildAxes(AxesTable& Axes, std::int32_t G) {
+void BuildAxes(AxesTable& Axes, std::int32_t G, std::int32_t cm) {
   // clang-format off
   const TPoint3 lines[26] = {
       {-20 - G,    0,    0}, {360 - G,    0,    0},   // x axis
@@ -37,10 +36,11 @@ void BuildAxes(AxesTable& Axes, std::int32_t G) {
   for (int i = 1; i <= 26; ++i)
     Axes[i] = lines[i - 1];
 
-  // Centimetre ticks, 20 scene units apart. The x ticks are placed without
-  // the gun offset; entry 69 lies between the two runs and stays untouched.
+  // Centimetre ticks, cm scene units apart (20 in the designed picture). The x
+  // ticks are placed without the gun offset; entry 69 lies between the two
+  // runs and stays untouched.
   for (int t = 1; t <= 21; ++t) {
-    const std::int32_t at = 20 * t - 200;
+    const std::int32_t at = cm * (t - 10);
     Axes[25 + 2 * t] = {at, 5, 0};
     Axes[26 + 2 * t] = {at, -5, 0};
     Axes[68 + 2 * t] = {-G, -5, at};
@@ -49,20 +49,20 @@ void BuildAxes(AxesTable& Axes, std::int32_t G) {
 }
 
 // x and y of one helix point from the running phase (radians, a double).
-TPoint3 CoilPoint(double phase, Real z_scale) {
+TPoint3 CoilPoint(const Apparatus& a, double phase, Real z_scale) {
   const Real phi = phase;
-  return {Round(Cos(phi) * kCoilRadius), Round(Sin(phi) * kCoilRadius),
-          Round(z_scale * kCoilDistance)};
+  return {Round(Cos(phi) * a.drawn_coil_radius), Round(Sin(phi) * a.drawn_coil_radius),
+          Round(z_scale * a.drawn_coil_distance)};
 }
 
-void BuildCoils(CoilTable& Coil1, CoilTable& Coil2) {
+void BuildCoils(const Apparatus& a, CoilTable& Coil1, CoilTable& Coil2) {
   double phase = 0.0;
   for (int i = 1; i <= kCoilPoints; ++i) {
-    Coil1[i] = CoilPoint(phase, FSR_REAL(1.0) - i * kCoilPitch);  // z from 160 down to 144
+    Coil1[i] = CoilPoint(a, phase, FSR_REAL(1.0) - i * kCoilPitch);  // z from 160 down to 144
     phase = static_cast<double>(phase + kCoilPhaseStep);
   }
   for (int i = 1; i <= kCoilPoints; ++i) {
-    Coil2[i] = CoilPoint(phase, i * kCoilPitch - FSR_REAL(1.0));  // z from -160 up to -144
+    Coil2[i] = CoilPoint(a, phase, i * kCoilPitch - FSR_REAL(1.0));  // z from -160 up to -144
     phase = static_cast<double>(phase + kCoilPhaseStep);
   }
 }
@@ -110,8 +110,8 @@ std::int32_t ArrowHalfLength(int current_milliamps) {
 }
 
 void BuildStaticScene(World& world) {
-  BuildAxes(world.Axes, world.state.GunOffset);
-  BuildCoils(world.Coil1, world.Coil2);
+  BuildAxes(world.Axes, world.state.GunOffset, UnitsPerCentimetre(world.apparatus));
+  BuildCoils(world.apparatus, world.Coil1, world.Coil2);
 }
 
 void BuildDynamicScene(World& world, int current_milliamps) {

@@ -17,16 +17,18 @@ using CubeTable = Table<TPoint3, 8>;
 using SegmentTable = Table<TPoint3, 2>;
 using ArrowTable = Table<TPoint3, 7>;
 
-// The whole model of one running simulation: the simulation state, every point
+// The whole model of one running simulation: the apparatus, the simulation
+// state, every point
 // table of the wire model and the rotated twin of each table. Its owner keeps
 // it for the whole run and hands it by reference to the functions that read or
 // write it; nothing in here is allocated after construction. All tables start
 // as zeros.
 struct World {
+  Apparatus apparatus = DesignedApparatus();
   SimState state;
 
   BeamTable Beam;       // electron path, entries 1..state.SampleCount valid
-  CoilTable Coil1;      // far coil at the start-up view, z from 160 down to 144
+  CoilTable Coil1;      // far coil at the start-up view, z from 160 down to 144 (designed)
   CoilTable Coil2;      // near coil, z from -160 up to -144
   AxesTable Axes;       // axis lines, arrow heads, letters, centimetre ticks
   CubeTable Cube;       // corners of the dotted reference cube

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "sim/apparatus.h"
 #include "sim/real.h"
 
 namespace fsr {
@@ -9,11 +10,6 @@ namespace fsr {
 // pi to the precision of Real (in extended precision the value the FPU's own
 // constant rounds to).
 inline constexpr Real kPi = FSR_REAL(3.141592653589793238462643383279502884);
-
-// Constants of the apparatus, held as the values of their literals in Real.
-inline constexpr Real kMagneticConstant = FSR_REAL(1.25663706e-6);  // mu0, V s / (A m)
-inline constexpr int kTurnsPerCoil = 154;                           // n
-inline constexpr Real kCoilRadiusMetres = FSR_REAL(0.2);            // R
 
 // Positions of the three apparatus sliders, in the sliders' own integer units.
 // Their ranges and start positions belong to the window's design.
@@ -33,7 +29,8 @@ struct SimState {
   Real I = FSR_REAL(0.0);        // coil current, amperes
   Real Theta = FSR_REAL(0.0);    // gun angle against the vertical, radians
   Real B = FSR_REAL(0.0);        // flux density of the coil pair, tesla (along +z for I > 0)
-  std::int32_t GunOffset = 160;  // gun exit and axis origin at x = -GunOffset, scene units
+  std::int32_t GunOffset = GunOffsetUnits(DesignedApparatus());  // gun exit and axis origin at
+                                                                 // x = -GunOffset, scene units
   std::uint8_t Zoom = 1;         // factor on every coordinate before projection
   std::uint8_t BeamWidth = 2;    // pen width of the beam, pixels, 1 .. 5
   bool CubeVisible = true;
@@ -43,19 +40,20 @@ struct SimState {
   std::int32_t SampleCount = 0;  // valid entries of the beam table
 };
 
-// Flux density in tesla in the middle of a Helmholtz pair carrying
-// current_amperes: B = mu0 * (8 / sqrt(125)) * n * I / R, evaluated left to
-// right in extended precision. Exactly 0 for a current of 0.
-Real FluxDensity(Real current_amperes);
+// Flux density in tesla in the middle of the apparatus's Helmholtz pair
+// carrying current_amperes: B = mu0 * (8 / sqrt(125)) * n * I / R, evaluated
+// left to right in extended precision. Exactly 0 for a current of 0.
+Real FluxDensity(const Apparatus& apparatus, Real current_amperes);
 
 // The single-field updates behind the three apparatus sliders.
 void SetVoltage(SimState& state, int voltage_volts);
-void SetCurrent(SimState& state, int current_milliamps);  // sets I, then B
+void SetCurrent(SimState& state, const Apparatus& apparatus,
+                int current_milliamps);  // sets I, then B
 void SetGunAngle(SimState& state, int angle_tenth_degrees);
 
 // Apparatus refresh: U, I, B and Theta from the three slider positions, in
 // that order.
-void RefreshApparatus(SimState& state, const ApparatusSliders& sliders);
+void RefreshApparatus(SimState& state, const Apparatus& apparatus, const ApparatusSliders& sliders);
 
 // The gun angle as shown to the user, degrees: (Theta * 180) / pi.
 Real GunAngleDegrees(const SimState& state);

@@ -1,6 +1,8 @@
 #include "sim/trajectory.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "sim/real.h"
@@ -9,22 +11,21 @@ namespace fsr {
 
 namespace {
 
-TPoint3 ToSceneUnits(const Electron& e) {
-  return {Round(e.x * kSceneUnitsPerMetre), Round(e.y * kSceneUnitsPerMetre),
-          Round(e.z * kSceneUnitsPerMetre)};
+TPoint3 ToSceneUnits(const Electron& e, int units_per_metre) {
+  return {Round(e.x * units_per_metre), Round(e.y * units_per_metre), Round(e.z * units_per_metre)};
 }
 
 // Whether the electron could come within reach of the bulb limit during the
-// next 60 steps. It moves at most 60 |v| dt in that time, and |v| grows by
+// next sample's 60 steps. It moves at most 60 |v| dt in that time, and |v| grows by
 // less than a part in ten thousand over 60 steps even at 5 A; the margins
 // are far larger than any rounding. While it cannot, the stop test of those
 // steps would certainly say "go on" and is skipped: the run spends its time
 // on the chain of each step, not on a test whose answer is known.
-bool MayReachLimitWithinSample(const Electron& e) {
+bool MayReachLimitWithinSample(const Apparatus& a, const Electron& e) {
   const Real distance = std::sqrt((e.x * e.x + e.y * e.y) + e.z * e.z);
   const Real speed = std::sqrt((e.vx * e.vx + e.vy * e.vy) + e.vz * e.vz);
-  const Real reach = kStepsPerSample * speed * kTimeStep * FSR_REAL(1.001) + FSR_REAL(1e-9);
-  return !(distance + reach < kBulbLimit);
+  const Real reach = a.steps_per_sample * speed * a.time_step * FSR_REAL(1.001) + FSR_REAL(1e-9);
+  return !(distance + reach < a.path_limit);
 }
 
 }  // namespace
@@ -46,33 +47,46 @@ Real SquaredDistanceLimit(Real limit_metres) {
   return bound;
 }
 
-Electron ElectronAtGunExit(const SimState& state) {
-  const Real v_start = std::sqrt(state.U * kTwoEOverM);  // m/s
+Electron ElectronAtGunExit(const Apparatus& apparatus, const SimState& state) {
+  const Real v_start = std::sqrt(state.U * apparatus.two_charge_over_mass);  // m/s
   Electron e;
-  e.x = kStartX;
+  e.x = apparatus.gun_exit_x;
   e.vy = -v_start * Cos(state.Theta);
   e.vz = -v_start * Sin(state.Theta);
   return e;
 }
 
-void ComputeTrajectory(SimState& state, BeamTable& Beam, const ApparatusSliders& sliders) {
+void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& Beam,
+                       const ApparatusSliders& sliders) {
+  // A copy on the stack: the loop reads its values from registers and local
+  // memory, never through a reference the compiler must assume may change.
+  const Apparatus a = apparatus;
   state.SampleCount = 0;
-  RefreshApparatus(state, sliders);
+  RefreshApparatus(state, a, sliders);
   const Real B = state.B;
-  const Real squared_limit = SquaredDistanceLimit(kBulbLimit);
+  const Real squared_limit = SquaredDistanceLimit(a.path_limit);
+  const std::int32_t per_sample = a.steps_per_sample;
+  // The beam table holds what the designed stepping keeps; a finer stepping
+  // stops where the table ends.
+  const std::int32_t step_limit =
+      std::min<std::int64_t>(a.step_limit, std::int64_t{per_sample} * kBeamCapacity);
 
-  Electron e = ElectronAtGunExit(state);
+  Electron e = ElectronAtGunExit(a, state);
   std::int32_t samples = 0;
   bool near_limit = true;
+  // Steps taken since the last sample, counted rather than found by a
+  // division, which would cost more than the step itself.
+  std::int32_t in_sample = 0;
   for (std::int32_t step = 1;; ++step) {
-    if (step % kStepsPerSample == 1) near_limit = MayReachLimitWithinSample(e);
-    StepElectron(e, B);
-    if (step % kStepsPerSample == 0) {
+    if (in_sample == 0) near_limit = MayReachLimitWithinSample(a, e);
+    StepElectron(e, B, a);
+    if (++in_sample == per_sample) {
+      in_sample = 0;
       ++samples;
-      Beam[samples] = ToSceneUnits(e);
+      Beam[samples] = ToSceneUnits(e, a.scene_units_per_metre);
     }
-    if (step >= kStepLimit) break;
-    // sqrt((x^2 + y^2) + z^2) < 0.099, decided on the squares.
+    if (step >= step_limit) break;
+    // sqrt((x^2 + y^2) + z^2) < path_limit, decided on the squares.
     if (near_limit && !((e.x * e.x + e.y * e.y) + e.z * e.z < squared_limit)) break;
   }
   state.SampleCount = samples;

@@ -65,6 +65,25 @@ TEST(FormatFixed, RoundsToTheDecimalsWithoutANegativeZero) {
     EXPECT_EQ(FormatFixed(c.value, c.decimals, ","), c.text) << c.value;
 }
 
+TEST(FormatScientific, MantissaWithoutTrailingZerosAndASuperscriptPower) {
+  const struct {
+    double value;
+    int significant;
+    const char* text;
+  } cases[] = {
+      {1.6e-19, 6, "1,6·10⁻¹⁹"},
+      {9.1e-31, 6, "9,1·10⁻³¹"},
+      {1.75882000838e11, 12, "1,75882000838·10¹¹"},
+      {2e3, 6, "2·10³"},
+      {9.96e2, 2, "1·10³"},  // the rounding carries into the power
+      {-4.5e-7, 3, "-4,5·10⁻⁷"},
+      {1.5, 6, "1,5"},
+      {0, 6, "0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatScientific(c.value, c.significant, ","), c.text);
+}
+
 TEST(FormatGeneral, AsCsPercentG) {
   EXPECT_EQ(FormatGeneral(0.5, 6), "0.5");
   EXPECT_EQ(FormatGeneral(1.0 / 3, 9), "0.333333333");

@@ -65,8 +65,8 @@ TEST(Catalogue, ATableGivesItsTranslationOrTheSource) {
 // The model and the log speak the catalogue's language.
 TEST(Catalogue, TheLogSpeaksTheModelsLanguage) {
   TableCatalogue english(Language::English);
-  english.Add("Log", "Der Durchmesser muss größer als 0 cm und höchstens 20 cm sein.",
-              "The diameter must be more than 0 cm and at most 20 cm.");
+  english.Add("Log", "Der Durchmesser muss größer als 0 cm und höchstens %1 cm sein.",
+              "The diameter must be more than 0 cm and at most %1 cm.");
   english.Add("Log", "Aus einer Messung: e/m = %1·10¹¹ C/kg",
               "From one reading: e/m = %1·10¹¹ C/kg");
   english.Add("Log", "Hinweis", "Note");
@@ -77,7 +77,8 @@ TEST(Catalogue, TheLogSpeaksTheModelsLanguage) {
   EXPECT_EQ(model.log().rows()[0].message,
             "The diameter must be more than 0 cm and at most 20 cm.");
   model.SetDiameter(0, "14");
-  const auto lines = EvaluationLines(Evaluate(model.log().rows()), Evaluation{}, ".", english);
+  const auto lines = EvaluationLines(Evaluate(model.log().rows()), Evaluation{},
+                                     DesignedApparatus(), ".", english);
   EXPECT_EQ(lines[0], "From one reading: e/m = 1.759·10¹¹ C/kg");
   EXPECT_EQ(ColumnTitles(english).back(), "Note");
 }

@@ -54,11 +54,11 @@ TEST_F(GermanNumberLocale, FieldsShowOneSeparator) {
 
 TEST_F(GermanNumberLocale, ATypedDiameterIsReadWholeAndWrittenBackTheSame) {
   for (const char* typed : {"8,5", "8.5", " 8,50 "}) {
-    const DiameterInput input = ParseDiameter(typed);
+    const DiameterInput input = ParseDiameter(typed, DesignedApparatus());
     ASSERT_TRUE(input.accepted) << typed;
     EXPECT_EQ(input.centimetres, 8.5) << typed;
   }
-  EXPECT_FALSE(ParseDiameter("8,5,1").accepted);
+  EXPECT_FALSE(ParseDiameter("8,5,1", DesignedApparatus()).accepted);
 
   Form1Model model(",");
   model.WindowActivated();

@@ -14,6 +14,9 @@
 namespace fsr::app {
 namespace {
 
+// e/m of the designed apparatus, the value the log compares with.
+const double kOwn = SpecificCharge(DesignedApparatus());
+
 // A row as a student would write it down.
 Measurement Row(int volts, int milliamps, double tesla, std::optional<double> cm,
                 int angle_tenths = 0) {
@@ -31,17 +34,17 @@ TEST(Evaluation, APerfectSeriesGivesTheProgramsOwnValue) {
   std::vector<Measurement> rows;
   for (const auto& [volts, tesla] :
        {std::pair{150, 6e-4}, {200, 7e-4}, {250, 7.6e-4}, {300, 9e-4}, {350, 1.1e-3}}) {
-    const double r = std::sqrt(2.0 * volts / (kProgramSpecificCharge * tesla * tesla));
+    const double r = std::sqrt(2.0 * volts / (kOwn * tesla * tesla));
     rows.push_back(Row(volts, 1000, tesla, r * 200));
   }
   const Evaluation e = Evaluate(rows);
   EXPECT_EQ(e.rows, 5);
-  EXPECT_NEAR(*e.mean / kProgramSpecificCharge, 1, 1e-12);
-  EXPECT_NEAR(*e.slope / kProgramSpecificCharge, 1, 1e-12);
-  EXPECT_LT(*e.spread / kProgramSpecificCharge, 1e-12);
-  EXPECT_LT(*e.slope_error / kProgramSpecificCharge, 1e-12);
-  EXPECT_NEAR(kProgramSpecificCharge, 1.758241758e11, 1e2);
-  EXPECT_NEAR(DeviationPercent(kProgramSpecificCharge, kCodataSpecificCharge), -0.0329, 1e-4);
+  EXPECT_NEAR(*e.mean / kOwn, 1, 1e-12);
+  EXPECT_NEAR(*e.slope / kOwn, 1, 1e-12);
+  EXPECT_LT(*e.spread / kOwn, 1e-12);
+  EXPECT_LT(*e.slope_error / kOwn, 1e-12);
+  EXPECT_NEAR(kOwn, 1.758241758e11, 1e2);
+  EXPECT_NEAR(DeviationPercent(kOwn, kCodataSpecificCharge), -0.0329, 1e-4);
 }
 
 // Three rows on a 20 cm circle (r^2 = 0.01 m^2) at 1, 2 and 3 mT, so that
@@ -83,12 +86,13 @@ TEST(Evaluation, OnlyCirclesWithADiameterCount) {
 }
 
 TEST(Evaluation, LinesAndPlotSayWhatTheEvaluationFound) {
-  EXPECT_NE(EvaluationLines(Evaluation{}, Evaluation{}, ",")[0].find("Noch keine Auswertung"),
+  EXPECT_NE(EvaluationLines(Evaluation{}, Evaluation{}, DesignedApparatus(), ",")[0].find(
+                "Noch keine Auswertung"),
             std::string::npos);
   const std::vector<Measurement> rows = {Row(100, 1000, 1e-3, 20), Row(410, 2000, 2e-3, 20),
                                          Row(880, 3000, 3e-3, 20)};
   const Evaluation e = Evaluate(rows);
-  const std::vector<std::string> lines = EvaluationLines(e, Evaluation{}, ",");
+  const std::vector<std::string> lines = EvaluationLines(e, Evaluation{}, DesignedApparatus(), ",");
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0],
             "Mittelwert aus 3 Messungen: e/m = (0,200 ± 0,005)·10¹¹ C/kg (± Standardabweichung)");
@@ -119,7 +123,7 @@ TEST(Evaluation, LinesAndPlotSayWhatTheEvaluationFound) {
 // only beside a result below the program's own value, which it explains.
 TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
   const auto diameter = [](int volts, double tesla, double factor) {
-    return std::sqrt(2.0 * volts / (kProgramSpecificCharge * tesla * tesla)) * 200 * factor;
+    return std::sqrt(2.0 * volts / (kOwn * tesla * tesla)) * 200 * factor;
   };
   const auto has_wide = [](const std::vector<std::string>& lines) {
     return std::any_of(lines.begin(), lines.end(),
@@ -129,8 +133,9 @@ TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
   std::vector<Measurement> rows = {Row(200, 1000, 7e-4, diameter(200, 7e-4, 0.98)),
                                    Row(300, 1000, 9e-4, diameter(300, 9e-4, 0.98))};
   Evaluation typed = Evaluate(rows);
-  ASSERT_GT(*typed.slope, kProgramSpecificCharge);
-  EXPECT_FALSE(has_wide(EvaluationLines(typed, Evaluate(rows, Diameters::Program), ",")));
+  ASSERT_GT(*typed.slope, kOwn);
+  EXPECT_FALSE(has_wide(
+      EvaluationLines(typed, Evaluate(rows, Diameters::Program), DesignedApparatus(), ",")));
 
   // The program measures each circle 0.5 % wide: its own line, and the
   // sentence; the student's evaluation is unchanged.
@@ -138,9 +143,9 @@ TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
   rows[1].program_diameter_cm = diameter(300, 9e-4, 1.005);
   const Evaluation program = Evaluate(rows, Diameters::Program);
   EXPECT_EQ(program.rows, 2);
-  EXPECT_NEAR(*program.slope / kProgramSpecificCharge, 1 / (1.005 * 1.005), 1e-12);
+  EXPECT_NEAR(*program.slope / kOwn, 1 / (1.005 * 1.005), 1e-12);
   EXPECT_EQ(Evaluate(rows).slope, typed.slope);
-  const std::vector<std::string> lines = EvaluationLines(typed, program, ",");
+  const std::vector<std::string> lines = EvaluationLines(typed, program, DesignedApparatus(), ",");
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[2],
             "Mit den Durchmessern des Programms (Zeilen: 2): e/m = 1,741·10¹¹ C/kg "
@@ -151,7 +156,7 @@ TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
   for (Measurement& row : rows)
     row.diameter_cm = *row.program_diameter_cm / 1.005 * 1.01;
   typed = Evaluate(rows);
-  EXPECT_TRUE(has_wide(EvaluationLines(typed, Evaluation{}, ",")));
+  EXPECT_TRUE(has_wide(EvaluationLines(typed, Evaluation{}, DesignedApparatus(), ",")));
 }
 
 struct DiameterCase {
@@ -184,7 +189,7 @@ TEST(ParseDiameter, CommaOrPointWithinTheBulb) {
        "„1234567890abcdefghij1234567890abcdefghij…“ ist keine Zahl"},
   };
   for (const DiameterCase& c : cases) {
-    const DiameterInput input = ParseDiameter(c.text);
+    const DiameterInput input = ParseDiameter(c.text, DesignedApparatus());
     EXPECT_EQ(input.accepted, c.accepted) << c.text;
     EXPECT_EQ(input.centimetres, c.centimetres) << c.text;
     EXPECT_NE(input.message.find(c.message_part), std::string::npos)
@@ -202,9 +207,9 @@ class MeasuredDiameter : public ::testing::Test {
   // 2 m v / (e B) in scene units, v from 2eU/m: the ideal circle.
   double Ideal() const {
     const SimState& s = model.world().state;
-    const double v = std::sqrt(s.U * static_cast<double>(kTwoEOverM));
-    return 2 * v / (kProgramSpecificCharge * std::fabs(static_cast<double>(s.B))) *
-           kSceneUnitsPerMetre;
+    const double v = std::sqrt(s.U * static_cast<double>(DesignedApparatus().two_charge_over_mass));
+    return 2 * v / (kOwn * std::fabs(static_cast<double>(s.B))) *
+           DesignedApparatus().scene_units_per_metre;
   }
   int WidestX() const {  // over every sample of the run
     int widest = -model.world().state.GunOffset;

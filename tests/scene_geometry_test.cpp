@@ -53,7 +53,7 @@ TEST_P(ArrowTest, HeadPointsAlongTheField) {
   if (c.current_milliamps % 200 != 0 && c.current_milliamps % 100 == 0) {
   }
   auto world = test::MakeWorld();
-  SetCurrent(world->state, c.current_milliamps);
+  SetCurrent(world->state, DesignedApparatus(), c.current_milliamps);
   BuildDynamicScene(*world, c.current_milliamps);
   const int p = c.shaft_half;
   const TPoint3 expected[7] = {{-10, -10, -p},  {10, 10, -p},  {10, 10, p},  {20, 20, p},

@@ -29,7 +29,7 @@ class FluxDensityTest : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(FluxDensityTest, FollowsTheHelmholtzFormula) {
   const FieldCase& c = GetParam();
   SimState state;
-  SetCurrent(state, c.current_milliamps);
+  SetCurrent(state, DesignedApparatus(), c.current_milliamps);
   EXPECT_EQ(state.I, c.current_milliamps / FSR_REAL(1000.0));
   EXPECT_NEAR(static_cast<double>(state.B), c.tesla_about, std::abs(c.tesla_about) * 0.002);
   EXPECT_NEAR(static_cast<double>(state.B), TextbookFluxDensity(c.current_milliamps / 1000.0),
@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Currents, FluxDensityTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FluxDensity, IsExactlyZeroWithoutCurrentAndOddInTheCurrent) {
-  EXPECT_EQ(FluxDensity(FSR_REAL(0.0)), FSR_REAL(0.0));
+  EXPECT_EQ(FluxDensity(DesignedApparatus(), FSR_REAL(0.0)), FSR_REAL(0.0));
   for (int mA : {1, 14, 1100, 2345, 5000}) {
     SimState plus, minus;
-    SetCurrent(plus, mA);
-    SetCurrent(minus, -mA);
+    SetCurrent(plus, DesignedApparatus(), mA);
+    SetCurrent(minus, DesignedApparatus(), -mA);
     EXPECT_GT(plus.B, FSR_REAL(0.0)) << mA;
     EXPECT_EQ(minus.B, -plus.B) << mA;
   }
@@ -57,14 +57,14 @@ TEST(FluxDensity, IsExactlyZeroWithoutCurrentAndOddInTheCurrent) {
 
 TEST(ApparatusRefresh, TakesAllThreeSliders) {
   SimState state;
-  RefreshApparatus(state,
+  RefreshApparatus(state, DesignedApparatus(),
                    {.voltage_volts = 250, .current_milliamps = 1100, .angle_tenth_degrees = 0});
   EXPECT_EQ(state.U, 250);
   EXPECT_EQ(state.I, 1100 / FSR_REAL(1000.0));
   EXPECT_EQ(state.Theta, FSR_REAL(0.0));
   EXPECT_NEAR(static_cast<double>(state.B), 0.762e-3, 0.001e-3);
 
-  RefreshApparatus(state,
+  RefreshApparatus(state, DesignedApparatus(),
                    {.voltage_volts = 10, .current_milliamps = -5000, .angle_tenth_degrees = -900});
   EXPECT_EQ(state.U, 10);
   EXPECT_EQ(state.I, -FSR_REAL(5.0));
@@ -77,7 +77,7 @@ TEST(ApparatusRefresh, LeavesEverythingElseAlone) {
   state.BeamWidth = 5;
   state.AxesVisible = true;
   state.SampleCount = 17;
-  RefreshApparatus(state, {});
+  RefreshApparatus(state, DesignedApparatus(), {});
   EXPECT_EQ(state.GunOffset, 160);
   EXPECT_EQ(state.Zoom, 1);
   EXPECT_EQ(state.BeamWidth, 5);

@@ -26,7 +26,7 @@ class TrajectoryTest : public ::testing::TestWithParam<TrajectoryCase> {};
 TEST_P(TrajectoryTest, MatchesTheReferenceRun) {
   const TrajectoryCase& c = GetParam();
   auto world = test::MakeWorld();
-  ComputeTrajectory(world->state, world->Beam, c.sliders);
+  ComputeTrajectory(world->apparatus, world->state, world->Beam, c.sliders);
   ASSERT_EQ(world->state.SampleCount, c.samples);
   EXPECT_EQ(world->Beam[1], c.first);
   EXPECT_EQ(world->Beam[c.samples], c.last);
@@ -56,17 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
 // updated vx (which would keep the circle from widening by 0.3 units).
 TEST(Trajectory, RepeatsTheReferenceRunsSampleForSample) {
   auto world = test::MakeWorld();
-  ComputeTrajectory(world->state, world->Beam, {250, 1100, 0});
+  ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, 1100, 0});
   EXPECT_EQ(test::HashPoints(world->Beam, world->state.SampleCount), 0x65cba8a6ddbaf225ull);
-  ComputeTrajectory(world->state, world->Beam, {250, 1100, 300});
+  ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, 1100, 300});
   EXPECT_EQ(test::HashPoints(world->Beam, world->state.SampleCount), 0x9816a27752a0b9b0ull);
 }
 
 // The stop test compares squared distances; the bound must split the squares
 // exactly where the extended square root crosses the limit.
 TEST(SquaredDistanceLimit, SplitsTheSquaresWhereTheRootReachesTheLimit) {
-  for (Real limit : {kBulbLimit, FSR_REAL(0.08), FSR_REAL(0.5), FSR_REAL(1.0), FSR_REAL(3.0),
-                     FSR_REAL(1234.5678)}) {
+  for (Real limit : {DesignedApparatus().path_limit, FSR_REAL(0.08), FSR_REAL(0.5), FSR_REAL(1.0),
+                     FSR_REAL(3.0), FSR_REAL(1234.5678)}) {
     const Real bound = SquaredDistanceLimit(limit);
     const Real below = std::nextafter(bound, FSR_REAL(0.0));
     EXPECT_GE(std::sqrt(bound), limit) << static_cast<double>(limit);
@@ -80,7 +80,7 @@ TEST(SquaredDistanceLimit, SplitsTheSquaresWhereTheRootReachesTheLimit) {
 TEST(Trajectory, StaysInTheBeamPlaneWithTheGunUpright) {
   auto world = test::MakeWorld();
   for (int mA : {-5000, -1100, 0, 1100, 5000}) {
-    ComputeTrajectory(world->state, world->Beam, {250, mA, 0});
+    ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, mA, 0});
     for (int k = 1; k <= world->state.SampleCount; ++k) {
       ASSERT_EQ(world->Beam[k].z, 0) << mA << " mA, sample " << k;
     }
@@ -90,7 +90,7 @@ TEST(Trajectory, StaysInTheBeamPlaneWithTheGunUpright) {
 TEST(Trajectory, RefreshesTheApparatusValues) {
   auto world = test::MakeWorld();
   world->state.U = 1;
-  ComputeTrajectory(world->state, world->Beam, {321, -2500, 450});
+  ComputeTrajectory(world->apparatus, world->state, world->Beam, {321, -2500, 450});
   EXPECT_EQ(world->state.U, 321);
   EXPECT_EQ(world->state.I, -FSR_REAL(2.5));
   EXPECT_LT(world->state.B, FSR_REAL(0.0));
@@ -99,9 +99,9 @@ TEST(Trajectory, RefreshesTheApparatusValues) {
 
 TEST(Trajectory, LeavesEntriesBeyondTheSampleCountAlone) {
   auto world = test::MakeWorld();
-  ComputeTrajectory(world->state, world->Beam, {250, 1100, 0});
+  ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, 1100, 0});
   const TPoint3 old_last = world->Beam[6666];
-  ComputeTrajectory(world->state, world->Beam, {400, -5000, 0});
+  ComputeTrajectory(world->apparatus, world->state, world->Beam, {400, -5000, 0});
   ASSERT_LT(world->state.SampleCount, 100);
   EXPECT_EQ(world->Beam[6666], old_last);
   EXPECT_EQ(world->Beam[6667], TPoint3{});
@@ -112,7 +112,7 @@ TEST(Trajectory, LeavesEntriesBeyondTheSampleCountAlone) {
 // answer is certain and compares squares; the samples must not change.
 int PlainRun(const ApparatusSliders& sliders, BeamTable& Beam) {
   SimState state;
-  RefreshApparatus(state, sliders);
+  RefreshApparatus(state, DesignedApparatus(), sliders);
   const Real v_start = std::sqrt(state.U * FSR_REAL(351648351648.3516484));
   Real vx = 0, vy = -v_start * Cos(state.Theta), vz = -v_start * Sin(state.Theta);
   Real x = -FSR_REAL(0.08), y = 0, z = 0;
@@ -148,7 +148,7 @@ TEST(Trajectory, StaysInsideTheBulbOverTheSliderSpace) {
     const double limit = 198.0 + step_units + std::sqrt(3.0) / 2;
     for (int mA : {-5000, -2000, -1100, -300, -14, 0, 7, 500, 1100, 3000, 5000}) {
       for (int tenths : {-900, -450, -1, 0, 300, 750, 900}) {
-        ComputeTrajectory(world->state, world->Beam, {volts, mA, tenths});
+        ComputeTrajectory(world->apparatus, world->state, world->Beam, {volts, mA, tenths});
         const int n = world->state.SampleCount;
         SCOPED_TRACE(::testing::Message() << volts << " V, " << mA << " mA, " << tenths);
         ASSERT_GE(n, 33);

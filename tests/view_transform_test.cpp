@@ -117,7 +117,7 @@ TEST(RotateBeam, RotatesTheValidSamplesOnly) {
 TEST(RotateScene, TurnsEveryTableAndTheCoilsOnlyWhenShown) {
   auto world = test::MakeWorld();
   BuildStaticScene(*world);
-  SetCurrent(world->state, 1100);
+  SetCurrent(world->state, DesignedApparatus(), 1100);
   BuildDynamicScene(*world, 1100);
   const TPoint3 marker{1, 2, 3};
   world->Coil1Rot[1] = marker;
@@ -154,7 +154,7 @@ TEST(RotateScene, TurnsEveryTableAndTheCoilsOnlyWhenShown) {
 TEST(StartUpView, RepeatsPointForPoint) {
   auto world = test::MakeWorld();
   BuildStaticScene(*world);
-  ComputeTrajectory(world->state, world->Beam, {250, 1100, 0});
+  ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, 1100, 0});
   BuildDynamicScene(*world, 1100);
   SetViewAngles(world->state, 7, -16);
   RotateBeam(*world, world->state.RotX, world->state.RotY);

@@ -206,7 +206,7 @@ QImage CoilPage(const PageWords& words) {
            Fraction(Upright("8"), Root(Upright("125"), f), f), Upright(" · "),
            Fraction(Row({Symbol("n"), Upright(" · "), Symbol("I")}), Symbol("R"), f)});
   y = FormulaBox(p, page.width(), y, formula, Q(words.field_caption));
-  Paragraphs(p, page.width(), y + 10, Q(app::CoilLegend(words)));
+  Paragraphs(p, page.width(), y + 10, Q(app::CoilLegend(words, DesignedApparatus())));
   p.end();
   return page;
 }

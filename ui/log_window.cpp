@@ -35,7 +35,8 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr int kDiameterColumn = static_cast<int>(app::kDiameterColumn);
+// The log's editable column as Qt counts columns.
+constexpr int kDiameterSection = static_cast<int>(app::kDiameterColumn);
 
 // The diameter's editor takes no more than a diameter needs.
 class DiameterEditor final : public QStyledItemDelegate {
@@ -140,7 +141,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   connect(save_plot_, &QPushButton::clicked, this, &LogWindow::SavePlot);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   connect(table_, &QTableWidget::itemChanged, this, &LogWindow::DiameterEdited);
-  table_->setItemDelegateForColumn(kDiameterColumn, new DiameterEditor(table_));
+  table_->setItemDelegateForColumn(kDiameterSection, new DiameterEditor(table_));
   // The Delete key on the table (not in a cell being edited) deletes the row.
   auto* del = new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetShortcut);
   connect(del, &QShortcut::activated, this, &LogWindow::DeleteSelectedRow);
@@ -194,8 +195,8 @@ void LogWindow::Mirror() {
   const app::Evaluation evaluation = app::Evaluate(rows);
   QStringList lines;
   const app::Evaluation program = app::Evaluate(rows, app::Diameters::Program);
-  for (const std::string& line :
-       app::EvaluationLines(evaluation, program, separator, model_.texts()))
+  for (const std::string& line : app::EvaluationLines(evaluation, program, model_.world().apparatus,
+                                                      separator, model_.texts()))
     lines << Q(line);
   evaluation_->setText(lines.join(QLatin1Char('\n')));
 
@@ -223,7 +224,7 @@ void LogWindow::Mirror() {
 }
 
 void LogWindow::DiameterEdited(QTableWidgetItem* item) {
-  if (mirroring_ || item->column() != kDiameterColumn) return;
+  if (mirroring_ || item->column() != kDiameterSection) return;
   const std::size_t row = static_cast<std::size_t>(item->row());
   const std::string text = item->text().toStdString();
   if (row >= model_.log().rows().size()) return;

@@ -288,13 +288,12 @@ std::string Bridge::LogJson() const {
   const app::LogPlot plot = app::PlotOf(evaluation, texts_);
   return json + "],\"lines\":" +
          JsonStrings(app::EvaluationLines(evaluation, app::Evaluate(rows, app::Diameters::Program),
-                                          decimal_separator_, texts_)) +
+                                          model_->world().apparatus, decimal_separator_, texts_)) +
          ",\"plot\":{\"title\":" +
          JsonString(app::Fill(texts_.Translate("Page", kPlotTitle), {plot.y_title, plot.x_title})) +
-         ",\"xTitle\":" + JsonString(plot.x_title) +
-         ",\"yTitle\":" + JsonString(plot.y_title) + ",\"points\":" + JsonPoints(plot.points) +
-         ",\"line\":" + JsonPoints(plot.line) + ",\"xMax\":" + Number(plot.x_max) +
-         ",\"yMax\":" + Number(plot.y_max) +
+         ",\"xTitle\":" + JsonString(plot.x_title) + ",\"yTitle\":" + JsonString(plot.y_title) +
+         ",\"points\":" + JsonPoints(plot.points) + ",\"line\":" + JsonPoints(plot.line) +
+         ",\"xMax\":" + Number(plot.x_max) + ",\"yMax\":" + Number(plot.y_max) +
          "},\"canMeasure\":" + (model_->CanMeasureDiameter() ? "true" : "false") + "}";
 }
 

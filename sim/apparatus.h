@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sim/real.h"
+
+namespace fsr {
+
+// Magnetic constant mu0 as the program has always used it, V s / (A m).
+inline constexpr Real kMagneticConstant = FSR_REAL(1.25663706e-6);
+
+// Everything the program knows about one tube and its coils: the particle,
+// the coil pair, the gun, the glass bulb, the stepping of the path and the
+// scale of the picture. Every layer reads these values from the one
+// Apparatus its World owns, and every text that names one of them is filled
+// from it, so that another tube is one more value of this struct.
+//
+// The values are those of the literals written in the program's first
+// version, held in Real; tests pin them.
+struct Apparatus {
+  // The particle: an electron. charge is the magnitude, the sign is that of
+  // an electron wherever the force is formed.
+  Real charge = FSR_REAL(1.6e-19);  // coulomb
+  Real mass = FSR_REAL(9.1e-31);    // kg
+  // 2e/m, the factor of the speed after acceleration, v = sqrt(2eU/m). It is
+  // the decimal value of 2 * 1.6e-19 / 9.1e-31 to nineteen digits, which is
+  // not always what Real's own division of the two rounded literals gives;
+  // tests keep it within a unit in the last place of that quotient.
+  Real two_charge_over_mass = FSR_REAL(351648351648.3516484);  // C/kg
+
+  // The Helmholtz pair: two coils of this radius, set one radius apart.
+  int turns_per_coil = 154;          // n
+  Real coil_radius = FSR_REAL(0.2);  // R, metres
+
+  // The gun's exit on the x axis, metres from the bulb's centre. The electron
+  // starts there, across the field.
+  Real gun_exit_x = -FSR_REAL(0.08);
+
+  // The glass bulb: inside radius, and the distance from the centre at which
+  // the path ends (the electron reaches the glass).
+  Real bulb_radius = FSR_REAL(0.1);   // metres
+  Real path_limit = FSR_REAL(0.099);  // metres
+
+  // The path is followed in steps of time_step and every steps_per_sample-th
+  // position is kept, for at most step_limit steps.
+  Real time_step = FSR_REAL(8e-13);  // seconds
+  int steps_per_sample = 60;
+  int step_limit = 400000;
+
+  // The picture: scene units per metre (at zoom 1 a scene unit is a pixel),
+  // and the drawn coils, whose size shows the coils' place rather than their
+  // true radius.
+  int scene_units_per_metre = 2000;
+  Real drawn_coil_radius = FSR_REAL(290.0);    // scene units
+  Real drawn_coil_distance = FSR_REAL(160.0);  // scene units from the centre to a coil's outer turn
+};
+
+// The apparatus the program was designed with.
+constexpr Apparatus DesignedApparatus() {
+  return Apparatus{};
+}
+
+// e/m of the apparatus's particle in double, C/kg: the value that the log
+// compares measurements with.
+inline double SpecificCharge(const Apparatus& a) {
+  return static_cast<double>(a.charge) / static_cast<double>(a.mass);
+}
+
+// The most samples a path can have.
+constexpr int MaxSamples(const Apparatus& a) {
+  return a.step_limit / a.steps_per_sample;
+}
+
+// A length in metres in whole scene units, to the nearest unit.
+constexpr std::int32_t SceneUnits(const Apparatus& a, Real metres) {
+  const Real units = metres * a.scene_units_per_metre;
+  return units < 0 ? -static_cast<std::int32_t>(-units + FSR_REAL(0.5))
+                   : static_cast<std::int32_t>(units + FSR_REAL(0.5));
+}
+
+// Scene units in a centimetre.
+constexpr int UnitsPerCentimetre(const Apparatus& a) {
+  return a.scene_units_per_metre / 100;
+}
+
+// The gun's distance from the centre in scene units (its exit lies at
+// x = -GunOffset).
+constexpr std::int32_t GunOffsetUnits(const Apparatus& a) {
+  return SceneUnits(a, -a.gun_exit_x);
+}
+
+// The bulb's inside diameter in centimetres: the largest diameter a student
+// can read off.
+inline double BulbDiameterCm(const Apparatus& a) {
+  return static_cast<double>(a.bulb_radius) * 200;
+}
+
+}  // namespace fsr
