@@ -17,34 +17,35 @@ std::string T(const Catalogue& texts, const char* source) {
 }
 
 struct Named {
-  std::string_view control;
+  Id control;
   const char* name;
   const char* unit;  // sliders: the unit of the field beside them
 };
 constexpr Named kNames[] = {
-    {"ScrollBar1", FSR_TR_NOOP("Access", "Drehung um die x-Achse"), FSR_TR_NOOP("Access", "Grad")},
-    {"ScrollBar2", FSR_TR_NOOP("Access", "Drehung links-rechts"), FSR_TR_NOOP("Access", "Grad")},
-    {"ScrollBar3", FSR_TR_NOOP("Access", "Spulenstrom"), "A"},
-    {"ScrollBar4", FSR_TR_NOOP("Access", "Beschleunigungsspannung"), "V"},
-    {"ScrollBar5", FSR_TR_NOOP("Access", "Winkel der Elektronenkanone"),
+    {Id::RotXSlider, FSR_TR_NOOP("Access", "Drehung um die x-Achse"),
      FSR_TR_NOOP("Access", "Grad")},
-    {"Edit7", FSR_TR_NOOP("Access", "Drehung um die x-Achse in Grad"), nullptr},
-    {"Edit8", FSR_TR_NOOP("Access", "Drehung links-rechts in Grad"), nullptr},
-    {"Edit1", FSR_TR_NOOP("Access", "Beschleunigungsspannung in Volt"), nullptr},
-    {"Edit2", FSR_TR_NOOP("Access", "Spulenstrom in Ampere"), nullptr},
-    {"Edit3", FSR_TR_NOOP("Access", "Winkel der Elektronenkanone in Grad"), nullptr},
-    {"Button3", FSR_TR_NOOP("Access", "Ansicht auf 0 Grad zurücksetzen"), nullptr},
-    {"Button5", FSR_TR_NOOP("Access", "Spulenstrom auf null"), nullptr},
-    {"Button4", FSR_TR_NOOP("Access", "Winkel auf null"), nullptr},
-    {"RadioButton1", FSR_TR_NOOP("Access", "Strahl 1 Pixel dick"), nullptr},
-    {"RadioButton2", FSR_TR_NOOP("Access", "Strahl 2 Pixel dick"), nullptr},
-    {"RadioButton3", FSR_TR_NOOP("Access", "Strahl 3 Pixel dick"), nullptr},
-    {"RadioButton4", FSR_TR_NOOP("Access", "Strahl 4 Pixel dick"), nullptr},
-    {"RadioButton5", FSR_TR_NOOP("Access", "Strahl 5 Pixel dick"), nullptr},
-    {"PaintBox1", FSR_TR_NOOP("Access", "Das Fadenstrahlrohr"), nullptr},
+    {Id::RotYSlider, FSR_TR_NOOP("Access", "Drehung links-rechts"), FSR_TR_NOOP("Access", "Grad")},
+    {Id::CurrentSlider, FSR_TR_NOOP("Access", "Spulenstrom"), "A"},
+    {Id::VoltageSlider, FSR_TR_NOOP("Access", "Beschleunigungsspannung"), "V"},
+    {Id::AngleSlider, FSR_TR_NOOP("Access", "Winkel der Elektronenkanone"),
+     FSR_TR_NOOP("Access", "Grad")},
+    {Id::RotXEdit, FSR_TR_NOOP("Access", "Drehung um die x-Achse in Grad"), nullptr},
+    {Id::RotYEdit, FSR_TR_NOOP("Access", "Drehung links-rechts in Grad"), nullptr},
+    {Id::VoltageEdit, FSR_TR_NOOP("Access", "Beschleunigungsspannung in Volt"), nullptr},
+    {Id::CurrentEdit, FSR_TR_NOOP("Access", "Spulenstrom in Ampere"), nullptr},
+    {Id::AngleEdit, FSR_TR_NOOP("Access", "Winkel der Elektronenkanone in Grad"), nullptr},
+    {Id::ViewZero, FSR_TR_NOOP("Access", "Ansicht auf 0 Grad zurücksetzen"), nullptr},
+    {Id::CurrentZero, FSR_TR_NOOP("Access", "Spulenstrom auf null"), nullptr},
+    {Id::AngleZero, FSR_TR_NOOP("Access", "Winkel auf null"), nullptr},
+    {Id::BeamWidth1, FSR_TR_NOOP("Access", "Strahl 1 Pixel dick"), nullptr},
+    {Id::BeamWidth2, FSR_TR_NOOP("Access", "Strahl 2 Pixel dick"), nullptr},
+    {Id::BeamWidth3, FSR_TR_NOOP("Access", "Strahl 3 Pixel dick"), nullptr},
+    {Id::BeamWidth4, FSR_TR_NOOP("Access", "Strahl 4 Pixel dick"), nullptr},
+    {Id::BeamWidth5, FSR_TR_NOOP("Access", "Strahl 5 Pixel dick"), nullptr},
+    {Id::Picture, FSR_TR_NOOP("Access", "Das Fadenstrahlrohr"), nullptr},
 };
 
-const Named* Find(std::string_view control) {
+const Named* Find(Id control) {
   for (const Named& n : kNames) {
     if (n.control == control) return &n;
   }
@@ -52,22 +53,22 @@ const Named* Find(std::string_view control) {
 }
 
 // The field beside each slider.
-std::string_view FieldOf(std::string_view bar) {
-  if (bar == "ScrollBar1") return "Edit7";
-  if (bar == "ScrollBar2") return "Edit8";
-  if (bar == "ScrollBar3") return "Edit2";
-  if (bar == "ScrollBar4") return "Edit1";
-  return "Edit3";
+Id FieldOf(Id bar) {
+  if (bar == Id::RotXSlider) return Id::RotXEdit;
+  if (bar == Id::RotYSlider) return Id::RotYEdit;
+  if (bar == Id::CurrentSlider) return Id::CurrentEdit;
+  if (bar == Id::VoltageSlider) return Id::VoltageEdit;
+  return Id::AngleEdit;
 }
 
 }  // namespace
 
-std::string AccessibleName(std::string_view control, const Catalogue& texts) {
+std::string AccessibleName(Id control, const Catalogue& texts) {
   const Named* n = Find(control);
   return n ? T(texts, n->name) : std::string();
 }
 
-std::string SliderValueText(const Form1Model& model, std::string_view bar) {
+std::string SliderValueText(const Form1Model& model, Id bar) {
   const Named* n = Find(bar);
   if (!n || !n->unit) return {};
   return T(model.texts(), n->name) + " " + model.Text(FieldOf(bar)) + " " +
@@ -83,7 +84,7 @@ std::string PictureDescription(const Form1Model& model) {
   const bool leaves = s.SampleCount < MaxSamples(apparatus);
   const std::string leaving =
       leaves ? T(texts, FSR_TR_NOOP("Access", ", die den Glaskolben verlässt")) : std::string();
-  const int angle = model.Position("ScrollBar5");
+  const int angle = model.Position(Id::AngleSlider);
   if (s.B == 0) {
     return T(texts, FSR_TR_NOOP("Access", "Elektronenstrahl: eine gerade Bahn ohne Magnetfeld")) +
            leaving;
@@ -116,12 +117,10 @@ std::string PictureDescription(const Form1Model& model) {
 
 std::vector<Spoken> SpokenTexts(const Form1Model& model) {
   std::vector<Spoken> spoken;
-  std::string_view picture;
   for (const ControlDesign& c : Form1Design()) {
-    if (c.kind == Kind::ScrollBar) spoken.push_back({c.name, SliderValueText(model, c.name)});
-    if (c.kind == Kind::PaintBox) picture = c.name;
+    if (c.kind == Kind::ScrollBar) spoken.push_back({c.id, SliderValueText(model, c.id)});
   }
-  spoken.push_back({picture, PictureDescription(model)});
+  spoken.push_back({Id::Picture, PictureDescription(model)});
   return spoken;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/catalogue.h"
+#include "app/control_id.h"
 
 namespace fsr::app {
 
@@ -15,12 +16,12 @@ class Form1Model;
 // The name of a control that a person works with or reads (sliders, fields,
 // buttons whose caption alone says too little, the picture); empty where
 // the caption says it.
-std::string AccessibleName(std::string_view control, const Catalogue& texts);
+std::string AccessibleName(Id control, const Catalogue& texts);
 
 // A slider's value with its unit, as the field beside it shows it:
 // "Spulenstrom 1,1 A", "Beschleunigungsspannung 250 V",
 // "Drehung um die x-Achse 7 Grad".
-std::string SliderValueText(const Form1Model& model, std::string_view bar);
+std::string SliderValueText(const Form1Model& model, Id bar);
 
 // What the picture shows: a circle with its radius, a helix, a straight line,
 // and whether the beam leaves the bulb; nothing while an information page
@@ -31,7 +32,7 @@ std::string PictureDescription(const Form1Model& model);
 // every slider's value text, in the design's order, then the picture's
 // description. Both faces hand on exactly this list.
 struct Spoken {
-  std::string_view control;
+  Id control;
   std::string text;
 };
 std::vector<Spoken> SpokenTexts(const Form1Model& model);

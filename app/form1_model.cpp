@@ -17,34 +17,35 @@ using Handler = void (Form1Model::*)();
 
 // Which handler a control's change or click raises.
 struct Wiring {
-  std::string_view control;
+  Id control;
   Handler handler;
 };
+// clang-format off
 constexpr Wiring kWiring[] = {
-    {"ScrollBar1", &Form1Model::ScrollBar1Change}, {"ScrollBar2", &Form1Model::ScrollBar2Change},
-    {"ScrollBar3", &Form1Model::ScrollBar3Change}, {"ScrollBar4", &Form1Model::ScrollBar4Change},
-    {"ScrollBar5", &Form1Model::ScrollBar5Change}, {"CheckBox1", &Form1Model::CheckBox1Click},
-    {"CheckBox2", &Form1Model::CheckBox2Click},    {"CheckBox3", &Form1Model::CheckBox3Click},
-    {"CheckBox4", &Form1Model::CheckBox4Click},    {"CheckBox5", &Form1Model::CheckBox5Click},
-    {"CheckBox6", &Form1Model::CheckBox6Click},    {"Button1", &Form1Model::Button1Click},
-    {"Button2", &Form1Model::Button2Click},        {"Button3", &Form1Model::Button3Click},
-    {"Button4", &Form1Model::Button4Click},        {"Button5", &Form1Model::Button5Click},
-    {"Button6", &Form1Model::Button6Click},        {"Button7", &Form1Model::Button7Click},
-    {"Button8", &Form1Model::Button8Click},        {"Button9", &Form1Model::Button9Click},
+    {Id::RotXSlider, &Form1Model::ScrollBar1Change},    {Id::RotYSlider, &Form1Model::ScrollBar2Change},
+    {Id::CurrentSlider, &Form1Model::ScrollBar3Change}, {Id::VoltageSlider, &Form1Model::ScrollBar4Change},
+    {Id::AngleSlider, &Form1Model::ScrollBar5Change},   {Id::AxesBox, &Form1Model::CheckBox1Click},
+    {Id::XAxisBox, &Form1Model::CheckBox2Click},        {Id::YAxisBox, &Form1Model::CheckBox3Click},
+    {Id::ZAxisBox, &Form1Model::CheckBox4Click},        {Id::CubeBox, &Form1Model::CheckBox5Click},
+    {Id::CoilsBox, &Form1Model::CheckBox6Click},        {Id::InfoButton, &Form1Model::Button1Click},
+    {Id::EndButton, &Form1Model::Button2Click},         {Id::ViewZero, &Form1Model::Button3Click},
+    {Id::AngleZero, &Form1Model::Button4Click},         {Id::CurrentZero, &Form1Model::Button5Click},
+    {Id::InfoBackButton, &Form1Model::Button6Click},    {Id::CoilsButton, &Form1Model::Button7Click},
+    {Id::CoilsBackButton, &Form1Model::Button8Click},   {Id::LogButton, &Form1Model::Button9Click},
 };
+// clang-format on
 
-// The beam-width family: RadioButtonN selects a beam N pixels wide.
-int BeamWidthOf(std::string_view radio_button) {
-  for (int width = 1; width <= kBeamWidths; ++width) {
-    if (radio_button == "RadioButton" + std::to_string(width)) return width;
-  }
-  std::fprintf(stderr, "%.*s is not a beam-width button\n", static_cast<int>(radio_button.size()),
-               radio_button.data());
-  std::abort();
+// The beam-width family: BeamWidthN selects a beam N pixels wide.
+int BeamWidthOf(Id radio_button) {
+  return IndexOf(radio_button) - IndexOf(Id::BeamWidth1) + 1;
 }
 
-std::string RadioName(int beam_width) {
-  return "RadioButton" + std::to_string(beam_width);
+std::size_t At(Id id) {
+  return static_cast<std::size_t>(IndexOf(id));
+}
+
+Refusal Expect(Id id, Kind kind) {
+  return Design(id).kind == kind ? Refusal::None : Refusal::WrongKind;
 }
 
 }  // namespace
@@ -71,107 +72,154 @@ void Form1Model::SetPaintTarget(PaintTarget* target) {
   target_ = target ? target : &no_target_;
 }
 
-// The state by name.
+// The state by id, and by name for the faces and tests.
 
-int& Form1Model::ValueOf(std::string_view control) {
-  return state_.value[IndexOf(control)];
+int Form1Model::Position(Id bar) const {
+  return state_.value[At(bar)];
+}
+bool Form1Model::Ticked(Id box) const {
+  return state_.value[At(box)] != 0;
+}
+bool Form1Model::Visible(Id control) const {
+  return state_.visible[At(control)] != 0;
+}
+const std::string& Form1Model::Text(Id edit) const {
+  return state_.text[At(edit)];
 }
 int Form1Model::Position(std::string_view bar) const {
-  return state_.value[IndexOf(bar)];
+  return Position(Design(bar).id);
 }
 bool Form1Model::Ticked(std::string_view box) const {
-  return state_.value[IndexOf(box)] != 0;
+  return Ticked(Design(box).id);
 }
-std::string_view Form1Model::FocusAfterHidden(std::string_view control) const {
-  const std::span<const ControlDesign> design = Form1Design();
-  // Shown on the screen: itself and every group around it.
-  const auto shown = [&](std::size_t i) {
-    for (;;) {
-      if (!state_.visible[i]) return false;
-      if (design[i].parent == "Form1") return true;
-      i = IndexOf(design[i].parent);
-    }
-  };
-  const auto pressed = std::find_if(design.begin(), design.end(),
-                                    [&](const ControlDesign& c) { return c.name == control; });
-  if (pressed != design.end()) {
-    for (std::size_t i = 0; i < design.size(); ++i) {
-      const ControlDesign& c = design[i];
-      if (&c != &*pressed && c.parent == pressed->parent && c.left == pressed->left &&
-          c.top == pressed->top && shown(i))
-        return c.name;
-    }
-  }
-  return "ScrollBar1";
-}
-
 bool Form1Model::Visible(std::string_view control) const {
-  return state_.visible[IndexOf(control)] != 0;
+  return Visible(Design(control).id);
 }
 const std::string& Form1Model::Text(std::string_view edit) const {
-  return state_.text[IndexOf(edit)];
+  return Text(Design(edit).id);
 }
+
+Id Form1Model::FocusAfterHidden(Id control) const {
+  const std::span<const ControlDesign> design = Form1Design();
+  // Shown on the screen: itself and every group around it.
+  const auto shown = [&](Id id) {
+    for (;;) {
+      if (!Visible(id)) return false;
+      const ControlDesign& c = Design(id);
+      if (c.parent == NameOf(Id::Window)) return true;
+      id = Design(c.parent).id;
+    }
+  };
+  const ControlDesign& pressed = Design(control);
+  for (const ControlDesign& c : design) {
+    if (c.id != control && c.parent == pressed.parent && c.left == pressed.left &&
+        c.top == pressed.top && shown(c.id))
+      return c.id;
+  }
+  return Id::RotXSlider;
+}
+
+std::string_view Form1Model::FocusAfterHidden(std::string_view control) const {
+  const std::optional<Id> id = FindControl(control);
+  return NameOf(id ? FocusAfterHidden(*id) : Id::RotXSlider);
+}
+
 int Form1Model::SelectedBeamWidth() const {
   for (int width = 1; width <= kBeamWidths; ++width) {
-    if (Ticked(RadioName(width))) return width;
+    if (Ticked(BeamWidthButton(width))) return width;
   }
   return 0;
 }
 Page Form1Model::page() const {
-  if (!Visible("Panel4")) return Page::Simulation;
-  return Visible("Image3") ? Page::CoilData : Page::Information;
+  if (!Visible(Id::PagePanel)) return Page::Simulation;
+  return Visible(Id::CoilsPage) ? Page::CoilData : Page::Information;
 }
 
-void Form1Model::Show(std::string_view control, bool shown) {
-  state_.visible[IndexOf(control)] = shown ? 1 : 0;
+void Form1Model::Show(Id control, bool shown) {
+  state_.visible[At(control)] = shown ? 1 : 0;
 }
-void Form1Model::SetText(std::string_view edit, std::string text) {
-  state_.text[IndexOf(edit)] = std::move(text);
+void Form1Model::SetText(Id edit, std::string text) {
+  state_.text[At(edit)] = std::move(text);
 }
 
 ApparatusSliders Form1Model::Sliders() const {
-  return {Position("ScrollBar4"), Position("ScrollBar3"), Position("ScrollBar5")};
+  return {Position(Id::VoltageSlider), Position(Id::CurrentSlider), Position(Id::AngleSlider)};
 }
 
-// What the user did.
+// What the user did. Every action checks that its control can take it, the
+// same way for an id from code and a name from a face.
 
-void Form1Model::SetPosition(std::string_view bar, int position) {
+void Form1Model::SetPosition(Id bar, int position) {
   const ScrollRange& range = Design(bar).range;
   position = std::clamp(position, range.min, range.max);
-  int& value = ValueOf(bar);
+  int& value = state_.value[At(bar)];
   if (value == position) return;
   value = position;
   Raise(bar);
 }
 
-void Form1Model::MoveScrollBar(std::string_view bar, int position) {
-  SetPosition(bar, position);
+Refusal Form1Model::MoveScrollBar(Id bar, int position) {
+  const Refusal refusal = Expect(bar, Kind::ScrollBar);
+  if (refusal == Refusal::None) SetPosition(bar, position);
+  return refusal;
 }
 
-void Form1Model::PressSliderKey(std::string_view bar, SliderKey key) {
-  SetPosition(bar, SliderKeyTarget(Design(bar).range, key, Position(bar)));
+Refusal Form1Model::PressSliderKey(Id bar, SliderKey key) {
+  const Refusal refusal = Expect(bar, Kind::ScrollBar);
+  if (refusal == Refusal::None)
+    SetPosition(bar, SliderKeyTarget(Design(bar).range, key, Position(bar)));
+  return refusal;
 }
 
-void Form1Model::SetTicked(std::string_view box, bool ticked) {
-  int& value = ValueOf(box);
-  if ((value != 0) == ticked) return;
+Refusal Form1Model::SetTicked(Id box, bool ticked) {
+  const Refusal refusal = Expect(box, Kind::CheckBox);
+  if (refusal != Refusal::None) return refusal;
+  int& value = state_.value[At(box)];
+  if ((value != 0) == ticked) return Refusal::None;
   value = ticked ? 1 : 0;
   Raise(box);
+  return Refusal::None;
 }
 
-void Form1Model::Select(std::string_view radio_button) {
+Refusal Form1Model::Select(Id radio_button) {
+  const Refusal refusal = Expect(radio_button, Kind::RadioButton);
+  if (refusal != Refusal::None) return refusal;
   const int width = BeamWidthOf(radio_button);
-  if (SelectedBeamWidth() == width) return;  // already selected: nothing happens
+  if (SelectedBeamWidth() == width) return Refusal::None;  // already selected: nothing happens
   for (int other = 1; other <= kBeamWidths; ++other)
-    ValueOf(RadioName(other)) = other == width ? 1 : 0;
+    state_.value[At(BeamWidthButton(other))] = other == width ? 1 : 0;
   RadioButtonClick(width);
+  return Refusal::None;
 }
 
-void Form1Model::Click(std::string_view button) {
-  Raise(button);
+Refusal Form1Model::Click(Id button) {
+  const Refusal refusal = Expect(button, Kind::Button);
+  if (refusal == Refusal::None) Raise(button);
+  return refusal;
 }
 
-void Form1Model::Raise(std::string_view control) {
+Refusal Form1Model::MoveScrollBar(std::string_view bar, int position) {
+  const std::optional<Id> id = FindControl(bar);
+  return id ? MoveScrollBar(*id, position) : Refusal::UnknownControl;
+}
+Refusal Form1Model::PressSliderKey(std::string_view bar, SliderKey key) {
+  const std::optional<Id> id = FindControl(bar);
+  return id ? PressSliderKey(*id, key) : Refusal::UnknownControl;
+}
+Refusal Form1Model::SetTicked(std::string_view box, bool ticked) {
+  const std::optional<Id> id = FindControl(box);
+  return id ? SetTicked(*id, ticked) : Refusal::UnknownControl;
+}
+Refusal Form1Model::Select(std::string_view radio_button) {
+  const std::optional<Id> id = FindControl(radio_button);
+  return id ? Select(*id) : Refusal::UnknownControl;
+}
+Refusal Form1Model::Click(std::string_view button) {
+  const std::optional<Id> id = FindControl(button);
+  return id ? Click(*id) : Refusal::UnknownControl;
+}
+
+void Form1Model::Raise(Id control) {
   for (const Wiring& w : kWiring) {
     if (w.control == control) {
       (this->*w.handler)();
@@ -191,23 +239,23 @@ void Form1Model::WindowActivated() {
 // Start-up.
 
 void Form1Model::FormCreate() {
-  const ControlDesign& paint_box = Design("PaintBox1");
+  const ControlDesign& paint_box = Design(Id::Picture);
   offscreen_ = std::make_unique<Surface>(paint_box.width, paint_box.height);
   // Double buffering is the faces' business.
   SimState& state = world_->state;
   state.BeamWidth = 2;
   state.CubeVisible = true;
   RefreshApparatus(state, world_->apparatus, Sliders());
-  SetText("Edit1", FormatInt(state.U));
-  SetText("Edit2", FormatFloat(state.I, decimal_separator_));
-  SetText("Edit3", FormatFloat(GunAngleDegrees(state), decimal_separator_));
+  SetText(Id::VoltageEdit, FormatInt(state.U));
+  SetText(Id::CurrentEdit, FormatFloat(state.I, decimal_separator_));
+  SetText(Id::AngleEdit, FormatFloat(GunAngleDegrees(state), decimal_separator_));
   ComputeTrajectory(world_->apparatus, state, world_->Beam, Sliders());
   ++trajectory_runs_;
   state.Zoom = 1;
   state.GunOffset = GunOffsetUnits(world_->apparatus);
   state.AxesVisible = false;
-  SetText("Edit7", FormatInt(Position("ScrollBar1")));
-  SetText("Edit8", FormatInt(Position("ScrollBar2")));
+  SetText(Id::RotXEdit, FormatInt(Position(Id::RotXSlider)));
+  SetText(Id::RotYEdit, FormatInt(Position(Id::RotYSlider)));
   BuildStaticScene(*world_);
 }
 
@@ -222,8 +270,9 @@ void Form1Model::RebuildScene() {
 }
 
 void Form1Model::DrawScene() {
-  const ViewControls controls{Position("ScrollBar1"), Position("ScrollBar2"), Ticked("CheckBox2"),
-                              Ticked("CheckBox3"),    Ticked("CheckBox4"),    Ticked("CheckBox6")};
+  const ViewControls controls{Position(Id::RotXSlider), Position(Id::RotYSlider),
+                              Ticked(Id::XAxisBox),     Ticked(Id::YAxisBox),
+                              Ticked(Id::ZAxisBox),     Ticked(Id::CoilsBox)};
   ++frames_drawn_;
   fsr::DrawScene(*world_, *offscreen_, controls, *target_);
 }
@@ -235,56 +284,56 @@ void Form1Model::PaintBox1Paint() {
 // View: only a new frame.
 
 void Form1Model::ScrollBar1Change() {
-  SetText("Edit7", FormatInt(Position("ScrollBar1")));
+  SetText(Id::RotXEdit, FormatInt(Position(Id::RotXSlider)));
   DrawScene();
 }
 
 void Form1Model::ScrollBar2Change() {
-  SetText("Edit8", FormatInt(Position("ScrollBar2")));
+  SetText(Id::RotYEdit, FormatInt(Position(Id::RotYSlider)));
   DrawScene();
 }
 
 void Form1Model::Button3Click() {
-  SetPosition("ScrollBar1", 0);  // each raises its own change handler if it moves
-  SetPosition("ScrollBar2", 0);
+  SetPosition(Id::RotXSlider, 0);  // each raises its own change handler if it moves
+  SetPosition(Id::RotYSlider, 0);
 }
 
 // Apparatus: the trajectory is recomputed before the frame.
 
 void Form1Model::ScrollBar4Change() {
-  SetVoltage(world_->state, Position("ScrollBar4"));
-  SetText("Edit1", FormatInt(world_->state.U));
+  SetVoltage(world_->state, Position(Id::VoltageSlider));
+  SetText(Id::VoltageEdit, FormatInt(world_->state.U));
   RebuildScene();
 }
 
 void Form1Model::ScrollBar3Change() {
-  SetCurrent(world_->state, world_->apparatus, Position("ScrollBar3"));
-  SetText("Edit2", FormatFloat(world_->state.I, decimal_separator_));
+  SetCurrent(world_->state, world_->apparatus, Position(Id::CurrentSlider));
+  SetText(Id::CurrentEdit, FormatFloat(world_->state.I, decimal_separator_));
   RebuildScene();
 }
 
 void Form1Model::ScrollBar5Change() {
-  SetGunAngle(world_->state, Position("ScrollBar5"));
-  SetText("Edit3", FormatFloat(GunAngleDegrees(world_->state), decimal_separator_));
+  SetGunAngle(world_->state, Position(Id::AngleSlider));
+  SetText(Id::AngleEdit, FormatFloat(GunAngleDegrees(world_->state), decimal_separator_));
   RebuildScene();
 }
 
 void Form1Model::Button5Click() {
-  SetPosition("ScrollBar3", 0);
+  SetPosition(Id::CurrentSlider, 0);
   DrawScene();
 }
 
 void Form1Model::Button4Click() {
-  SetPosition("ScrollBar5", 0);
+  SetPosition(Id::AngleSlider, 0);
   DrawScene();
 }
 
 // Display switches.
 
 void Form1Model::CheckBox1Click() {
-  const bool axes = Ticked("CheckBox1");
+  const bool axes = Ticked(Id::AxesBox);
   world_->state.AxesVisible = axes;
-  for (const char* axis : {"CheckBox2", "CheckBox3", "CheckBox4"})
+  for (const Id axis : {Id::XAxisBox, Id::YAxisBox, Id::ZAxisBox})
     Show(axis, axes);  // their ticks stay as they are
   DrawScene();
 }
@@ -300,7 +349,7 @@ void Form1Model::CheckBox4Click() {
 }
 
 void Form1Model::CheckBox5Click() {
-  world_->state.CubeVisible = Ticked("CheckBox5");
+  world_->state.CubeVisible = Ticked(Id::CubeBox);
   DrawScene();
 }
 
@@ -316,41 +365,41 @@ void Form1Model::RadioButtonClick(int beam_width) {
 // Pages: simulation, information (Image1) and coil data (Image3).
 
 void Form1Model::Button1Click() {
-  Show("Panel4", true);
-  Show("Image1", true);
-  Show("Image3", false);
-  Show("Button1", false);
-  Show("Button6", true);
-  Show("Button7", true);
-  Show("Button8", false);
+  Show(Id::PagePanel, true);
+  Show(Id::InfoPage, true);
+  Show(Id::CoilsPage, false);
+  Show(Id::InfoButton, false);
+  Show(Id::InfoBackButton, true);
+  Show(Id::CoilsButton, true);
+  Show(Id::CoilsBackButton, false);
 }
 
 void Form1Model::Button6Click() {
-  Show("Panel4", false);
-  Show("Button1", true);
-  Show("Button6", false);
+  Show(Id::PagePanel, false);
+  Show(Id::InfoButton, true);
+  Show(Id::InfoBackButton, false);
 }
 
 void Form1Model::Button7Click() {
-  Show("Panel4", true);
-  Show("Image3", true);
-  Show("Button7", false);
-  Show("Button8", true);
-  Show("Button1", true);
-  Show("Button6", false);
+  Show(Id::PagePanel, true);
+  Show(Id::CoilsPage, true);
+  Show(Id::CoilsButton, false);
+  Show(Id::CoilsBackButton, true);
+  Show(Id::InfoButton, true);
+  Show(Id::InfoBackButton, false);
 }
 
 void Form1Model::Button8Click() {
-  Show("Panel4", false);
-  Show("Button7", true);
-  Show("Button8", false);
+  Show(Id::PagePanel, false);
+  Show(Id::CoilsButton, true);
+  Show(Id::CoilsBackButton, false);
 }
 
 void Form1Model::EscapePressed() {
-  if (Visible("Button8")) {
-    Click("Button8");
-  } else if (Visible("Button6")) {
-    Click("Button6");
+  if (Visible(Id::CoilsBackButton)) {
+    Click(Id::CoilsBackButton);
+  } else if (Visible(Id::InfoBackButton)) {
+    Click(Id::InfoBackButton);
   }
 }
 

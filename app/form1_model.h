@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/control_id.h"
 #include "app/measurement_log.h"
 #include "app/slider_keys.h"
 #include "render/frame.h"
@@ -46,13 +47,21 @@ class Form1Model {
   // Where finished frames go (the face's paint box); none by default.
   void SetPaintTarget(PaintTarget* target);
 
-  // What the user did.
-  void MoveScrollBar(std::string_view bar, int position);  // clamped to the bar's range
+  // What the user did, to the control of an id or, from a face, of a design
+  // name. A name that is no control's, or a control that cannot take the
+  // action (a tick on a slider, a click on a field), is refused: nothing
+  // changes, and the result says why.
+  Refusal MoveScrollBar(Id bar, int position);  // clamped to the bar's range
+  Refusal MoveScrollBar(std::string_view bar, int position);
   // A key pressed on a focused slider moves it by SliderKeyTarget.
-  void PressSliderKey(std::string_view bar, SliderKey key);
-  void SetTicked(std::string_view box, bool ticked);
-  void Select(std::string_view radio_button);
-  void Click(std::string_view button);
+  Refusal PressSliderKey(Id bar, SliderKey key);
+  Refusal PressSliderKey(std::string_view bar, SliderKey key);
+  Refusal SetTicked(Id box, bool ticked);  // check boxes
+  Refusal SetTicked(std::string_view box, bool ticked);
+  Refusal Select(Id radio_button);  // the beam-width buttons
+  Refusal Select(std::string_view radio_button);
+  Refusal Click(Id button);
+  Refusal Click(std::string_view button);
   // The window got the keyboard focus; the first time it builds the scene.
   void WindowActivated();
   // The system asks for the picture to be painted.
@@ -67,16 +76,22 @@ class Form1Model {
 
   // The control that takes the keyboard focus when `control` hid itself
   // by its own action: the one now shown in its place ("Info" gives way to
-  // "Simulation"), otherwise the view's first slider.
+  // "Simulation"), otherwise the view's first slider. By name, an unknown
+  // one gives the first slider too.
+  Id FocusAfterHidden(Id control) const;
   std::string_view FocusAfterHidden(std::string_view control) const;
 
-  // The state, by control name.
+  // The state, by id, or by a design name written in a face or a test.
   const FormState& state() const { return state_; }
+  int Position(Id bar) const;
+  bool Ticked(Id box) const;
+  bool Visible(Id control) const;
+  const std::string& Text(Id edit) const;
   int Position(std::string_view bar) const;
   bool Ticked(std::string_view box) const;
   bool Visible(std::string_view control) const;
   const std::string& Text(std::string_view edit) const;
-  int SelectedBeamWidth() const;  // the selected RadioButtonN
+  int SelectedBeamWidth() const;  // the selected beam-width button
   Page page() const;
 
   const std::string& decimal_separator() const { return decimal_separator_; }
@@ -138,11 +153,10 @@ class Form1Model {
 
  private:
   void Close();
-  int& ValueOf(std::string_view control);
-  void SetPosition(std::string_view bar, int position);  // from code, like a user's move
-  void Show(std::string_view control, bool shown);
-  void SetText(std::string_view edit, std::string text);
-  void Raise(std::string_view control);  // the change or click handler of `control`
+  void SetPosition(Id bar, int position);  // from code, like a user's move
+  void Show(Id control, bool shown);
+  void SetText(Id edit, std::string text);
+  void Raise(Id control);  // the change or click handler of `control`
   ApparatusSliders Sliders() const;
 
   // Frames go nowhere until a face gives the model its paint box.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/catalogue.h"
+#include "app/control_id.h"
 
 #include "render/raster.h"
 
@@ -52,6 +53,7 @@ struct ScrollRange {
 };
 
 struct ControlDesign {
+  Id id = Id::Window;     // the control's place in Form1Design()
   std::string_view name;  // the control's name, also its object name or element id
   Kind kind = Kind::Label;
   std::string_view parent;  // empty for the window itself
@@ -72,10 +74,23 @@ struct ControlDesign {
 // parent in the order they are stacked from bottom to top.
 std::span<const ControlDesign> Form1Design();
 
-// The control named `name` and its place in Form1Design(); the program's own
-// names only (an unknown name is a programming error and stops the program).
+// The control of an id.
+const ControlDesign& Design(Id id);
+inline std::string_view NameOf(Id id) {
+  return Design(id).name;
+}
+
+// The control of a design name, none for a name that is no control's: how a
+// name from outside (a face's widget, a page's element, a test) becomes an id.
+std::optional<Id> FindControl(std::string_view name);
+
+// Why an action on the control named `name` was refused, in English for a
+// developer's console or log: "no control is named “Button10”".
+std::string Explain(Refusal refusal, std::string_view name);
+
+// The control named `name`, for names written in the program and its tests:
+// an unknown name there is a programming error and stops the program.
 const ControlDesign& Design(std::string_view name);
-std::size_t IndexOf(std::string_view name);
 
 // The contrast ratio of two colours, 1 to 21, from their relative
 // luminance in sRGB as readability guidelines define it ((L1 + 0.05) /

@@ -8,16 +8,17 @@
 namespace fsr::app {
 
 FrameSettings DesignedSettings() {
-  const auto start = [](std::string_view bar) { return Design(bar).range.start; };
+  const auto start = [](Id bar) { return Design(bar).range.start; };
   FrameSettings s;
-  s.apparatus = {start("ScrollBar4"), start("ScrollBar3"), start("ScrollBar5")};
-  s.view = {start("ScrollBar1"),         start("ScrollBar2"),         Design("CheckBox2").checked,
-            Design("CheckBox3").checked, Design("CheckBox4").checked, Design("CheckBox6").checked};
+  s.apparatus = {start(Id::VoltageSlider), start(Id::CurrentSlider), start(Id::AngleSlider)};
+  s.view = {start(Id::RotXSlider),        start(Id::RotYSlider),
+            Design(Id::XAxisBox).checked, Design(Id::YAxisBox).checked,
+            Design(Id::ZAxisBox).checked, Design(Id::CoilsBox).checked};
   for (int width = 1; width <= kBeamWidths; ++width) {
     if (Design("RadioButton" + std::to_string(width)).checked) s.beam_width = width;
   }
-  s.axes = Design("CheckBox1").checked;
-  s.cube = Design("CheckBox5").checked;
+  s.axes = Design(Id::AxesBox).checked;
+  s.cube = Design(Id::CubeBox).checked;
   return s;
 }
 

@@ -402,7 +402,7 @@ bool MeasurementLog::AddKept(std::string_view kept) {
     }
     if (fields.size() != 6) return false;
     // Whole numbers within the slider's range.
-    const auto whole = [](std::string_view text, std::string_view bar) -> std::optional<int> {
+    const auto whole = [](std::string_view text, Id bar) -> std::optional<int> {
       const ScrollRange& range = Design(bar).range;
       const std::optional<double> v = ParseGeneral(text);
       if (!v || *v != std::floor(*v) || *v < range.min || *v > range.max) return std::nullopt;
@@ -416,9 +416,9 @@ bool MeasurementLog::AddKept(std::string_view kept) {
       return v;
     };
     Measurement row;
-    const std::optional<int> volts = whole(fields[0], "ScrollBar4");
-    const std::optional<int> milliamps = whole(fields[1], "ScrollBar3");
-    const std::optional<int> tenths = whole(fields[2], "ScrollBar5");
+    const std::optional<int> volts = whole(fields[0], Id::VoltageSlider);
+    const std::optional<int> milliamps = whole(fields[1], Id::CurrentSlider);
+    const std::optional<int> tenths = whole(fields[2], Id::AngleSlider);
     const std::optional<double> tesla = ParseGeneral(fields[3]);
     bool ok = volts && milliamps && tenths && tesla && std::fabs(*tesla) < 1;
     row.diameter_cm = diameter(fields[4], &ok);

@@ -39,10 +39,10 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
 
   benchmark::RegisterBenchmark("BM_ApparatusChange", [&window](benchmark::State& bench) {
-    fsr::Drag(bench, window.ScrollBar3);
+    fsr::Drag(bench, window.ScrollBar(fsr::app::Id::CurrentSlider));
   })->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_ViewChange", [&window](benchmark::State& bench) {
-    fsr::Drag(bench, window.ScrollBar2);
+    fsr::Drag(bench, window.ScrollBar(fsr::app::Id::RotYSlider));
   })->Unit(benchmark::kMillisecond);
   // The same movements through the model alone: the difference is the face.
   benchmark::RegisterBenchmark("BM_ModelApparatusChange", [](benchmark::State& bench) {

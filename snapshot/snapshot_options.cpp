@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "app/catalogue.h"
@@ -22,7 +23,7 @@ namespace {
 struct RangedOption {
   const char* flag;
   const char* metavar;
-  const char* control;  // the scroll bar; none: the beam-width buttons
+  std::optional<app::Id> control;  // the scroll bar; none: the beam-width buttons
   int places;
   const char* what;       // for the help text; %1: the slider's caption
   const char* form;       // %1 to %3: smallest, largest value, one step
@@ -31,22 +32,23 @@ struct RangedOption {
 };
 
 constexpr RangedOption kRanged[] = {
-    {"--voltage", "V", "ScrollBar4", 0, FSR_TR_NOOP("Snapshot", "Beschleunigungsspannung"),
+    {"--voltage", "V", app::Id::VoltageSlider, 0,
+     FSR_TR_NOOP("Snapshot", "Beschleunigungsspannung"),
      FSR_TR_NOOP("Range", "%1 bis %2 Volt in ganzen Volt"), "", ""},
-    {"--current", "A", "ScrollBar3", 3, FSR_TR_NOOP("Snapshot", "Spulenstrom"),
+    {"--current", "A", app::Id::CurrentSlider, 3, FSR_TR_NOOP("Snapshot", "Spulenstrom"),
      FSR_TR_NOOP("Range", "%1 bis %2 Ampere in Schritten von %3"),
      FSR_TR_NOOP("Snapshot", " (1,1 oder 1.1)"),
      FSR_TR_NOOP("Snapshot", "; Dezimalkomma\n                     oder -punkt")},
-    {"--angle", FSR_TR_NOOP("Snapshot", "GRAD"), "ScrollBar5", 1,
+    {"--angle", FSR_TR_NOOP("Snapshot", "GRAD"), app::Id::AngleSlider, 1,
      FSR_TR_NOOP("Snapshot", "Winkel der Kanone gegen die Senkrechte"),
      FSR_TR_NOOP("Range", "%1 bis %2 Grad in Schritten von %3"), "", ""},
-    {"--rot-x", FSR_TR_NOOP("Snapshot", "GRAD"), "ScrollBar1", 0,
+    {"--rot-x", FSR_TR_NOOP("Snapshot", "GRAD"), app::Id::RotXSlider, 0,
      FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"), FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
      "", ""},
-    {"--rot-y", FSR_TR_NOOP("Snapshot", "GRAD"), "ScrollBar2", 0,
+    {"--rot-y", FSR_TR_NOOP("Snapshot", "GRAD"), app::Id::RotYSlider, 0,
      FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"), FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
      "", ""},
-    {"--beam-width", "N", nullptr, 0, FSR_TR_NOOP("Snapshot", "Strahlbreite"),
+    {"--beam-width", "N", std::nullopt, 0, FSR_TR_NOOP("Snapshot", "Strahlbreite"),
      FSR_TR_NOOP("Range", "%1 bis %2 Pixel"), "", ""},
 };
 
@@ -71,7 +73,7 @@ struct Range {
 
 Range RangeOf(const RangedOption& option) {
   if (!option.control) return {1, app::kBeamWidths, app::DesignedSettings().beam_width};
-  const app::ScrollRange& r = app::Design(option.control).range;
+  const app::ScrollRange& r = app::Design(*option.control).range;
   return {r.min, r.max, r.start};
 }
 
@@ -97,8 +99,9 @@ std::string Said(const app::Catalogue& texts, const char* source) {
 std::string What(const RangedOption& option, const app::Catalogue& texts) {
   std::string caption;
   if (option.control) {
-    const bool about_x = std::string(option.control) == "ScrollBar1";
-    caption = texts.Translate("Form1", app::Design(about_x ? "Label13" : "Label14").caption);
+    const bool about_x = *option.control == app::Id::RotXSlider;
+    caption = texts.Translate(
+        "Form1", app::Design(about_x ? app::Id::RotXLabel : app::Id::RotYLabel).caption);
   }
   return app::Fill(Said(texts, option.what), {caption});
 }
@@ -301,20 +304,20 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
 }
 
 void ApplySnapshotOptions(app::Form1Model& m, const SnapshotOptions& o) {
-  if (o.voltage_volts) m.MoveScrollBar("ScrollBar4", *o.voltage_volts);
-  if (o.current_milliamps) m.MoveScrollBar("ScrollBar3", *o.current_milliamps);
-  if (o.angle_tenth_degrees) m.MoveScrollBar("ScrollBar5", *o.angle_tenth_degrees);
-  if (o.rot_x_degrees) m.MoveScrollBar("ScrollBar1", *o.rot_x_degrees);
-  if (o.rot_y_degrees) m.MoveScrollBar("ScrollBar2", *o.rot_y_degrees);
-  if (o.axes) m.SetTicked("CheckBox1", true);
-  if (o.no_x_axis) m.SetTicked("CheckBox2", false);
-  if (o.no_y_axis) m.SetTicked("CheckBox3", false);
-  if (o.no_z_axis) m.SetTicked("CheckBox4", false);
-  if (o.no_cube) m.SetTicked("CheckBox5", false);
-  if (o.coils) m.SetTicked("CheckBox6", true);
-  if (o.beam_width) m.Select("RadioButton" + std::to_string(*o.beam_width));
-  if (o.page == "info") m.Click("Button1");
-  if (o.page == "coils") m.Click("Button7");
+  if (o.voltage_volts) m.MoveScrollBar(app::Id::VoltageSlider, *o.voltage_volts);
+  if (o.current_milliamps) m.MoveScrollBar(app::Id::CurrentSlider, *o.current_milliamps);
+  if (o.angle_tenth_degrees) m.MoveScrollBar(app::Id::AngleSlider, *o.angle_tenth_degrees);
+  if (o.rot_x_degrees) m.MoveScrollBar(app::Id::RotXSlider, *o.rot_x_degrees);
+  if (o.rot_y_degrees) m.MoveScrollBar(app::Id::RotYSlider, *o.rot_y_degrees);
+  if (o.axes) m.SetTicked(app::Id::AxesBox, true);
+  if (o.no_x_axis) m.SetTicked(app::Id::XAxisBox, false);
+  if (o.no_y_axis) m.SetTicked(app::Id::YAxisBox, false);
+  if (o.no_z_axis) m.SetTicked(app::Id::ZAxisBox, false);
+  if (o.no_cube) m.SetTicked(app::Id::CubeBox, false);
+  if (o.coils) m.SetTicked(app::Id::CoilsBox, true);
+  if (o.beam_width) m.Select(app::BeamWidthButton(*o.beam_width));
+  if (o.page == "info") m.Click(app::Id::InfoButton);
+  if (o.page == "coils") m.Click(app::Id::CoilsButton);
 }
 
 // Links.
@@ -458,7 +461,7 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
 std::string LinkQuery(const app::Form1Model& model) {
   std::vector<std::string> parts;
   for (const RangedOption& option : kRanged) {
-    const int now = option.control ? model.Position(option.control) : model.SelectedBeamWidth();
+    const int now = option.control ? model.Position(*option.control) : model.SelectedBeamWidth();
     if (now == RangeOf(option).start) continue;
     std::string text = Decimal(now, option.places);
     std::replace(text.begin(), text.end(), '.', ',');
@@ -467,10 +470,10 @@ std::string LinkQuery(const app::Form1Model& model) {
   // The switches say what differs from the start-up state.
   const struct {
     const char* name;
-    const char* box;
-  } switches[] = {{"axes", "CheckBox1"},      {"no-x-axis", "CheckBox2"},
-                  {"no-y-axis", "CheckBox3"}, {"no-z-axis", "CheckBox4"},
-                  {"no-cube", "CheckBox5"},   {"coils", "CheckBox6"}};
+    app::Id box;
+  } switches[] = {{"axes", app::Id::AxesBox},       {"no-x-axis", app::Id::XAxisBox},
+                  {"no-y-axis", app::Id::YAxisBox}, {"no-z-axis", app::Id::ZAxisBox},
+                  {"no-cube", app::Id::CubeBox},    {"coils", app::Id::CoilsBox}};
   for (const auto& s : switches) {
     if (model.Ticked(s.box) != app::Design(s.box).checked) parts.push_back(s.name);
   }

@@ -43,40 +43,43 @@ TEST_F(AccessibilityTest, EveryControlAPersonUsesHasAName) {
     ASSERT_NE(w, nullptr) << d.name;
     EXPECT_FALSE(QString::fromStdString(Read(w, QAccessible::Name)).trimmed().isEmpty()) << d.name;
   }
-  EXPECT_EQ(Read(form->ScrollBar3, QAccessible::Name), "Spulenstrom");
-  EXPECT_EQ(Read(form->Button5, QAccessible::Name), "Spulenstrom auf null");
-  EXPECT_EQ(Read(form->Button9, QAccessible::Name), "Messprotokoll");
+  EXPECT_EQ(Read(form->ScrollBar(app::Id::CurrentSlider), QAccessible::Name), "Spulenstrom");
+  EXPECT_EQ(Read(form->Button(app::Id::CurrentZero), QAccessible::Name), "Spulenstrom auf null");
+  EXPECT_EQ(Read(form->Button(app::Id::LogButton), QAccessible::Name), "Messprotokoll");
 }
 
 TEST_F(AccessibilityTest, SlidersSayTheirValueWithItsUnit) {
-  EXPECT_EQ(Read(form->ScrollBar3, QAccessible::Description), "Spulenstrom 1,1 A");
-  EXPECT_EQ(Read(form->ScrollBar4, QAccessible::Description), "Beschleunigungsspannung 250 V");
-  EXPECT_EQ(Read(form->ScrollBar1, QAccessible::Description), "Drehung um die x-Achse 7 Grad");
-  form->ScrollBar5->setValue(-155);
-  EXPECT_EQ(Read(form->ScrollBar5, QAccessible::Description),
+  EXPECT_EQ(Read(form->ScrollBar(app::Id::CurrentSlider), QAccessible::Description),
+            "Spulenstrom 1,1 A");
+  EXPECT_EQ(Read(form->ScrollBar(app::Id::VoltageSlider), QAccessible::Description),
+            "Beschleunigungsspannung 250 V");
+  EXPECT_EQ(Read(form->ScrollBar(app::Id::RotXSlider), QAccessible::Description),
+            "Drehung um die x-Achse 7 Grad");
+  form->ScrollBar(app::Id::AngleSlider)->setValue(-155);
+  EXPECT_EQ(Read(form->ScrollBar(app::Id::AngleSlider), QAccessible::Description),
             "Winkel der Elektronenkanone -15,5 Grad");
 }
 
 TEST_F(AccessibilityTest, ThePictureSaysWhatItShows) {
-  QWidget* picture = form->PaintBox1;
+  QWidget* picture = form->PaintBox();
   EXPECT_EQ(Read(picture, QAccessible::Name), "Das Fadenstrahlrohr");
   EXPECT_EQ(Read(picture, QAccessible::Description),
             "Elektronenstrahl: eine Kreisbahn mit 7 cm Radius");
-  form->ScrollBar4->setValue(100);
+  form->ScrollBar(app::Id::VoltageSlider)->setValue(100);
   EXPECT_EQ(Read(picture, QAccessible::Description),
             "Elektronenstrahl: eine Kreisbahn mit 4,4 cm Radius");
-  form->ScrollBar5->setValue(300);
+  form->ScrollBar(app::Id::AngleSlider)->setValue(300);
   EXPECT_EQ(
       Read(picture, QAccessible::Description),
       "Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt");
-  form->ScrollBar5->setValue(5);  // half a degree: the helix stays inside
+  form->ScrollBar(app::Id::AngleSlider)->setValue(5);  // half a degree: the helix stays inside
   EXPECT_EQ(Read(picture, QAccessible::Description),
             "Elektronenstrahl: eine Schraubenlinie um die Feldrichtung");
-  form->ScrollBar5->setValue(0);
-  form->ScrollBar3->setValue(-1100);
+  form->ScrollBar(app::Id::AngleSlider)->setValue(0);
+  form->ScrollBar(app::Id::CurrentSlider)->setValue(-1100);
   EXPECT_EQ(Read(picture, QAccessible::Description),
             "Elektronenstrahl: ein Kreisbogen mit 4,4 cm Radius, der den Glaskolben verlässt");
-  form->ScrollBar3->setValue(0);
+  form->ScrollBar(app::Id::CurrentSlider)->setValue(0);
   EXPECT_EQ(Read(picture, QAccessible::Description),
             "Elektronenstrahl: eine gerade Bahn ohne Magnetfeld, die den Glaskolben verlässt");
 }
@@ -84,19 +87,22 @@ TEST_F(AccessibilityTest, ThePictureSaysWhatItShows) {
 // The information pages are pictures: a screen reader gets their text, with
 // the coil data, and hears nothing of the beam the page covers.
 TEST_F(AccessibilityTest, InformationPagesAreReadAndCoverThePicture) {
-  QTest::mouseClick(form->Button1, Qt::LeftButton);  // "Info"
-  ASSERT_TRUE(form->Image1->isVisible());
-  EXPECT_EQ(Read(form->Image1, QAccessible::Name),
+  QTest::mouseClick(form->Button(app::Id::InfoButton), Qt::LeftButton);  // "Info"
+  ASSERT_TRUE(form->Label(app::Id::InfoPage)->isVisible());
+  EXPECT_EQ(Read(form->Label(app::Id::InfoPage), QAccessible::Name),
             "Das Fadenstrahlrohr. Bestimmung der spezifischen Ladung e/m des Elektrons.");
-  EXPECT_NE(Read(form->Image1, QAccessible::Description).find("e/m = 2·Uₐ / (B²·r²)"),
+  EXPECT_NE(
+      Read(form->Label(app::Id::InfoPage), QAccessible::Description).find("e/m = 2·Uₐ / (B²·r²)"),
+      std::string::npos);
+  EXPECT_EQ(Read(form->PaintBox(), QAccessible::Description), "");
+  QTest::mouseClick(form->Button(app::Id::CoilsButton), Qt::LeftButton);  // the coils
+  ASSERT_TRUE(form->Label(app::Id::CoilsPage)->isVisible());
+  EXPECT_NE(Read(form->Label(app::Id::CoilsPage), QAccessible::Description)
+                .find("n = 154 Windungen, R = 0,2 m"),
             std::string::npos);
-  EXPECT_EQ(Read(form->PaintBox1, QAccessible::Description), "");
-  QTest::mouseClick(form->Button7, Qt::LeftButton);  // the coils
-  ASSERT_TRUE(form->Image3->isVisible());
-  EXPECT_NE(Read(form->Image3, QAccessible::Description).find("n = 154 Windungen, R = 0,2 m"),
-            std::string::npos);
-  QTest::mouseClick(form->Button8, Qt::LeftButton);  // back to the simulation
-  EXPECT_EQ(Read(form->PaintBox1, QAccessible::Description),
+  QTest::mouseClick(form->Button(app::Id::CoilsBackButton),
+                    Qt::LeftButton);  // back to the simulation
+  EXPECT_EQ(Read(form->PaintBox(), QAccessible::Description),
             "Elektronenstrahl: eine Kreisbahn mit 7 cm Radius");
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/form_design.h"
 
@@ -175,6 +176,64 @@ TEST_F(Form1ModelTest, PositionsStayWithinTheSlidersRanges) {
   model.MoveScrollBar("ScrollBar5", -901);
   EXPECT_EQ(model.Position("ScrollBar5"), -900);
   EXPECT_EQ(model.Text("Edit3"), "-90");
+}
+
+std::vector<Rgb> Pixels(const Raster& r) {
+  return {r.data(), r.data() + static_cast<std::ptrdiff_t>(r.width()) * r.height()};
+}
+
+// Every action refuses a name that is no control's and a control of another
+// kind in the same way: it says so and changes nothing, neither a value nor
+// the picture (a tick on the voltage slider would have set U to 0 V).
+TEST_F(Form1ModelTest, RefusesUnknownNamesAndWrongKindsAlike) {
+  const struct {
+    const char* what;
+    std::function<Refusal(Form1Model&)> action;
+    Refusal refusal;
+  } cases[] = {
+      {"move ScrollBar9", [](Form1Model& m) { return m.MoveScrollBar("ScrollBar9", 1); },
+       Refusal::UnknownControl},
+      {"click Button10", [](Form1Model& m) { return m.Click("Button10"); },
+       Refusal::UnknownControl},
+      {"tick an empty name", [](Form1Model& m) { return m.SetTicked("", true); },
+       Refusal::UnknownControl},
+      {"key on Slider", [](Form1Model& m) { return m.PressSliderKey("Slider", SliderKey::Up); },
+       Refusal::UnknownControl},
+      {"select RadioButton6", [](Form1Model& m) { return m.Select("RadioButton6"); },
+       Refusal::UnknownControl},
+      {"untick ScrollBar4", [](Form1Model& m) { return m.SetTicked("ScrollBar4", false); },
+       Refusal::WrongKind},
+      {"click ScrollBar4", [](Form1Model& m) { return m.Click("ScrollBar4"); }, Refusal::WrongKind},
+      {"move Button1", [](Form1Model& m) { return m.MoveScrollBar("Button1", 5); },
+       Refusal::WrongKind},
+      {"key on Edit1", [](Form1Model& m) { return m.PressSliderKey("Edit1", SliderKey::End); },
+       Refusal::WrongKind},
+      {"select CheckBox1", [](Form1Model& m) { return m.Select("CheckBox1"); }, Refusal::WrongKind},
+      {"tick RadioButton4", [](Form1Model& m) { return m.SetTicked("RadioButton4", true); },
+       Refusal::WrongKind},
+      {"click the picture", [](Form1Model& m) { return m.Click(Id::Picture); }, Refusal::WrongKind},
+      {"tick the voltage by id",
+       [](Form1Model& m) { return m.SetTicked(Id::VoltageSlider, false); }, Refusal::WrongKind},
+  };
+  for (const auto& c : cases) {
+    const FormState before = model.state();
+    const int frames = model.frames_drawn(), runs = model.trajectory_runs();
+    const std::vector<Rgb> picture = Pixels(model.frame());
+    EXPECT_EQ(c.action(model), c.refusal) << c.what;
+    EXPECT_EQ(model.state().value, before.value) << c.what;
+    EXPECT_EQ(model.state().visible, before.visible) << c.what;
+    EXPECT_EQ(model.state().text, before.text) << c.what;
+    EXPECT_EQ(model.frames_drawn(), frames) << c.what;
+    EXPECT_EQ(model.trajectory_runs(), runs) << c.what;
+    EXPECT_TRUE(Pixels(model.frame()) == picture) << c.what;
+  }
+  EXPECT_EQ(model.world().state.U, 250);
+  // The same actions on the right kind are taken.
+  EXPECT_EQ(model.Select("RadioButton4"), Refusal::None);
+  EXPECT_EQ(model.SelectedBeamWidth(), 4);
+  EXPECT_EQ(model.SetTicked("CheckBox1", true), Refusal::None);
+  EXPECT_EQ(model.PressSliderKey(Id::VoltageSlider, SliderKey::End), Refusal::None);
+  EXPECT_EQ(model.world().state.U, 400);
 }
 
 TEST_F(Form1ModelTest, CoordinateSystemKeepsTheAxisTicks) {

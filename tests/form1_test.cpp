@@ -57,20 +57,21 @@ class Form1Test : public ::testing::Test {
 
 TEST_F(Form1Test, StartsWithTheDesignedValuesAndOneRebuild) {
   EXPECT_EQ(form->windowTitle().toStdString(), "Das Fadenstrahlrohr zur e/m-Bestimmung      ");
-  EXPECT_EQ(form->Edit1->text(), "250");
-  EXPECT_EQ(form->Edit2->text(), "1.1");
-  EXPECT_EQ(form->Edit3->text(), "0");
-  EXPECT_EQ(form->Edit7->text(), "7");
-  EXPECT_EQ(form->Edit8->text(), "-16");
-  for (QCheckBox* axis : {form->CheckBox2, form->CheckBox3, form->CheckBox4}) {
+  EXPECT_EQ(form->Edit(app::Id::VoltageEdit)->text(), "250");
+  EXPECT_EQ(form->Edit(app::Id::CurrentEdit)->text(), "1.1");
+  EXPECT_EQ(form->Edit(app::Id::AngleEdit)->text(), "0");
+  EXPECT_EQ(form->Edit(app::Id::RotXEdit)->text(), "7");
+  EXPECT_EQ(form->Edit(app::Id::RotYEdit)->text(), "-16");
+  for (QCheckBox* axis : {form->CheckBox(app::Id::XAxisBox), form->CheckBox(app::Id::YAxisBox),
+                          form->CheckBox(app::Id::ZAxisBox)}) {
     EXPECT_TRUE(axis->isChecked());
     EXPECT_FALSE(axis->isVisible());
   }
-  EXPECT_FALSE(form->CheckBox1->isChecked());
-  EXPECT_TRUE(form->CheckBox5->isChecked());
-  EXPECT_FALSE(form->CheckBox6->isChecked());
-  EXPECT_TRUE(form->RadioButton2->isChecked());
-  EXPECT_FALSE(form->Panel4->isVisible());
+  EXPECT_FALSE(form->CheckBox(app::Id::AxesBox)->isChecked());
+  EXPECT_TRUE(form->CheckBox(app::Id::CubeBox)->isChecked());
+  EXPECT_FALSE(form->CheckBox(app::Id::CoilsBox)->isChecked());
+  EXPECT_TRUE(form->RadioButton(app::Id::BeamWidth2)->isChecked());
+  EXPECT_FALSE(form->Panel(app::Id::PagePanel)->isVisible());
   EXPECT_EQ(form->world().state.SampleCount, 6666);
   // Window creation runs the trajectory once, the first show rebuilds once;
   // a later activation does not rebuild again.
@@ -78,7 +79,7 @@ TEST_F(Form1Test, StartsWithTheDesignedValuesAndOneRebuild) {
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(form.get(), &activate);
   EXPECT_EQ(form->trajectory_runs(), 2);
-  EXPECT_EQ(form->focusWidget(), form->ScrollBar1);
+  EXPECT_EQ(form->focusWidget(), form->ScrollBar(app::Id::RotXSlider));
   // The first frame is complete: the arrow is filled.
   EXPECT_EQ(form->frame().at(300, 300), kArrowFill);
   EXPECT_EQ(form->width(), 1018);
@@ -88,11 +89,11 @@ TEST_F(Form1Test, StartsWithTheDesignedValuesAndOneRebuild) {
 TEST_F(Form1Test, GermanLocaleShowsADecimalComma) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   TForm1 german;
-  EXPECT_EQ(german.Edit2->text(), "1,1");
-  german.ScrollBar5->setValue(-15);
-  EXPECT_EQ(german.Edit3->text(), "-1,5");
-  german.ScrollBar3->setValue(-250);
-  EXPECT_EQ(german.Edit2->text(), "-0,25");
+  EXPECT_EQ(german.Edit(app::Id::CurrentEdit)->text(), "1,1");
+  german.ScrollBar(app::Id::AngleSlider)->setValue(-15);
+  EXPECT_EQ(german.Edit(app::Id::AngleEdit)->text(), "-1,5");
+  german.ScrollBar(app::Id::CurrentSlider)->setValue(-250);
+  EXPECT_EQ(german.Edit(app::Id::CurrentEdit)->text(), "-0,25");
 }
 
 struct HandlerCase {
@@ -117,21 +118,31 @@ TEST_P(HandlerTest, RecomputesOrRedrawsAsDesigned) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, HandlerTest,
     ::testing::Values(
-        HandlerCase{"ViewAboutX", [](TForm1& f) { f.ScrollBar1->setValue(30); }, 0, 1},
-        HandlerCase{"ViewLeftRight", [](TForm1& f) { f.ScrollBar2->setValue(40); }, 0, 1},
-        HandlerCase{"SameViewAgain", [](TForm1& f) { f.ScrollBar1->setValue(7); }, 0, 0},
-        HandlerCase{"ViewReset", [](TForm1& f) { f.Button3->click(); }, 0, 2},
-        HandlerCase{"Voltage", [](TForm1& f) { f.ScrollBar4->setValue(300); }, 1, 1},
-        HandlerCase{"Current", [](TForm1& f) { f.ScrollBar3->setValue(-2000); }, 1, 1},
-        HandlerCase{"GunAngle", [](TForm1& f) { f.ScrollBar5->setValue(450); }, 1, 1},
-        HandlerCase{"CurrentToZero", [](TForm1& f) { f.Button5->click(); }, 1, 2},
-        HandlerCase{"AngleAlreadyZero", [](TForm1& f) { f.Button4->click(); }, 0, 1},
-        HandlerCase{"Axes", [](TForm1& f) { f.CheckBox1->click(); }, 0, 1},
-        HandlerCase{"Cube", [](TForm1& f) { f.CheckBox5->click(); }, 0, 1},
-        HandlerCase{"Coils", [](TForm1& f) { f.CheckBox6->click(); }, 0, 1},
-        HandlerCase{"BeamWidth", [](TForm1& f) { f.RadioButton5->click(); }, 0, 1},
-        HandlerCase{"SameBeamWidth", [](TForm1& f) { f.RadioButton2->click(); }, 0, 0},
-        HandlerCase{"InfoPage", [](TForm1& f) { f.Button1->click(); }, 0, 0}),
+        HandlerCase{"ViewAboutX", [](TForm1& f) { f.ScrollBar(app::Id::RotXSlider)->setValue(30); },
+                    0, 1},
+        HandlerCase{"ViewLeftRight",
+                    [](TForm1& f) { f.ScrollBar(app::Id::RotYSlider)->setValue(40); }, 0, 1},
+        HandlerCase{"SameViewAgain",
+                    [](TForm1& f) { f.ScrollBar(app::Id::RotXSlider)->setValue(7); }, 0, 0},
+        HandlerCase{"ViewReset", [](TForm1& f) { f.Button(app::Id::ViewZero)->click(); }, 0, 2},
+        HandlerCase{"Voltage",
+                    [](TForm1& f) { f.ScrollBar(app::Id::VoltageSlider)->setValue(300); }, 1, 1},
+        HandlerCase{"Current",
+                    [](TForm1& f) { f.ScrollBar(app::Id::CurrentSlider)->setValue(-2000); }, 1, 1},
+        HandlerCase{"GunAngle", [](TForm1& f) { f.ScrollBar(app::Id::AngleSlider)->setValue(450); },
+                    1, 1},
+        HandlerCase{"CurrentToZero", [](TForm1& f) { f.Button(app::Id::CurrentZero)->click(); }, 1,
+                    2},
+        HandlerCase{"AngleAlreadyZero", [](TForm1& f) { f.Button(app::Id::AngleZero)->click(); }, 0,
+                    1},
+        HandlerCase{"Axes", [](TForm1& f) { f.CheckBox(app::Id::AxesBox)->click(); }, 0, 1},
+        HandlerCase{"Cube", [](TForm1& f) { f.CheckBox(app::Id::CubeBox)->click(); }, 0, 1},
+        HandlerCase{"Coils", [](TForm1& f) { f.CheckBox(app::Id::CoilsBox)->click(); }, 0, 1},
+        HandlerCase{"BeamWidth", [](TForm1& f) { f.RadioButton(app::Id::BeamWidth5)->click(); }, 0,
+                    1},
+        HandlerCase{"SameBeamWidth", [](TForm1& f) { f.RadioButton(app::Id::BeamWidth2)->click(); },
+                    0, 0},
+        HandlerCase{"InfoPage", [](TForm1& f) { f.Button(app::Id::InfoButton)->click(); }, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every widget shows what the model holds: positions, ticks, texts and
@@ -165,24 +176,26 @@ TEST_F(Form1Test, WidgetsMirrorTheModelAfterEveryUserAction) {
     const char* step;
     std::function<void(TForm1&)> act;
   } walk[] = {
-      {"voltage", [](TForm1& f) { f.ScrollBar4->setValue(300); }},
+      {"voltage", [](TForm1& f) { f.ScrollBar(app::Id::VoltageSlider)->setValue(300); }},
       {"current",
-       [](TForm1& f) { f.ScrollBar3->triggerAction(QAbstractSlider::SliderPageStepSub); }},
-      {"angle", [](TForm1& f) { f.ScrollBar5->setValue(-15); }},
-      {"coordinate system", [](TForm1& f) { Click(f.CheckBox1); }},
-      {"y axis off", [](TForm1& f) { Click(f.CheckBox3); }},
-      {"coordinate system off", [](TForm1& f) { Click(f.CheckBox1); }},
-      {"coordinate system again", [](TForm1& f) { Click(f.CheckBox1); }},
-      {"beam width", [](TForm1& f) { Click(f.RadioButton4); }},
-      {"cube off", [](TForm1& f) { Click(f.CheckBox5); }},
-      {"view", [](TForm1& f) { f.ScrollBar2->setValue(33); }},
-      {"view to zero", [](TForm1& f) { Click(f.Button3); }},
-      {"current to zero", [](TForm1& f) { Click(f.Button5); }},
-      {"angle to zero", [](TForm1& f) { Click(f.Button4); }},
-      {"info", [](TForm1& f) { Click(f.Button1); }},
-      {"coil data", [](TForm1& f) { Click(f.Button7); }},
-      {"info again", [](TForm1& f) { Click(f.Button1); }},
-      {"simulation", [](TForm1& f) { Click(f.Button6); }},
+       [](TForm1& f) {
+         f.ScrollBar(app::Id::CurrentSlider)->triggerAction(QAbstractSlider::SliderPageStepSub);
+       }},
+      {"angle", [](TForm1& f) { f.ScrollBar(app::Id::AngleSlider)->setValue(-15); }},
+      {"coordinate system", [](TForm1& f) { Click(f.CheckBox(app::Id::AxesBox)); }},
+      {"y axis off", [](TForm1& f) { Click(f.CheckBox(app::Id::YAxisBox)); }},
+      {"coordinate system off", [](TForm1& f) { Click(f.CheckBox(app::Id::AxesBox)); }},
+      {"coordinate system again", [](TForm1& f) { Click(f.CheckBox(app::Id::AxesBox)); }},
+      {"beam width", [](TForm1& f) { Click(f.RadioButton(app::Id::BeamWidth4)); }},
+      {"cube off", [](TForm1& f) { Click(f.CheckBox(app::Id::CubeBox)); }},
+      {"view", [](TForm1& f) { f.ScrollBar(app::Id::RotYSlider)->setValue(33); }},
+      {"view to zero", [](TForm1& f) { Click(f.Button(app::Id::ViewZero)); }},
+      {"current to zero", [](TForm1& f) { Click(f.Button(app::Id::CurrentZero)); }},
+      {"angle to zero", [](TForm1& f) { Click(f.Button(app::Id::AngleZero)); }},
+      {"info", [](TForm1& f) { Click(f.Button(app::Id::InfoButton)); }},
+      {"coil data", [](TForm1& f) { Click(f.Button(app::Id::CoilsButton)); }},
+      {"info again", [](TForm1& f) { Click(f.Button(app::Id::InfoButton)); }},
+      {"simulation", [](TForm1& f) { Click(f.Button(app::Id::InfoBackButton)); }},
   };
   for (const auto& w : walk) {
     w.act(*form);
@@ -190,17 +203,17 @@ TEST_F(Form1Test, WidgetsMirrorTheModelAfterEveryUserAction) {
     ExpectWidgetsMirrorTheModel(*form, w.step);
   }
   const app::Form1Model& m = form->model();
-  EXPECT_EQ(form->Edit1->text(), "300");
-  EXPECT_EQ(form->Edit2->text(), "0");
-  EXPECT_EQ(form->Edit3->text(), "0");
-  EXPECT_EQ(form->Edit8->text(), "0");
-  EXPECT_TRUE(form->CheckBox2->isVisible());
-  EXPECT_FALSE(form->CheckBox3->isChecked());
+  EXPECT_EQ(form->Edit(app::Id::VoltageEdit)->text(), "300");
+  EXPECT_EQ(form->Edit(app::Id::CurrentEdit)->text(), "0");
+  EXPECT_EQ(form->Edit(app::Id::AngleEdit)->text(), "0");
+  EXPECT_EQ(form->Edit(app::Id::RotYEdit)->text(), "0");
+  EXPECT_TRUE(form->CheckBox(app::Id::XAxisBox)->isVisible());
+  EXPECT_FALSE(form->CheckBox(app::Id::YAxisBox)->isChecked());
   EXPECT_EQ(m.SelectedBeamWidth(), 4);
   EXPECT_EQ(m.world().state.BeamWidth, 4);
   EXPECT_FALSE(m.world().state.CubeVisible);
   EXPECT_EQ(m.page(), app::Page::Simulation);
-  EXPECT_FALSE(form->Panel4->isVisible());
+  EXPECT_FALSE(form->Panel(app::Id::PagePanel)->isVisible());
 }
 
 // Locales whose own minus sign is not the hyphen-minus (Swedish, Finnish,
@@ -211,30 +224,33 @@ TEST_F(Form1Test, EveryFieldShowsTheSameMinus) {
         QLocale(QLocale::NorwegianBokmal, QLocale::Norway)}) {
     QLocale::setDefault(locale);
     TForm1 window;
-    window.ScrollBar3->setValue(-250);
-    window.ScrollBar5->setValue(-15);
-    EXPECT_EQ(window.Edit2->text().toStdString(), "-0,25") << locale.name().toStdString();
-    EXPECT_EQ(window.Edit3->text().toStdString(), "-1,5") << locale.name().toStdString();
-    EXPECT_EQ(window.Edit8->text().toStdString(), "-16") << locale.name().toStdString();
+    window.ScrollBar(app::Id::CurrentSlider)->setValue(-250);
+    window.ScrollBar(app::Id::AngleSlider)->setValue(-15);
+    EXPECT_EQ(window.Edit(app::Id::CurrentEdit)->text().toStdString(), "-0,25")
+        << locale.name().toStdString();
+    EXPECT_EQ(window.Edit(app::Id::AngleEdit)->text().toStdString(), "-1,5")
+        << locale.name().toStdString();
+    EXPECT_EQ(window.Edit(app::Id::RotYEdit)->text().toStdString(), "-16")
+        << locale.name().toStdString();
   }
 }
 
 TEST_F(Form1Test, PicturesHaveTheirSizes) {
-  EXPECT_EQ(form->Image1->pixmap().size(), QSize(617, 617));
-  EXPECT_EQ(form->Image3->pixmap().size(), QSize(617, 616));
-  EXPECT_EQ(form->Image2->pixmap().size(), QSize(16, 14));
-  EXPECT_TRUE(form->Label8->text().startsWith("Fadenstrahlrohr "));
+  EXPECT_EQ(form->Label(app::Id::InfoPage)->pixmap().size(), QSize(617, 617));
+  EXPECT_EQ(form->Label(app::Id::CoilsPage)->pixmap().size(), QSize(617, 616));
+  EXPECT_EQ(form->Label(app::Id::CreditPicture)->pixmap().size(), QSize(16, 14));
+  EXPECT_TRUE(form->Label(app::Id::Credit)->text().startsWith("Fadenstrahlrohr "));
 }
 
 TEST_F(Form1Test, ArrowKeysOnTheFirstFocusTurnTheView) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->ScrollBar1->setFocus();
+  form->ScrollBar(app::Id::RotXSlider)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-  EXPECT_EQ(form->ScrollBar1->value(), 8);
-  EXPECT_EQ(form->Edit7->text(), "8");
+  EXPECT_EQ(form->ScrollBar(app::Id::RotXSlider)->value(), 8);
+  EXPECT_EQ(form->Edit(app::Id::RotXEdit)->text(), "8");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
-  EXPECT_EQ(form->ScrollBar1->value(), 13);
+  EXPECT_EQ(form->ScrollBar(app::Id::RotXSlider)->value(), 13);
 }
 
 // The keys on every slider, from the table the browser edition's test reads
@@ -268,13 +284,19 @@ TEST_F(Form1Test, SliderKeysMoveAsInTheBrowser) {
 TEST_F(Form1Test, TabWalksTheControlsInTheDesignedOrder) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->ScrollBar1->setFocus();
+  form->ScrollBar(app::Id::RotXSlider)->setFocus();
   const QWidget* expected[] = {
-      form->ScrollBar2, form->Button3,      form->Edit7,     form->Edit8,      form->CheckBox1,
-      form->CheckBox5,  form->RadioButton2, form->CheckBox6, form->ScrollBar4, form->ScrollBar3,
-      form->ScrollBar5, form->Edit1,        form->Edit2,     form->Edit3,      form->Button4,
-      form->Button5,    form->Button1,      form->Button2,   form->Button7,    form->Button9,
-      form->ScrollBar1,
+      form->ScrollBar(app::Id::RotYSlider),    form->Button(app::Id::ViewZero),
+      form->Edit(app::Id::RotXEdit),           form->Edit(app::Id::RotYEdit),
+      form->CheckBox(app::Id::AxesBox),        form->CheckBox(app::Id::CubeBox),
+      form->RadioButton(app::Id::BeamWidth2),  form->CheckBox(app::Id::CoilsBox),
+      form->ScrollBar(app::Id::VoltageSlider), form->ScrollBar(app::Id::CurrentSlider),
+      form->ScrollBar(app::Id::AngleSlider),   form->Edit(app::Id::VoltageEdit),
+      form->Edit(app::Id::CurrentEdit),        form->Edit(app::Id::AngleEdit),
+      form->Button(app::Id::AngleZero),        form->Button(app::Id::CurrentZero),
+      form->Button(app::Id::InfoButton),       form->Button(app::Id::EndButton),
+      form->Button(app::Id::CoilsButton),      form->Button(app::Id::LogButton),
+      form->ScrollBar(app::Id::RotXSlider),
   };
   for (const QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -288,7 +310,7 @@ TEST_F(Form1Test, TabWalksTheControlsInTheDesignedOrder) {
 TEST_F(Form1Test, TheWholeWindowWorksByKeyboardAlone) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->ScrollBar1->setFocus();
+  form->ScrollBar(app::Id::RotXSlider)->setFocus();
   const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
   const auto tab_to = [&](QWidget* target) {
     for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
@@ -296,42 +318,43 @@ TEST_F(Form1Test, TheWholeWindowWorksByKeyboardAlone) {
     ASSERT_EQ(QApplication::focusWidget(), target) << target->objectName().toStdString();
   };
   press(Qt::Key_Down);  // the view slider about x stands upright
-  EXPECT_EQ(form->Edit7->text(), "8");
+  EXPECT_EQ(form->Edit(app::Id::RotXEdit)->text(), "8");
   press(Qt::Key_PageDown);
-  EXPECT_EQ(form->Edit7->text(), "13");
+  EXPECT_EQ(form->Edit(app::Id::RotXEdit)->text(), "13");
   press(Qt::Key_End);
-  EXPECT_EQ(form->ScrollBar1->value(), form->ScrollBar1->maximum());
-  tab_to(form->Button3);
+  EXPECT_EQ(form->ScrollBar(app::Id::RotXSlider)->value(),
+            form->ScrollBar(app::Id::RotXSlider)->maximum());
+  tab_to(form->Button(app::Id::ViewZero));
   press(Qt::Key_Return);  // "0"
-  EXPECT_EQ(form->Edit7->text(), "0");
-  tab_to(form->CheckBox1);
+  EXPECT_EQ(form->Edit(app::Id::RotXEdit)->text(), "0");
+  tab_to(form->CheckBox(app::Id::AxesBox));
   press(Qt::Key_Space);
   EXPECT_TRUE(form->model().world().state.AxesVisible);
-  tab_to(form->RadioButton2);
+  tab_to(form->RadioButton(app::Id::BeamWidth2));
   press(Qt::Key_Right);
   EXPECT_EQ(form->model().world().state.BeamWidth, 3);
-  tab_to(form->ScrollBar4);
+  tab_to(form->ScrollBar(app::Id::VoltageSlider));
   press(Qt::Key_Home);
-  EXPECT_EQ(form->Edit1->text(), "10");
+  EXPECT_EQ(form->Edit(app::Id::VoltageEdit)->text(), "10");
   press(Qt::Key_PageDown);
-  EXPECT_EQ(form->Edit1->text(), "15");
-  tab_to(form->Button5);
+  EXPECT_EQ(form->Edit(app::Id::VoltageEdit)->text(), "15");
+  tab_to(form->Button(app::Id::CurrentZero));
   press(Qt::Key_Enter);  // "Null"
-  EXPECT_EQ(form->Edit2->text(), "0");
-  tab_to(form->Button1);
+  EXPECT_EQ(form->Edit(app::Id::CurrentEdit)->text(), "0");
+  tab_to(form->Button(app::Id::InfoButton));
   press(Qt::Key_Return);  // "Info"
   EXPECT_EQ(form->model().page(), app::Page::Information);
   // The keyboard stays where it was: on "Simulation", shown in its place.
-  EXPECT_EQ(QApplication::focusWidget(), form->Button6);
+  EXPECT_EQ(QApplication::focusWidget(), form->Button(app::Id::InfoBackButton));
   press(Qt::Key_Escape);
   EXPECT_EQ(form->model().page(), app::Page::Simulation);
-  EXPECT_EQ(QApplication::focusWidget(), form->Button1);
-  tab_to(form->Button9);
+  EXPECT_EQ(QApplication::focusWidget(), form->Button(app::Id::InfoButton));
+  tab_to(form->Button(app::Id::LogButton));
   press(Qt::Key_Space);
   EXPECT_TRUE(form->model().state().log_open);
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->Button2->setFocus();
+  form->Button(app::Id::EndButton)->setFocus();
   press(Qt::Key_Return);  // "ENDE", nothing unsaved
   EXPECT_FALSE(form->isVisible());
 }
@@ -341,23 +364,24 @@ TEST_F(Form1Test, TheWholeWindowWorksByKeyboardAlone) {
 TEST_F(Form1Test, CtrlKSwitchesTheHighContrastView) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->ScrollBar4->setFocus();
+  form->ScrollBar(app::Id::VoltageSlider)->setFocus();
   const auto caption = [&](const char* name) {
     return form->findChild<QWidget*>(name)->palette().color(QPalette::WindowText);
   };
-  const QImage picture = form->grab(form->PaintBox1->geometry()).toImage();
+  const QImage picture = form->grab(form->PaintBox()->geometry()).toImage();
   EXPECT_EQ(caption("CheckBox1"), QColor(Qt::white));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
   EXPECT_TRUE(form->model().state().high_contrast);
   EXPECT_EQ(caption("CheckBox1"), QColor(Qt::black));
   EXPECT_EQ(caption("RadioButton2"), QColor(Qt::black));
   EXPECT_EQ(caption("Label8"), QColor(Qt::white));  // white on dark grey reads well already
-  EXPECT_EQ(form->grab(form->PaintBox1->geometry()).toImage(), picture);
-  QTest::mouseClick(form->Button1, Qt::LeftButton);  // the view stays while pages change
+  EXPECT_EQ(form->grab(form->PaintBox()->geometry()).toImage(), picture);
+  QTest::mouseClick(form->Button(app::Id::InfoButton),
+                    Qt::LeftButton);  // the view stays while pages change
   EXPECT_EQ(caption("CheckBox1"), QColor(Qt::black));
-  QTest::mouseClick(form->Button6, Qt::LeftButton);
+  QTest::mouseClick(form->Button(app::Id::InfoBackButton), Qt::LeftButton);
   EXPECT_EQ(caption("CheckBox1"), QColor(Qt::black));
-  form->Edit1->setFocus();  // a field does not keep the key for itself
+  form->Edit(app::Id::VoltageEdit)->setFocus();  // a field does not keep the key for itself
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
   EXPECT_FALSE(form->model().state().high_contrast);
   EXPECT_EQ(caption("CheckBox1"), QColor(Qt::white));
@@ -398,9 +422,10 @@ TEST_F(Form1Test, ContextMenusAreGerman) {
                                "Left edge",   "Top",       "Right edge",   "Bottom",
                                "Page left",   "Page up",   "Page right",   "Page down",
                                "Scroll left", "Scroll up", "Scroll right", "Scroll down"};
-  const std::unique_ptr<QMenu> field(form->Edit2->createStandardContextMenu());
-  const QStringList menus[] = {Texts(*field), ScrollBarMenu(form->ScrollBar3),
-                               ScrollBarMenu(form->ScrollBar1)};
+  const std::unique_ptr<QMenu> field(form->Edit(app::Id::CurrentEdit)->createStandardContextMenu());
+  const QStringList menus[] = {Texts(*field),
+                               ScrollBarMenu(form->ScrollBar(app::Id::CurrentSlider)),
+                               ScrollBarMenu(form->ScrollBar(app::Id::RotXSlider))};
   for (const QStringList& texts : menus) {
     ASSERT_GE(texts.size(), 2) << "menu not opened";
     for (const QString& text : texts)
@@ -411,7 +436,7 @@ TEST_F(Form1Test, ContextMenusAreGerman) {
 }
 
 TEST_F(Form1Test, EndClosesTheWindow) {
-  Click(form->Button2);
+  Click(form->Button(app::Id::EndButton));
   EXPECT_FALSE(form->isVisible());
 }
 

@@ -42,8 +42,8 @@ TEST(Language, TheWindowAndTheLogSpeakEnglish) {
   const ui::QtCatalogue texts(app::Language::English);
   TForm1 form(nullptr, texts);
   EXPECT_EQ(form.windowTitle().trimmed(), "The fine-beam tube: determining e/m");
-  EXPECT_EQ(form.Button2->text(), "END");
-  EXPECT_EQ(form.Button9->text(), "Measurements");
+  EXPECT_EQ(form.Button(app::Id::EndButton)->text(), "END");
+  EXPECT_EQ(form.Button(app::Id::LogButton)->text(), "Measurements");
   EXPECT_EQ(form.findChild<QCheckBox*>("CheckBox6")->text(), "Helmholtz coils visible");
   EXPECT_EQ(form.Log->windowTitle(), "Measurements – Fine-beam tube");
   EXPECT_EQ(form.Log->take_button()->text(), "Take reading");
@@ -75,7 +75,7 @@ TEST(Language, TheInformationPagesComeInTheWindowsLanguage) {
 TEST(Language, GermanStaysAsDesigned) {
   TForm1 form;
   EXPECT_EQ(form.windowTitle(), "Das Fadenstrahlrohr zur e/m-Bestimmung      ");
-  EXPECT_EQ(form.Button9->text(), "Messprotokoll");
+  EXPECT_EQ(form.Button(app::Id::LogButton)->text(), "Messprotokoll");
   EXPECT_EQ(form.Log->take_button()->text(), "Messwert übernehmen");
 }
 

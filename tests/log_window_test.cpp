@@ -71,9 +71,9 @@ class LogWindowTest : public ::testing::Test {
 };
 
 TEST_F(LogWindowTest, TheButtonSitsInTheBarAndOpensTheLogBeside) {
-  QPushButton* button = form->Button9;
+  QPushButton* button = form->Button(app::Id::LogButton);
   ASSERT_NE(button, nullptr);
-  EXPECT_EQ(button->parentWidget(), form->Panel7);
+  EXPECT_EQ(button->parentWidget(), form->Panel(app::Id::ButtonBar));
   EXPECT_EQ(button->geometry(), QRect(432, 12, 113, 33));
   EXPECT_EQ(button->text(), "Messprotokoll");
   EXPECT_TRUE(button->font().bold());
@@ -89,8 +89,8 @@ TEST_F(LogWindowTest, TheButtonSitsInTheBarAndOpensTheLogBeside) {
     EXPECT_GT(form->Log->x(), form->frameGeometry().right());
   }
   // The simulation goes on with the log open.
-  form->ScrollBar4->setValue(300);
-  EXPECT_EQ(form->Edit1->text(), "300");
+  form->ScrollBar(app::Id::VoltageSlider)->setValue(300);
+  EXPECT_EQ(form->Edit(app::Id::VoltageEdit)->text(), "300");
   EXPECT_TRUE(form->Log->isVisible());
   form->Log->close();
   EXPECT_FALSE(form->model().state().log_open);
@@ -98,7 +98,7 @@ TEST_F(LogWindowTest, TheButtonSitsInTheBarAndOpensTheLogBeside) {
 }
 
 TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
-  Click(form->Button9);
+  Click(form->Button(app::Id::LogButton));
   Click(form->Log->take_button());
   QTableWidget* table = form->Log->table();
   ASSERT_EQ(table->rowCount(), 1);
@@ -119,7 +119,7 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   EXPECT_TRUE(form->Log->message()->text().contains("keine Zahl"));
 
   // A second row at another voltage, its diameter measured by the program.
-  form->ScrollBar4->setValue(200);
+  form->ScrollBar(app::Id::VoltageSlider)->setValue(200);
   ASSERT_TRUE(form->Log->measure_button()->isEnabled());
   Click(form->Log->measure_button());
   ASSERT_EQ(table->rowCount(), 2);
@@ -133,7 +133,7 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   EXPECT_TRUE(form->Log->evaluation()->text().contains("Mittelwert aus 2 Messungen"));
   EXPECT_TRUE(form->Log->evaluation()->text().contains("Steigung der Ausgleichsgeraden"));
   // A helix is marked.
-  form->ScrollBar5->setValue(100);
+  form->ScrollBar(app::Id::AngleSlider)->setValue(100);
   Click(form->Log->take_button());
   EXPECT_TRUE(Cell(2, 8).contains("Schraubenbahn"));
   EXPECT_FALSE(form->Log->measure_button()->isEnabled());  // leaves the bulb before one turn
@@ -151,7 +151,7 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
 // log closed with Escape.
 // A long refused entry is quoted short: the window keeps its width.
 TEST_F(LogWindowTest, ALongRefusedEntryLeavesTheWindowsWidth) {
-  Click(form->Button9);
+  Click(form->Button(app::Id::LogButton));
   Click(form->Log->take_button());
   QApplication::processEvents();
   const int width = form->Log->width();
@@ -168,8 +168,8 @@ TEST_F(LogWindowTest, ALongRefusedEntryLeavesTheWindowsWidth) {
 TEST_F(LogWindowTest, TheLogWorksByKeyboardAlone) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->Button9->setFocus();
-  QTest::keyClick(form->Button9, Qt::Key_Space);
+  form->Button(app::Id::LogButton)->setFocus();
+  QTest::keyClick(form->Button(app::Id::LogButton), Qt::Key_Space);
   ASSERT_TRUE(form->Log->isVisible());
   ASSERT_TRUE(QTest::qWaitForWindowActive(form->Log));
   QApplication::processEvents();
@@ -199,14 +199,14 @@ TEST_F(LogWindowTest, TheLogWorksByKeyboardAlone) {
   EXPECT_FALSE(form->model().state().log_open);
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   QApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), form->Button9);
+  EXPECT_EQ(QApplication::focusWidget(), form->Button(app::Id::LogButton));
 }
 
 // A diameter typed into a row whose editor closes only because the row is
 // deleted reaches the model after the deletion: it is dropped, neither
 // given to the row that moved up nor to a row that is gone.
 TEST_F(LogWindowTest, AnEditCutShortByADeletionIsDropped) {
-  Click(form->Button9);
+  Click(form->Button(app::Id::LogButton));
   for (int volts : {200, 300}) {
     form->Act([&](app::Form1Model& m) { m.MoveScrollBar("ScrollBar4", volts); });
     Click(form->Log->take_button());
@@ -228,14 +228,14 @@ TEST_F(LogWindowTest, AnEditCutShortByADeletionIsDropped) {
 }
 
 TEST_F(LogWindowTest, SavingWritesTheFilesAndEndsTheQuestion) {
-  Click(form->Button9);
+  Click(form->Button(app::Id::LogButton));
   Click(form->Log->take_button());
   TypeDiameter(0, "14");
 
   // Unsaved rows: "ENDE" asks; cancelling keeps everything.
   QString question;
   AnswerNextQuestion("Abbrechen", &question);
-  Click(form->Button2);
+  Click(form->Button(app::Id::EndButton));
   EXPECT_EQ(question, "Messprotokoll verwerfen?");
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(form->Log->table()->rowCount(), 1);
@@ -259,7 +259,7 @@ TEST_F(LogWindowTest, SavingWritesTheFilesAndEndsTheQuestion) {
 }
 
 TEST_F(LogWindowTest, ClosingWithUnsavedRowsAsksAndDiscardsOnlyWhenTold) {
-  Click(form->Button9);
+  Click(form->Button(app::Id::LogButton));
   Click(form->Log->take_button());
   QString question;
   AnswerNextQuestion("Abbrechen", &question);
@@ -267,7 +267,7 @@ TEST_F(LogWindowTest, ClosingWithUnsavedRowsAsksAndDiscardsOnlyWhenTold) {
   EXPECT_EQ(question, "Messprotokoll verwerfen?");
   EXPECT_TRUE(form->isVisible());
   AnswerNextQuestion("Verwerfen", &question);
-  Click(form->Button2);
+  Click(form->Button(app::Id::EndButton));
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(form->Log->isVisible());
 }
@@ -275,9 +275,9 @@ TEST_F(LogWindowTest, ClosingWithUnsavedRowsAsksAndDiscardsOnlyWhenTold) {
 // Without a window manager the log was shown again by the next event after
 // "ENDE" closed the window: the program ran on behind a lone log.
 TEST_F(LogWindowTest, EndClosesTheLogForGood) {
-  Click(form->Button9);
+  Click(form->Button(app::Id::LogButton));
   ASSERT_TRUE(form->Log->isVisible());
-  Click(form->Button2);
+  Click(form->Button(app::Id::EndButton));
   EXPECT_FALSE(form->isVisible());
   form->Act([](app::Form1Model& m) { m.WindowActivated(); });  // any later event
   QApplication::processEvents();
@@ -285,7 +285,7 @@ TEST_F(LogWindowTest, EndClosesTheLogForGood) {
 }
 
 TEST_F(LogWindowTest, AFailedSaveSaysSoAndKeepsTheQuestion) {
-  Click(form->Button9);
+  Click(form->Button(app::Id::LogButton));
   Click(form->Log->take_button());
   form->Log->SetSaveFolderForTests(QDir(folder.path()).filePath("fehlt"));
   Click(form->Log->save_csv_button());

@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   fsr::TForm1 form;
   form.show();
-  form.Act([](fsr::app::Form1Model& m) { m.Click("Button9"); });
+  form.Act([](fsr::app::Form1Model& m) { m.Click(fsr::app::Id::LogButton); });
   for (int volts : {150, 200, 250, 300, 350}) {
     form.Act([volts](fsr::app::Form1Model& m) {
-      m.MoveScrollBar("ScrollBar4", volts);
+      m.MoveScrollBar(fsr::app::Id::VoltageSlider, volts);
       m.MeasureDiameter();
     });
   }

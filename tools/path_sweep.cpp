@@ -27,7 +27,7 @@ struct Hash {
 // A slider position anywhere in its range. The engine's numbers are the same
 // in every standard library, the distributions' are not: the sweep maps
 // them itself, so that every build sees the same settings.
-int Anywhere(std::mt19937& random, const char* bar) {
+int Anywhere(std::mt19937& random, fsr::app::Id bar) {
   const fsr::app::ScrollRange& r = fsr::app::Design(bar).range;
   const auto span = static_cast<std::uint32_t>(r.max - r.min + 1);
   return r.min + static_cast<int>(random() % span);
@@ -41,10 +41,11 @@ int main(int argc, char** argv) {
   fsr::app::FrameMaker maker;
   for (int i = 0; i < count; ++i) {
     fsr::app::FrameSettings s = fsr::app::DesignedSettings();
-    s.apparatus = {Anywhere(random, "ScrollBar4"), Anywhere(random, "ScrollBar3"),
-                   Anywhere(random, "ScrollBar5")};
-    s.view.rot_x_degrees = Anywhere(random, "ScrollBar1");
-    s.view.rot_y_degrees = Anywhere(random, "ScrollBar2");
+    s.apparatus = {Anywhere(random, fsr::app::Id::VoltageSlider),
+                   Anywhere(random, fsr::app::Id::CurrentSlider),
+                   Anywhere(random, fsr::app::Id::AngleSlider)};
+    s.view.rot_x_degrees = Anywhere(random, fsr::app::Id::RotXSlider);
+    s.view.rot_y_degrees = Anywhere(random, fsr::app::Id::RotYSlider);
     const fsr::Raster& frame = maker.Render(s);
     const fsr::World& w = maker.world();
     Hash beam, picture;

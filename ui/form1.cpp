@@ -44,17 +44,16 @@ QString Name(std::string_view name) {
 TForm1::TForm1(QWidget* parent, const app::Catalogue& texts)
     : QWidget(parent), model_(QLocale().decimalPoint().toStdString(), texts) {
   CreateControls();
-  NameControls();
   SetTabOrder();
-  model_.SetPaintTarget(PaintBox1);
-  PaintBox1->Attach(model_.frame());
-  PaintBox1->SetOnPaint([this] { model_.PaintRequested(); });
+  model_.SetPaintTarget(PaintBox());
+  PaintBox()->Attach(model_.frame());
+  PaintBox()->SetOnPaint([this] { model_.PaintRequested(); });
   Log = new LogWindow(
       model_, [this](const auto& action) { Act(action); }, this);
   // Names for screen readers where the caption alone says too little.
   const auto design = app::Form1Design();
   for (std::size_t i = 1; i < design.size(); ++i) {
-    const std::string name = app::AccessibleName(design[i].name, model_.texts());
+    const std::string name = app::AccessibleName(design[i].id, model_.texts());
     if (!name.empty()) widgets_[i]->setAccessibleName(QString::fromStdString(name));
     // An information page is a picture: its text for those who cannot see it.
     const std::string page = app::PictureText(design[i], model_.texts().language());
@@ -73,7 +72,7 @@ TForm1::TForm1(QWidget* parent, const app::Catalogue& texts)
   connect(contrast, &QShortcut::activated, this,
           [this] { Act([](app::Form1Model& m) { m.ToggleHighContrast(); }); });
   // "Messprotokoll" also brings an open log that lies behind to the front.
-  connect(Button9, &QPushButton::clicked, this, [this] {
+  connect(Button(app::Id::LogButton), &QPushButton::clicked, this, [this] {
     Log->raise();
     Log->activateWindow();
   });
@@ -101,7 +100,7 @@ void TForm1::CreateControls() {
   widgets_[0] = this;
   for (std::size_t i = 1; i < design.size(); ++i) {
     const app::ControlDesign& d = design[i];
-    QWidget* parent_widget = widgets_[app::IndexOf(d.parent)];
+    QWidget* parent_widget = Widget(app::Design(d.parent).id);
     if (d.kind == app::Kind::PaintBox) {
       auto* box = new TPaintBox(parent_widget);
       box->setObjectName(Name(d.name));
@@ -113,51 +112,34 @@ void TForm1::CreateControls() {
   }
 }
 
-void TForm1::NameControls() {
-  const auto find = [this](auto*& control, const char* name) {
-    control = findChild<std::remove_reference_t<decltype(*control)>*>(QString::fromLatin1(name));
-  };
-  find(PaintBox1, "PaintBox1");
-  find(ScrollBar1, "ScrollBar1");
-  find(ScrollBar2, "ScrollBar2");
-  find(ScrollBar3, "ScrollBar3");
-  find(ScrollBar4, "ScrollBar4");
-  find(ScrollBar5, "ScrollBar5");
-  find(Button1, "Button1");
-  find(Button2, "Button2");
-  find(Button3, "Button3");
-  find(Button4, "Button4");
-  find(Button5, "Button5");
-  find(Button6, "Button6");
-  find(Button7, "Button7");
-  find(Button8, "Button8");
-  find(Button9, "Button9");
-  find(CheckBox1, "CheckBox1");
-  find(CheckBox2, "CheckBox2");
-  find(CheckBox3, "CheckBox3");
-  find(CheckBox4, "CheckBox4");
-  find(CheckBox5, "CheckBox5");
-  find(CheckBox6, "CheckBox6");
-  find(RadioButton1, "RadioButton1");
-  find(RadioButton2, "RadioButton2");
-  find(RadioButton3, "RadioButton3");
-  find(RadioButton4, "RadioButton4");
-  find(RadioButton5, "RadioButton5");
-  find(Edit1, "Edit1");
-  find(Edit2, "Edit2");
-  find(Edit3, "Edit3");
-  find(Edit7, "Edit7");
-  find(Edit8, "Edit8");
-  find(Panel1, "Panel1");
-  find(Panel2, "Panel2");
-  find(Panel3, "Panel3");
-  find(Panel4, "Panel4");
-  find(Panel6, "Panel6");
-  find(Panel7, "Panel7");
-  find(Image1, "Image1");
-  find(Image2, "Image2");
-  find(Image3, "Image3");
-  find(Label8, "Label8");
+// The widget of `id` as the class it was built as; null for another kind.
+template <class W>
+static W* As(const TForm1& form, app::Id id) {
+  return dynamic_cast<W*>(form.Widget(id));
+}
+TPaintBox* TForm1::PaintBox() const {
+  return As<TPaintBox>(*this, app::Id::Picture);
+}
+QScrollBar* TForm1::ScrollBar(app::Id id) const {
+  return As<QScrollBar>(*this, id);
+}
+QPushButton* TForm1::Button(app::Id id) const {
+  return As<QPushButton>(*this, id);
+}
+QCheckBox* TForm1::CheckBox(app::Id id) const {
+  return As<QCheckBox>(*this, id);
+}
+QRadioButton* TForm1::RadioButton(app::Id id) const {
+  return As<QRadioButton>(*this, id);
+}
+QLineEdit* TForm1::Edit(app::Id id) const {
+  return As<QLineEdit>(*this, id);
+}
+QFrame* TForm1::Panel(app::Id id) const {
+  return As<QFrame>(*this, id);
+}
+QLabel* TForm1::Label(app::Id id) const {
+  return As<QLabel>(*this, id);
 }
 
 void TForm1::SetTabOrder() {
@@ -204,8 +186,8 @@ void TForm1::Act(const std::function<void(app::Form1Model&)>& action) {
   if (focused_shown && !focused->isVisible() && focused->window() == this) {
     const auto own = std::find(widgets_.begin() + 1, widgets_.end(), focused);
     if (own != widgets_.end()) {
-      const std::string_view next = model_.FocusAfterHidden(focused->objectName().toStdString());
-      widgets_[app::IndexOf(next)]->setFocus();
+      const auto pressed = static_cast<app::Id>(own - widgets_.begin());
+      Widget(model_.FocusAfterHidden(pressed))->setFocus();
     }
   }
 }
@@ -289,7 +271,7 @@ void TForm1::Mirror() {
   high_contrast_shown_ = s.high_contrast;
   // What a screen reader says of the sliders' values and of the picture.
   for (const app::Spoken& spoken : app::SpokenTexts(model_)) {
-    QWidget* control = widgets_[app::IndexOf(spoken.control)];
+    QWidget* control = Widget(spoken.control);
     const QString text = QString::fromStdString(spoken.text);
     if (control->accessibleDescription() != text) control->setAccessibleDescription(text);
   }
@@ -307,7 +289,7 @@ void TForm1::Mirror() {
     Log->hide();
     if (had_keyboard) {
       activateWindow();
-      Button9->setFocus();
+      Button(app::Id::LogButton)->setFocus();
     }
   }
   if (s.closed && isVisible()) close();
@@ -347,7 +329,7 @@ void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!shown_) {
     shown_ = true;
-    ScrollBar1->setFocus();  // its arrow keys turn the view at once
+    ScrollBar(app::Id::RotXSlider)->setFocus();  // its arrow keys turn the view at once
     Act([](auto& m) { m.WindowActivated(); });
   }
 }

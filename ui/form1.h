@@ -40,22 +40,17 @@ class TForm1 : public QWidget {
   const World& world() const { return model_.world(); }
   const Raster& frame() const { return model_.frame(); }
 
-  // Controls keep the numbered names of the design (also as object names).
-  TPaintBox* PaintBox1 = nullptr;
-  QScrollBar *ScrollBar1 = nullptr, *ScrollBar2 = nullptr, *ScrollBar3 = nullptr,
-             *ScrollBar4 = nullptr, *ScrollBar5 = nullptr;
-  QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
-              *Button5 = nullptr, *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr,
-              *Button9 = nullptr;
-  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
-            *CheckBox5 = nullptr, *CheckBox6 = nullptr;
-  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
-               *RadioButton4 = nullptr, *RadioButton5 = nullptr;
-  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit7 = nullptr,
-            *Edit8 = nullptr;
-  QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr,
-         *Panel6 = nullptr, *Panel7 = nullptr;
-  QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Label8 = nullptr;
+  // The widget of a control, as the class its kind is built as. The widgets
+  // carry the design's names as object names.
+  QWidget* Widget(app::Id id) const { return widgets_[static_cast<std::size_t>(app::IndexOf(id))]; }
+  TPaintBox* PaintBox() const;
+  QScrollBar* ScrollBar(app::Id id) const;
+  QPushButton* Button(app::Id id) const;
+  QCheckBox* CheckBox(app::Id id) const;
+  QRadioButton* RadioButton(app::Id id) const;
+  QLineEdit* Edit(app::Id id) const;
+  QFrame* Panel(app::Id id) const;
+  QLabel* Label(app::Id id) const;  // images too
   // The measurement log's window, shown beside this one while the log is open.
   LogWindow* Log = nullptr;
 
@@ -67,7 +62,6 @@ class TForm1 : public QWidget {
 
  private:
   void CreateControls();
-  void NameControls();
   void SetTabOrder();
   void Forward(QWidget* control);
   void Mirror();

@@ -117,7 +117,7 @@ std::string Bridge::DesignJson() const {
             ",\"checked\":" + (c.checked ? "true" : "false") +
             ",\"visible\":" + (c.visible ? "true" : "false") + ",\"tab\":" + Number(c.tab) +
             ",\"picture\":" + JsonString(app::PictureFile(c, texts_.language())) +
-            ",\"access\":" + JsonString(app::AccessibleName(c.name, texts_)) +
+            ",\"access\":" + JsonString(app::AccessibleName(c.id, texts_)) +
             ",\"alt\":" + JsonString(app::PictureText(c, texts_.language())) + "}";
   }
   return json + "]}";
@@ -130,7 +130,9 @@ std::string SpokenJson(const app::Form1Model& model) {
   std::string json;
   for (const app::Spoken& spoken : app::SpokenTexts(model)) {
     if (!json.empty()) json.append(",");
-    json.append(JsonString(spoken.control)).append(":").append(JsonString(spoken.text));
+    json.append(JsonString(app::NameOf(spoken.control)))
+        .append(":")
+        .append(JsonString(spoken.text));
   }
   return json;
 }

@@ -18,6 +18,12 @@ const char* Keep(Bridge* bridge, std::string text) {
   return bridge->scratch.c_str();
 }
 
+// Why an action on the control named `name` was refused, empty when taken.
+const char* Refused(Bridge* bridge, fsr::app::Refusal refusal, const char* name) {
+  if (refusal == fsr::app::Refusal::None) return "";
+  return Keep(bridge, fsr::app::Explain(refusal, name));
+}
+
 // A row number the page passes is checked before the model sees it.
 bool IsRow(const Bridge* b, int row) {
   return row >= 0 && static_cast<std::size_t>(row) < b->model().log().rows().size();
@@ -55,23 +61,30 @@ EMSCRIPTEN_KEEPALIVE const char* fsr_apply_link(Bridge* b, const char* query) {
 EMSCRIPTEN_KEEPALIVE void fsr_restart(Bridge* b) {
   b->Restart();
 }
-EMSCRIPTEN_KEEPALIVE void fsr_move(Bridge* b, const char* bar, int position) {
-  b->model().MoveScrollBar(bar, position);
+// The user's actions on a control named by the page. Each returns why it was
+// refused (an unknown name, a control of another kind), empty when taken;
+// the page reports a refusal on its console.
+EMSCRIPTEN_KEEPALIVE const char* fsr_move(Bridge* b, const char* bar, int position) {
+  return Refused(b, b->model().MoveScrollBar(bar, position), bar);
 }
-// 1 where `key` (a KeyboardEvent.key) is one that moves a slider.
-EMSCRIPTEN_KEEPALIVE int fsr_slider_key(Bridge* b, const char* bar, const char* key) {
+// 1 where `key` (a KeyboardEvent.key) is one that moves a slider; the page
+// leaves the others to the browser.
+EMSCRIPTEN_KEEPALIVE int fsr_is_slider_key(const char* key) {
+  return fsr::app::SliderKeyNamed(key) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* fsr_slider_key(Bridge* b, const char* bar, const char* key) {
   const std::optional<fsr::app::SliderKey> k = fsr::app::SliderKeyNamed(key);
-  if (k) b->model().PressSliderKey(bar, *k);
-  return k ? 1 : 0;
+  if (!k) return Keep(b, "not a key that moves a slider: " + std::string(key));
+  return Refused(b, b->model().PressSliderKey(bar, *k), bar);
 }
-EMSCRIPTEN_KEEPALIVE void fsr_tick(Bridge* b, const char* box, int ticked) {
-  b->model().SetTicked(box, ticked != 0);
+EMSCRIPTEN_KEEPALIVE const char* fsr_tick(Bridge* b, const char* box, int ticked) {
+  return Refused(b, b->model().SetTicked(box, ticked != 0), box);
 }
-EMSCRIPTEN_KEEPALIVE void fsr_select(Bridge* b, const char* radio) {
-  b->model().Select(radio);
+EMSCRIPTEN_KEEPALIVE const char* fsr_select(Bridge* b, const char* radio) {
+  return Refused(b, b->model().Select(radio), radio);
 }
-EMSCRIPTEN_KEEPALIVE void fsr_click(Bridge* b, const char* button) {
-  b->model().Click(button);
+EMSCRIPTEN_KEEPALIVE const char* fsr_click(Bridge* b, const char* button) {
+  return Refused(b, b->model().Click(button), button);
 }
 EMSCRIPTEN_KEEPALIVE void fsr_escape(Bridge* b) {
   b->model().EscapePressed();

@@ -78,11 +78,13 @@ function showFailure(error) {
     start: wrap('fsr_start', null, ['number']),
     applyLink: wrap('fsr_apply_link', 'string', ['number', 'string']),
     restart: wrap('fsr_restart', null, ['number']),
-    move: wrap('fsr_move', null, ['number', 'string', 'number']),
-    sliderKey: wrap('fsr_slider_key', 'number', ['number', 'string', 'string']),
-    tick: wrap('fsr_tick', null, ['number', 'string', 'number']),
-    select: wrap('fsr_select', null, ['number', 'string']),
-    click: wrap('fsr_click', null, ['number', 'string']),
+    // The actions answer why they were refused, '' when taken.
+    move: wrap('fsr_move', 'string', ['number', 'string', 'number']),
+    isSliderKey: wrap('fsr_is_slider_key', 'number', ['string']),
+    sliderKey: wrap('fsr_slider_key', 'string', ['number', 'string', 'string']),
+    tick: wrap('fsr_tick', 'string', ['number', 'string', 'number']),
+    select: wrap('fsr_select', 'string', ['number', 'string']),
+    click: wrap('fsr_click', 'string', ['number', 'string']),
     rgba: wrap('fsr_frame_rgba', 'number', ['number', 'number']),
     requestClose: wrap('fsr_request_close', null, ['number']),
     escape: wrap('fsr_escape', null, ['number']),
@@ -231,9 +233,13 @@ function showFailure(error) {
   // that hid itself ("Info" becomes "Simulation") hands the keyboard focus
   // on as the model says, unless showing the result has placed it already
   // (a closed log gives it back to its button).
+  // Runs a user's action on the model and mirrors the result. An action the
+  // model refused (a control that is not there, or not of its kind) is said
+  // on the console, where a developer looks.
   function act(action) {
     const focused = document.activeElement;
-    action();
+    const refusal = action();
+    if (typeof refusal === 'string' && refusal !== '') console.error(`Fadenstrahlrohr: ${refusal}`);
     mirror();
     const now = document.activeElement;
     const lost = !now || now === document.body || now.closest('[hidden]');
@@ -252,9 +258,9 @@ function showFailure(error) {
       // model says, the same way as in the desktop window.
       input.addEventListener('keydown', (event) => {
         if (event.altKey || event.ctrlKey || event.metaKey) return;
-        if (!api.sliderKey(bridge, c.name, event.key)) return;
+        if (!api.isSliderKey(event.key)) return;
         event.preventDefault();
-        mirror();
+        act(() => api.sliderKey(bridge, c.name, event.key));
       });
     } else if (c.kind === 'checkbox') {
       input.addEventListener('change', () => act(() => api.tick(bridge, c.name, input.checked ? 1 : 0)));
