@@ -608,30 +608,6 @@ or the whole window with --window or --page.
 </translation>
     </message>
     <message>
-        <source>  --axes             das Koordinatensystem zeigen
-  --no-x-axis, --no-y-axis, --no-z-axis
-                     eine einzelne Achse ausblenden
-  --no-cube          den Würfel ausblenden
-  --coils            die Helmholtz-Spulen zeigen
-</source>
-        <translation>  --axes             show the coordinate system
-  --no-x-axis, --no-y-axis, --no-z-axis
-                     untick a single axis
-  --no-cube          hide the reference cube
-  --coils            show the Helmholtz coils
-</translation>
-    </message>
-    <message>
-        <source>  --window           das ganze Fenster schreiben statt des Bildes
-  --page info|coils  das ganze Fenster mit dieser Informationsseite schreiben
-  --help             diesen Text zeigen
-</source>
-        <translation>  --window           write the whole window instead of the picture
-  --page info|coils  write the whole window with that information page shown
-  --help             show this text
-</translation>
-    </message>
-    <message>
         <source>%1: zweimal angegeben; jede Option nur einmal angeben</source>
         <translation>%1: given twice; give each option once</translation>
     </message>
@@ -654,6 +630,42 @@ or the whole window with --window or --page.
     <message>
         <source>--out: „%1“ hat keine bekannte Endung; erlaubt: .png, .jpg, .jpeg, .bmp</source>
         <translation>--out: &apos;%1&apos; has no known extension; allowed: .png, .jpg, .jpeg, .bmp</translation>
+    </message>
+    <message>
+        <source>das Koordinatensystem zeigen</source>
+        <translation>show the coordinate system</translation>
+    </message>
+    <message>
+        <source>die x-Achse ausblenden</source>
+        <translation>untick the x axis</translation>
+    </message>
+    <message>
+        <source>die y-Achse ausblenden</source>
+        <translation>untick the y axis</translation>
+    </message>
+    <message>
+        <source>die z-Achse ausblenden</source>
+        <translation>untick the z axis</translation>
+    </message>
+    <message>
+        <source>den Würfel ausblenden</source>
+        <translation>hide the reference cube</translation>
+    </message>
+    <message>
+        <source>die Helmholtz-Spulen zeigen</source>
+        <translation>show the Helmholtz coils</translation>
+    </message>
+    <message>
+        <source>das ganze Fenster schreiben statt des Bildes</source>
+        <translation>write the whole window instead of the picture</translation>
+    </message>
+    <message>
+        <source>das ganze Fenster mit dieser Informationsseite schreiben</source>
+        <translation>write the whole window with that information page shown</translation>
+    </message>
+    <message>
+        <source>diesen Text zeigen</source>
+        <translation>show this text</translation>
     </message>
 </context>
 <context>

@@ -16,41 +16,107 @@ namespace fsr {
 
 namespace {
 
-// The options that set a slider, with the slider's range taken from the
-// window's design: the user gives volts, amperes and degrees, `places`
-// decimal places per slider step, while the slider counts its own steps.
-// The texts are German sources, translated where they are shown.
-struct RangedOption {
-  const char* flag;
-  const char* metavar;
-  std::optional<app::Id> control;  // the scroll bar; none: the beam-width buttons
-  int places;
-  const char* what;       // for the help text; %1: the slider's caption
-  const char* form;       // %1 to %3: smallest, largest value, one step
-  const char* example;    // added to error messages
-  const char* help_tail;  // added to the help line before the start value
-};
+using app::Id;
+using Kind = OptionKind;
 
-constexpr RangedOption kRanged[] = {
-    {"--voltage", "V", app::Id::VoltageSlider, 0,
-     FSR_TR_NOOP("Snapshot", "Beschleunigungsspannung"),
-     FSR_TR_NOOP("Range", "%1 bis %2 Volt in ganzen Volt"), "", ""},
-    {"--current", "A", app::Id::CurrentSlider, 3, FSR_TR_NOOP("Snapshot", "Spulenstrom"),
-     FSR_TR_NOOP("Range", "%1 bis %2 Ampere in Schritten von %3"),
-     FSR_TR_NOOP("Snapshot", " (1,1 oder 1.1)"),
-     FSR_TR_NOOP("Snapshot", "; Dezimalkomma\n                     oder -punkt")},
-    {"--angle", FSR_TR_NOOP("Snapshot", "GRAD"), app::Id::AngleSlider, 1,
-     FSR_TR_NOOP("Snapshot", "Winkel der Kanone gegen die Senkrechte"),
-     FSR_TR_NOOP("Range", "%1 bis %2 Grad in Schritten von %3"), "", ""},
-    {"--rot-x", FSR_TR_NOOP("Snapshot", "GRAD"), app::Id::RotXSlider, 0,
-     FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"), FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
-     "", ""},
-    {"--rot-y", FSR_TR_NOOP("Snapshot", "GRAD"), app::Id::RotYSlider, 0,
-     FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"), FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
-     "", ""},
-    {"--beam-width", "N", std::nullopt, 0, FSR_TR_NOOP("Snapshot", "Strahlbreite"),
-     FSR_TR_NOOP("Range", "%1 bis %2 Pixel"), "", ""},
+// The settings of the command and the links, in the order of the help text.
+// The sliders' ranges and start values come from the window's design: the
+// user gives volts, amperes and degrees, `places` decimal places per slider
+// step, while the slider counts its own steps.
+// clang-format off
+const OptionSpec kOptions[] = {
+    {.name = "voltage", .kind = Kind::kSlider, .command_line = true, .link = true,
+     .control = Id::VoltageSlider, .places = 0, .metavar = "V",
+     .help = FSR_TR_NOOP("Snapshot", "Beschleunigungsspannung"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Volt in ganzen Volt"),
+     .value = &SnapshotOptions::voltage_volts},
+    {.name = "current", .kind = Kind::kSlider, .command_line = true, .link = true,
+     .control = Id::CurrentSlider, .places = 3, .metavar = "A",
+     .help = FSR_TR_NOOP("Snapshot", "Spulenstrom"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Ampere in Schritten von %3"),
+     .example = FSR_TR_NOOP("Snapshot", " (1,1 oder 1.1)"),
+     .help_tail = FSR_TR_NOOP("Snapshot", "; Dezimalkomma\n                     oder -punkt"),
+     .value = &SnapshotOptions::current_milliamps},
+    {.name = "angle", .kind = Kind::kSlider, .command_line = true, .link = true,
+     .control = Id::AngleSlider, .places = 1, .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
+     .help = FSR_TR_NOOP("Snapshot", "Winkel der Kanone gegen die Senkrechte"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Grad in Schritten von %3"),
+     .value = &SnapshotOptions::angle_tenth_degrees},
+    {.name = "rot-x", .kind = Kind::kSlider, .command_line = true, .link = true,
+     .control = Id::RotXSlider, .places = 0, .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
+     .help = FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
+     .value = &SnapshotOptions::rot_x_degrees},
+    {.name = "rot-y", .kind = Kind::kSlider, .command_line = true, .link = true,
+     .control = Id::RotYSlider, .places = 0, .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
+     .help = FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
+     .value = &SnapshotOptions::rot_y_degrees},
+    {.name = "axes", .kind = Kind::kSwitch, .command_line = true, .link = true,
+     .control = Id::AxesBox, .tick = true,
+     .help = FSR_TR_NOOP("Snapshot", "das Koordinatensystem zeigen"), .flag = &SnapshotOptions::axes},
+    {.name = "no-x-axis", .kind = Kind::kSwitch, .command_line = true, .link = true,
+     .control = Id::XAxisBox, .tick = false,
+     .help = FSR_TR_NOOP("Snapshot", "die x-Achse ausblenden"), .flag = &SnapshotOptions::no_x_axis},
+    {.name = "no-y-axis", .kind = Kind::kSwitch, .command_line = true, .link = true,
+     .control = Id::YAxisBox, .tick = false,
+     .help = FSR_TR_NOOP("Snapshot", "die y-Achse ausblenden"), .flag = &SnapshotOptions::no_y_axis},
+    {.name = "no-z-axis", .kind = Kind::kSwitch, .command_line = true, .link = true,
+     .control = Id::ZAxisBox, .tick = false,
+     .help = FSR_TR_NOOP("Snapshot", "die z-Achse ausblenden"), .flag = &SnapshotOptions::no_z_axis},
+    {.name = "no-cube", .kind = Kind::kSwitch, .command_line = true, .link = true,
+     .control = Id::CubeBox, .tick = false,
+     .help = FSR_TR_NOOP("Snapshot", "den Würfel ausblenden"), .flag = &SnapshotOptions::no_cube},
+    {.name = "coils", .kind = Kind::kSwitch, .command_line = true, .link = true,
+     .control = Id::CoilsBox, .tick = true,
+     .help = FSR_TR_NOOP("Snapshot", "die Helmholtz-Spulen zeigen"), .flag = &SnapshotOptions::coils},
+    {.name = "beam-width", .kind = Kind::kBeamWidth, .command_line = true, .link = true,
+     .metavar = "N", .help = FSR_TR_NOOP("Snapshot", "Strahlbreite"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Pixel"), .value = &SnapshotOptions::beam_width},
+    {.name = "window", .kind = Kind::kWindow, .command_line = true, .link = false,
+     .help = FSR_TR_NOOP("Snapshot", "das ganze Fenster schreiben statt des Bildes"),
+     .flag = &SnapshotOptions::window},
+    {.name = "page", .kind = Kind::kWords, .command_line = true, .link = true,
+     .metavar = "info|coils",
+     .help = FSR_TR_NOOP("Snapshot", "das ganze Fenster mit dieser Informationsseite schreiben"),
+     .words = {"info", "coils"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind info und coils."),
+     .word = &SnapshotOptions::page},
+    {.name = "lang", .kind = Kind::kWords, .command_line = false, .link = true,
+     .words = {"de", "en"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind de und en."),
+     .word = &SnapshotOptions::language},
+    {.name = "contrast", .kind = Kind::kWords, .command_line = false, .link = true,
+     .words = {"high", "normal"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind high und normal."),
+     .word = &SnapshotOptions::contrast},
+    {.name = "out", .kind = Kind::kOut, .command_line = true, .link = false},
+    {.name = "help", .kind = Kind::kHelp, .command_line = true, .link = false,
+     .help = FSR_TR_NOOP("Snapshot", "diesen Text zeigen")},
 };
+// clang-format on
+
+bool Ranged(const OptionSpec& o) {
+  return o.kind == Kind::kSlider || o.kind == Kind::kBeamWidth;
+}
+
+// The option a command-line flag ("--voltage") names, or none.
+const OptionSpec* ForFlag(std::string_view flag) {
+  if (flag.substr(0, 2) != "--") return nullptr;
+  for (const OptionSpec& o : kOptions) {
+    if (o.command_line && flag.substr(2) == o.name) return &o;
+  }
+  return nullptr;
+}
+
+// The option a link's parameter ("voltage") names, or none.
+const OptionSpec* ForParameter(std::string_view key) {
+  for (const OptionSpec& o : kOptions) {
+    if (o.link && key == o.name) return &o;
+  }
+  return nullptr;
+}
+
+std::string FlagOf(const OptionSpec& o) {
+  return "--" + std::string(o.name);
+}
 
 // A count of slider steps as a decimal number: 1100 steps of 0.001 is "1.1".
 std::string Decimal(long long steps, int places) {
@@ -71,7 +137,7 @@ struct Range {
   long long min, max, start;  // in slider steps
 };
 
-Range RangeOf(const RangedOption& option) {
+Range RangeOf(const OptionSpec& option) {
   if (!option.control) return {1, app::kBeamWidths, app::DesignedSettings().beam_width};
   const app::ScrollRange& r = app::Design(*option.control).range;
   return {r.min, r.max, r.start};
@@ -79,7 +145,7 @@ Range RangeOf(const RangedOption& option) {
 
 // "10 bis 400 Volt in ganzen Volt", from the slider's range, in the
 // catalogue's language with its decimal sign.
-std::string Form(const RangedOption& option, const app::Catalogue& texts) {
+std::string Form(const OptionSpec& option, const app::Catalogue& texts) {
   const Range range = RangeOf(option);
   const auto number = [&](long long steps) {
     std::string text = Decimal(steps, option.places);
@@ -96,20 +162,19 @@ std::string Said(const app::Catalogue& texts, const char* source) {
 }
 
 // What the option sets; a view slider by the caption of its field's label.
-std::string What(const RangedOption& option, const app::Catalogue& texts) {
+std::string What(const OptionSpec& option, const app::Catalogue& texts) {
   std::string caption;
-  if (option.control) {
-    const bool about_x = *option.control == app::Id::RotXSlider;
-    caption = texts.Translate(
-        "Form1", app::Design(about_x ? app::Id::RotXLabel : app::Id::RotYLabel).caption);
-  }
-  return app::Fill(Said(texts, option.what), {caption});
+  if (option.control == Id::RotXSlider)
+    caption = texts.Translate("Form1", app::Design(Id::RotXLabel).caption);
+  if (option.control == Id::RotYSlider)
+    caption = texts.Translate("Form1", app::Design(Id::RotYLabel).caption);
+  return app::Fill(Said(texts, option.help), {caption});
 }
 
 enum class Fault { kNone, kNotANumber, kOffStep, kOutOfRange };
 
 // `value` for `option` in slider steps, or why it is not one.
-std::optional<int> ReadRanged(const RangedOption& option, const std::string& value, Fault* fault) {
+std::optional<int> ReadRanged(const OptionSpec& option, const std::string& value, Fault* fault) {
   const Range range = RangeOf(option);
   bool off_step = false;
   const std::optional<long long> steps = ParseDecimal(value, option.places, &off_step);
@@ -121,7 +186,7 @@ std::optional<int> ReadRanged(const RangedOption& option, const std::string& val
 }
 
 // Parses `value` for `option`; on failure returns nothing and the message.
-std::optional<int> ParseRanged(const RangedOption& option, const std::string& value,
+std::optional<int> ParseRanged(const OptionSpec& option, const std::string& value,
                                const app::Catalogue& texts, std::string* error) {
   Fault fault = Fault::kNone;
   const std::optional<int> steps = ReadRanged(option, value, &fault);
@@ -133,8 +198,8 @@ std::optional<int> ParseRanged(const RangedOption& option, const std::string& va
           ? FSR_TR_NOOP("Snapshot", "%1: „%2“ ist keine Zahl; erlaubt: %3")
           : FSR_TR_NOOP("Snapshot", "%1: „%2“ liegt außerhalb des Bereichs; erlaubt: %3");
   if (!steps) {
-    *error = app::Fill(Said(texts, sentence),
-                       {option.flag, app::Quotable(value), Form(option, texts) + Said(texts, option.example)});
+    *error = app::Fill(Said(texts, sentence), {FlagOf(option), app::Quotable(value),
+                                               Form(option, texts) + Said(texts, option.example)});
   }
   return steps;
 }
@@ -162,27 +227,21 @@ std::string SnapshotUsage(const app::Catalogue& texts) {
       "schreibt es in DATEI (.png, .jpg, .jpeg oder .bmp): das Bild der Röhre mit 600 x 600\n"
       "Pixeln oder, mit --window oder --page, das ganze Fenster.\n"
       "\n"));
-  const auto line = [&](const RangedOption& o) {
-    std::string start = Decimal(RangeOf(o).start, o.places);
-    if (texts.language() == app::Language::German)
-      std::replace(start.begin(), start.end(), '.', ',');
-    usage += "  " + Padded(std::string(o.flag) + " " + T(o.metavar), 19) + What(o, texts) + ", " +
-             Form(o, texts) + T(o.help_tail) + " (" + start + ")\n";
-  };
-  for (int k = 0; k < 5; ++k)  // the five sliders
-    line(kRanged[k]);
-  usage += T(FSR_TR_NOOP("Snapshot",
-                         "  --axes             das Koordinatensystem zeigen\n"
-                         "  --no-x-axis, --no-y-axis, --no-z-axis\n"
-                         "                     eine einzelne Achse ausblenden\n"
-                         "  --no-cube          den Würfel ausblenden\n"
-                         "  --coils            die Helmholtz-Spulen zeigen\n"));
-  line(kRanged[5]);
-  usage += T(
-      FSR_TR_NOOP("Snapshot",
-                  "  --window           das ganze Fenster schreiben statt des Bildes\n"
-                  "  --page info|coils  das ganze Fenster mit dieser Informationsseite schreiben\n"
-                  "  --help             diesen Text zeigen\n"));
+  // One line for each option of the command, "--name VALUE" padded to a
+  // column; a slider's line with its range and start value.
+  for (const OptionSpec& o : kOptions) {
+    if (!o.command_line || !*o.help) continue;
+    std::string flag = FlagOf(o);
+    if (*o.metavar) flag += " " + T(o.metavar);
+    std::string line = "  " + Padded(flag, 19) + What(o, texts);
+    if (Ranged(o)) {
+      std::string start = Decimal(RangeOf(o).start, o.places);
+      if (texts.language() == app::Language::German)
+        std::replace(start.begin(), start.end(), '.', ',');
+      line += ", " + Form(o, texts) + T(o.help_tail) + " (" + start + ")";
+    }
+    usage += line + "\n";
+  }
   return usage;
 }
 
@@ -240,26 +299,12 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
           T(FSR_TR_NOOP("Snapshot", "%1: zweimal angegeben; jede Option nur einmal angeben")),
           {app::Quotable(flag)}));
     }
-    const std::pair<const char*, bool*> switches[] = {
-        {"--axes", &o.axes},           {"--no-x-axis", &o.no_x_axis}, {"--no-y-axis", &o.no_y_axis},
-        {"--no-z-axis", &o.no_z_axis}, {"--no-cube", &o.no_cube},     {"--coils", &o.coils},
-        {"--window", &o.window}};
-    bool matched = false;
-    for (const auto& [name, value] : switches) {
-      if (flag == name) *value = matched = true;
+    const OptionSpec* option = ForFlag(flag);
+    if (option && option->flag) {  // a switch
+      o.*option->flag = true;
+      continue;
     }
-    if (matched) continue;
-
-    std::optional<int>* const targets[] = {&o.voltage_volts,       &o.current_milliamps,
-                                           &o.angle_tenth_degrees, &o.rot_x_degrees,
-                                           &o.rot_y_degrees,       &o.beam_width};
-    const RangedOption* ranged = nullptr;
-    std::optional<int>* target = nullptr;
-    for (std::size_t k = 0; k < std::size(kRanged); ++k) {
-      if (flag == kRanged[k].flag) ranged = &kRanged[k], target = targets[k];
-    }
-    const bool takes_value = ranged || flag == "--out" || flag == "--page";
-    if (!takes_value) {
+    if (!option) {
       return fail(
           app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: unbekannte Option; siehe --help")),
                     {app::Quotable(flag)}));
@@ -267,17 +312,17 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
     if (i + 1 >= args.size())
       return fail(app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: Wert fehlt")), {app::Quotable(flag)}));
     const std::string& value = args[++i];
-    if (ranged) {
+    if (Ranged(*option)) {
       std::string error;
-      *target = ParseRanged(*ranged, value, texts, &error);
-      if (!*target) return fail(error);
-    } else if (flag == "--page") {
-      if (value != "info" && value != "coils") {
+      o.*option->value = ParseRanged(*option, value, texts, &error);
+      if (!(o.*option->value)) return fail(error);
+    } else if (option->kind == Kind::kWords) {
+      if (value != option->words[0] && value != option->words[1]) {
         return fail(app::Fill(
             T(FSR_TR_NOOP("Snapshot", "--page: „%1“ ist keine Seite; erlaubt: info oder coils")),
             {app::Quotable(value)}));
       }
-      o.page = value;
+      o.*option->word = value;
     } else {
       o.out = value;
     }
@@ -303,21 +348,33 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
   return {o, ""};
 }
 
+std::span<const OptionSpec> Options() {
+  return kOptions;
+}
+
 void ApplySnapshotOptions(app::Form1Model& m, const SnapshotOptions& o) {
-  if (o.voltage_volts) m.MoveScrollBar(app::Id::VoltageSlider, *o.voltage_volts);
-  if (o.current_milliamps) m.MoveScrollBar(app::Id::CurrentSlider, *o.current_milliamps);
-  if (o.angle_tenth_degrees) m.MoveScrollBar(app::Id::AngleSlider, *o.angle_tenth_degrees);
-  if (o.rot_x_degrees) m.MoveScrollBar(app::Id::RotXSlider, *o.rot_x_degrees);
-  if (o.rot_y_degrees) m.MoveScrollBar(app::Id::RotYSlider, *o.rot_y_degrees);
-  if (o.axes) m.SetTicked(app::Id::AxesBox, true);
-  if (o.no_x_axis) m.SetTicked(app::Id::XAxisBox, false);
-  if (o.no_y_axis) m.SetTicked(app::Id::YAxisBox, false);
-  if (o.no_z_axis) m.SetTicked(app::Id::ZAxisBox, false);
-  if (o.no_cube) m.SetTicked(app::Id::CubeBox, false);
-  if (o.coils) m.SetTicked(app::Id::CoilsBox, true);
-  if (o.beam_width) m.Select(app::BeamWidthButton(*o.beam_width));
-  if (o.page == "info") m.Click(app::Id::InfoButton);
-  if (o.page == "coils") m.Click(app::Id::CoilsButton);
+  for (const OptionSpec& option : kOptions) {
+    switch (option.kind) {
+      case Kind::kSlider:
+        if (o.*option.value) m.MoveScrollBar(*option.control, *(o.*option.value));
+        break;
+      case Kind::kBeamWidth:
+        if (o.*option.value) m.Select(app::BeamWidthButton(*(o.*option.value)));
+        break;
+      case Kind::kSwitch:
+        if (o.*option.flag) m.SetTicked(*option.control, option.tick);
+        break;
+      case Kind::kWords:
+        // The pages, by the buttons that show them.
+        if (option.word == &SnapshotOptions::page && o.page == "info") m.Click(Id::InfoButton);
+        if (option.word == &SnapshotOptions::page && o.page == "coils") m.Click(Id::CoilsButton);
+        break;
+      case Kind::kWindow:
+      case Kind::kOut:
+      case Kind::kHelp:
+        break;
+    }
+  }
 }
 
 // Links.
@@ -368,33 +425,6 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
     return link;
   }
   SnapshotOptions& o = link.options;
-  const std::pair<const char*, bool*> switches[] = {
-      {"axes", &o.axes},           {"no-x-axis", &o.no_x_axis}, {"no-y-axis", &o.no_y_axis},
-      {"no-z-axis", &o.no_z_axis}, {"no-cube", &o.no_cube},     {"coils", &o.coils}};
-  std::optional<int>* const targets[] = {&o.voltage_volts,       &o.current_milliamps,
-                                         &o.angle_tenth_degrees, &o.rot_x_degrees,
-                                         &o.rot_y_degrees,       &o.beam_width};
-  // The parameters that take one of two words.
-  struct Choice {
-    const char* name;
-    const char* words[2];
-    const char* allowed;  // the notice for any other value
-    std::function<void(const std::string&)> take;
-  };
-  const Choice choices[] = {
-      {"page",
-       {"info", "coils"},
-       FSR_TR_NOOP("Link", "erlaubt sind info und coils."),
-       [&o](const std::string& word) { o.page = word; }},
-      {"lang",
-       {"de", "en"},
-       FSR_TR_NOOP("Link", "erlaubt sind de und en."),
-       [&link](const std::string& word) { link.language = word; }},
-      {"contrast",
-       {"high", "normal"},
-       FSR_TR_NOOP("Link", "erlaubt sind high und normal."),
-       [&link](const std::string& word) { link.contrast = word; }},
-  };
   std::set<std::string> seen;
   while (!query.empty()) {
     const std::size_t end = std::min(query.find('&'), query.size());
@@ -423,62 +453,59 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
       continue;
     }
     const std::size_t notices_before = link.notices.size();
-    bool known = false;
-    for (const auto& [name, flag] : switches) {
-      if (*key != name) continue;
-      known = true;
+    const OptionSpec* option = ForParameter(*key);
+    const bool known = option != nullptr;
+    if (option && option->flag) {
       if (value->empty()) {
-        *flag = true;
+        o.*option->flag = true;
       } else {
         ignore(app::Fill(T(FSR_TR_NOOP("Link", "„%1“ steht ohne Wert.")), {app::Quotable(*key)}));
       }
-    }
-    for (std::size_t k = 0; k < std::size(kRanged); ++k) {
-      if (*key != kRanged[k].flag + 2) continue;
-      known = true;
+    } else if (option && Ranged(*option)) {
       Fault fault = Fault::kNone;
-      *targets[k] = ReadRanged(kRanged[k], *value, &fault);
-      if (!*targets[k]) {
-        ignore(app::Fill(T(FSR_TR_NOOP("Link", "erlaubt sind %1.")), {Form(kRanged[k], texts)}));
+      o.*option->value = ReadRanged(*option, *value, &fault);
+      if (!(o.*option->value)) {
+        ignore(app::Fill(T(FSR_TR_NOOP("Link", "erlaubt sind %1.")), {Form(*option, texts)}));
       }
-    }
-    for (const Choice& choice : choices) {
-      if (*key != choice.name) continue;
-      known = true;
-      if (*value == choice.words[0] || *value == choice.words[1]) {
-        choice.take(*value);
+    } else if (option && option->kind == Kind::kWords) {
+      if (*value == option->words[0] || *value == option->words[1]) {
+        o.*option->word = *value;
       } else {
-        ignore(T(choice.allowed));
+        ignore(T(option->allowed));
       }
     }
     if (!known) ignore(T(FSR_TR_NOOP("Link", "diesen Parameter kennt die Seite nicht.")));
     // A parameter that was used counts; one that was ignored may come again.
     if (link.notices.size() == notices_before) seen.insert(*key);
   }
+  link.language = o.language.value_or("");
+  link.contrast = o.contrast.value_or("");
   return link;
 }
 
-std::string LinkQuery(const app::Form1Model& model) {
+std::string LinkQuery(const app::Form1Model& model, const SnapshotOptions& page) {
+  // Only what differs from the start-up state.
   std::vector<std::string> parts;
-  for (const RangedOption& option : kRanged) {
-    const int now = option.control ? model.Position(*option.control) : model.SelectedBeamWidth();
-    if (now == RangeOf(option).start) continue;
-    std::string text = Decimal(now, option.places);
-    std::replace(text.begin(), text.end(), '.', ',');
-    parts.push_back(std::string(option.flag + 2) + "=" + text);
+  for (const OptionSpec& option : kOptions) {
+    if (!option.link) continue;
+    if (Ranged(option)) {
+      const int now = option.control ? model.Position(*option.control) : model.SelectedBeamWidth();
+      if (now == RangeOf(option).start) continue;
+      std::string text = Decimal(now, option.places);
+      std::replace(text.begin(), text.end(), '.', ',');
+      parts.push_back(std::string(option.name) + "=" + text);
+    } else if (option.kind == Kind::kSwitch) {
+      if (model.Ticked(*option.control) != app::Design(*option.control).checked)
+        parts.push_back(std::string(option.name));
+    } else if (option.word == &SnapshotOptions::page) {
+      if (model.page() == app::Page::Information)
+        parts.push_back("page=" + std::string(option.words[0]));
+      if (model.page() == app::Page::CoilData)
+        parts.push_back("page=" + std::string(option.words[1]));
+    } else if (option.word && page.*option.word) {  // the page's language and view
+      parts.push_back(std::string(option.name) + "=" + *(page.*option.word));
+    }
   }
-  // The switches say what differs from the start-up state.
-  const struct {
-    const char* name;
-    app::Id box;
-  } switches[] = {{"axes", app::Id::AxesBox},       {"no-x-axis", app::Id::XAxisBox},
-                  {"no-y-axis", app::Id::YAxisBox}, {"no-z-axis", app::Id::ZAxisBox},
-                  {"no-cube", app::Id::CubeBox},    {"coils", app::Id::CoilsBox}};
-  for (const auto& s : switches) {
-    if (model.Ticked(s.box) != app::Design(s.box).checked) parts.push_back(s.name);
-  }
-  if (model.page() == app::Page::Information) parts.push_back("page=info");
-  if (model.page() == app::Page::CoilData) parts.push_back("page=coils");
   std::string query;
   for (const std::string& part : parts)
     query += (query.empty() ? "" : "&") + part;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,48 @@ struct SnapshotOptions {
   bool window = false;
   std::optional<std::string> page;  // "info" or "coils"
   bool help = false;
+  // Links only: the page's language and view.
+  std::optional<std::string> language;  // "de" or "en"
+  std::optional<std::string> contrast;  // "high" or "normal"
 };
+
+// Every setting of the snapshot command and of links to the browser edition,
+// in one table in the order of the help text. The command line ("--voltage
+// 200"), the links ("voltage=200"), the address the page writes for its
+// settings, ApplySnapshotOptions, --help and the tools' settings all read it;
+// tests hold the manual pages to it. The texts are German sources, translated
+// where they are shown.
+enum class OptionKind : std::uint8_t {
+  kSlider,     // a slider's value in the user's units, within its range and steps
+  kBeamWidth,  // the beam width in pixels, one of the five buttons
+  kSwitch,     // sets a check box's tick: "--axes", "axes"
+  kWords,      // one of two words: "--page info", "lang=en"
+  kWindow,     // the command writes the whole window
+  kOut,        // the command's file
+  kHelp,
+};
+struct OptionSpec {
+  std::string_view name;  // the link's parameter; on the command line "--" + name
+  OptionKind kind;
+  bool command_line;               // taken by the snapshot command
+  bool link;                       // taken by links
+  std::optional<app::Id> control;  // the slider or check box it sets
+  bool tick = false;               // a switch: the tick it gives its box
+  int places = 0;                  // a slider: decimal places per step
+  const char* metavar = "";        // the value's name in the help ("V", "GRAD")
+  const char* help = "";           // the help line; a slider's: %1 is its label's caption
+  // A slider's value range for the help and the messages ("%1 bis %2 Volt in
+  // ganzen Volt"), an example added to messages, a remark added to the help.
+  const char* form = "";
+  const char* example = "";
+  const char* help_tail = "";
+  std::string_view words[2] = {};                        // kWords: the two values
+  const char* allowed = "";                              // kWords: the notice for any other value
+  std::optional<int> SnapshotOptions::*value = nullptr;  // where a number goes
+  bool SnapshotOptions::*flag = nullptr;                 // where a switch goes
+  std::optional<std::string> SnapshotOptions::*word = nullptr;  // where a word goes
+};
+std::span<const OptionSpec> Options();
 
 // The command line parsed, or the one-line reason it cannot be.
 struct ParsedSnapshot {
@@ -84,7 +127,8 @@ std::vector<std::string> FirstNotices(const std::vector<std::string>& notices, s
                                       const app::Catalogue& texts = app::German());
 
 // The query (without '?') that brings a model from its start-up state to the
-// settings `model` shows now: only what differs, so the start-up state is "".
-std::string LinkQuery(const app::Form1Model& model);
+// settings `model` shows now: only what differs, so the start-up state is "";
+// then the page's language and view where `page` chose them ("lang=en").
+std::string LinkQuery(const app::Form1Model& model, const SnapshotOptions& page = {});
 
 }  // namespace fsr

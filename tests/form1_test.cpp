@@ -96,54 +96,58 @@ TEST_F(Form1Test, GermanLocaleShowsADecimalComma) {
   EXPECT_EQ(german.Edit(app::Id::CurrentEdit)->text(), "-0,25");
 }
 
-struct HandlerCase {
-  const char* name;
-  std::function<void(TForm1&)> action;
-  int trajectory_runs;
-  int frames;
-  friend void PrintTo(const HandlerCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class HandlerTest : public Form1Test, public ::testing::WithParamInterface<HandlerCase> {};
-
-// Apparatus changes recompute the trajectory before the frame; view and
-// display changes only draw; a repaint our own frame asked for draws nothing.
-TEST_P(HandlerTest, RecomputesOrRedrawsAsDesigned) {
-  const HandlerCase& c = GetParam();
-  const auto [runs, frames] = Count([&] { c.action(*form); });
-  EXPECT_EQ(runs, c.trajectory_runs);
-  EXPECT_EQ(frames, c.frames);
+// What each control sets off, from the table the browser's test reads too,
+// so that the two faces cannot drift apart: apparatus changes recompute the
+// trajectory before the frame, view and display changes only draw, a control
+// set to what it already shows does nothing, and a repaint our own frame
+// asked for draws nothing. A button that hides itself hands the keyboard to
+// the one shown in its place.
+TEST(HandlerCases, EveryControlRaisesItsHandlerAsInTheBrowser) {
+  QFile file(QStringLiteral(FSR_TEST_DATA "/handler_cases.json"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).array();
+  ASSERT_FALSE(cases.isEmpty());
+  const std::map<QString, Qt::Key> keys = {
+      {"End", Qt::Key_End}, {"PageUp", Qt::Key_PageUp}, {"Space", Qt::Key_Space}};
+  for (const QJsonValue& c : cases) {
+    const std::string name = c["name"].toString().toStdString();
+    SCOPED_TRACE(name);
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto widget = [&form](const QJsonValue& id) {
+      QWidget* w = form.findChild<QWidget*>(id.toString());
+      EXPECT_NE(w, nullptr) << id.toString().toStdString();
+      return w;
+    };
+    QApplication::processEvents();
+    const int runs = form.trajectory_runs(), frames = form.frames_drawn();
+    if (c["slide"].isArray()) {
+      qobject_cast<QScrollBar*>(widget(c["slide"][0]))->setValue(c["slide"][1].toInt());
+    } else if (c["key"].isArray()) {
+      QWidget* target = widget(c["key"][0]);
+      target->setFocus();
+      QTest::keyClick(target, keys.at(c["key"][1].toString()));
+    } else {
+      qobject_cast<QAbstractButton*>(widget(c["click"]))->click();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(form.trajectory_runs() - runs, c["runs"].toInt());
+    EXPECT_EQ(form.frames_drawn() - frames, c["frames"].toInt());
+    const QJsonObject fields = c["fields"].toObject();
+    for (auto f = fields.begin(); f != fields.end(); ++f)
+      EXPECT_EQ(qobject_cast<QLineEdit*>(widget(f.key()))->text(), f.value().toString());
+    for (const QJsonValue& id : c["shown"].toArray())
+      EXPECT_TRUE(widget(id)->isVisible()) << id.toString().toStdString();
+    for (const QJsonValue& id : c["hidden"].toArray())
+      EXPECT_FALSE(widget(id)->isVisible()) << id.toString().toStdString();
+    if (c["focus"].isString()) {
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget()->objectName(), c["focus"].toString());
+    }
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Controls, HandlerTest,
-    ::testing::Values(
-        HandlerCase{"ViewAboutX", [](TForm1& f) { f.ScrollBar(app::Id::RotXSlider)->setValue(30); },
-                    0, 1},
-        HandlerCase{"ViewLeftRight",
-                    [](TForm1& f) { f.ScrollBar(app::Id::RotYSlider)->setValue(40); }, 0, 1},
-        HandlerCase{"SameViewAgain",
-                    [](TForm1& f) { f.ScrollBar(app::Id::RotXSlider)->setValue(7); }, 0, 0},
-        HandlerCase{"ViewReset", [](TForm1& f) { f.Button(app::Id::ViewZero)->click(); }, 0, 2},
-        HandlerCase{"Voltage",
-                    [](TForm1& f) { f.ScrollBar(app::Id::VoltageSlider)->setValue(300); }, 1, 1},
-        HandlerCase{"Current",
-                    [](TForm1& f) { f.ScrollBar(app::Id::CurrentSlider)->setValue(-2000); }, 1, 1},
-        HandlerCase{"GunAngle", [](TForm1& f) { f.ScrollBar(app::Id::AngleSlider)->setValue(450); },
-                    1, 1},
-        HandlerCase{"CurrentToZero", [](TForm1& f) { f.Button(app::Id::CurrentZero)->click(); }, 1,
-                    2},
-        HandlerCase{"AngleAlreadyZero", [](TForm1& f) { f.Button(app::Id::AngleZero)->click(); }, 0,
-                    1},
-        HandlerCase{"Axes", [](TForm1& f) { f.CheckBox(app::Id::AxesBox)->click(); }, 0, 1},
-        HandlerCase{"Cube", [](TForm1& f) { f.CheckBox(app::Id::CubeBox)->click(); }, 0, 1},
-        HandlerCase{"Coils", [](TForm1& f) { f.CheckBox(app::Id::CoilsBox)->click(); }, 0, 1},
-        HandlerCase{"BeamWidth", [](TForm1& f) { f.RadioButton(app::Id::BeamWidth5)->click(); }, 0,
-                    1},
-        HandlerCase{"SameBeamWidth", [](TForm1& f) { f.RadioButton(app::Id::BeamWidth2)->click(); },
-                    0, 0},
-        HandlerCase{"InfoPage", [](TForm1& f) { f.Button(app::Id::InfoButton)->click(); }, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // Every widget shows what the model holds: positions, ticks, texts and
 // visibility, control by control of the design.

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -171,6 +174,74 @@ TEST(SnapshotUsage, ListsEveryOptionWithRangeAndStartValue) {
         "  --beam-width N     Strahlbreite, 1 bis 5 Pixel (2)\n", "  --page info|coils  ",
         "  --help             diesen Text zeigen\n"}) {
     EXPECT_NE(usage.find(line), std::string::npos) << line;
+  }
+}
+
+// The options a manual page describes, as "--name": every "\-\-name" on the
+// lines that head an entry of its OPTIONS section.
+std::set<std::string> ManualOptions(const std::string& file) {
+  std::ifstream in(std::string(FSR_DOCS) + "/" + file);
+  EXPECT_TRUE(in) << file;
+  std::set<std::string> options;
+  bool in_options = false, heading = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(".SH", 0) == 0) in_options = line.find("OPTION") != std::string::npos;
+    if (!in_options) continue;
+    if (line == ".TP") {
+      heading = true;
+      continue;
+    }
+    if (!heading) continue;
+    heading = false;
+    std::string plain;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line.compare(i, 2, "\\-") == 0) ++i;  // a roff minus
+      plain += line[i];
+    }
+    for (std::size_t at = plain.find("--"); at != std::string::npos; at = plain.find("--", at)) {
+      std::size_t end = at + 2;
+      while (end < plain.size() &&
+             (std::islower(static_cast<unsigned char>(plain[end])) || plain[end] == '-'))
+        ++end;
+      options.insert(plain.substr(at, end - at));
+      at = end;
+    }
+  }
+  return options;
+}
+
+// The manual pages list exactly the options the command takes.
+TEST(Options, ManualPagesListEveryOptionOfTheCommand) {
+  std::set<std::string> taken;
+  for (const OptionSpec& o : Options())
+    if (o.command_line) taken.insert("--" + std::string(o.name));
+  for (const char* page : {"fadenstrahlrohr-snapshot.1", "fadenstrahlrohr-snapshot.de.1"})
+    EXPECT_EQ(ManualOptions(page), taken) << page;
+}
+
+// Whatever a link sets, the page's own address for the result is a link that
+// sets the same: every option of the links goes through the table both ways.
+TEST(Options, EveryLinkSettingComesBackInTheAddress) {
+  // A value other than the start value for each setting with a value (as the
+  // address writes it: a comma, no trailing zeros).
+  const std::map<std::string, std::string, std::less<>> values = {
+      {"voltage", "300"}, {"current", "-2,5"}, {"angle", "-45,5"}, {"rot-x", "-3"},
+      {"rot-y", "170"},   {"beam-width", "4"}, {"page", "coils"}};
+  for (const OptionSpec& o : Options()) {
+    if (!o.link || o.name == "lang" || o.name == "contrast")
+      continue;  // not settings of the window
+    std::string query(o.name);
+    if (o.kind != OptionKind::kSwitch) {
+      const auto value = values.find(o.name);
+      ASSERT_NE(value, values.end()) << "no test value for " << o.name;
+      query += "=" + value->second;
+    }
+    const ParsedLink link = ParseLinkQuery(query);
+    ASSERT_TRUE(link.notices.empty()) << query;
+    app::Form1Model model;
+    model.WindowActivated();
+    ApplySnapshotOptions(model, link.options);
+    EXPECT_EQ(LinkQuery(model), query);
   }
 }
 

@@ -68,6 +68,19 @@ TEST(Bridge, ALinkAppliesAndItsNoticesComeAsAnArray) {
   EXPECT_NE(notices.find("\",\""), std::string::npos) << notices;  // two entries
 }
 
+// The address the page writes keeps the language and view its link chose,
+// after the settings, and follows the settings as they change.
+TEST(Bridge, TheAddressKeepsTheLinksLanguageAndView) {
+  Bridge bridge(".");
+  bridge.Start();
+  EXPECT_EQ(bridge.ApplyLink("contrast=high&voltage=200&lang=en"), "[]");
+  EXPECT_NE(bridge.StateJson().find("\"link\":\"voltage=200&lang=en&contrast=high\""),
+            std::string::npos)
+      << bridge.StateJson();
+  bridge.model().MoveScrollBar("ScrollBar4", 250);
+  EXPECT_NE(bridge.StateJson().find("\"link\":\"lang=en&contrast=high\""), std::string::npos);
+}
+
 TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   Bridge bridge(",");
   bridge.Start();

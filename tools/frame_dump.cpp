@@ -1,44 +1,37 @@
 // Writes one frame as a binary PPM picture, for looking at the renderer
-// without the window:  frame_dump OUT.ppm [volts milliamps tenths rot_x rot_y
-// [axes] [nox] [noy] [noz] [coils] [nocube] [width=N] [frames=N]]
-// Settings not given are the window's start-up settings.
+// without the window, and as the native reference of the browser tests:
+//
+//   frame_dump OUT.ppm [SETTINGS [FRAMES]]
+//
+// SETTINGS are a link's settings ("voltage=200&current=1,5&axes&no-z-axis"),
+// applied to the window's model at its start-up state as the page applies
+// them; FRAMES draws that many frames in all (the outline of a frame shows the
+// pen of the one before).
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
-#include "app/frame_pipeline.h"
+#include "app/form1_model.h"
+#include "snapshot/snapshot_options.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr,
-                 "usage: %s OUT.ppm [V mA tenths rot_x rot_y] [axes] [nox] [noy] [noz] [coils] "
-                 "[nocube] "
-                 "[width=N] [frames=N]\n",
-                 argv[0]);
+  if (argc < 2 || argc > 4) {
+    std::fprintf(stderr, "usage: %s OUT.ppm [SETTINGS [FRAMES]]\n", argv[0]);
     return 2;
   }
-  fsr::app::FrameSettings settings = fsr::app::DesignedSettings();
-  int frames = 1;
-  if (argc >= 7) {
-    settings.apparatus = {std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4])};
-    settings.view.rot_x_degrees = std::atoi(argv[5]);
-    settings.view.rot_y_degrees = std::atoi(argv[6]);
+  const fsr::ParsedLink link = fsr::ParseLinkQuery(argc > 2 ? argv[2] : "");
+  if (!link.notices.empty()) {
+    for (const std::string& notice : link.notices)
+      std::fprintf(stderr, "%s\n", notice.c_str());
+    return 2;
   }
-  for (int i = 7; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "axes")) settings.axes = true;
-    if (!std::strcmp(argv[i], "nox")) settings.view.x_axis = false;
-    if (!std::strcmp(argv[i], "noy")) settings.view.y_axis = false;
-    if (!std::strcmp(argv[i], "noz")) settings.view.z_axis = false;
-    if (!std::strcmp(argv[i], "coils")) settings.view.coils = true;
-    if (!std::strcmp(argv[i], "nocube")) settings.cube = false;
-    if (!std::strncmp(argv[i], "width=", 6)) settings.beam_width = std::atoi(argv[i] + 6);
-    if (!std::strncmp(argv[i], "frames=", 7)) frames = std::atoi(argv[i] + 7);
-  }
-  fsr::app::FrameMaker maker;
-  maker.Render(settings);
+  const int frames = argc > 3 ? std::atoi(argv[3]) : 1;
+  fsr::app::Form1Model model;
+  model.WindowActivated();
+  fsr::ApplySnapshotOptions(model, link.options);
   for (int f = 1; f < frames; ++f)
-    maker.Draw(settings);
-  const fsr::Raster& frame = maker.frame();
+    model.PaintRequested();
+  const fsr::Raster& frame = model.frame();
 
   std::FILE* out = std::fopen(argv[1], "wb");
   if (!out) {

@@ -155,7 +155,8 @@ std::string Bridge::StateJson() const {
   const char* pages[] = {"simulation", "info", "coils"};
   return "{\"value\":[" + values + "],\"visible\":[" + visible + "],\"text\":[" + texts +
          "],\"closed\":" + (s.closed ? "true" : "false") + ",\"page\":\"" +
-         pages[static_cast<int>(model_->page())] + "\",\"link\":" + JsonString(LinkQuery(*model_)) +
+         pages[static_cast<int>(model_->page())] +
+         "\",\"link\":" + JsonString(LinkQuery(*model_, chosen_)) +
          ",\"frames\":" + std::to_string(model_->frames_drawn()) +
          ",\"runs\":" + std::to_string(model_->trajectory_runs()) +
          ",\"log_open\":" + (s.log_open ? "true" : "false") +
@@ -310,6 +311,9 @@ std::string Bridge::LogTabSeparated() const {
 std::string Bridge::ApplyLink(std::string_view query) {
   const ParsedLink link = ParseLinkQuery(query, texts_);
   ApplySnapshotOptions(*model_, link.options);
+  chosen_ = {};
+  chosen_.language = link.options.language;
+  chosen_.contrast = link.options.contrast;
   std::string json = "[";
   for (const std::string& notice : FirstNotices(link.notices, kNoticesShown, texts_)) {
     if (json.size() > 1) json.push_back(',');

@@ -8,6 +8,7 @@
 
 #include "app/form1_model.h"
 #include "render/resample.h"
+#include "snapshot/snapshot_options.h"
 
 namespace fsr::web {
 
@@ -53,7 +54,8 @@ class Bridge {
   void Start() { model_->WindowActivated(); }
   // A link's query applied from the start-up state; returns the notices of
   // the parameters that were ignored, in the page's language, as a JSON
-  // array: the first few and a line that counts the rest.
+  // array: the first few and a line that counts the rest. The language and
+  // view the link chose stay in the address the state gives.
   std::string ApplyLink(std::string_view query);
   static constexpr std::size_t kNoticesShown = 3;
   // "Neu starten" after "ENDE": the start-up state again.
@@ -73,6 +75,7 @@ class Bridge {
   std::string decimal_separator_;
   app::TableCatalogue texts_;  // before the model, which keeps a reference
   std::unique_ptr<app::Form1Model> model_;
+  fsr::SnapshotOptions chosen_;  // the link's language and view
   std::vector<std::uint8_t> rgba_;
   AreaResampler resampler_;
 };

@@ -33,8 +33,15 @@ bool IsRow(const Bridge* b, int row) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int fsr_longest_link_query() {
-  return static_cast<int>(fsr::kLongestLinkQuery);
+// The language and view a link chooses, read as the link's settings are,
+// before there is a bridge: {"lang":"en","contrast":""}, empty where the link
+// chooses none. Kept in a buffer of its own until the next call.
+EMSCRIPTEN_KEEPALIVE const char* fsr_link_choices(const char* query) {
+  static std::string kept;
+  const fsr::ParsedLink link = fsr::ParseLinkQuery(query);
+  kept = "{\"lang\":" + fsr::web::JsonString(link.language) +
+         ",\"contrast\":" + fsr::web::JsonString(link.contrast) + "}";
+  return kept.c_str();
 }
 EMSCRIPTEN_KEEPALIVE Bridge* fsr_create(const char* decimal_separator, int english) {
   return new Bridge(decimal_separator, english != 0);

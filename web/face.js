@@ -57,14 +57,9 @@ function showFailure(error) {
   };
   // The page's language: "lang=en" or "lang=de" in the link, otherwise
   // English where the browser's first language is English, German otherwise.
-  // As the link's parser reads a parameter given twice: the first value it
-  // can use wins, one it ignored (and names in a notice) does not count; a
-  // link too long to be read is ignored whole.
-  const linkReadable = location.search.length - 1 <= wrap('fsr_longest_link_query', 'number', [])();
-  const firstOf = (name, words) => (linkReadable
-    ? new URLSearchParams(location.search).getAll(name).find((v) => words.includes(v)) ?? null
-    : null);
-  const chosen = firstOf('lang', ['en', 'de']);
+  // The core reads them as it reads every setting of a link.
+  const choices = JSON.parse(wrap('fsr_link_choices', 'string', ['string'])(location.search));
+  const chosen = choices.lang || null;
   const english = chosen ? chosen === 'en' : /^en([-_.]|$)/i.test(navigator.languages?.[0] || navigator.language || '');
   // Numbers follow the page's language, whatever the browser's own: a German
   // page writes and reads decimal commas, as its messages ask for them.
@@ -107,7 +102,7 @@ function showFailure(error) {
 
   // The high-contrast view: "contrast=high" or "contrast=normal" in the
   // link, otherwise the browser's (and so the system's) wish for more contrast.
-  const contrastChosen = firstOf('contrast', ['high', 'normal']);
+  const contrastChosen = choices.contrast || null;
   const moreContrast = matchMedia('(prefers-contrast: more)');
   const followContrast = () => api.setHighContrast(
     bridge, (contrastChosen ? contrastChosen === 'high' : moreContrast.matches) ? 1 : 0);
@@ -344,9 +339,7 @@ function showFailure(error) {
       root.dataset.contrast = contrastShown ? 'high' : 'normal';
     }
     // The language and the view stay in the address where the link chose them.
-    const query = [state.link, chosen ? 'lang=' + chosen : '',
-                   contrastChosen ? 'contrast=' + contrastChosen : ''].filter(Boolean).join('&');
-    followAddress(query ? '?' + query : '');
+    followAddress(state.link ? '?' + state.link : '');
   }
 
   // The address follows the settings, without new history entries, so that

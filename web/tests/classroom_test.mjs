@@ -94,15 +94,15 @@ function decodePng(png) {
 
 // The native frame for the same settings, from frame_dump's PPM, as a
 // function of (x, y) giving [r, g, b].
-function nativeFrame(args) {
-  const pixels = nativeRgb(frameDump, work, args);
+function nativeFrame(settings) {
+  const pixels = nativeRgb(frameDump, work, settings);
   return (x, y) => [...pixels.subarray((y * 600 + x) * 3, (y * 600 + x) * 3 + 3)];
 }
 
 // The x axis of the picture with its centimetre ticks, seen straight on
 // (?axes&rot-x=0&rot-y=0): in the native frame a black row with short black
 // columns across it every 20 pixels.
-const axisFrame = () => nativeFrame(['250', '1100', '0', '0', '0', 'axes']);
+const axisFrame = () => nativeFrame('axes&rot-x=0&rot-y=0');
 function axisOf(frame) {
   const black = (x, y) => frame(x, y).every((v) => v === 0);
   let row = 0;

@@ -141,11 +141,11 @@ export async function catchDownloads(page, folder) {
   };
 }
 
-// The native frame for the same settings, from frame_dump's PPM: RGB bytes,
-// row by row.
-export function nativeRgb(frameDump, work, args) {
+// The native frame for the same settings, a link's query without its '?'
+// ("voltage=200&axes"), from frame_dump's PPM: RGB bytes, row by row.
+export function nativeRgb(frameDump, work, settings = '') {
   const out = join(work, 'frame.ppm');
-  execFileSync(frameDump, [out, ...args]);
+  execFileSync(frameDump, [out, settings]);
   const ppm = readFileSync(out);
   let at = 0;
   for (let lines = 0; lines < 3; ++at) if (ppm[at] === 0x0a) ++lines;  // P6, size, 255

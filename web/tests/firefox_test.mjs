@@ -26,12 +26,12 @@ async function open(query = '') {
 }
 
 // Canvas and native frame as RGB, compared inside the one-pixel outline.
-async function differingInside(page, args) {
+async function differingInside(page, settings) {
   const rgba = await page.evaluate(() => {
     const canvas = document.getElementById('PaintBox1');
     return Array.from(canvas.getContext('2d').getImageData(0, 0, 600, 600).data);
   });
-  const rgb = nativeRgb(frameDump, work, args);
+  const rgb = nativeRgb(frameDump, work, settings);
   let differing = 0;
   for (let y = 1; y < 599; ++y) {
     for (let x = 1; x < 599; ++x) {
@@ -51,11 +51,12 @@ const value = (page, id) => page.$eval('#' + id, (e) => e.value);
 
 test('opens from a file and draws the native frames', async () => {
   const page = await open();
-  assert.equal(await differingInside(page, []), 0);
+  assert.equal(await differingInside(page, ''), 0);
   await page.close();
-  const linked = await open('?voltage=200&current=1,5&axes&no-z-axis&rot-x=0&rot-y=0&beam-width=3');
+  const settings = 'voltage=200&current=1,5&axes&no-z-axis&rot-x=0&rot-y=0&beam-width=3';
+  const linked = await open('?' + settings);
   assert.equal(await value(linked, 'Edit1'), '200');
-  assert.equal(await differingInside(linked, ['200', '1500', '0', '0', '0', 'axes', 'noz', 'width=3']), 0);
+  assert.equal(await differingInside(linked, settings), 0);
   await linked.close();
 });
 

@@ -41,7 +41,7 @@ async function canvasRgb(page) {
   return rgb;
 }
 
-const nativeRgb = (args) => native(frameDump, work, args);
+const nativeRgb = (settings) => native(frameDump, work, settings);
 
 // Pixels that differ inside the one-pixel outline (which shows the pen of
 // the frame before, and so the number of frames drawn).
@@ -62,24 +62,22 @@ const shown = (page, id) =>
 
 test('the start-up picture is the native double frame, outline and all', async () => {
   const page = await open();
-  assert.deepEqual(await canvasRgb(page), nativeRgb([]));
+  assert.deepEqual(await canvasRgb(page), nativeRgb(''));
   await closePage(page);
 });
 
 test('settings from a link draw the native frame for them', async () => {
+  // The same words for the page and for the native reference.
   const cases = [
-    ['?voltage=200&current=1,5&axes&no-z-axis&rot-x=0&rot-y=0&beam-width=3',
-     ['200', '1500', '0', '0', '0', 'axes', 'noz', 'width=3']],
-    ['?voltage=100&angle=-30.5&rot-x=-90&rot-y=180&beam-width=5&no-cube',
-     ['100', '1100', '-305', '-90', '180', 'nocube', 'width=5']],
-    ['?current=-2&coils&axes&rot-x=60&rot-y=-90', ['250', '-2000', '0', '60', '-90', 'coils', 'axes']],
-    ['?current=0&beam-width=1', ['250', '0', '0', '7', '-16', 'width=1']],
-    ['?voltage=178&current=2,187&angle=2.2&rot-x=60&rot-y=-90',
-     ['178', '2187', '22', '60', '-90']],
+    'voltage=200&current=1,5&axes&no-z-axis&rot-x=0&rot-y=0&beam-width=3',
+    'voltage=100&angle=-30.5&rot-x=-90&rot-y=180&beam-width=5&no-cube',
+    'current=-2&coils&axes&rot-x=60&rot-y=-90',
+    'current=0&beam-width=1',
+    'voltage=178&current=2,187&angle=2.2&rot-x=60&rot-y=-90',
   ];
-  for (const [query, args] of cases) {
-    const page = await open(query);
-    assert.equal(differingInside(await canvasRgb(page), nativeRgb(args)), 0, query);
+  for (const query of cases) {
+    const page = await open('?' + query);
+    assert.equal(differingInside(await canvasRgb(page), nativeRgb(query)), 0, query);
     await closePage(page);
   }
 });
@@ -140,55 +138,43 @@ test('controls act as designed and the fields show the positions', async () => {
   await closePage(page);
 });
 
-// What each control sets off in the model, as on the desktop: apparatus
-// changes run the trajectory again before the frame, view and display
-// changes only draw, a control set to what it already shows does nothing.
-// Each row: what the user does, trajectory runs, frames.
+// What each control sets off in the model, from the table the desktop
+// window's test reads too: apparatus changes run the trajectory again before
+// the frame, view and display changes only draw, a control set to what it
+// already shows does nothing, and a button that hides itself hands the
+// keyboard to the one shown in its place.
 test('every control raises its handler as on the desktop', async () => {
-  const slide = (id, value) => ({ slide: [id, value] });
-  const rows = [
-    ['view about x', slide('ScrollBar1', 30), 0, 1],
-    ['view left-right', slide('ScrollBar2', 40), 0, 1],
-    ['the same view again', slide('ScrollBar1', 7), 0, 0],
-    ['view reset', { click: 'Button3' }, 0, 2],
-    ['voltage', slide('ScrollBar4', 300), 1, 1],
-    ['voltage by key', { key: ['ScrollBar4', 'End'] }, 1, 1],
-    ['current', slide('ScrollBar3', -2000), 1, 1],
-    ['current by page key', { key: ['ScrollBar3', 'PageUp'] }, 1, 1],
-    ['gun angle', slide('ScrollBar5', 450), 1, 1],
-    ['the same voltage', slide('ScrollBar4', 250), 0, 0],
-    ['current to zero', { click: 'Button5' }, 1, 2],
-    ['angle already zero', { click: 'Button4' }, 0, 1],
-    ['axes', { click: 'CheckBox1' }, 0, 1],
-    ['cube', { click: 'CheckBox5' }, 0, 1],
-    ['coils', { click: 'CheckBox6' }, 0, 1],
-    ['beam width', { click: 'RadioButton5' }, 0, 1],
-    ['the same beam width', { click: 'RadioButton2' }, 0, 0],
-    ['info page', { click: 'Button1' }, 0, 0],
-    ['coil page', { click: 'Button7' }, 0, 0],
-  ];
+  const cases = JSON.parse(readFileSync(new URL('../../tests/handler_cases.json', import.meta.url)));
   const page = await open();
   const counts = () => page.$eval('#Form1', (e) => [+e.dataset.runs, +e.dataset.frames]);
-  for (const [name, action, runs, frames] of rows) {
+  for (const c of cases) {
     await page.goto(pageUrl);
     await page.waitForSelector('body[data-ready="true"]');
     const before = await counts();
     const picture = await canvasRgb(page);
-    if (action.slide) {
-      await page.$eval('#' + action.slide[0], (e, value) => {
+    if (c.slide) {
+      await page.$eval('#' + c.slide[0], (e, value) => {
         e.value = value;
         e.dispatchEvent(new Event('input'));
-      }, action.slide[1]);
-    } else if (action.key) {
-      await page.focus('#' + action.key[0]);
-      await page.keyboard.press(action.key[1]);
+      }, c.slide[1]);
+    } else if (c.key) {
+      await page.focus('#' + c.key[0]);
+      await page.keyboard.press(c.key[1]);
     } else {
-      await click(page, '#' + action.click);
+      await click(page, '#' + c.click);
     }
     const after = await counts();
-    assert.deepEqual([after[0] - before[0], after[1] - before[1]], [runs, frames], name);
+    assert.deepEqual([after[0] - before[0], after[1] - before[1]], [c.runs, c.frames], c.name);
     // A frame that shows something new is on the canvas before the handler returns.
-    if (runs > 0) assert.notDeepEqual(await canvasRgb(page), picture, name);
+    if (c.runs > 0) assert.notDeepEqual(await canvasRgb(page), picture, c.name);
+    for (const [id, value] of Object.entries(c.fields ?? {})) {
+      assert.equal(await text(page, id), value, `${c.name}: ${id}`);
+    }
+    for (const id of c.shown ?? []) assert.equal(await shown(page, id), true, `${c.name}: ${id}`);
+    for (const id of c.hidden ?? []) assert.equal(await shown(page, id), false, `${c.name}: ${id}`);
+    if (c.focus) {
+      assert.equal(await page.evaluate(() => document.activeElement.id), c.focus, c.name);
+    }
   }
   await closePage(page);
 });
@@ -275,7 +261,7 @@ test('the page works under its Content-Security-Policy and sends nothing', async
   const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content);
   assert.match(policy, /default-src 'none'/);
   assert.doesNotMatch(policy, /script-src[^;]*'unsafe-inline'/);
-  assert.equal(differingInside(await canvasRgb(page), nativeRgb(['250', '1100', '0', '7', '-16', 'axes'])), 0);
+  assert.equal(differingInside(await canvasRgb(page), nativeRgb('axes')), 0);
   await click(page, '#Button9');
   await click(page, '#log-take');
   await fill(page, '#log-table tbody tr:nth-child(1) input', '14');
@@ -325,7 +311,7 @@ test('ENDE ends the simulation with a notice and it starts again', async () => {
   await click(page, '#restart');
   assert.equal(await page.$eval('#ended', (e) => e.hidden), true);
   assert.equal(await text(page, 'Edit1'), '250');
-  assert.deepEqual(await canvasRgb(page), nativeRgb([]));
+  assert.deepEqual(await canvasRgb(page), nativeRgb(''));
   await closePage(page);
 });
 
@@ -594,7 +580,7 @@ test('captions turn readable in the high-contrast view', async () => {
   assert.equal(await colour(page, 'RadioButton4-box'), black);
   assert.equal(await colour(page, 'Label8'), white);  // white on dark grey reads well already
   assert.equal(await colour(page, 'Label7'), black);
-  assert.equal(differingInside(await canvasRgb(page), nativeRgb([])), 0);
+  assert.equal(differingInside(await canvasRgb(page), nativeRgb('')), 0);
   await emulateContrast(page, 'no-preference');
   await turns(white);
   await closePage(page);
