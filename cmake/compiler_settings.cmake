@@ -20,6 +20,12 @@ else()
   endif()
 endif()
 
+# In the browser the frame's pixels are held in a canvas's byte order, so that
+# a frame reaches the canvas without being converted.
+if(EMSCRIPTEN)
+  target_compile_definitions(fsr_settings INTERFACE FSR_CANVAS_PIXELS=1)
+endif()
+
 # Release builds on Debian take the distribution's hardening: fortified
 # string and memory functions, the stack protector, format checks, and
 # relocations made read-only and bound at start. The build type keeps its

@@ -6,28 +6,47 @@
 
 namespace fsr {
 
-// A colour as stored in a raster: 0xffRRGGBB, the layout of a 32-bit RGB
-// image on little-endian machines, so that a window can show the raster's
-// memory as it is.
+// A colour as stored in a raster, one 32-bit word with an opaque alpha.
+//
+// Natively 0xffRRGGBB, the layout of a 32-bit RGB image on little-endian
+// machines, so that a window can show the raster's memory as it is. In the
+// browser edition (FSR_CANVAS_PIXELS) the bytes R, G, B, A in memory, as a
+// canvas's image data holds them, so that a frame goes to the canvas without
+// a conversion. Code reads and makes colours only through these functions.
 using Rgb = std::uint32_t;
 
+#if defined(FSR_CANVAS_PIXELS) && FSR_CANVAS_PIXELS
+inline constexpr bool kCanvasPixels = true;
+constexpr Rgb MakeRgb(int r, int g, int b) {
+  return 0xff000000u | static_cast<Rgb>(b) << 16 | static_cast<Rgb>(g) << 8 | static_cast<Rgb>(r);
+}
+constexpr int RedOf(Rgb c) {
+  return static_cast<int>(c & 0xffu);
+}
+constexpr int BlueOf(Rgb c) {
+  return static_cast<int>(c >> 16 & 0xffu);
+}
+#else
+inline constexpr bool kCanvasPixels = false;
 constexpr Rgb MakeRgb(int r, int g, int b) {
   return 0xff000000u | static_cast<Rgb>(r) << 16 | static_cast<Rgb>(g) << 8 | static_cast<Rgb>(b);
 }
 constexpr int RedOf(Rgb c) {
   return static_cast<int>(c >> 16 & 0xffu);
 }
-constexpr int GreenOf(Rgb c) {
-  return static_cast<int>(c >> 8 & 0xffu);
-}
 constexpr int BlueOf(Rgb c) {
   return static_cast<int>(c & 0xffu);
 }
+#endif
+constexpr int GreenOf(Rgb c) {
+  return static_cast<int>(c >> 8 & 0xffu);
+}
 
 // The colour as a canvas takes it, the bytes R, G, B, A, read as one
-// little-endian word: red and blue change places, alpha is opaque.
+// little-endian word: the stored word itself in the browser edition,
+// otherwise with red and blue changing places.
 constexpr std::uint32_t CanvasWord(Rgb c) {
-  return 0xff000000u | (c & 0x0000ff00u) | (c >> 16 & 0xffu) | (c & 0xffu) << 16;
+  return kCanvasPixels ? c : 0xff000000u | (c & 0x0000ff00u) | (c >> 16 & 0xffu) | (c & 0xffu) << 16;
 }
 
 // A rectangle of pixels, left and top inclusive, right and bottom exclusive.

@@ -330,6 +330,8 @@ void Bridge::Restart() {
 const std::uint8_t* Bridge::FrameRgba(int size) {
   const Raster& frame = model_->frame();
   if (size > 0 && size != frame.width()) return resampler_.Resample(frame, size).data();
+  // Where the raster holds a canvas's bytes, the page reads the frame itself.
+  if constexpr (kCanvasPixels) return reinterpret_cast<const std::uint8_t*>(frame.data());
   rgba_.resize(static_cast<std::size_t>(frame.width()) * frame.height() * 4);
   CopyAsCanvasBytes(frame, rgba_.data());
   return rgba_.data();

@@ -1,10 +1,12 @@
 // Speed of the browser edition in headless Chromium, as medians over many
-// repetitions (a report, not a test): load to the first frame, an apparatus
-// change (slider event to the frame on the canvas) and a view change; beside
-// them the native double path's medians of the same changes through the
-// application model, read from app_bench's JSON report if one is given.
+// repetitions (a report, not a test): load to the first frame beside a
+// minimal page that loads the same core and shows one frame, an apparatus
+// change (slider event to the frame on the canvas) and a view change beside
+// the native double path's medians of the same changes through the
+// application model, read from app_bench's JSON report if one is given; each
+// with its target and whether it was met.
 //   node web/tests/web_bench.mjs PAGE.html [REPETITIONS [APP_BENCH.json]]
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -25,13 +27,40 @@ const median = (values) => {
 const work = mkdtempSync(join(tmpdir(), 'fsr-bench-'));
 const browser = await launchChromium(work);
 
-// Load to first frame: from the start of navigation to the moment the face
-// has put the first frame on the canvas, as the page itself measured it.
+// A minimal page beside the edition: the same WebAssembly core (taken out of
+// the edition's own page), made, started and one frame put on a canvas; what
+// the edition adds to that is its JavaScript, its DOM and its pictures.
+const edition = readFileSync(pagePath, 'utf8');
+const coreStart = edition.indexOf('var FadenstrahlrohrCore');
+const coreEnd = edition.indexOf('</script>', coreStart);
+if (coreStart < 0 || coreEnd < 0) throw new Error('no core in the page');
+const minimalPath = join(work, 'minimal.html');
+writeFileSync(minimalPath, `<!doctype html><meta charset="utf-8"><title>minimal</title>
+<canvas id="c" width="600" height="600"></canvas>
+<script>${edition.slice(coreStart, coreEnd)}</script>
+<script>
+FadenstrahlrohrCore().then((core) => {
+  const bridge = core.cwrap('fsr_create', 'number', ['string', 'number'])(',', 0);
+  core._fsr_start(bridge);
+  const at = core._fsr_frame_rgba(bridge, 600);
+  const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, at, 600 * 600 * 4);
+  document.getElementById('c').getContext('2d').putImageData(new ImageData(pixels, 600, 600), 0, 0);
+  document.body.dataset.firstFrameMs = performance.now().toFixed(1);
+  document.body.dataset.ready = 'true';
+});
+</script>`);
+
+// Load to first frame: from the start of navigation to the moment the first
+// frame is on the canvas, as each page itself measured it; the two pages
+// take turns, so that both see the same machine.
 const loads = [];
-for (let i = 0; i < Math.min(repetitions, 10); ++i) {
-  const page = await openPage(browser, url);
-  loads.push(Number(await page.$eval('body', (body) => body.dataset.firstFrameMs)));
-  await closePage(page);
+const minimalLoads = [];
+for (let i = 0; i < Math.min(repetitions, 15); ++i) {
+  for (const [into, address] of [[loads, url], [minimalLoads, pathToFileURL(minimalPath).href]]) {
+    const page = await openPage(browser, address);
+    into.push(Number(await page.$eval('body', (body) => body.dataset.firstFrameMs)));
+    await closePage(page);
+  }
 }
 
 const page = await openPage(browser, url);
@@ -66,12 +95,26 @@ if (nativeReport) {
     native[b.run_name] = b.real_time * toMs;
   }
 }
-const beside = (name) =>
-  native[name] === undefined ? '' : `   native double ${native[name].toFixed(2)} ms`;
+const ratio = (value, name) => (native[name] === undefined ? undefined : value / native[name]);
+const report = (label, value, unit, targets) => {
+  const verdicts = targets.map(([what, measured, limit]) => (measured === undefined
+    ? `${what} not measured`
+    : `${what} ${measured.toFixed(2)} (<= ${limit}: ${measured <= limit ? 'met' : 'MISSED'})`));
+  console.log(`${label.padEnd(22)}${value.toFixed(2)} ${unit}   ${verdicts.join('   ')}`);
+};
 
-console.log('browser edition, headless Chromium, medians (target)');
-console.log(`load to first frame   ${median(loads).toFixed(1)} ms (<= 500) over ${loads.length} loads`);
-console.log(`apparatus change      ${median(apparatus).toFixed(2)} ms (<= 8) over ${repetitions} events` +
-            beside('BM_ModelApparatusChange'));
-console.log(`view change           ${median(view).toFixed(2)} ms (<= 3) over ${repetitions} events` +
-            beside('BM_ModelViewChange'));
+const load = median(loads);
+const minimalLoad = median(minimalLoads);
+const viewNative = native.BM_ModelViewChange;
+const apparatusNative = native.BM_ModelApparatusChange;
+console.log('browser edition, headless Chromium, medians; native double path beside it');
+report('load to first frame', load, 'ms', [['ms', load, 400], ['x minimal page', load / minimalLoad, 1.5]]);
+console.log(`${''.padEnd(22)}minimal page ${minimalLoad.toFixed(2)} ms, ${loads.length} loads each`);
+report('view change', median(view), 'ms', [['ms', median(view), 1.0],
+                                           ['x native', ratio(median(view), 'BM_ModelViewChange'), 2]]);
+report('apparatus change', median(apparatus), 'ms',
+       [['x native', ratio(median(apparatus), 'BM_ModelApparatusChange'), 1.3]]);
+if (viewNative !== undefined) {
+  console.log(`${''.padEnd(22)}native double: view change ${viewNative.toFixed(2)} ms, ` +
+              `apparatus change ${apparatusNative.toFixed(2)} ms; ${repetitions} events each`);
+}
