@@ -228,6 +228,11 @@ TEST_F(Form1ModelTest, RefusesUnknownNamesAndWrongKindsAlike) {
     EXPECT_TRUE(Pixels(model.frame()) == picture) << c.what;
   }
   EXPECT_EQ(model.world().state.U, 250);
+  // What a face reports of a refusal names the control.
+  EXPECT_EQ(Explain(Refusal::UnknownControl, "Button10"), "no control is named “Button10”");
+  EXPECT_EQ(Explain(Refusal::WrongKind, "ScrollBar4"),
+            "the control “ScrollBar4” cannot take this action");
+  EXPECT_EQ(Explain(Refusal::None, "Button1"), "");
   // The same actions on the right kind are taken.
   EXPECT_EQ(model.Select("RadioButton4"), Refusal::None);
   EXPECT_EQ(model.SelectedBeamWidth(), 4);

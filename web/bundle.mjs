@@ -14,7 +14,9 @@ import { fileURLToPath } from 'node:url';
 
 const [out, coreJs, assets, fonts, chart, english, copyright] = process.argv.slice(2);
 if (!out || !coreJs || !assets || !fonts || !chart || !english || !copyright) {
-  console.error('usage: node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js ENGLISH.ts COPYRIGHT');
+  console.error(
+    'usage: node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js ENGLISH.ts COPYRIGHT',
+  );
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
@@ -25,23 +27,32 @@ const dataUri = (path, type) => `data:${type};base64,${readFileSync(path).toStri
 const script = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
 
 const pictures = {};
-for (const [name, type] of [['info.jpg', 'image/jpeg'], ['coils.jpg', 'image/jpeg'],
-                            ['info_en.jpg', 'image/jpeg'], ['coils_en.jpg', 'image/jpeg'],
-                            ['credit.png', 'image/png']]) {
+for (const [name, type] of [
+  ['info.jpg', 'image/jpeg'],
+  ['coils.jpg', 'image/jpeg'],
+  ['info_en.jpg', 'image/jpeg'],
+  ['coils_en.jpg', 'image/jpeg'],
+  ['credit.png', 'image/png'],
+]) {
   pictures[name] = dataUri(join(assets, name), type);
 }
 
 // Liberation Sans has the metrics of Arial, which the design was made with;
 // where it is not installed, the page falls back to Arial.
 let fontFaces = '';
-for (const [name, weight] of [['LiberationSans-Regular', 'normal'],
-                              ['LiberationSans-Bold', 'bold']]) {
-  for (const [suffix, type, format] of [['.woff', 'font/woff', 'woff'],
-                                        ['.ttf', 'font/ttf', 'truetype']]) {
+for (const [name, weight] of [
+  ['LiberationSans-Regular', 'normal'],
+  ['LiberationSans-Bold', 'bold'],
+]) {
+  for (const [suffix, type, format] of [
+    ['.woff', 'font/woff', 'woff'],
+    ['.ttf', 'font/ttf', 'truetype'],
+  ]) {
     const path = fonts ? join(fonts, name + suffix) : '';
     if (path && existsSync(path)) {
-      fontFaces += `@font-face { font-family: "Liberation Sans"; font-weight: ${weight}; ` +
-                   `src: url(${dataUri(path, type)}) format("${format}"); }\n`;
+      fontFaces +=
+        `@font-face { font-family: "Liberation Sans"; font-weight: ${weight}; ` +
+        `src: url(${dataUri(path, type)}) format("${format}"); }\n`;
       break;
     }
   }
@@ -49,13 +60,17 @@ for (const [name, weight] of [['LiberationSans-Regular', 'normal'],
 
 // The English texts as [context, German source, English] from the
 // translation file (Qt's XML; its entities undone, unfinished ones left out).
-const unescape = (text) => text.replace(/&(lt|gt|amp|apos|quot);/g,
-  (_, name) => ({ lt: '<', gt: '>', amp: '&', apos: "'", quot: '"' })[name]);
+const unescape = (text) =>
+  text.replace(
+    /&(lt|gt|amp|apos|quot);/g,
+    (_, name) => ({ lt: '<', gt: '>', amp: '&', apos: "'", quot: '"' })[name],
+  );
 const englishTexts = [];
 for (const [, body] of read(english).matchAll(/<context>([\s\S]*?)<\/context>/g)) {
   const context = unescape(body.match(/<name>([\s\S]*?)<\/name>/)[1]);
-  for (const [, source, translation] of
-       body.matchAll(/<source>([\s\S]*?)<\/source>\s*<translation>([\s\S]*?)<\/translation>/g)) {
+  for (const [, source, translation] of body.matchAll(
+    /<source>([\s\S]*?)<\/source>\s*<translation>([\s\S]*?)<\/translation>/g,
+  )) {
     englishTexts.push([context, unescape(source), unescape(translation)]);
   }
 }
@@ -65,17 +80,24 @@ for (const [, body] of read(english).matchAll(/<context>([\s\S]*?)<\/context>/g)
 const licences = read(copyright);
 const chartVersion = read(chart).match(/Chart\.js v(\S+)/)?.[1];
 if (!chartVersion || !licences.includes(`Chart.js ${chartVersion},`)) {
-  console.error(`${copyright} does not name the bundled Chart.js ${chartVersion ?? '(no version found)'}`);
+  console.error(
+    `${copyright} does not name the bundled Chart.js ${chartVersion ?? '(no version found)'}`,
+  );
   process.exit(1);
 }
-const escapeHtml = (text) => text.replace(/[&<>]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[c]);
+const escapeHtml = (text) =>
+  text.replace(/[&<>]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;' })[c]);
 
 const page = read(join(here, 'page.html'))
-  .replace("/*@LICENCES@*/", () => escapeHtml(licences))
+  .replace('/*@LICENCES@*/', () => escapeHtml(licences))
   .replace('/*@FONTS@*/', () => fontFaces)
   .replace('/*@STYLE@*/', () => read(join(here, 'face.css')))
-  .replace('/*@PICTURES@*/', () => `const FADENSTRAHLROHR_PICTURES = ${JSON.stringify(pictures)};\n` +
-                                   `const FADENSTRAHLROHR_ENGLISH = ${script(JSON.stringify(englishTexts))};`)
+  .replace(
+    '/*@PICTURES@*/',
+    () =>
+      `const FADENSTRAHLROHR_PICTURES = ${JSON.stringify(pictures)};\n` +
+      `const FADENSTRAHLROHR_ENGLISH = ${script(JSON.stringify(englishTexts))};`,
+  )
   .replace('/*@CORE@*/', () => script(read(coreJs)))
   // Packed and kept as text, unpacked and run when the log first opens: the
   // page has less to read before it starts.
@@ -90,10 +112,19 @@ const page = read(join(here, 'page.html'))
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const scripts = [...page.matchAll(/<script>([\s\S]*?)<\/script>/g)].map(([, body]) => hash(body));
 scripts.push(hash(read(chart)));
-const policy = ["default-src 'none'", `script-src ${scripts.join(' ')} 'wasm-unsafe-eval'`,
-                "style-src 'unsafe-inline'", 'img-src data: blob:', 'font-src data:',
-                'connect-src data: blob:', "base-uri 'none'", "form-action 'none'"].join('; ');
-const bundled = page.replace('<meta charset="utf-8">',
-                             `<meta charset="utf-8">\n<meta http-equiv="Content-Security-Policy" content="${policy}">`);
+const policy = [
+  "default-src 'none'",
+  `script-src ${scripts.join(' ')} 'wasm-unsafe-eval'`,
+  "style-src 'unsafe-inline'",
+  'img-src data: blob:',
+  'font-src data:',
+  'connect-src data: blob:',
+  "base-uri 'none'",
+  "form-action 'none'",
+].join('; ');
+const bundled = page.replace(
+  '<meta charset="utf-8">',
+  `<meta charset="utf-8">\n<meta http-equiv="Content-Security-Policy" content="${policy}">`,
+);
 writeFileSync(out, bundled);
 console.log(`${out}: ${(Buffer.byteLength(bundled) / 1024).toFixed(0)} KiB`);

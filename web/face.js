@@ -9,10 +9,12 @@
 // language follows the link and the browser as the core would decide.
 function showFailure(error) {
   console.error(error);
-  const asked = location.search.length <= 65536
-    ? new URLSearchParams(location.search).getAll('lang').find((v) => v === 'en' || v === 'de')
-    : undefined;
-  const english = asked ? asked === 'en'
+  const asked =
+    location.search.length <= 65536
+      ? new URLSearchParams(location.search).getAll('lang').find((v) => v === 'en' || v === 'de')
+      : undefined;
+  const english = asked
+    ? asked === 'en'
     : /^en([-_.]|$)/i.test(navigator.languages?.[0] || navigator.language || '');
   const failed = document.getElementById('failed');
   for (const p of failed.querySelectorAll('p[lang]')) p.hidden = p.lang !== (english ? 'en' : 'de');
@@ -34,7 +36,11 @@ function showFailure(error) {
   const wrap = (name, returns, args) => {
     const onStack = core.cwrap(name, returns, args);
     if (!args.includes('string')) return onStack;
-    const onHeap = core.cwrap(name, returns, args.map((a) => (a === 'string' ? 'number' : a)));
+    const onHeap = core.cwrap(
+      name,
+      returns,
+      args.map((a) => (a === 'string' ? 'number' : a)),
+    );
     return (...values) => {
       if (values.every((value, i) => args[i] !== 'string' || String(value).length <= longest)) {
         return onStack(...values);
@@ -60,7 +66,9 @@ function showFailure(error) {
   // The core reads them as it reads every setting of a link.
   const choices = JSON.parse(wrap('fsr_link_choices', 'string', ['string'])(location.search));
   const chosen = choices.lang || null;
-  const english = chosen ? chosen === 'en' : /^en([-_.]|$)/i.test(navigator.languages?.[0] || navigator.language || '');
+  const english = chosen
+    ? chosen === 'en'
+    : /^en([-_.]|$)/i.test(navigator.languages?.[0] || navigator.language || '');
   // Numbers follow the page's language, whatever the browser's own: a German
   // page writes and reads decimal commas, as its messages ask for them.
   const separator = english ? '.' : ',';
@@ -104,8 +112,11 @@ function showFailure(error) {
   // link, otherwise the browser's (and so the system's) wish for more contrast.
   const contrastChosen = choices.contrast || null;
   const moreContrast = matchMedia('(prefers-contrast: more)');
-  const followContrast = () => api.setHighContrast(
-    bridge, (contrastChosen ? contrastChosen === 'high' : moreContrast.matches) ? 1 : 0);
+  const followContrast = () =>
+    api.setHighContrast(
+      bridge,
+      (contrastChosen ? contrastChosen === 'high' : moreContrast.matches) ? 1 : 0,
+    );
   const bridge = api.create(separator, english ? 1 : 0);
   if (english) {
     for (const [context, source, translation] of FADENSTRAHLROHR_ENGLISH) {
@@ -119,11 +130,11 @@ function showFailure(error) {
   document.getElementById('ended-text').textContent = pageTexts.ended;
   document.getElementById('restart').textContent = pageTexts.restart;
   const controls = design.controls;
-  const elements = {};   // name -> the element that shows the control
-  const inputs = {};     // name -> the element the user works with
+  const elements = {}; // name -> the element that shows the control
+  const inputs = {}; // name -> the element the user works with
   let framesShown = -1;
   let lastState = null;
-  let contrastShown = false;  // the high-contrast view is on the page
+  let contrastShown = false; // the high-contrast view is on the page
 
   const root = document.getElementById('Form1');
   const stage = document.getElementById('stage');
@@ -258,7 +269,9 @@ function showFailure(error) {
         act(() => api.sliderKey(bridge, c.name, event.key));
       });
     } else if (c.kind === 'checkbox') {
-      input.addEventListener('change', () => act(() => api.tick(bridge, c.name, input.checked ? 1 : 0)));
+      input.addEventListener('change', () =>
+        act(() => api.tick(bridge, c.name, input.checked ? 1 : 0)),
+      );
     } else if (c.kind === 'radio') {
       input.addEventListener('change', () => {
         if (input.checked) act(() => api.select(bridge, c.name));
@@ -276,7 +289,7 @@ function showFailure(error) {
   // would drop or double whole rows and columns, and with them the axis or
   // the ticks a student reads).
   const paintBox = controls.find((c) => c.kind === 'paintbox');
-  let pictureSize = paintBox.width;  // the canvas's pixels across
+  let pictureSize = paintBox.width; // the canvas's pixels across
   function drawFrame(frames) {
     if (frames === framesShown) return;
     framesShown = frames;
@@ -288,7 +301,11 @@ function showFailure(error) {
     // A view of the model's memory: putImageData makes the only copy. The
     // model may grow its memory while it resamples, so the view is taken after.
     const address = api.rgba(bridge, pictureSize);
-    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, address, pictureSize * pictureSize * 4);
+    const pixels = new Uint8ClampedArray(
+      core.HEAPU8.buffer,
+      address,
+      pictureSize * pictureSize * 4,
+    );
     canvas.getContext('2d').putImageData(new ImageData(pixels, pictureSize, pictureSize), 0, 0);
   }
 
@@ -358,12 +375,11 @@ function showFailure(error) {
     }, 200);
   }
 
-
   // The measurement log: a panel beside the window. Its rows, evaluation and
   // plot come from the model; the panel forwards what the user does.
   const texts = JSON.parse(api.logTexts(bridge));
   const logPanel = document.getElementById('log');
-  logPanel.style.setProperty('--marked', texts.markedColour);  // rows left out of the evaluation
+  logPanel.style.setProperty('--marked', texts.markedColour); // rows left out of the evaluation
   const $ = (id) => document.getElementById(id);
   $('log-title').textContent = texts.title;
   $('log-close').textContent = texts.close;
@@ -384,7 +400,7 @@ function showFailure(error) {
     th.scope = 'col';
     headRow.append(th);
   }
-  let logShown = '';   // the log's JSON last shown
+  let logShown = ''; // the log's JSON last shown
   const keptKey = 'fadenstrahlrohr.log';
   let chart = null;
 
@@ -437,7 +453,7 @@ function showFailure(error) {
           input.value = cell;
           input.setAttribute('aria-label', `${texts.columns[c]}, ${row.name}`);
           input.addEventListener('change', () => {
-            logShown = '';  // the field shows what was typed until the table is rebuilt
+            logShown = ''; // the field shows what was typed until the table is rebuilt
             act(() => api.logDiameter(bridge, i, input.value));
           });
           if (row.message) {
@@ -480,11 +496,13 @@ function showFailure(error) {
     $('log-measure').disabled = !log.canMeasure;
     $('log-measure').title = log.canMeasure ? '' : texts.measureUnavailable;
     for (const id of ['log-csv', 'log-copy']) $(id).disabled = log.rows.length === 0;
-    $('log-evaluation').replaceChildren(...log.lines.map((line) => {
-      const p = document.createElement('p');
-      p.textContent = line;
-      return p;
-    }));
+    $('log-evaluation').replaceChildren(
+      ...log.lines.map((line) => {
+        const p = document.createElement('p');
+        p.textContent = line;
+        return p;
+      }),
+    );
     showPlot(log.plot);
   }
 
@@ -492,7 +510,9 @@ function showFailure(error) {
   let chartLibrary = null;
   function loadChartLibrary() {
     chartLibrary ??= (async () => {
-      const packed = Uint8Array.from(atob($('chart-library').textContent.trim()), (c) => c.charCodeAt(0));
+      const packed = Uint8Array.from(atob($('chart-library').textContent.trim()), (c) =>
+        c.charCodeAt(0),
+      );
       const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
       const library = document.createElement('script');
       library.textContent = await new Response(unpacked).text();
@@ -521,7 +541,10 @@ function showFailure(error) {
       return;
     }
     const axis = (title, max) => ({
-      type: 'linear', min: 0, suggestedMax: max, title: { display: true, text: title },
+      type: 'linear',
+      min: 0,
+      suggestedMax: max,
+      title: { display: true, text: title },
       ticks: { maxTicksLimit: 8 },
     });
     chart = new window.Chart($('log-plot'), {
@@ -529,26 +552,36 @@ function showFailure(error) {
       data: {
         datasets: [
           { label: texts.points, data: points, backgroundColor: '#2060c0', pointRadius: 4 },
-          { label: texts.fitLine, data: line, showLine: true, pointRadius: 0,
-            borderColor: '#40a040', borderWidth: 2 },
+          {
+            label: texts.fitLine,
+            data: line,
+            showLine: true,
+            pointRadius: 0,
+            borderColor: '#40a040',
+            borderWidth: 2,
+          },
         ],
       },
       options: {
-        animation: false, maintainAspectRatio: false, locale: english ? 'en-GB' : 'de-DE',
+        animation: false,
+        maintainAspectRatio: false,
+        locale: english ? 'en-GB' : 'de-DE',
         devicePixelRatio: devicePixelRatio * scale,
         scales: { x: axis(plot.xTitle, plot.xMax), y: axis(plot.yTitle, plot.yMax) },
         plugins: { legend: { position: 'bottom' } },
       },
       // A white ground, so that the saved picture is not transparent.
-      plugins: [{
-        id: 'ground',
-        beforeDraw: (c) => {
-          c.ctx.save();
-          c.ctx.fillStyle = '#ffffff';
-          c.ctx.fillRect(0, 0, c.width, c.height);
-          c.ctx.restore();
+      plugins: [
+        {
+          id: 'ground',
+          beforeDraw: (c) => {
+            c.ctx.save();
+            c.ctx.fillStyle = '#ffffff';
+            c.ctx.fillRect(0, 0, c.width, c.height);
+            c.ctx.restore();
+          },
         },
-      }],
+      ],
     });
   }
 
@@ -633,7 +666,7 @@ function showFailure(error) {
   // it, and offered back at the next start: a reload or a closed tab loses
   // nothing. Saved or discarded, they are removed.
   let storage = null;
-  let restoring = '';  // rows of an earlier run, until the user answers
+  let restoring = ''; // rows of an earlier run, until the user answers
   try {
     storage = window.localStorage;
     restoring = storage.getItem(keptKey) || '';
@@ -671,7 +704,9 @@ function showFailure(error) {
     const kept = restoring;
     restoring = '';
     if (restore && api.logAddKept(bridge, kept)) {
-      act(() => { if (!lastState.log_open) api.click(bridge, 'Button9'); });
+      act(() => {
+        if (!lastState.log_open) api.click(bridge, 'Button9');
+      });
     } else {
       storage?.removeItem(keptKey);
       keptShown = '';
@@ -707,7 +742,9 @@ function showFailure(error) {
       logPanel.style.top = logMoved.top + 'px';
     };
     bar.addEventListener('pointermove', move);
-    bar.addEventListener('pointerup', () => bar.removeEventListener('pointermove', move), { once: true });
+    bar.addEventListener('pointerup', () => bar.removeEventListener('pointermove', move), {
+      once: true,
+    });
   });
   // Leaving the page with rows that were never saved: the browser asks.
   addEventListener('beforeunload', (event) => {
@@ -728,7 +765,7 @@ function showFailure(error) {
   // The notices of a link's mistakes, above the window; they go when closed
   // or once a setting changes.
   const notices = document.getElementById('notices');
-  let noticesFor = '';  // the settings they were given for
+  let noticesFor = ''; // the settings they were given for
   function closeNotices() {
     if (notices.hidden) return;
     const focused = notices.contains(document.activeElement);
@@ -737,19 +774,20 @@ function showFailure(error) {
     if (focused) inputs.ScrollBar1.focus();
   }
   const sizer = document.getElementById('sizer');
-  const column = controls.find((c) => c.parent === 'Form1' && c.kind === 'panel' &&
-                                      c.left > paintBox.left + paintBox.width);
+  const column = controls.find(
+    (c) => c.parent === 'Form1' && c.kind === 'panel' && c.left > paintBox.left + paintBox.width,
+  );
   const above = controls.filter((c) => c.parent === 'Form1' && c !== column);
   const portrait = {
-    width: column.left + 8,  // room for a finger's width beside the vertical slider
+    width: column.left + 8, // room for a finger's width beside the vertical slider
     columnTop: Math.max(...above.map((c) => c.top + c.height)) + 8,
     columnScale: (column.left - 16) / column.width,
   };
   const margin = 8;
   const logWidth = 600;
-  const readable = 0.8;    // below this scale the designed captions are too small
+  const readable = 0.8; // below this scale the designed captions are too small
   const besideAtLeast = 0.6;
-  let logMoved = null;     // where the user dragged the log, in design pixels
+  let logMoved = null; // where the user dragged the log, in design pixels
   let scale = 1;
   const coarse = matchMedia('(pointer: coarse)');
   const printing = matchMedia('print');
@@ -757,9 +795,12 @@ function showFailure(error) {
   function available() {
     const v = window.visualViewport;
     const notice = notices.hidden ? 0 : notices.offsetHeight;
-    if (printing.matches) return { width: 700, height: Infinity, notice: 0 };  // A4, 190 mm
-    return { width: v ? Math.min(v.width, innerWidth) : innerWidth,
-             height: (v ? Math.min(v.height, innerHeight) : innerHeight) - notice, notice };
+    if (printing.matches) return { width: 700, height: Infinity, notice: 0 }; // A4, 190 mm
+    return {
+      width: v ? Math.min(v.width, innerWidth) : innerWidth,
+      height: (v ? Math.min(v.height, innerHeight) : innerHeight) - notice,
+      notice,
+    };
   }
 
   // A scale at which the picture covers whole device pixels, not above `s`.
@@ -779,7 +820,10 @@ function showFailure(error) {
       mode = 'below';
       s = room.width / design.width;
     } else if (land >= readable) {
-      const beside = Math.min(room.width / (design.width + logWidth + margin), room.height / design.height);
+      const beside = Math.min(
+        room.width / (design.width + logWidth + margin),
+        room.height / design.height,
+      );
       mode = logOpen && beside >= besideAtLeast ? 'beside' : 'fit';
       s = mode === 'beside' ? beside : land;
     } else if (room.height > room.width) {
@@ -800,8 +844,10 @@ function showFailure(error) {
     scale = snapped(s);
     pictureSize = Math.round(paintBox.width * devicePixelRatio * scale);
     placeLog(mode, size);
-    const logBottom = logOpen && !logMoved && (mode === 'below' || scrolls)
-      ? logPanel.offsetTop + logPanel.offsetHeight : 0;
+    const logBottom =
+      logOpen && !logMoved && (mode === 'below' || scrolls)
+        ? logPanel.offsetTop + logPanel.offsetHeight
+        : 0;
     const logRight = logOpen && mode === 'beside' ? logPanel.offsetLeft + logPanel.offsetWidth : 0;
     stage.style.transform = `scale(${scale})`;
     sizer.style.width = Math.ceil(Math.max(size.width, logRight + margin) * scale) + 'px';
@@ -823,10 +869,12 @@ function showFailure(error) {
   // the same middle, so that a finger finds it; the track stays where it is.
   function widenForTouch(c, across) {
     const style = inputs[c.name].style;
-    const [at, size, thin] = c.range.vertical ? ['left', 'width', c.width] : ['top', 'height', c.height];
+    const [at, size, thin] = c.range.vertical
+      ? ['left', 'width', c.width]
+      : ['top', 'height', c.height];
     const grown = Math.max(thin, across);
     style[size] = grown + 'px';
-    style[at] = (c[at] - (grown - thin) / 2) + 'px';
+    style[at] = c[at] - (grown - thin) / 2 + 'px';
   }
 
   // The control column in its designed place, or below the picture.
@@ -837,8 +885,10 @@ function showFailure(error) {
     panel.style.transformOrigin = '0 0';
     panel.style.transform = below ? `scale(${portrait.columnScale})` : '';
     root.style.width = (below ? portrait.width : design.client.width) + 'px';
-    root.style.height = (below ? portrait.columnTop + column.height * portrait.columnScale + margin
-                               : design.client.height) + 'px';
+    root.style.height =
+      (below
+        ? portrait.columnTop + column.height * portrait.columnScale + margin
+        : design.client.height) + 'px';
   }
 
   function placeLog(mode, size) {
@@ -854,7 +904,7 @@ function showFailure(error) {
     style.left = left + 'px';
     style.top = top + 'px';
     style.width = (flows ? Math.min(size.width - 2 * margin, 2 * logWidth) : logWidth) + 'px';
-    style.height = flows ? 'auto' : (size.height - 2 * margin) + 'px';
+    style.height = flows ? 'auto' : size.height - 2 * margin + 'px';
   }
 
   // The log grows and shrinks with its rows; where it lies below the window
@@ -870,11 +920,13 @@ function showFailure(error) {
   followContrast();
   moreContrast.addEventListener('change', () => act(followContrast));
   if (linkNotices.length > 0) {
-    $('notices-text').replaceChildren(...linkNotices.map((notice) => {
-      const line = document.createElement('p');
-      line.textContent = notice;
-      return line;
-    }));
+    $('notices-text').replaceChildren(
+      ...linkNotices.map((notice) => {
+        const line = document.createElement('p');
+        line.textContent = notice;
+        return line;
+      }),
+    );
     noticesFor = JSON.parse(api.state(bridge)).link;
     notices.hidden = false;
   }
@@ -922,7 +974,8 @@ function showFailure(error) {
   // Escape closes an information page (the log panel and the dialogs
   // handle their own).
   document.addEventListener('keydown', (event) => {
-    if (event.key !== 'Escape' || event.target.closest?.('#log, #discard, #restore, #licences')) return;
+    if (event.key !== 'Escape' || event.target.closest?.('#log, #discard, #restore, #licences'))
+      return;
     if (!notices.hidden) {
       closeNotices();
       return;

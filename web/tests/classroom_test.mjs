@@ -9,8 +9,18 @@ import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
-import { catchDownloads, click, closePage, fill, isChecked, launchChromium, nativeRgb,
-         openPage, pressIn, testArguments } from './driver.mjs';
+import {
+  catchDownloads,
+  click,
+  closePage,
+  fill,
+  isChecked,
+  launchChromium,
+  nativeRgb,
+  openPage,
+  pressIn,
+  testArguments,
+} from './driver.mjs';
 
 const { pagePath, pageUrl, frameDump, work, done } = testArguments('classroom_test.mjs');
 let browser;
@@ -28,8 +38,10 @@ before(async () => {
       response.end(html);
     } else if (request.url === '/course.html') {
       response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
-      response.end('<!DOCTYPE html><title>Kurs</title><iframe sandbox="allow-scripts" ' +
-                   'src="/page.html" width="1100" height="800"></iframe>');
+      response.end(
+        '<!DOCTYPE html><title>Kurs</title><iframe sandbox="allow-scripts" ' +
+          'src="/page.html" width="1100" height="800"></iframe>',
+      );
     } else {
       response.writeHead(404);
       response.end();
@@ -83,8 +95,12 @@ function decodePng(png) {
       const b = y > 0 ? data[(y - 1) * stride + x] : 0;
       const c = x >= channels && y > 0 ? data[(y - 1) * stride + x - channels] : 0;
       const p = a + b - c;
-      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c)
-        ? a : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      const paeth =
+        Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c)
+          ? a
+          : Math.abs(p - b) <= Math.abs(p - c)
+            ? b
+            : c;
       const predicted = [0, a, b, (a + b) >> 1, paeth][filter];
       data[y * stride + x] = (line[x] + predicted) & 0xff;
     }
@@ -107,7 +123,8 @@ function axisOf(frame) {
   const black = (x, y) => frame(x, y).every((v) => v === 0);
   let row = 0;
   let longest = 0;
-  for (let y = 10; y < 590; ++y) {  // inside the frame's outline
+  for (let y = 10; y < 590; ++y) {
+    // inside the frame's outline
     let run = 0;
     for (let x = 10; x < 590; ++x) {
       run = black(x, y) ? run + 1 : 0;
@@ -125,7 +142,7 @@ function axisOf(frame) {
     return true;
   };
   const ticks = [];
-  const clean = [];  // axis columns with nothing else near them
+  const clean = []; // axis columns with nothing else near them
   for (let x = 2; x < 598; ++x) {
     if (!black(x, row)) continue;
     // A tick is one pixel wide (the gun's barrel on the same row is broad).
@@ -134,7 +151,8 @@ function axisOf(frame) {
     let alone = true;
     for (let dx = -2; dx <= 2; ++dx) {
       for (let dy = -8; dy <= 8; ++dy) {
-        if (dy !== 0 && frame(x + dx, row + dy).join() !== frame(x + dx, row - 12).join()) alone = false;
+        if (dy !== 0 && frame(x + dx, row + dy).join() !== frame(x + dx, row - 12).join())
+          alone = false;
       }
     }
     if (alone) clean.push(x);
@@ -170,7 +188,10 @@ function checkAxisAndTicks(shot, box, axis, label) {
   const least = Math.min(...axisInk);
   const most = Math.max(...axisInk);
   assert.ok(least > 0.6 * f, `${label}: the axis fades to ${least.toFixed(2)} of ${f.toFixed(2)}`);
-  assert.ok(most / least < 1.35, `${label}: the axis is ${least.toFixed(2)} to ${most.toFixed(2)} wide`);
+  assert.ok(
+    most / least < 1.35,
+    `${label}: the axis is ${least.toFixed(2)} to ${most.toFixed(2)} wide`,
+  );
   const base = axisInk.sort((a, b) => a - b)[axisInk.length >> 1];
   const tickInk = axis.ticks.map((t) => {
     let ink = 0;
@@ -179,10 +200,12 @@ function checkAxisAndTicks(shot, box, axis, label) {
     }
     return ink;
   });
-  const expected = 9 * f * f;  // nine rows of the tick beside the axis, one column
+  const expected = 9 * f * f; // nine rows of the tick beside the axis, one column
   tickInk.forEach((ink, i) => {
-    assert.ok(ink > 0.5 * expected,
-              `${label}: tick ${i + 1} of ${tickInk.length} shows ${ink.toFixed(2)} of ${expected.toFixed(2)}`);
+    assert.ok(
+      ink > 0.5 * expected,
+      `${label}: tick ${i + 1} of ${tickInk.length} shows ${ink.toFixed(2)} of ${expected.toFixed(2)}`,
+    );
   });
   const ratio = Math.max(...tickInk) / Math.min(...tickInk);
   assert.ok(ratio < 1.5, `${label}: ticks differ in width by ${ratio.toFixed(2)}`);
@@ -193,26 +216,44 @@ test('the picture keeps every line of the axis and its ticks at every scale', as
   assert.ok(axis.ticks.length >= 15, String(axis.ticks));
   // CSS scales, each at a device-pixel ratio; the picture's pixels per frame
   // pixel are their product (2.83 on a 1920 x 1080 projector at ratio 2).
-  const cases = [[0.62, 1], [0.786, 1], [0.862, 1], [0.918, 1], [1, 1], [1.415, 1],
-                 [1.415, 2], [0.786, 2]];
+  const cases = [
+    [0.62, 1],
+    [0.786, 1],
+    [0.862, 1],
+    [0.918, 1],
+    [1, 1],
+    [1.415, 1],
+    [1.415, 2],
+    [0.786, 2],
+  ];
   for (const [scale, ratio] of cases) {
     // Below 0.8 the page scales the design to its width and scrolls, and a
     // scroll bar may take some width.
     const viewport = { width: Math.ceil(1018 * scale), height: Math.ceil(763 * scale) };
-    const page = await open('?axes&rot-x=0&rot-y=0', { screen: { ...viewport, deviceScaleFactor: ratio } });
+    const page = await open('?axes&rot-x=0&rot-y=0', {
+      screen: { ...viewport, deviceScaleFactor: ratio },
+    });
     const shown = await page.evaluate(() => {
       const canvas = document.getElementById('PaintBox1');
       const r = canvas.getBoundingClientRect();
-      return { left: r.left, top: r.top, width: r.width, pixels: canvas.width,
-               scale: +document.getElementById('stage').style.transform.match(/[\d.]+/)[0] };
+      return {
+        left: r.left,
+        top: r.top,
+        width: r.width,
+        pixels: canvas.width,
+        scale: +document.getElementById('stage').style.transform.match(/[\d.]+/)[0],
+      };
     });
     const label = `scale ${scale} at ratio ${ratio}`;
     assert.ok(Math.abs(shown.scale - scale) < 0.02, `${label}: the page chose ${shown.scale}`);
     // One canvas pixel per device pixel.
     assert.equal(shown.pixels, Math.round(shown.width * ratio), label);
     const shot = decodePng(Buffer.from(await page.screenshot()));
-    const box = { x: Math.round(shown.left * ratio), y: Math.round(shown.top * ratio),
-                  size: shown.pixels };
+    const box = {
+      x: Math.round(shown.left * ratio),
+      y: Math.round(shown.top * ratio),
+      size: shown.pixels,
+    };
     checkAxisAndTicks(shot, box, axis, label);
     await closePage(page);
   }
@@ -224,7 +265,8 @@ test('the picture keeps every line of the axis and its ticks at every scale', as
 // (their designed rows lie closer than that).
 async function checkReachable(page, label) {
   const names = await page.$$eval('#Form1 input:not([readonly]), #Form1 button', (inputs) =>
-    inputs.filter((e) => !e.closest('[hidden]')).map((e) => e.id));
+    inputs.filter((e) => !e.closest('[hidden]')).map((e) => e.id),
+  );
   assert.ok(names.length >= 15, `${label}: ${names}`);
   for (const name of names) {
     const spot = await page.$eval('#' + name, (e) => {
@@ -233,21 +275,43 @@ async function checkReachable(page, label) {
       const x = r.left + r.width / 2;
       const y = r.top + r.height / 2;
       const control = e.closest('label') || e;
-      const hits = [[0, 0], [-11.5, -11.5], [11.5, -11.5], [-11.5, 11.5], [11.5, 11.5]]
-        .filter(([dx, dy]) => control.contains(document.elementFromPoint(x + dx, y + dy))).length;
+      const hits = [
+        [0, 0],
+        [-11.5, -11.5],
+        [11.5, -11.5],
+        [-11.5, 11.5],
+        [11.5, 11.5],
+      ].filter(([dx, dy]) => control.contains(document.elementFromPoint(x + dx, y + dy))).length;
       const wide = e.type === 'range' || e.tagName === 'BUTTON';
-      return { x, y, hits, wide, right: r.right, bottom: r.bottom, left: r.left, top: r.top,
-               width: innerWidth, height: innerHeight };
+      return {
+        x,
+        y,
+        hits,
+        wide,
+        right: r.right,
+        bottom: r.bottom,
+        left: r.left,
+        top: r.top,
+        width: innerWidth,
+        height: innerHeight,
+      };
     });
     // Across the screen's width whole; down it whole, or (a slider taller
     // than a phone's screen) with its middle on the screen.
     const tall = spot.bottom - spot.top > spot.height;
-    assert.ok(spot.left >= -0.5 && spot.right <= spot.width + 0.5 &&
-              (tall ? spot.y >= 0 && spot.y <= spot.height
-                    : spot.top >= -0.5 && spot.bottom <= spot.height + 0.5),
-              `${label}: ${name} lies outside the screen: ${JSON.stringify(spot)}`);
-    assert.equal(spot.hits, spot.wide ? 5 : Math.max(spot.hits, 1),
-                 `${label}: ${name} takes no ${spot.wide ? '24 x 24 ' : ''}touch at its middle`);
+    assert.ok(
+      spot.left >= -0.5 &&
+        spot.right <= spot.width + 0.5 &&
+        (tall
+          ? spot.y >= 0 && spot.y <= spot.height
+          : spot.top >= -0.5 && spot.bottom <= spot.height + 0.5),
+      `${label}: ${name} lies outside the screen: ${JSON.stringify(spot)}`,
+    );
+    assert.equal(
+      spot.hits,
+      spot.wide ? 5 : Math.max(spot.hits, 1),
+      `${label}: ${name} takes no ${spot.wide ? '24 x 24 ' : ''}touch at its middle`,
+    );
     assert.ok(spot.hits >= 1, `${label}: ${name} takes no touch at its middle`);
   }
 }
@@ -258,7 +322,10 @@ async function drag(page, from, to) {
   const point = (p) => [{ x: p.x, y: p.y }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
   for (let step = 1; step <= 5; ++step) {
-    const at = { x: from.x + (to.x - from.x) * step / 5, y: from.y + (to.y - from.y) * step / 5 };
+    const at = {
+      x: from.x + ((to.x - from.x) * step) / 5,
+      y: from.y + ((to.y - from.y) * step) / 5,
+    };
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(at) });
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -281,10 +348,15 @@ test('tablets and phones: everything on the screen, and every kind of control by
     ['phone landscape', { width: 844, height: 390 }, 3],
   ];
   for (const [label, viewport, ratio] of devices) {
-    const page = await open('', { screen: { ...viewport, deviceScaleFactor: ratio, isMobile: true, hasTouch: true } });
+    const page = await open('', {
+      screen: { ...viewport, deviceScaleFactor: ratio, isMobile: true, hasTouch: true },
+    });
     // The page is as wide as the screen: nothing to the right of it.
-    const widths = await page.evaluate(() => [innerWidth, visualViewport.width,
-                                              document.documentElement.scrollWidth]);
+    const widths = await page.evaluate(() => [
+      innerWidth,
+      visualViewport.width,
+      document.documentElement.scrollWidth,
+    ]);
     assert.deepEqual(widths, [viewport.width, viewport.width, viewport.width], label);
     await checkReachable(page, label);
 
@@ -293,42 +365,61 @@ test('tablets and phones: everything on the screen, and every kind of control by
     const bar = await middleOf(page, '#ScrollBar4');
     await drag(page, bar, { x: bar.left + bar.width * 0.1, y: bar.y });
     assert.notEqual(await edit('Edit1'), '250', `${label}: the voltage slider did not move`);
-    await page.tap('#Button5');  // "Null" of the current
+    await page.tap('#Button5'); // "Null" of the current
     assert.equal(await edit('Edit2'), '0', `${label}: a tap after the drag was lost`);
-    await page.tap('#CheckBox1-box');  // a box and a radio button by their captions
+    await page.tap('#CheckBox1-box'); // a box and a radio button by their captions
     assert.equal(await isChecked(page, '#CheckBox1'), true, label);
     await page.tap('#RadioButton4-box');
     assert.equal(await isChecked(page, '#RadioButton4'), true, label);
-    await page.tap('#Button1');  // "Info"
+    await page.tap('#Button1'); // "Info"
     assert.equal(await page.$eval('#Form1', (e) => e.dataset.page), 'info', label);
     await closePage(page);
   }
 });
 
 test('windows smaller and larger than the design: the log never covers the sliders', async () => {
-  for (const viewport of [{ width: 1366, height: 658 }, { width: 1920, height: 960 },
-                          { width: 1024, height: 660 }]) {
+  for (const viewport of [
+    { width: 1366, height: 658 },
+    { width: 1920, height: 960 },
+    { width: 1024, height: 660 },
+  ]) {
     const page = await open('', { screen: viewport });
     await click(page, '#Button9');
     await click(page, '#log-take');
-    const rects = await page.evaluate(() => Object.fromEntries(['log', 'Panel1', 'Panel2', 'Form1']
-      .map((id) => [id, document.getElementById(id).getBoundingClientRect().toJSON()])));
-    const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5 ||
-                            a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
+    const rects = await page.evaluate(() =>
+      Object.fromEntries(
+        ['log', 'Panel1', 'Panel2', 'Form1'].map((id) => [
+          id,
+          document.getElementById(id).getBoundingClientRect().toJSON(),
+        ]),
+      ),
+    );
+    const apart = (a, b) =>
+      a.right <= b.left + 0.5 ||
+      b.right <= a.left + 0.5 ||
+      a.bottom <= b.top + 0.5 ||
+      b.bottom <= a.top + 0.5;
     const label = `${viewport.width} x ${viewport.height}`;
     assert.ok(apart(rects.log, rects.Panel1), `${label}: the log covers the apparatus sliders`);
     assert.ok(apart(rects.log, rects.Panel2), `${label}: the log covers the view sliders`);
     // The log is scaled with the design.
     const scale = await page.$eval('#stage', (e) => +e.style.transform.match(/[\d.]+/)[0]);
-    assert.ok(Math.abs(rects.log.width - 602 * scale) < 1, `${label}: ${rects.log.width} at ${scale}`);
+    assert.ok(
+      Math.abs(rects.log.width - 602 * scale) < 1,
+      `${label}: ${rects.log.width} at ${scale}`,
+    );
     if (viewport.width === 1920) assert.ok(scale > 1.1, `${label}: scale ${scale}`);
     await closePage(page);
   }
 });
 
 test('the number format follows the page language, not the browser', async () => {
-  for (const [query, locale, current] of [['?lang=de', 'en-US', '1,1'], ['?lang=en', 'de-DE', '1.1'],
-                                          ['', 'de-DE', '1,1'], ['', 'en-GB', '1.1']]) {
+  for (const [query, locale, current] of [
+    ['?lang=de', 'en-US', '1,1'],
+    ['?lang=en', 'de-DE', '1.1'],
+    ['', 'de-DE', '1,1'],
+    ['', 'en-GB', '1.1'],
+  ]) {
     const page = await open(query, { locale });
     assert.equal(await page.$eval('#Edit2', (e) => e.value), current, `${query} in ${locale}`);
     await click(page, '#Button9');
@@ -336,7 +427,9 @@ test('the number format follows the page language, not the browser', async () =>
     const typed = current === '1,1' ? '8,5' : '8.5';
     await fill(page, '#log-table tbody tr:nth-child(1) input', typed);
     await pressIn(page, '#log-table tbody tr:nth-child(1) input', 'Enter');
-    const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) => tds.map((td) => td.textContent));
+    const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) =>
+      tds.map((td) => td.textContent),
+    );
     assert.equal(cells[5], current === '1,1' ? '4,25' : '4.25', `${query} in ${locale}`);
     await closePage(page);
   }
@@ -346,12 +439,18 @@ test('link notices: short, decoded, closable, never over a control, gone after a
   const many = Array.from({ length: 3000 }, (_, i) => `x${i}=1`).join('&');
   const page = await open(`?gr%C3%B6%C3%9Fe=1&${many}`, { screen: { width: 1366, height: 768 } });
   const lines = await page.$$eval('#notices-text p', (ps) => ps.map((p) => p.textContent));
-  assert.deepEqual(lines.slice(0, 1), ['„größe=1“ wird ignoriert: diesen Parameter kennt die Seite nicht.']);
+  assert.deepEqual(lines.slice(0, 1), [
+    '„größe=1“ wird ignoriert: diesen Parameter kennt die Seite nicht.',
+  ]);
   assert.equal(lines.length, 4);
   assert.equal(lines[3], '… und 2998 weitere');
-  const [notice, form] = await page.evaluate(() => ['notices', 'Form1']
-    .map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));
-  assert.ok(notice.bottom <= form.top + 0.5, `${JSON.stringify(notice)} over ${JSON.stringify(form)}`);
+  const [notice, form] = await page.evaluate(() =>
+    ['notices', 'Form1'].map((id) => document.getElementById(id).getBoundingClientRect().toJSON()),
+  );
+  assert.ok(
+    notice.bottom <= form.top + 0.5,
+    `${JSON.stringify(notice)} over ${JSON.stringify(form)}`,
+  );
   assert.ok(notice.height < 120, String(notice.height));
   await click(page, '#notices-close');
   assert.equal(await page.$eval('#notices', (e) => e.hidden), true);
@@ -363,7 +462,7 @@ test('link notices: short, decoded, closable, never over a control, gone after a
   await closePage(escaped);
 
   const changed = await open('?colour=red');
-  await click(changed, '#Button5');  // the current to zero: a setting changed
+  await click(changed, '#Button5'); // the current to zero: a setting changed
   assert.equal(await changed.$eval('#notices', (e) => e.hidden), true);
   await closePage(changed);
 });
@@ -408,7 +507,9 @@ test('rows survive a reload and go once saved', async () => {
   assert.equal(await page.$eval('#restore', (e) => e.hidden), false);
   assert.match(await page.$eval('#restore-detail', (e) => e.textContent), /Zeilen: 2/);
   await click(page, '#restore-yes');
-  const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) => tds.map((td) => td.textContent));
+  const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) =>
+    tds.map((td) => td.textContent),
+  );
   assert.equal(await page.$eval('#log-table tbody tr:nth-child(1) input', (e) => e.value), '8,5');
   assert.equal(cells[5], '4,25');
   assert.equal(await page.$$eval('#log-table tbody tr[data-row]', (rows) => rows.length), 2);
@@ -435,10 +536,13 @@ test('rows survive a reload and go once saved', async () => {
 // WCAG's contrast ratio of two colours "rgb(r, g, b)".
 function contrast(a, b) {
   const luminance = (colour) => {
-    const [r, g, b2] = colour.match(/\d+(\.\d+)?/g).slice(0, 3).map((v) => {
-      const c = +v / 255;
-      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-    });
+    const [r, g, b2] = colour
+      .match(/\d+(\.\d+)?/g)
+      .slice(0, 3)
+      .map((v) => {
+        const c = +v / 255;
+        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
     return 0.2126 * r + 0.7152 * g + 0.0722 * b2;
   };
   const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
@@ -450,23 +554,35 @@ test('the focus ring stands out from every ground', async () => {
   const seen = [];
   for (let i = 0; i < 24; ++i) {
     await page.keyboard.press('Tab');
-    seen.push(await page.evaluate(() => {
-      const e = document.activeElement;
-      if (!e || e === document.body) return null;  // the tab order went round
-      const style = getComputedStyle(e);
-      let ground = e.parentElement;
-      while (ground && getComputedStyle(ground).backgroundColor.match(/rgba\(.*, 0\)|transparent/)) {
-        ground = ground.parentElement;
-      }
-      return { id: e.id || e.tagName, outline: style.outlineColor, width: style.outlineWidth,
-               halo: style.boxShadow.match(/rgba?\([^)]*\)/)?.[0] ?? '',
-               ground: ground ? getComputedStyle(ground).backgroundColor : 'rgb(38, 74, 74)' };
-    }));
+    seen.push(
+      await page.evaluate(() => {
+        const e = document.activeElement;
+        if (!e || e === document.body) return null; // the tab order went round
+        const style = getComputedStyle(e);
+        let ground = e.parentElement;
+        while (
+          ground &&
+          getComputedStyle(ground).backgroundColor.match(/rgba\(.*, 0\)|transparent/)
+        ) {
+          ground = ground.parentElement;
+        }
+        return {
+          id: e.id || e.tagName,
+          outline: style.outlineColor,
+          width: style.outlineWidth,
+          halo: style.boxShadow.match(/rgba?\([^)]*\)/)?.[0] ?? '',
+          ground: ground ? getComputedStyle(ground).backgroundColor : 'rgb(38, 74, 74)',
+        };
+      }),
+    );
   }
   assert.ok(seen.filter(Boolean).length >= 20);
   for (const s of seen.filter(Boolean)) {
     const best = Math.max(contrast(s.outline, s.ground), s.halo ? contrast(s.halo, s.ground) : 0);
-    assert.ok(best >= 3, `${s.id}: ring ${s.outline} / ${s.halo} on ${s.ground}: ${best.toFixed(2)}`);
+    assert.ok(
+      best >= 3,
+      `${s.id}: ring ${s.outline} / ${s.halo} on ${s.ground}: ${best.toFixed(2)}`,
+    );
     assert.equal(s.width, '2px', s.id);
   }
   await closePage(page);
@@ -478,8 +594,9 @@ test('printed: the window across an A4 page in its colours, the log below it', a
   await click(page, '#log-take');
   await page.emulateMediaType('print');
   await page.waitForFunction(() => document.body.dataset.layout === 'below');
-  const [form, log] = await page.evaluate(() => ['Form1', 'log']
-    .map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));
+  const [form, log] = await page.evaluate(() =>
+    ['Form1', 'log'].map((id) => document.getElementById(id).getBoundingClientRect().toJSON()),
+  );
   assert.ok(form.width <= 720 && form.width > 650, String(form.width));
   assert.ok(log.top >= form.bottom, `${log.top} < ${form.bottom}`);
   assert.equal(await page.$eval('#Panel6', (e) => getComputedStyle(e).printColorAdjust), 'exact');

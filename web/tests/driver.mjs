@@ -40,8 +40,14 @@ export function launchChromium(work) {
     executablePath: '/usr/bin/chromium',
     headless: true,
     userDataDir: join(work, 'chromium'),
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--no-first-run',
+    ],
   });
 }
 
@@ -58,8 +64,11 @@ export function launchFirefox(work) {
 // Accept-Language and Intl. `screen` is { width, height } and optionally
 // deviceScaleFactor, isMobile, hasTouch; `contrast` is 'more' for a browser
 // that asks for more contrast. The page is loaded and ready.
-export async function openPage(browser, url, { locale = 'de-DE', screen = { width: 1018, height: 763 },
-                                               contrast, ready = true, before } = {}) {
+export async function openPage(
+  browser,
+  url,
+  { locale = 'de-DE', screen = { width: 1018, height: 763 }, contrast, ready = true, before } = {},
+) {
   // A context of its own, as a new browser profile: no rows kept from
   // another test's page, no focus or storage shared.
   const context = await browser.createBrowserContext();
@@ -67,8 +76,10 @@ export async function openPage(browser, url, { locale = 'de-DE', screen = { widt
   contexts.set(page, context);
   await page.setViewport(screen);
   const cdp = await page.createCDPSession();
-  await cdp.send('Emulation.setUserAgentOverride',
-                 { userAgent: await browser.userAgent(), acceptLanguage: locale });
+  await cdp.send('Emulation.setUserAgentOverride', {
+    userAgent: await browser.userAgent(),
+    acceptLanguage: locale,
+  });
   await cdp.send('Emulation.setLocaleOverride', { locale });
   // Every page keeps the focus as the one in front does (a person's window).
   await cdp.send('Emulation.setFocusEmulationEnabled', { enabled: true });
@@ -83,8 +94,9 @@ export async function openPage(browser, url, { locale = 'de-DE', screen = { widt
 // The browser's wish for contrast ('more' or 'no-preference'); the driver's
 // own call knows only colour scheme, motion and gamut.
 export async function emulateContrast(page, value) {
-  await sessions.get(page).send('Emulation.setEmulatedMedia',
-                             { features: [{ name: 'prefers-contrast', value }] });
+  await sessions
+    .get(page)
+    .send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value }] });
 }
 
 // A click as a person makes it: on the control once it is shown and has
@@ -93,7 +105,9 @@ export const click = (page, selector) => page.locator(selector).click();
 
 // Types into a field what a person types after selecting its text.
 export async function fill(page, selector, text) {
-  await page.$eval(selector, (e) => { e.value = ''; });
+  await page.$eval(selector, (e) => {
+    e.value = '';
+  });
   await page.type(selector, text);
 }
 
@@ -119,9 +133,12 @@ export const isChecked = (page, selector) => page.$eval(selector, (e) => e.check
 export async function catchDownloads(page, folder) {
   mkdirSync(folder, { recursive: true });
   const cdp = sessions.get(page);
-  await cdp.send('Browser.setDownloadBehavior',
-                 { behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true,
-                   browserContextId: contexts.get(page).id });
+  await cdp.send('Browser.setDownloadBehavior', {
+    behavior: 'allowAndName',
+    downloadPath: folder,
+    eventsEnabled: true,
+    browserContextId: contexts.get(page).id,
+  });
   const started = [];
   const names = new Map();
   const waiting = [];
@@ -136,8 +153,8 @@ export async function catchDownloads(page, folder) {
   return {
     count: () => started.length,
     // Starts waiting, then runs `action` (a click), so no event is missed.
-    next: (action) => Promise.all([new Promise((done) => waiting.push(done)), action()])
-      .then(([file]) => file),
+    next: (action) =>
+      Promise.all([new Promise((done) => waiting.push(done)), action()]).then(([file]) => file),
   };
 }
 
@@ -148,6 +165,6 @@ export function nativeRgb(frameDump, work, settings = '') {
   execFileSync(frameDump, [out, settings]);
   const ppm = readFileSync(out);
   let at = 0;
-  for (let lines = 0; lines < 3; ++at) if (ppm[at] === 0x0a) ++lines;  // P6, size, 255
+  for (let lines = 0; lines < 3; ++at) if (ppm[at] === 0x0a) ++lines; // P6, size, 255
   return ppm.subarray(at);
 }

@@ -63,7 +63,10 @@ test('opens from a file and draws the native frames', async () => {
 test('sliders, buttons and the measurement log work, in English', async () => {
   const page = await open('?lang=en');
   assert.equal(await page.$eval('#Button2', (e) => e.textContent), 'END');
-  await page.$eval('#ScrollBar4', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
+  await page.$eval('#ScrollBar4', (e) => {
+    e.value = 300;
+    e.dispatchEvent(new Event('input'));
+  });
   assert.equal(await value(page, 'Edit1'), '300');
   await page.click('#Button3');
   assert.equal(await value(page, 'Edit7'), '0');
@@ -72,10 +75,17 @@ test('sliders, buttons and the measurement log work, in English', async () => {
   const input = '#log-table tbody tr:nth-child(1) input';
   await page.type(input, '16');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.querySelectorAll('#log-table tbody tr td')[6]?.textContent !== '');
-  const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) => tds.map((td) => td.textContent));
+  await page.waitForFunction(
+    () => document.querySelectorAll('#log-table tbody tr td')[6]?.textContent !== '',
+  );
+  const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) =>
+    tds.map((td) => td.textContent),
+  );
   assert.equal(cells[5], '8');
   assert.match(cells[6], /^1[.,]\d{3}$/);
-  assert.match(await page.$eval('#log-evaluation', (e) => e.textContent), /From one reading: e\/m = 1[.,]\d{3}/);
+  assert.match(
+    await page.$eval('#log-evaluation', (e) => e.textContent),
+    /From one reading: e\/m = 1[.,]\d{3}/,
+  );
   await page.close();
 });

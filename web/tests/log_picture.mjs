@@ -15,12 +15,28 @@ if (!pagePath || !out) {
 }
 const work = mkdtempSync(join(tmpdir(), 'fsr-picture-'));
 const browser = await launchChromium(work);
-const page = await openPage(browser, pathToFileURL(resolve(pagePath)).href +
-                            '?axes&no-z-axis&rot-x=0&rot-y=0&no-cube', { screen: { width: 1400, height: 800 } });
+const page = await openPage(
+  browser,
+  pathToFileURL(resolve(pagePath)).href + '?axes&no-z-axis&rot-x=0&rot-y=0&no-cube',
+  { screen: { width: 1400, height: 800 } },
+);
 await click(page, '#Button9');
-const series = [[150, '10,9'], [200, '12,6'], [250, '14'], [300, '15,4'], [350, '16,6']];
+const series = [
+  [150, '10,9'],
+  [200, '12,6'],
+  [250, '14'],
+  [300, '15,4'],
+  [350, '16,6'],
+];
 for (const [row, [volts, diameter]] of series.entries()) {
-  await page.$eval('#ScrollBar4', (e, v) => { e.value = v; e.dispatchEvent(new Event('input')); }, volts);
+  await page.$eval(
+    '#ScrollBar4',
+    (e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event('input'));
+    },
+    volts,
+  );
   await click(page, '#log-take');
   const input = `#log-table tbody tr:nth-child(${row + 1}) input`;
   await fill(page, input, diameter);

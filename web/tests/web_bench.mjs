@@ -35,7 +35,9 @@ const coreStart = edition.indexOf('var FadenstrahlrohrCore');
 const coreEnd = edition.indexOf('</script>', coreStart);
 if (coreStart < 0 || coreEnd < 0) throw new Error('no core in the page');
 const minimalPath = join(work, 'minimal.html');
-writeFileSync(minimalPath, `<!doctype html><meta charset="utf-8"><title>minimal</title>
+writeFileSync(
+  minimalPath,
+  `<!doctype html><meta charset="utf-8"><title>minimal</title>
 <canvas id="c" width="600" height="600"></canvas>
 <script>${edition.slice(coreStart, coreEnd)}</script>
 <script>
@@ -48,7 +50,8 @@ FadenstrahlrohrCore().then((core) => {
   document.body.dataset.firstFrameMs = performance.now().toFixed(1);
   document.body.dataset.ready = 'true';
 });
-</script>`);
+</script>`,
+);
 
 // Load to first frame: from the start of navigation to the moment the first
 // frame is on the canvas, as each page itself measured it; the two pages
@@ -56,7 +59,10 @@ FadenstrahlrohrCore().then((core) => {
 const loads = [];
 const minimalLoads = [];
 for (let i = 0; i < Math.min(repetitions, 15); ++i) {
-  for (const [into, address] of [[loads, url], [minimalLoads, pathToFileURL(minimalPath).href]]) {
+  for (const [into, address] of [
+    [loads, url],
+    [minimalLoads, pathToFileURL(minimalPath).href],
+  ]) {
     const page = await openPage(browser, address);
     into.push(Number(await page.$eval('body', (body) => body.dataset.firstFrameMs)));
     await closePage(page);
@@ -67,19 +73,22 @@ const page = await openPage(browser, url);
 // One slider event and everything it does before the handler returns: the
 // model's change handler, the frame, the mirror, the canvas.
 async function drag(id) {
-  return page.evaluate(([id, repetitions]) => {
-    const bar = document.getElementById(id);
-    const start = +bar.value;
-    const times = [];
-    for (let i = 0; i < repetitions; ++i) {
-      bar.value = start + (i % 2 === 0 ? 1 : 0);
-      const t0 = performance.now();
-      bar.dispatchEvent(new Event('input'));
-      document.getElementById('PaintBox1').getContext('2d').getImageData(0, 0, 1, 1);
-      times.push(performance.now() - t0);
-    }
-    return times;
-  }, [id, repetitions]);
+  return page.evaluate(
+    ([id, repetitions]) => {
+      const bar = document.getElementById(id);
+      const start = +bar.value;
+      const times = [];
+      for (let i = 0; i < repetitions; ++i) {
+        bar.value = start + (i % 2 === 0 ? 1 : 0);
+        const t0 = performance.now();
+        bar.dispatchEvent(new Event('input'));
+        document.getElementById('PaintBox1').getContext('2d').getImageData(0, 0, 1, 1);
+        times.push(performance.now() - t0);
+      }
+      return times;
+    },
+    [id, repetitions],
+  );
 }
 const apparatus = await drag('ScrollBar3');
 const view = await drag('ScrollBar2');
@@ -97,9 +106,11 @@ if (nativeReport) {
 }
 const ratio = (value, name) => (native[name] === undefined ? undefined : value / native[name]);
 const report = (label, value, unit, targets) => {
-  const verdicts = targets.map(([what, measured, limit]) => (measured === undefined
-    ? `${what} not measured`
-    : `${what} ${measured.toFixed(2)} (<= ${limit}: ${measured <= limit ? 'met' : 'MISSED'})`));
+  const verdicts = targets.map(([what, measured, limit]) =>
+    measured === undefined
+      ? `${what} not measured`
+      : `${what} ${measured.toFixed(2)} (<= ${limit}: ${measured <= limit ? 'met' : 'MISSED'})`,
+  );
   console.log(`${label.padEnd(22)}${value.toFixed(2)} ${unit}   ${verdicts.join('   ')}`);
 };
 
@@ -108,13 +119,23 @@ const minimalLoad = median(minimalLoads);
 const viewNative = native.BM_ModelViewChange;
 const apparatusNative = native.BM_ModelApparatusChange;
 console.log('browser edition, headless Chromium, medians; native double path beside it');
-report('load to first frame', load, 'ms', [['ms', load, 400], ['x minimal page', load / minimalLoad, 1.5]]);
-console.log(`${''.padEnd(22)}minimal page ${minimalLoad.toFixed(2)} ms, ${loads.length} loads each`);
-report('view change', median(view), 'ms', [['ms', median(view), 1.0],
-                                           ['x native', ratio(median(view), 'BM_ModelViewChange'), 2]]);
-report('apparatus change', median(apparatus), 'ms',
-       [['x native', ratio(median(apparatus), 'BM_ModelApparatusChange'), 1.3]]);
+report('load to first frame', load, 'ms', [
+  ['ms', load, 400],
+  ['x minimal page', load / minimalLoad, 1.5],
+]);
+console.log(
+  `${''.padEnd(22)}minimal page ${minimalLoad.toFixed(2)} ms, ${loads.length} loads each`,
+);
+report('view change', median(view), 'ms', [
+  ['ms', median(view), 1.0],
+  ['x native', ratio(median(view), 'BM_ModelViewChange'), 2],
+]);
+report('apparatus change', median(apparatus), 'ms', [
+  ['x native', ratio(median(apparatus), 'BM_ModelApparatusChange'), 1.3],
+]);
 if (viewNative !== undefined) {
-  console.log(`${''.padEnd(22)}native double: view change ${viewNative.toFixed(2)} ms, ` +
-              `apparatus change ${apparatusNative.toFixed(2)} ms; ${repetitions} events each`);
+  console.log(
+    `${''.padEnd(22)}native double: view change ${viewNative.toFixed(2)} ms, ` +
+      `apparatus change ${apparatusNative.toFixed(2)} ms; ${repetitions} events each`,
+  );
 }

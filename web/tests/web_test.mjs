@@ -9,8 +9,20 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { catchDownloads, chord, click, closePage, emulateContrast, fill, isChecked, launchChromium, nativeRgb as native,
-         openPage, pressIn, testArguments } from './driver.mjs';
+import {
+  catchDownloads,
+  chord,
+  click,
+  closePage,
+  emulateContrast,
+  fill,
+  isChecked,
+  launchChromium,
+  nativeRgb as native,
+  openPage,
+  pressIn,
+  testArguments,
+} from './driver.mjs';
 
 const { pageUrl, frameDump, work, done } = testArguments('web_test.mjs');
 let browser;
@@ -57,8 +69,7 @@ function differingInside(a, b, size = 600) {
 }
 
 const text = (page, id) => page.$eval('#' + id, (e) => e.value);
-const shown = (page, id) =>
-  page.$eval('#' + id, (e) => !e.closest('[hidden]'));
+const shown = (page, id) => page.$eval('#' + id, (e) => !e.closest('[hidden]'));
 
 test('the start-up picture is the native double frame, outline and all', async () => {
   const page = await open();
@@ -88,10 +99,14 @@ test('slider keys move as in the desktop window', async () => {
   const cases = JSON.parse(readFileSync(new URL('../../tests/slider_keys.json', import.meta.url)));
   const page = await open();
   for (const { bar, from, key, to } of cases) {
-    await page.$eval('#' + bar, (e, v) => {
-      e.value = v;
-      e.dispatchEvent(new Event('input'));
-    }, from);
+    await page.$eval(
+      '#' + bar,
+      (e, v) => {
+        e.value = v;
+        e.dispatchEvent(new Event('input'));
+      },
+      from,
+    );
     await page.focus('#' + bar);
     await page.keyboard.press(key);
     assert.equal(await page.$eval('#' + bar, (e) => +e.value), to, `${bar} at ${from}, ${key}`);
@@ -101,7 +116,7 @@ test('slider keys move as in the desktop window', async () => {
 
 test('controls act as designed and the fields show the positions', async () => {
   const page = await open();
-  assert.equal(await text(page, 'Edit2'), '1,1');  // a German browser's comma
+  assert.equal(await text(page, 'Edit2'), '1,1'); // a German browser's comma
   await page.focus('#ScrollBar1');
   await page.keyboard.press('ArrowDown');
   assert.equal(await text(page, 'Edit7'), '8');
@@ -117,7 +132,7 @@ test('controls act as designed and the fields show the positions', async () => {
   await click(page, '#CheckBox3');
   await click(page, '#CheckBox1');
   await click(page, '#CheckBox1');
-  assert.equal(await isChecked(page, '#CheckBox3'), false);  // ticks kept
+  assert.equal(await isChecked(page, '#CheckBox3'), false); // ticks kept
   assert.equal(await isChecked(page, '#CheckBox2'), true);
 
   await page.$eval('#ScrollBar5', (e) => {
@@ -144,7 +159,9 @@ test('controls act as designed and the fields show the positions', async () => {
 // already shows does nothing, and a button that hides itself hands the
 // keyboard to the one shown in its place.
 test('every control raises its handler as on the desktop', async () => {
-  const cases = JSON.parse(readFileSync(new URL('../../tests/handler_cases.json', import.meta.url)));
+  const cases = JSON.parse(
+    readFileSync(new URL('../../tests/handler_cases.json', import.meta.url)),
+  );
   const page = await open();
   const counts = () => page.$eval('#Form1', (e) => [+e.dataset.runs, +e.dataset.frames]);
   for (const c of cases) {
@@ -153,10 +170,14 @@ test('every control raises its handler as on the desktop', async () => {
     const before = await counts();
     const picture = await canvasRgb(page);
     if (c.slide) {
-      await page.$eval('#' + c.slide[0], (e, value) => {
-        e.value = value;
-        e.dispatchEvent(new Event('input'));
-      }, c.slide[1]);
+      await page.$eval(
+        '#' + c.slide[0],
+        (e, value) => {
+          e.value = value;
+          e.dispatchEvent(new Event('input'));
+        },
+        c.slide[1],
+      );
     } else if (c.key) {
       await page.focus('#' + c.key[0]);
       await page.keyboard.press(c.key[1]);
@@ -181,10 +202,15 @@ test('every control raises its handler as on the desktop', async () => {
 
 test('the three pages switch like their buttons say', async () => {
   const page = await open();
-  const state = async () => [await shown(page, 'Panel4'), await shown(page, 'Image1'),
-                             await shown(page, 'Image3'), await shown(page, 'Button1'),
-                             await shown(page, 'Button6'), await shown(page, 'Button7'),
-                             await shown(page, 'Button8')];
+  const state = async () => [
+    await shown(page, 'Panel4'),
+    await shown(page, 'Image1'),
+    await shown(page, 'Image3'),
+    await shown(page, 'Button1'),
+    await shown(page, 'Button6'),
+    await shown(page, 'Button7'),
+    await shown(page, 'Button8'),
+  ];
   assert.deepEqual(await state(), [false, false, false, true, false, true, false]);
   await click(page, '#Button1');
   assert.deepEqual(await state(), [true, true, false, false, true, true, false]);
@@ -222,8 +248,10 @@ test('a bad link parameter is named in a German notice and ignored', async () =>
 // back as a short message.
 test('very long links and diameters give a notice, not a dead page', async () => {
   const page = await open('?voltage=200&lang=en&' + 'x'.repeat(2_000_000));
-  assert.match(await page.$eval('#notices', (e) => e.textContent),
-               /Der Link ist mit 2000020 Zeichen zu lang \(höchstens 65536\)/);
+  assert.match(
+    await page.$eval('#notices', (e) => e.textContent),
+    /Der Link ist mit 2000020 Zeichen zu lang \(höchstens 65536\)/,
+  );
   assert.equal(await text(page, 'Edit1'), '250');
   await click(page, '#Button9');
   await click(page, '#log-take');
@@ -253,8 +281,9 @@ test('the page works under its Content-Security-Policy and sends nothing', async
       p.on('request', (request) => requests.push(request.url()));
       await p.evaluateOnNewDocument(() => {
         window.violations = [];
-        document.addEventListener('securitypolicyviolation',
-                                  (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+        document.addEventListener('securitypolicyviolation', (e) =>
+          window.violations.push(`${e.violatedDirective} ${e.blockedURI}`),
+        );
       });
     },
   });
@@ -272,7 +301,10 @@ test('the page works under its Content-Security-Policy and sends nothing', async
   await downloads.next(() => click(page, '#log-png'));
   assert.deepEqual(await page.evaluate(() => window.violations), []);
   for (const address of requests) {
-    assert.ok(address === url || /^(data|blob):/.test(address), `a request for ${address.slice(0, 80)}`);
+    assert.ok(
+      address === url || /^(data|blob):/.test(address),
+      `a request for ${address.slice(0, 80)}`,
+    );
   }
   await closePage(page);
 });
@@ -288,11 +320,16 @@ test('a core that cannot start gives a notice, not a blank page', async () => {
     const page = await openPage(browser, pageUrl + query, {
       locale,
       ready: false,
-      before: (p) => p.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; }),
+      before: (p) =>
+        p.evaluateOnNewDocument(() => {
+          delete globalThis.WebAssembly;
+        }),
     });
     await page.waitForSelector('body[data-ready="failed"]');
     assert.equal(await shown(page, 'failed'), true);
-    const said = await page.$$eval('#failed p[lang]', (ps) => ps.filter((p) => !p.hidden).map((p) => [p.lang, p.textContent]));
+    const said = await page.$$eval('#failed p[lang]', (ps) =>
+      ps.filter((p) => !p.hidden).map((p) => [p.lang, p.textContent]),
+    );
     assert.equal(said.length, 1, `${query} ${locale}`);
     assert.equal(said[0][0], language);
     assert.ok(said[0][1].startsWith(start), said[0][1]);
@@ -304,7 +341,7 @@ test('a core that cannot start gives a notice, not a blank page', async () => {
 
 test('ENDE ends the simulation with a notice and it starts again', async () => {
   const page = await open('?voltage=300');
-  await click(page, '#Button9');  // the log ends with the simulation
+  await click(page, '#Button9'); // the log ends with the simulation
   await click(page, '#Button2');
   assert.equal(await page.$eval('#ended', (e) => e.hidden), false);
   assert.equal(await page.$eval('#log', (e) => e.hidden), true);
@@ -323,12 +360,18 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.equal(await shown(page, 'log'), false);
   await click(page, '#Button9');
   assert.equal(await shown(page, 'log'), true);
-  assert.equal(await page.$eval('#log-title', (e) => e.textContent), 'Messprotokoll – Fadenstrahlrohr');
-  const cells = (row) => page.$$eval(`#log-table tbody tr:nth-child(${row}) td`,
-                                     (tds) => tds.map((td) => td.querySelector('input')?.value ?? td.textContent));
+  assert.equal(
+    await page.$eval('#log-title', (e) => e.textContent),
+    'Messprotokoll – Fadenstrahlrohr',
+  );
+  const cells = (row) =>
+    page.$$eval(`#log-table tbody tr:nth-child(${row}) td`, (tds) =>
+      tds.map((td) => td.querySelector('input')?.value ?? td.textContent),
+    );
   await click(page, '#log-take');
   assert.deepEqual((await cells(1)).slice(0, 5), ['250', '1,1', '0,7616', '0', '']);
-  for (let time = 0; time < 2; ++time) {  // the same refusal twice
+  for (let time = 0; time < 2; ++time) {
+    // the same refusal twice
     await fill(page, '#log-table tbody tr:nth-child(1) input', '25');
     await pressIn(page, '#log-table tbody tr:nth-child(1) input', 'Enter');
     assert.match(await page.$eval('#log-table', (e) => e.textContent), /höchstens 20 cm/);
@@ -340,13 +383,18 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.doesNotMatch(await page.$eval('#log-table', (e) => e.textContent), /höchstens/);
 
   // The simulation goes on with the log open; the program measures at 200 V.
-  await page.$eval('#ScrollBar4', (e) => { e.value = 200; e.dispatchEvent(new Event('input')); });
+  await page.$eval('#ScrollBar4', (e) => {
+    e.value = 200;
+    e.dispatchEvent(new Event('input'));
+  });
   assert.equal(await text(page, 'Edit1'), '200');
   await click(page, '#log-measure');
   assert.deepEqual((await cells(2)).slice(0, 1), ['200']);
-  assert.equal((await cells(2))[7], '12,55');  // in its own column, beside the student's
-  assert.match(await page.$eval('#log-evaluation', (e) => e.textContent),
-               /Mit den Durchmessern des Programms \(Zeilen: 1\)/);
+  assert.equal((await cells(2))[7], '12,55'); // in its own column, beside the student's
+  assert.match(
+    await page.$eval('#log-evaluation', (e) => e.textContent),
+    /Mit den Durchmessern des Programms \(Zeilen: 1\)/,
+  );
   await fill(page, '#log-table tbody tr:nth-child(2) input', '12,5');
   await pressIn(page, '#log-table tbody tr:nth-child(2) input', 'Enter');
   const evaluation = await page.$eval('#log-evaluation', (e) => e.textContent);
@@ -354,13 +402,19 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.match(evaluation, /Steigung der Ausgleichsgeraden/);
   assert.match(evaluation, /CODATA 2022/);
   // Where the beam leaves the bulb before one turn, the program cannot measure.
-  await page.$eval('#ScrollBar3', (e) => { e.value = 0; e.dispatchEvent(new Event('input')); });
+  await page.$eval('#ScrollBar3', (e) => {
+    e.value = 0;
+    e.dispatchEvent(new Event('input'));
+  });
   assert.equal(await page.$eval('#log-measure', (e) => e.disabled), true);
 
   // Unsaved rows: "ENDE" asks; "Abbrechen" keeps everything.
   await click(page, '#Button2');
   assert.equal(await shown(page, 'discard'), true);
-  assert.equal(await page.$eval('#discard-question', (e) => e.textContent), 'Messprotokoll verwerfen?');
+  assert.equal(
+    await page.$eval('#discard-question', (e) => e.textContent),
+    'Messprotokoll verwerfen?',
+  );
   await click(page, '#discard-no');
   assert.equal(await shown(page, 'discard'), false);
   assert.equal(await shown(page, 'ended'), false);
@@ -372,8 +426,10 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   const csv = readFileSync(download.path);
   assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
   const lines = csv.subarray(3).toString('utf8').split('\r\n');
-  assert.equal(lines[0], 'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);' +
-                         'd Programm (cm);Hinweis');
+  assert.equal(
+    lines[0],
+    'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);' + 'd Programm (cm);Hinweis',
+  );
   assert.equal(lines[1], '250;1,1;0,7616;0;14,1;7,05;1,734;;');
   assert.match(lines[2], /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};12,55;$/);
 
@@ -396,19 +452,22 @@ test('the log panel moves aside and the plot is saved as a picture', async () =>
   await fill(page, '#log-table tbody tr:nth-child(1) input', '14');
   await pressIn(page, '#log-table tbody tr:nth-child(1) input', 'Enter');
   const before = await page.$eval('#log', (e) => e.getBoundingClientRect().left);
-  const bar = await page.$eval('#log-bar', (e) => { const r = e.getBoundingClientRect(); return [r.left + 40, r.top + 10]; });
+  const bar = await page.$eval('#log-bar', (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left + 40, r.top + 10];
+  });
   await page.mouse.move(bar[0], bar[1]);
   await page.mouse.down();
   await page.mouse.move(bar[0] - 300, bar[1] + 50, { steps: 5 });
   await page.mouse.up();
   const after = await page.$eval('#log', (e) => e.getBoundingClientRect().left);
   assert.ok(Math.abs(after - (before - 300)) < 2, `${before} -> ${after}`);
-  await page.waitForFunction(() => window.Chart);  // unpacked when the log first opened
+  await page.waitForFunction(() => window.Chart); // unpacked when the log first opened
   const downloads = await catchDownloads(page, join(work, 'downloads'));
   const download = await downloads.next(() => click(page, '#log-png'));
   assert.equal(download.name, 'messprotokoll.png');
   const png = readFileSync(download.path);
-  assert.deepEqual([...png.subarray(1, 4)], [0x50, 0x4e, 0x47]);  // "PNG"
+  assert.deepEqual([...png.subarray(1, 4)], [0x50, 0x4e, 0x47]); // "PNG"
   assert.ok(png.length > 5000, String(png.length));
   await closePage(page);
 });
@@ -422,32 +481,57 @@ test('the whole window works by keyboard alone', async () => {
   const focused = () => page.evaluate(() => document.activeElement.id);
   const press = (key) => chord(page, key);
   const tabTo = async (id) => {
-    for (let i = 0; i < 40 && await focused() !== id; ++i) await press('Tab');
+    for (let i = 0; i < 40 && (await focused()) !== id; ++i) await press('Tab');
     assert.equal(await focused(), id);
   };
   const walk = [];
   for (let stop = 0; stop < 21; ++stop) {
     walk.push(await focused());
-    assert.notEqual(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle),
-                    'none', `no visible focus on ${walk.at(-1)}`);
+    assert.notEqual(
+      await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle),
+      'none',
+      `no visible focus on ${walk.at(-1)}`,
+    );
     await press('Tab');
   }
-  assert.deepEqual(walk, ['ScrollBar1', 'ScrollBar2', 'Button3', 'Edit7', 'Edit8', 'CheckBox1',
-                          'CheckBox5', 'RadioButton2', 'CheckBox6', 'ScrollBar4', 'ScrollBar3',
-                          'ScrollBar5', 'Edit1', 'Edit2', 'Edit3', 'Button4', 'Button5', 'Button1',
-                          'Button2', 'Button7', 'Button9']);
+  assert.deepEqual(walk, [
+    'ScrollBar1',
+    'ScrollBar2',
+    'Button3',
+    'Edit7',
+    'Edit8',
+    'CheckBox1',
+    'CheckBox5',
+    'RadioButton2',
+    'CheckBox6',
+    'ScrollBar4',
+    'ScrollBar3',
+    'ScrollBar5',
+    'Edit1',
+    'Edit2',
+    'Edit3',
+    'Button4',
+    'Button5',
+    'Button1',
+    'Button2',
+    'Button7',
+    'Button9',
+  ]);
   await press('Shift+Tab');
   assert.equal(await focused(), 'Button9');
 
   await tabTo('ScrollBar1');
-  await press('ArrowDown');  // the view slider about x stands upright
+  await press('ArrowDown'); // the view slider about x stands upright
   assert.equal(await text(page, 'Edit7'), '8');
   await press('PageDown');
   assert.equal(await text(page, 'Edit7'), '13');
   await press('End');
-  assert.equal(await page.$eval('#ScrollBar1', (e) => e.value), await page.$eval('#ScrollBar1', (e) => e.max));
+  assert.equal(
+    await page.$eval('#ScrollBar1', (e) => e.value),
+    await page.$eval('#ScrollBar1', (e) => e.max),
+  );
   await tabTo('Button3');
-  await press('Enter');  // "0"
+  await press('Enter'); // "0"
   assert.equal(await text(page, 'Edit7'), '0');
   await tabTo('CheckBox1');
   await press('Space');
@@ -466,7 +550,7 @@ test('the whole window works by keyboard alone', async () => {
   await press('PageUp');
   assert.equal(await text(page, 'Edit1'), '11');
   await tabTo('Button5');
-  await press('Enter');  // "Null"
+  await press('Enter'); // "Null"
   assert.equal(await text(page, 'Edit2'), '0');
 
   // "Info" by Enter, the coil page by Space, Escape back to the simulation.
@@ -488,15 +572,15 @@ test('the whole window works by keyboard alone', async () => {
   assert.equal(await page.$$eval('#log-table tbody tr', (rows) => rows.length), 1);
   // On to the row's diameter field ("Durchmesser messen" is off without a field).
   const inDiameter = () => page.evaluate(() => document.activeElement.matches('#log-table input'));
-  for (let i = 0; i < 4 && !await inDiameter(); ++i) await press('Tab');
+  for (let i = 0; i < 4 && !(await inDiameter()); ++i) await press('Tab');
   assert.equal(await inDiameter(), true);
   await page.keyboard.type('9,5');
   await press('Enter');
   assert.equal(await page.$eval('#log-table tbody tr:nth-child(1) input', (e) => e.value), '9,5');
-  assert.equal(await inDiameter(), true);  // still in the row, though the table was made anew
+  assert.equal(await inDiameter(), true); // still in the row, though the table was made anew
   await press('Enter');
   await press('Tab');
-  await press('Enter');  // the row's "×"
+  await press('Enter'); // the row's "×"
   assert.equal(await page.$$eval('#log-table tbody tr', (rows) => rows.length), 0);
   assert.equal(await focused(), 'log-take');
   await press('Enter');
@@ -516,7 +600,7 @@ test('the whole window works by keyboard alone', async () => {
   await press('Enter');
   await press('Shift+Tab');
   assert.equal(await focused(), 'discard-yes');
-  await press('Enter');  // "Verwerfen"
+  await press('Enter'); // "Verwerfen"
   assert.equal(await shown(page, 'ended'), true);
   assert.equal(await focused(), 'restart');
   await press('Space');
@@ -534,13 +618,18 @@ test('the credit opens the licences of the bundled parts', async () => {
   await click(page, '#Label8');
   assert.equal(await shown(page, 'licences'), true);
   assert.equal(await focused(), 'licences-close');
-  assert.equal(await page.$eval('#licences-title', (e) => e.textContent),
-               'Fadenstrahlrohr 0.1.0 – Lizenzen');
+  assert.equal(
+    await page.$eval('#licences-title', (e) => e.textContent),
+    'Fadenstrahlrohr 0.1.0 – Lizenzen',
+  );
   const licences = await page.$eval('#licences-text', (e) => e.textContent);
   assert.match(licences, /^Format: /);
-  assert.match(licences, /Files: web\/node_modules\/chart\.js\/\*\nCopyright: 2014-2024 Chart\.js Contributors\nLicense: Expat/);
+  assert.match(
+    licences,
+    /Files: web\/node_modules\/chart\.js\/\*\nCopyright: 2014-2024 Chart\.js Contributors\nLicense: Expat/,
+  );
   assert.match(licences, /License: Liberation-1\.07/);
-  assert.match(licences, /<developers@fadenstrahlrohr\.invalid>/);  // shown as text, not markup
+  assert.match(licences, /<developers@fadenstrahlrohr\.invalid>/); // shown as text, not markup
   assert.equal(await page.evaluate(() => document.getElementById('Form1').inert), true);
   await click(page, '#licences-close');
   assert.equal(await shown(page, 'licences'), false);
@@ -558,8 +647,10 @@ test('the credit opens the licences of the bundled parts', async () => {
   await closePage(page);
 
   const english = await open('?lang=en');
-  assert.equal(await english.$eval('#Label8', (e) => e.getAttribute('aria-label')),
-               'Fadenstrahlrohr 0.1.0 – Licences');
+  assert.equal(
+    await english.$eval('#Label8', (e) => e.getAttribute('aria-label')),
+    'Fadenstrahlrohr 0.1.0 – Licences',
+  );
   await closePage(english);
 });
 
@@ -573,12 +664,16 @@ test('captions turn readable in the high-contrast view', async () => {
   const page = await open();
   assert.equal(await colour(page, 'CheckBox1-box'), white);
   // The browser tells the page of a change at its next frame.
-  const turns = (want) => page.waitForFunction(
-    (c) => getComputedStyle(document.getElementById('CheckBox1-box')).color === c, {}, want);
+  const turns = (want) =>
+    page.waitForFunction(
+      (c) => getComputedStyle(document.getElementById('CheckBox1-box')).color === c,
+      {},
+      want,
+    );
   await emulateContrast(page, 'more');
   await turns(black);
   assert.equal(await colour(page, 'RadioButton4-box'), black);
-  assert.equal(await colour(page, 'Label8'), white);  // white on dark grey reads well already
+  assert.equal(await colour(page, 'Label8'), white); // white on dark grey reads well already
   assert.equal(await colour(page, 'Label7'), black);
   assert.equal(differingInside(await canvasRgb(page), nativeRgb('')), 0);
   await emulateContrast(page, 'no-preference');
@@ -588,7 +683,10 @@ test('captions turn readable in the high-contrast view', async () => {
   const asked = await open('?contrast=high');
   assert.equal(await colour(asked, 'CheckBox1-box'), black);
   assert.equal(await asked.$eval('#notices', (e) => e.hidden), true);
-  await asked.$eval('#ScrollBar4', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
+  await asked.$eval('#ScrollBar4', (e) => {
+    e.value = 300;
+    e.dispatchEvent(new Event('input'));
+  });
   await asked.waitForFunction(() => location.search === '?voltage=300&contrast=high');
   await click(asked, '#Button2');
   await click(asked, '#restart');
@@ -611,7 +709,10 @@ test('the page speaks English or German as the browser or the link asks', async 
   assert.equal(await text(english, 'Edit2'), '1.1');
   const picture = (page, name) => page.evaluate((n) => FADENSTRAHLROHR_PICTURES[n], name);
   assert.equal(await english.$eval('#Image1', (e) => e.src), await picture(english, 'info_en.jpg'));
-  assert.equal(await english.$eval('#Image3', (e) => e.src), await picture(english, 'coils_en.jpg'));
+  assert.equal(
+    await english.$eval('#Image3', (e) => e.src),
+    await picture(english, 'coils_en.jpg'),
+  );
   assert.notEqual(await picture(english, 'info_en.jpg'), await picture(english, 'info.jpg'));
   await click(english, '#Button9');
   assert.equal(await english.$eval('#log-take', (e) => e.textContent), 'Take reading');
@@ -623,9 +724,14 @@ test('the page speaks English or German as the browser or the link asks', async 
 
   const asked = await open('?lang=en&voltage=999', undefined, 'de-DE');
   assert.equal(await caption(asked, 'Button9'), 'Measurements');
-  assert.match(await asked.$eval('#notices', (e) => e.textContent),
-               /“voltage=999” is ignored: allowed: 10 to 400 volts in whole volts\./);
-  await asked.$eval('#ScrollBar4', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
+  assert.match(
+    await asked.$eval('#notices', (e) => e.textContent),
+    /“voltage=999” is ignored: allowed: 10 to 400 volts in whole volts\./,
+  );
+  await asked.$eval('#ScrollBar4', (e) => {
+    e.value = 300;
+    e.dispatchEvent(new Event('input'));
+  });
   await asked.waitForFunction(() => location.search === '?voltage=300&lang=en');
   await closePage(asked);
 
@@ -651,32 +757,49 @@ test('screen readers get names, values with units and what the picture shows', a
   const page = await open();
   const cdp = await page.createCDPSession();
   await cdp.send('Accessibility.enable');
-  const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored);
+  const tree = async () =>
+    (await cdp.send('Accessibility.getFullAXTree')).nodes.filter((n) => !n.ignored);
   const nodes = await tree();
   const named = (role) => nodes.filter((n) => n.role?.value === role).map((n) => n.name?.value);
-  assert.deepEqual(named('slider'), ['Drehung um die x-Achse', 'Drehung links-rechts',
-                                     'Beschleunigungsspannung', 'Spulenstrom',
-                                     'Winkel der Elektronenkanone']);
+  assert.deepEqual(named('slider'), [
+    'Drehung um die x-Achse',
+    'Drehung links-rechts',
+    'Beschleunigungsspannung',
+    'Spulenstrom',
+    'Winkel der Elektronenkanone',
+  ]);
   assert.ok(named('button').includes('Spulenstrom auf null'), named('button').join('|'));
   assert.ok(named('radio').includes('Strahl 3 Pixel dick'));
   for (const role of ['button', 'checkbox', 'radio', 'textbox', 'slider']) {
     for (const name of named(role)) assert.ok(name && name.trim(), `${role} without a name`);
   }
-  const picture = async () => (await tree()).find((n) => n.role?.value === 'image' &&
-                                                        n.name?.value === 'Das Fadenstrahlrohr');
-  assert.equal((await picture()).description.value, 'Elektronenstrahl: eine Kreisbahn mit 7 cm Radius');
+  const picture = async () =>
+    (await tree()).find(
+      (n) => n.role?.value === 'image' && n.name?.value === 'Das Fadenstrahlrohr',
+    );
+  assert.equal(
+    (await picture()).description.value,
+    'Elektronenstrahl: eine Kreisbahn mit 7 cm Radius',
+  );
   const valueText = (id) => page.$eval('#' + id, (e) => e.getAttribute('aria-valuetext'));
   assert.equal(await valueText('ScrollBar3'), 'Spulenstrom 1,1 A');
   assert.equal(await valueText('ScrollBar4'), 'Beschleunigungsspannung 250 V');
   await page.focus('#ScrollBar4');
   await page.keyboard.press('Home');
   assert.equal(await valueText('ScrollBar4'), 'Beschleunigungsspannung 10 V');
-  await page.$eval('#ScrollBar5', (e) => { e.value = 300; e.dispatchEvent(new Event('input')); });
+  await page.$eval('#ScrollBar5', (e) => {
+    e.value = 300;
+    e.dispatchEvent(new Event('input'));
+  });
   assert.equal(await valueText('ScrollBar5'), 'Winkel der Elektronenkanone 30 Grad');
-  assert.equal((await picture()).description.value,
-               'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt');
-  assert.equal(await page.$eval('#picture-says', (e) => e.textContent),
-               'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt');
+  assert.equal(
+    (await picture()).description.value,
+    'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt',
+  );
+  assert.equal(
+    await page.$eval('#picture-says', (e) => e.textContent),
+    'Elektronenstrahl: eine Schraubenlinie um die Feldrichtung, die den Glaskolben verlässt',
+  );
 
   // The log: each diameter field names its column and row; the plot says
   // what it shows; a row at a turned gun is marked in the log's colour.
@@ -684,8 +807,10 @@ test('screen readers get names, values with units and what the picture shows', a
   await click(page, '#log-take');
   const field = '#log-table tbody tr:first-child input';
   assert.equal(await page.$eval(field, (e) => e.getAttribute('aria-label')), 'd (cm), Zeile 1');
-  assert.equal(await page.$eval('#log-table tbody tr:first-child td', (e) => getComputedStyle(e).color),
-               'rgb(160, 60, 0)');
+  assert.equal(
+    await page.$eval('#log-table tbody tr:first-child td', (e) => getComputedStyle(e).color),
+    'rgb(160, 60, 0)',
+  );
   await page.waitForFunction(() => document.getElementById('log-plot').getAttribute('aria-label'));
   assert.match(await page.$eval('#log-plot', (e) => e.getAttribute('aria-label')), / über /);
   await closePage(page);

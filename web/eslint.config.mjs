@@ -1,0 +1,44 @@
+// Lint rules for the browser edition's scripts: the page's face, the bundler
+// and the browser tests (scripts/test runs it):
+//   cd web && npx eslint .
+import js from '@eslint/js';
+import globals from 'globals';
+
+export default [
+  { ignores: ['**/node_modules/**', '**/*.tmp.mjs'] },
+  js.configs.recommended,
+  {
+    rules: {
+      'no-unused-vars': ['error', { args: 'none', caughtErrors: 'none' }],
+      'prefer-const': 'error',
+      'no-var': 'error',
+      eqeqeq: ['error', 'always'],
+    },
+  },
+  // The face runs in the page as a classic script, with the core, the
+  // pictures, the English texts and the chart library as globals of the page.
+  {
+    files: ['face.js'],
+    languageOptions: {
+      sourceType: 'script',
+      globals: {
+        ...globals.browser,
+        FadenstrahlrohrCore: 'readonly',
+        FADENSTRAHLROHR_PICTURES: 'readonly',
+        FADENSTRAHLROHR_ENGLISH: 'readonly',
+        Chart: 'readonly',
+      },
+    },
+  },
+  {
+    files: ['**/*.mjs'],
+    languageOptions: { sourceType: 'module', globals: { ...globals.node } },
+  },
+  // Functions the tests hand to the browser run there, beside the page's own.
+  {
+    files: ['tests/**/*.mjs'],
+    languageOptions: {
+      globals: { ...globals.node, ...globals.browser, FADENSTRAHLROHR_PICTURES: 'readonly' },
+    },
+  },
+];
