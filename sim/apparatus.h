@@ -31,6 +31,7 @@ struct Apparatus {
   // The Helmholtz pair: two coils of this radius, set one radius apart.
   int turns_per_coil = 154;          // n
   Real coil_radius = FSR_REAL(0.2);  // R, metres
+  Real coil_spacing = FSR_REAL(0.2);  // between the coils' middle planes, metres
 
   // The gun's exit on the x axis, metres from the bulb's centre. The electron
   // starts there, across the field.

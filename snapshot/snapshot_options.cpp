@@ -23,6 +23,10 @@ using Kind = OptionKind;
 // The sliders' ranges and start values come from the window's design: the
 // user gives volts, amperes and degrees, `places` decimal places per slider
 // step, while the slider counts its own steps.
+// Every field left out of a row keeps the default written on it; GCC 12
+// warns about designated initialisers that leave fields out all the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 // clang-format off
 const OptionSpec kOptions[] = {
     {.name = "voltage", .kind = Kind::kSlider, .command_line = true, .link = true,
@@ -92,6 +96,7 @@ const OptionSpec kOptions[] = {
      .help = FSR_TR_NOOP("Snapshot", "diesen Text zeigen")},
 };
 // clang-format on
+#pragma GCC diagnostic pop
 
 bool Ranged(const OptionSpec& o) {
   return o.kind == Kind::kSlider || o.kind == Kind::kBeamWidth;
@@ -115,7 +120,7 @@ const OptionSpec* ForParameter(std::string_view key) {
 }
 
 std::string FlagOf(const OptionSpec& o) {
-  return "--" + std::string(o.name);
+  return std::string("--").append(o.name);
 }
 
 // A count of slider steps as a decimal number: 1100 steps of 0.001 is "1.1".
@@ -232,8 +237,8 @@ std::string SnapshotUsage(const app::Catalogue& texts) {
   for (const OptionSpec& o : kOptions) {
     if (!o.command_line || !*o.help) continue;
     std::string flag = FlagOf(o);
-    if (*o.metavar) flag += " " + T(o.metavar);
-    std::string line = "  " + Padded(flag, 19) + What(o, texts);
+    if (*o.metavar) flag.append(" ").append(T(o.metavar));
+    std::string line = std::string("  ").append(Padded(flag, 19)).append(What(o, texts));
     if (Ranged(o)) {
       std::string start = Decimal(RangeOf(o).start, o.places);
       if (texts.language() == app::Language::German)
@@ -499,9 +504,9 @@ std::string LinkQuery(const app::Form1Model& model, const SnapshotOptions& page)
         parts.push_back(std::string(option.name));
     } else if (option.word == &SnapshotOptions::page) {
       if (model.page() == app::Page::Information)
-        parts.push_back("page=" + std::string(option.words[0]));
+        parts.push_back(std::string("page=").append(option.words[0]));
       if (model.page() == app::Page::CoilData)
-        parts.push_back("page=" + std::string(option.words[1]));
+        parts.push_back(std::string("page=").append(option.words[1]));
     } else if (option.word && page.*option.word) {  // the page's language and view
       parts.push_back(std::string(option.name) + "=" + *(page.*option.word));
     }

@@ -1,0 +1,100 @@
+#include "sim/coil_field.h"
+
+#include <cmath>
+#include <limits>
+
+namespace fsr {
+
+CompleteElliptic CompleteEllipticIntegrals(Real k) {
+  // a, b run to their common limit M = AGM(1, sqrt(1 - k^2)); K = pi / (2 M)
+  // and E = K (1 - sum of 2^(n-1) c_n^2), with c_0 = k and c_(n+1) = (a_n - b_n) / 2.
+  Real a = FSR_REAL(1.0);
+  Real b = std::sqrt((FSR_REAL(1.0) - k) * (FSR_REAL(1.0) + k));
+  Real c = k;
+  Real weight = FSR_REAL(0.5);
+  Real sum = weight * c * c;
+  constexpr Real kEpsilon = std::numeric_limits<Real>::epsilon();
+  for (int i = 0; i < 64 && std::fabs(c) > kEpsilon * a; ++i) {
+    c = (a - b) / 2;
+    const Real next_a = (a + b) / 2;
+    b = std::sqrt(a * b);
+    a = next_a;
+    weight *= 2;
+    sum += weight * c * c;
+  }
+  const Real K = kPi / (2 * a);
+  return {K, K * (FSR_REAL(1.0) - sum)};
+}
+
+Vec3 CoilField(Real radius, Real plane, Real ampere_turns, const Vec3& at) {
+  // In cylinder coordinates about the coil's axis (rho from the axis, z from
+  // the coil's plane), with alpha^2 and beta^2 the squared least and greatest
+  // distances from the point to the wire and k^2 = 1 - alpha^2 / beta^2:
+  //   B_rho = C z / (2 alpha^2 beta rho) ((a^2 + rho^2 + z^2) E - alpha^2 K)
+  //   B_z   = C / (2 alpha^2 beta) ((a^2 - rho^2 - z^2) E + alpha^2 K)
+  // with C = mu0 N I / pi.
+  const Real rho2 = at.x * at.x + at.y * at.y;
+  const Real rho = std::sqrt(rho2);
+  const Real z = at.z - plane;
+  const Real a2 = radius * radius;
+  const Real sum = a2 + rho2 + z * z;
+  const Real alpha2 = sum - 2 * radius * rho;
+  const Real beta2 = sum + 2 * radius * rho;
+  const Real beta = std::sqrt(beta2);
+  const Real k = std::sqrt(FSR_REAL(1.0) - alpha2 / beta2);
+  const CompleteElliptic ke = CompleteEllipticIntegrals(k);
+  const Real C = kMagneticConstant * ampere_turns / kPi;
+  Vec3 B;
+  B.z = C / (2 * alpha2 * beta) * ((a2 - rho2 - z * z) * ke.E + alpha2 * ke.K);
+  // On the axis the field has no part across it.
+  if (rho > 0) {
+    const Real b_rho = C * z / (2 * alpha2 * beta * rho) * (sum * ke.E - alpha2 * ke.K);
+    B.x = b_rho * at.x / rho;
+    B.y = b_rho * at.y / rho;
+  }
+  return B;
+}
+
+Vec3 CoilPairField(const Apparatus& apparatus, Real current_amperes, const Vec3& at) {
+  const Real ampere_turns = apparatus.turns_per_coil * current_amperes;
+  const Real half = apparatus.coil_spacing / 2;
+  const Vec3 far = CoilField(apparatus.coil_radius, half, ampere_turns, at);
+  const Vec3 near = CoilField(apparatus.coil_radius, -half, ampere_turns, at);
+  return {far.x + near.x, far.y + near.y, far.z + near.z};
+}
+
+void StepRotating(Electron& e, const Vec3& B, const Apparatus& apparatus) {
+  const Real dt = apparatus.time_step;
+  const Real field = std::sqrt(B.x * B.x + B.y * B.y + B.z * B.z);
+  if (field == 0) {
+    e.x += e.vx * dt;
+    e.y += e.vy * dt;
+    e.z += e.vz * dt;
+    return;
+  }
+  // dv/dt = -(e/m) v x B = omega x v with omega = (e/m) B: the velocity
+  // turns about the field's direction b at the rate w = (e/m) |B|.
+  const Real w = apparatus.charge / apparatus.mass * field;
+  const Vec3 b{B.x / field, B.y / field, B.z / field};
+  const Real along = e.vx * b.x + e.vy * b.y + e.vz * b.z;
+  const Vec3 par{along * b.x, along * b.y, along * b.z};
+  const Vec3 perp{e.vx - par.x, e.vy - par.y, e.vz - par.z};
+  const Vec3 turn{b.y * perp.z - b.z * perp.y, b.z * perp.x - b.x * perp.z,
+                  b.x * perp.y - b.y * perp.x};  // b x v, a quarter turn ahead
+  const Real angle = w * dt;
+  // The same sine and cosine on every machine; 1 - cos(angle) as
+  // 2 sin^2(angle / 2), which keeps its digits for the small angle of a step.
+  const Real s = Sin(angle), c = Cos(angle);
+  const Real half_sine = Sin(angle / 2);
+  // The arc: x(dt) = x + v_par dt + v_perp sin(angle) / w + (b x v) (1 - cos(angle)) / w.
+  const Real ahead = s / w;
+  const Real aside = 2 * half_sine * half_sine / w;
+  e.x += par.x * dt + perp.x * ahead + turn.x * aside;
+  e.y += par.y * dt + perp.y * ahead + turn.y * aside;
+  e.z += par.z * dt + perp.z * ahead + turn.z * aside;
+  e.vx = par.x + perp.x * c + turn.x * s;
+  e.vy = par.y + perp.y * c + turn.y * s;
+  e.vz = par.z + perp.z * c + turn.z * s;
+}
+
+}  // namespace fsr
