@@ -47,40 +47,57 @@ void SetPen(Surface& s, Rgb color, int width, PenStyle style) {
 // The glass bulb is the same flat disc in every view: five concentric
 // circles around the centre, the outermost a thin grey edge on the bulb's
 // radius (200 pixels for the designed bulb of 10 cm).
+//
+// All of it but the outline of the background is the same in every frame of
+// one bulb, so it is drawn once and then taken from the surface's kept copy;
+// only the outline, which shows the pen colour the previous frame ended
+// with, is drawn each time. Pen and brush end as the drawing leaves them.
 void DrawBackgroundAndBulb(Surface& s, const Apparatus& apparatus) {
-  // The pen colour is left as the previous frame ended: the outline of the
-  // background shows it.
-  s.SetBrushColor(kBackground);
-  s.SetPenWidth(1);
-  s.SetBrushStyle(BrushStyle::kSolid);
-  s.Rectangle(0, 0, kFrameSize, kFrameSize);
-
-  struct Circle {
-    int inset;  // pixels inside the bulb's edge
-    Rgb pen;
-    int width;
-    enum { kKeep, kFill, kClear } brush;
-  };
-  // clang-format off
-  const Circle circles[] = {
-      {2, kRim1,     2, Circle::kKeep},   // brush still the background
-      {6, kBulbFill, 3, Circle::kFill},
-      {4, kRim2,     3, Circle::kClear},
-      {1, kRim3,     2, Circle::kClear},
-      {0, kGrey,     1, Circle::kClear},
-  };
-  // clang-format on
   const int centre = kFrameSize / 2;
   const int radius = SceneUnits(apparatus, apparatus.bulb_radius);
-  for (const Circle& c : circles) {
-    s.SetPenColor(c.pen);
-    s.SetPenWidth(c.width);
-    if (c.brush == Circle::kFill) s.SetBrushColor(kBulbFill);
-    if (c.brush == Circle::kClear) s.SetBrushStyle(BrushStyle::kClear);
-    const int from = centre - radius + c.inset;
-    const int to = centre + radius - c.inset;
-    s.Ellipse(from, from, to, to);
+  if (s.Recall(radius)) {
+    s.SetPenWidth(1);
+    s.SetBrushStyle(BrushStyle::kClear);
+    s.Rectangle(0, 0, kFrameSize, kFrameSize);
+  } else {
+    // The pen colour is left as the previous frame ended: the outline of the
+    // background shows it.
+    s.SetBrushColor(kBackground);
+    s.SetPenWidth(1);
+    s.SetBrushStyle(BrushStyle::kSolid);
+    s.Rectangle(0, 0, kFrameSize, kFrameSize);
+
+    struct Circle {
+      int inset;  // pixels inside the bulb's edge
+      Rgb pen;
+      int width;
+      enum { kKeep, kFill, kClear } brush;
+    };
+    // clang-format off
+    const Circle circles[] = {
+        {2, kRim1,     2, Circle::kKeep},   // brush still the background
+        {6, kBulbFill, 3, Circle::kFill},
+        {4, kRim2,     3, Circle::kClear},
+        {1, kRim3,     2, Circle::kClear},
+        {0, kGrey,     1, Circle::kClear},
+    };
+    // clang-format on
+    for (const Circle& c : circles) {
+      s.SetPenColor(c.pen);
+      s.SetPenWidth(c.width);
+      if (c.brush == Circle::kFill) s.SetBrushColor(kBulbFill);
+      if (c.brush == Circle::kClear) s.SetBrushStyle(BrushStyle::kClear);
+      const int from = centre - radius + c.inset;
+      const int to = centre + radius - c.inset;
+      s.Ellipse(from, from, to, to);
+    }
+    s.Keep(radius);
   }
+  // As the last circle leaves them.
+  s.SetPenColor(kGrey);
+  s.SetPenWidth(1);
+  s.SetBrushColor(kBulbFill);
+  s.SetBrushStyle(BrushStyle::kClear);
 }
 
 void DrawCube(const World& w, Surface& s, Painter& p) {

@@ -37,6 +37,18 @@ Surface::Surface(int width, int height)
   seeds_.reset(new std::uint32_t[seed_capacity_]);
 }
 
+void Surface::Keep(std::int64_t key) {
+  if (!kept_) kept_ = std::make_unique<Raster>(width(), height());
+  kept_->CopyFrom(raster_);
+  kept_key_ = key;
+}
+
+bool Surface::Recall(std::int64_t key) {
+  if (!kept_ || kept_key_ != key) return false;
+  raster_.CopyFrom(*kept_);
+  return true;
+}
+
 void Surface::FillSpan(int y, int x_from, int x_to, Rgb color) {
   if (y < 0 || y >= height()) return;
   x_from = std::max(x_from, 0);

@@ -91,12 +91,21 @@ class Surface {
   // Copies the raster onto another one, top-left corner at (0, 0).
   void CopyTo(Raster& target) const { target.CopyFrom(raster_); }
 
+  // A copy of the raster kept beside it, for what every frame starts with:
+  // Keep stores the raster under `key` (the first time it allocates the
+  // copy), Recall puts it back if it was kept under the same key and says
+  // whether it did. Pen and brush are not part of it.
+  void Keep(std::int64_t key);
+  bool Recall(std::int64_t key);
+
  private:
   void FillSpan(int y, int x_from, int x_to, Rgb color);  // inclusive, clipped
   void ThinLine(int x0, int y0, int x1, int y1);
   void WideLine(int x0, int y0, int x1, int y1);
 
   Raster raster_;
+  std::unique_ptr<Raster> kept_;
+  std::int64_t kept_key_ = 0;
   Pen pen_;
   Brush brush_;
   int pos_x_ = 0;
