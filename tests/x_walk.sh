@@ -12,7 +12,17 @@ events=$4
 window_manager=${5:-}
 home=$(mktemp -d)
 manager=
-trap '[ -n "$manager" ] && kill "$manager" 2>/dev/null; rm -rf "$home"' EXIT
+# The window manager is ended and waited for before its home goes: a manager
+# still writing there would make the removal fail, and a failing command in
+# this trap would end the script with a failure after a walk that passed.
+cleanup() {
+  if [ -n "$manager" ]; then
+    kill "$manager" 2>/dev/null || true
+    wait "$manager" 2>/dev/null || true
+  fi
+  rm -rf "$home" || true
+}
+trap cleanup EXIT
 for _ in $(seq 50); do
   xdpyinfo >/dev/null 2>&1 && break
   sleep 0.1
