@@ -32,6 +32,10 @@ TEST(Bridge, DesignNamesEveryControlWithItsPlace) {
   EXPECT_NE(design.find("\"caption\":\"Koordinatensystem\",\"text\":\"#ffffff\","
                         "\"textHigh\":\"#000000\",\"face\":\"#a7a7a7\""),
             std::string::npos);
+  // The controls the page names by their part in it.
+  EXPECT_NE(design.rfind("],\"roles\":{\"picture\":\"PaintBox1\",\"logButton\":\"Button9\","
+                         "\"credit\":\"Label8\",\"firstFocus\":\"ScrollBar1\"}}"),
+            std::string::npos);
 }
 
 TEST(Bridge, StateFollowsTheModelAndTheLinkFollowsTheSettings) {

@@ -120,7 +120,17 @@ std::string Bridge::DesignJson() const {
             ",\"access\":" + JsonString(app::AccessibleName(c.id, texts_)) +
             ",\"alt\":" + JsonString(app::PictureText(c, texts_.language())) + "}";
   }
-  return json + "]}";
+  // The controls the page itself names, by what they are to it.
+  const std::pair<const char*, app::Id> roles[] = {{"picture", app::Id::Picture},
+                                                   {"logButton", app::Id::LogButton},
+                                                   {"credit", app::Id::Credit},
+                                                   {"firstFocus", app::Id::RotXSlider}};
+  json += "],\"roles\":{";
+  for (const auto& [role, id] : roles) {
+    if (json.back() != '{') json += ",";
+    json += JsonString(role) + ":" + JsonString(app::NameOf(id));
+  }
+  return json + "}}";
 }
 
 namespace {

@@ -130,6 +130,8 @@ function showFailure(error) {
   document.getElementById('ended-text').textContent = pageTexts.ended;
   document.getElementById('restart').textContent = pageTexts.restart;
   const controls = design.controls;
+  // The controls the page itself names (the picture, "Messprotokoll", ...).
+  const roles = design.roles;
   const elements = {}; // name -> the element that shows the control
   const inputs = {}; // name -> the element the user works with
   let framesShown = -1;
@@ -296,7 +298,7 @@ function showFailure(error) {
     present();
   }
   function present() {
-    const canvas = inputs.PaintBox1;
+    const canvas = inputs[roles.picture];
     if (canvas.width !== pictureSize) canvas.width = canvas.height = pictureSize;
     // A view of the model's memory: putImageData makes the only copy. The
     // model may grow its memory while it resamples, so the view is taken after.
@@ -327,14 +329,16 @@ function showFailure(error) {
       if (element.hidden !== !state.visible[i]) element.hidden = !state.visible[i];
     });
     drawFrame(state.frames);
-    if (inputs.PaintBox1.getAttribute('aria-description') !== state.spoken.PaintBox1) {
-      inputs.PaintBox1.setAttribute('aria-description', state.spoken.PaintBox1);
+    if (inputs[roles.picture].getAttribute('aria-description') !== state.spoken[roles.picture]) {
+      inputs[roles.picture].setAttribute('aria-description', state.spoken[roles.picture]);
       // Said once it changes (a new path shape or radius), not on every step;
       // nothing while an information page covers the picture.
-      document.getElementById('picture-says').textContent = state.spoken.PaintBox1;
+      document.getElementById('picture-says').textContent = state.spoken[roles.picture];
     }
-    if (state.spoken.PaintBox1) inputs.PaintBox1.removeAttribute('aria-hidden');
-    else inputs.PaintBox1.setAttribute('aria-hidden', 'true');
+    if (state.spoken[roles.picture])
+      inputs[roles.picture].removeAttribute('aria-hidden');
+    else
+      inputs[roles.picture].setAttribute('aria-hidden', 'true');
     lastState = state;
     if (!notices.hidden && state.link !== noticesFor) closeNotices();
     mirrorLog(state);
@@ -421,7 +425,7 @@ function showFailure(error) {
     if (state.asking) $('discard-no').focus();
     keepRows(state);
     if (!state.log_open) {
-      if (wasOpen) inputs.Button9.focus();
+      if (wasOpen) inputs[roles.logButton].focus();
       return;
     }
     const json = api.log(bridge);
@@ -705,7 +709,7 @@ function showFailure(error) {
     restoring = '';
     if (restore && api.logAddKept(bridge, kept)) {
       act(() => {
-        if (!lastState.log_open) api.click(bridge, 'Button9');
+        if (!lastState.log_open) api.click(bridge, roles.logButton);
       });
     } else {
       storage?.removeItem(keptKey);
@@ -771,7 +775,7 @@ function showFailure(error) {
     const focused = notices.contains(document.activeElement);
     notices.hidden = true;
     layout();
-    if (focused) inputs.ScrollBar1.focus();
+    if (focused) inputs[roles.firstFocus].focus();
   }
   const sizer = document.getElementById('sizer');
   const column = controls.find(
@@ -940,13 +944,13 @@ function showFailure(error) {
     framesShown = -1;
     logShown = '';
     mirror();
-    inputs.ScrollBar1.focus();
+    inputs[roles.firstFocus].focus();
   });
   // The credit at the foot of the window ("Fadenstrahlrohr 0.1.0") opens the
   // licences of what this one file carries. It keeps its designed look and
   // is the keyboard's last stop in the window.
   const licences = $('licences');
-  const credit = elements.Label8;
+  const credit = elements[roles.credit];
   const licencesTitle = `${credit.textContent} – ${pageTexts.licences}`;
   credit.classList.add('opens-licences');
   credit.tabIndex = 0;
@@ -989,7 +993,7 @@ function showFailure(error) {
   addEventListener('beforeprint', layout);
   addEventListener('afterprint', layout);
   layout();
-  inputs.ScrollBar1.focus();
+  inputs[roles.firstFocus].focus();
   offerKeptRows();
   // When the first frame was on the canvas, in milliseconds from the start
   // of loading (for the benchmark script).
