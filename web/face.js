@@ -335,10 +335,8 @@ function showFailure(error) {
       // nothing while an information page covers the picture.
       document.getElementById('picture-says').textContent = state.spoken[roles.picture];
     }
-    if (state.spoken[roles.picture])
-      inputs[roles.picture].removeAttribute('aria-hidden');
-    else
-      inputs[roles.picture].setAttribute('aria-hidden', 'true');
+    if (state.spoken[roles.picture]) inputs[roles.picture].removeAttribute('aria-hidden');
+    else inputs[roles.picture].setAttribute('aria-hidden', 'true');
     lastState = state;
     if (!notices.hidden && state.link !== noticesFor) closeNotices();
     mirrorLog(state);
