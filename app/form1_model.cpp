@@ -48,6 +48,14 @@ Refusal Expect(Id id, Kind kind) {
   return Design(id).kind == kind ? Refusal::None : Refusal::WrongKind;
 }
 
+// An action by a face's name: the action on its control, or refused where no
+// control has that name.
+template <class Action>
+Refusal ByName(std::string_view name, Action action) {
+  const std::optional<Id> id = FindControl(name);
+  return id ? action(*id) : Refusal::UnknownControl;
+}
+
 }  // namespace
 
 Form1Model::Form1Model(std::string decimal_separator, const Catalogue& texts)
@@ -199,24 +207,19 @@ Refusal Form1Model::Click(Id button) {
 }
 
 Refusal Form1Model::MoveScrollBar(std::string_view bar, int position) {
-  const std::optional<Id> id = FindControl(bar);
-  return id ? MoveScrollBar(*id, position) : Refusal::UnknownControl;
+  return ByName(bar, [&](Id id) { return MoveScrollBar(id, position); });
 }
 Refusal Form1Model::PressSliderKey(std::string_view bar, SliderKey key) {
-  const std::optional<Id> id = FindControl(bar);
-  return id ? PressSliderKey(*id, key) : Refusal::UnknownControl;
+  return ByName(bar, [&](Id id) { return PressSliderKey(id, key); });
 }
 Refusal Form1Model::SetTicked(std::string_view box, bool ticked) {
-  const std::optional<Id> id = FindControl(box);
-  return id ? SetTicked(*id, ticked) : Refusal::UnknownControl;
+  return ByName(box, [&](Id id) { return SetTicked(id, ticked); });
 }
 Refusal Form1Model::Select(std::string_view radio_button) {
-  const std::optional<Id> id = FindControl(radio_button);
-  return id ? Select(*id) : Refusal::UnknownControl;
+  return ByName(radio_button, [&](Id id) { return Select(id); });
 }
 Refusal Form1Model::Click(std::string_view button) {
-  const std::optional<Id> id = FindControl(button);
-  return id ? Click(*id) : Refusal::UnknownControl;
+  return ByName(button, [&](Id id) { return Click(id); });
 }
 
 void Form1Model::Raise(Id control) {
