@@ -1,6 +1,7 @@
 // Puts the browser edition into one HTML file: the page with its style, the
-// WebAssembly core (already inside its script), the face script, the
-// pictures and the fonts, so that it opens offline by double-click.
+// WebAssembly core (already inside its script), the face's modules joined
+// into one script, the pictures and the fonts, so that it opens offline by
+// double-click.
 //   node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js ENGLISH.ts COPYRIGHT
 // FONTS_DIR holds LiberationSans-Regular and -Bold as .woff or .ttf; CHART.js
 // is the chart library of the measurement log (a UMD build); ENGLISH.ts the
@@ -11,6 +12,7 @@ import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { joinModules } from './join_modules.mjs';
 
 const [out, coreJs, assets, fonts, chart, english, copyright] = process.argv.slice(2);
 if (!out || !coreJs || !assets || !fonts || !chart || !english || !copyright) {
@@ -102,7 +104,7 @@ const page = read(join(here, 'page.html'))
   // Packed and kept as text, unpacked and run when the log first opens: the
   // page has less to read before it starts.
   .replace('/*@CHART@*/', () => gzipSync(readFileSync(chart), { level: 9 }).toString('base64'))
-  .replace('/*@FACE@*/', () => script(read(join(here, 'face.js'))));
+  .replace('/*@FACE@*/', () => script(joinModules(join(here, 'face', 'main.js'))));
 
 // The page's Content-Security-Policy: nothing from anywhere, only its own
 // scripts (by their hashes: the three in the page and the chart library it

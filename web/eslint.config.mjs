@@ -15,12 +15,13 @@ export default [
       eqeqeq: ['error', 'always'],
     },
   },
-  // The face runs in the page as a classic script, with the core, the
-  // pictures, the English texts and the chart library as globals of the page.
+  // The face's modules, joined into one script of the page, with the core,
+  // the pictures, the English texts and the chart library as globals of the
+  // page.
   {
-    files: ['face.js'],
+    files: ['face/**/*.js'],
     languageOptions: {
-      sourceType: 'script',
+      sourceType: 'module',
       globals: {
         ...globals.browser,
         FadenstrahlrohrCore: 'readonly',

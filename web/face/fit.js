@@ -1,0 +1,200 @@
+// The arrangement on the screen. Landscape: the designed window as a whole,
+// scaled to fit, or (where that would be too small to read) to a readable
+// width with the page scrolling. Portrait: the control column below the
+// picture, both scaled to the width. The log sits beside the window where
+// the screen has room, below it where the page scrolls, over the picture
+// otherwise. Pixel scales are chosen so that the picture's box covers a
+// whole number of device pixels.
+//
+// The model's frame has 600 x 600 pixels; the canvas has as many pixels as
+// the screen gives its box (the design's scale times the device's pixel
+// ratio), filled by the model: pixel for pixel at scale 1, each pixel
+// repeated at whole multiples, averaged by area at any other scale, so that
+// every line keeps one even width (the browser's nearest-pixel scaling
+// would drop or double whole rows and columns, and with them the axis or
+// the ticks a student reads).
+
+const margin = 8;
+const logWidth = 600;
+const readable = 0.8; // below this scale the designed captions are too small
+const besideAtLeast = 0.6;
+
+export function createFit(page) {
+  const { controls, elements, inputs, root, design } = page;
+  const stage = document.getElementById('stage');
+  const pageBox = document.getElementById('page');
+  const sizer = document.getElementById('sizer');
+  const logPanel = document.getElementById('log');
+  const paintBox = controls.find((c) => c.kind === 'paintbox');
+  const column = controls.find(
+    (c) => c.parent === 'Form1' && c.kind === 'panel' && c.left > paintBox.left + paintBox.width,
+  );
+  const above = controls.filter((c) => c.parent === 'Form1' && c !== column);
+  const portrait = {
+    width: column.left + 8, // room for a finger's width beside the vertical slider
+    columnTop: Math.max(...above.map((c) => c.top + c.height)) + 8,
+    columnScale: (column.left - 16) / column.width,
+  };
+  const coarse = matchMedia('(pointer: coarse)');
+  const printing = matchMedia('print');
+  let logMoved = null; // where the user dragged the log, in design pixels
+  let scale = 1;
+  let pictureSize = paintBox.width; // the canvas's pixels across
+
+  function available() {
+    const v = window.visualViewport;
+    const notice = page.notices.height;
+    if (printing.matches) return { width: 700, height: Infinity, notice: 0 }; // A4, 190 mm
+    return {
+      width: v ? Math.min(v.width, innerWidth) : innerWidth,
+      height: (v ? Math.min(v.height, innerHeight) : innerHeight) - notice,
+      notice,
+    };
+  }
+
+  // A scale at which the picture covers whole device pixels, not above `s`.
+  function snapped(s) {
+    const across = paintBox.width * devicePixelRatio;
+    return Math.max(1, Math.floor(across * s + 1e-9)) / across;
+  }
+
+  function layout() {
+    const room = available();
+    const logOpen = !logPanel.hidden;
+    const designed = { width: root.offsetWidth, height: root.offsetHeight };
+    const land = Math.min(room.width / designed.width, room.height / designed.height);
+    let mode;
+    let s;
+    if (printing.matches) {
+      mode = 'below';
+      s = room.width / designed.width;
+    } else if (land >= readable) {
+      const beside = Math.min(
+        room.width / (designed.width + logWidth + margin),
+        room.height / designed.height,
+      );
+      mode = logOpen && beside >= besideAtLeast ? 'beside' : 'fit';
+      s = mode === 'beside' ? beside : land;
+    } else if (room.height > room.width) {
+      mode = 'portrait';
+      s = room.width / portrait.width;
+    } else {
+      mode = 'wide';
+      s = Math.max(land, Math.min(room.width / designed.width, readable));
+    }
+    arrange(mode === 'portrait');
+    const size = { width: root.offsetWidth, height: root.offsetHeight };
+    if (mode === 'portrait') s = room.width / size.width;
+    // The page scrolls where the arrangement is taller than the screen; its
+    // scroll bar takes width from the room.
+    const scrolls = !printing.matches && (mode === 'portrait' || mode === 'wide');
+    pageBox.classList.toggle('scrolls', scrolls);
+    if (scrolls) s = Math.min(s, pageBox.clientWidth / size.width);
+    scale = snapped(s);
+    pictureSize = Math.round(paintBox.width * devicePixelRatio * scale);
+    placeLog(mode, size);
+    const logBottom =
+      logOpen && !logMoved && (mode === 'below' || scrolls)
+        ? logPanel.offsetTop + logPanel.offsetHeight
+        : 0;
+    const logRight = logOpen && mode === 'beside' ? logPanel.offsetLeft + logPanel.offsetWidth : 0;
+    stage.style.transform = `scale(${scale})`;
+    sizer.style.width = Math.ceil(Math.max(size.width, logRight + margin) * scale) + 'px';
+    sizer.style.height = Math.ceil(Math.max(size.height, logBottom + margin) * scale) + 'px';
+    root.style.setProperty('--hit', (24 / scale).toFixed(2) + 'px');
+    root.classList.toggle('touch', coarse.matches);
+    for (const c of controls) {
+      if (c.kind === 'scrollbar') widenForTouch(c, coarse.matches ? 24 / scale : 0);
+    }
+    document.body.dataset.layout = mode;
+    page.mirror.present();
+    page.log.rescale(scale);
+  }
+
+  // A slider's box grown across its track to `across` design pixels, about
+  // the same middle, so that a finger finds it; the track stays where it is.
+  function widenForTouch(c, across) {
+    const style = inputs[c.name].style;
+    const [at, size, thin] = c.range.vertical
+      ? ['left', 'width', c.width]
+      : ['top', 'height', c.height];
+    const grown = Math.max(thin, across);
+    style[size] = grown + 'px';
+    style[at] = c[at] - (grown - thin) / 2 + 'px';
+  }
+
+  // The control column in its designed place, or below the picture.
+  function arrange(below) {
+    const panel = elements[column.name];
+    panel.style.left = (below ? margin : column.left) + 'px';
+    panel.style.top = (below ? portrait.columnTop : column.top) + 'px';
+    panel.style.transformOrigin = '0 0';
+    panel.style.transform = below ? `scale(${portrait.columnScale})` : '';
+    root.style.width = (below ? portrait.width : design.client.width) + 'px';
+    root.style.height =
+      (below
+        ? portrait.columnTop + column.height * portrait.columnScale + margin
+        : design.client.height) + 'px';
+  }
+
+  function placeLog(mode, size) {
+    if (logPanel.hidden) return;
+    const style = logPanel.style;
+    if (logMoved) {
+      Object.assign(style, { left: logMoved.left + 'px', top: logMoved.top + 'px' });
+      return;
+    }
+    const flows = mode === 'portrait' || mode === 'wide' || mode === 'below';
+    const left = mode === 'beside' ? size.width : flows ? margin : paintBox.left;
+    const top = flows ? size.height : margin;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = (flows ? Math.min(size.width - 2 * margin, 2 * logWidth) : logWidth) + 'px';
+    style.height = flows ? 'auto' : size.height - 2 * margin + 'px';
+  }
+
+  // The log dragged by its title bar: `dx`, `dy` client pixels from `from`
+  // (its place in design pixels when the drag began), kept inside the page.
+  function dragLog(from, dx, dy) {
+    const right = sizer.offsetWidth / scale - 40;
+    const bottom = sizer.offsetHeight / scale - 30;
+    logMoved = {
+      left: Math.round(Math.max(0, Math.min(right, from.left + dx / scale))),
+      top: Math.round(Math.max(0, Math.min(bottom, from.top + dy / scale))),
+    };
+    logPanel.style.left = logMoved.left + 'px';
+    logPanel.style.top = logMoved.top + 'px';
+  }
+
+  // The log grows and shrinks with its rows; where it lies below the window
+  // the page's length follows.
+  new ResizeObserver(() => {
+    if (!logPanel.hidden) layout();
+  }).observe(logPanel);
+
+  for (const [target, event] of [
+    [window, 'resize'],
+    [window.visualViewport, 'resize'],
+    [coarse, 'change'],
+    [printing, 'change'],
+    [window, 'beforeprint'],
+    [window, 'afterprint'],
+  ]) {
+    target?.addEventListener(event, layout);
+  }
+
+  return {
+    layout,
+    dragLog,
+    // An opened or closed log takes its own place again.
+    forgetLogPlace() {
+      logMoved = null;
+    },
+    get scale() {
+      return scale;
+    },
+    get pictureSize() {
+      return pictureSize;
+    },
+  };
+}

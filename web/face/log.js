@@ -1,0 +1,397 @@
+// The measurement log: a panel beside the window. Its rows, evaluation and
+// plot come from the model; the panel forwards what the user does, saves
+// what the browser lets it save, and keeps unsaved rows in the browser's
+// storage.
+
+const keptKey = 'fadenstrahlrohr.log';
+
+export function createLog(page) {
+  const { api, bridge, inputs, roles, root } = page;
+  const $ = (id) => document.getElementById(id);
+  const act = (action) => page.mirror.act(action);
+  const texts = JSON.parse(api.logTexts(bridge));
+  const panel = $('log');
+  panel.style.setProperty('--marked', texts.markedColour); // rows left out of the evaluation
+  for (const [id, text] of [
+    ['log-title', texts.title],
+    ['log-close', texts.close],
+    ['log-take', texts.take],
+    ['log-measure', texts.measure],
+    ['log-csv', texts.saveCsv],
+    ['log-copy', texts.copy],
+    ['log-png', texts.savePlot],
+    ['log-evaluation-title', texts.evaluation],
+    ['discard-question', texts.discardQuestion],
+    ['discard-detail', texts.discardDetail],
+    ['discard-yes', texts.discard],
+    ['discard-no', texts.cancel],
+    ['restore-question', texts.restoreQuestion],
+    ['restore-yes', texts.restore],
+    ['restore-no', texts.discard],
+    ['log-embedded', texts.embedded],
+  ]) {
+    $(id).textContent = text;
+  }
+  const headRow = $('log-table').tHead.rows[0];
+  for (const title of [...texts.columns, '']) {
+    const th = document.createElement('th');
+    th.textContent = title;
+    th.scope = 'col';
+    headRow.append(th);
+  }
+  let logShown = ''; // the log's JSON last shown
+  let chart = null;
+
+  function say(text, failure) {
+    $('log-message').textContent = text;
+    $('log-message').classList.toggle('failure', !!failure);
+  }
+
+  function follow(state) {
+    const wasOpen = !panel.hidden;
+    panel.hidden = !state.log_open;
+    if (wasOpen !== state.log_open) {
+      page.fit.forgetLogPlace();
+      $('log-fallback').hidden = true;
+      page.fit.layout();
+    }
+    $('discard').hidden = !state.asking;
+    if (state.asking) $('discard-no').focus();
+    keepRows(state);
+    if (!state.log_open) {
+      if (wasOpen) inputs[roles.logButton].focus();
+      return;
+    }
+    const json = api.log(bridge);
+    if (json !== logShown) {
+      logShown = json;
+      showLog(JSON.parse(json));
+    }
+    if (!wasOpen) $('log-take').focus();
+  }
+
+  function diameterField(row, i, cell, column) {
+    const input = document.createElement('input');
+    input.type = 'text';
+    input.inputMode = 'decimal';
+    input.maxLength = texts.longestDiameter;
+    input.value = cell;
+    input.setAttribute('aria-label', `${texts.columns[column]}, ${row.name}`);
+    input.addEventListener('change', () => {
+      logShown = ''; // the field shows what was typed until the table is rebuilt
+      act(() => api.logDiameter(bridge, i, input.value));
+    });
+    if (row.message) {
+      input.setAttribute('aria-invalid', 'true');
+      input.setAttribute('aria-describedby', `refused-${i}`);
+    }
+    return input;
+  }
+
+  function showLog(log) {
+    const body = $('log-table').tBodies[0];
+    // The table is made anew; a keyboard user keeps their place in it (the
+    // same row's field or button, the row before where it was deleted).
+    const active = body.contains(document.activeElement) ? document.activeElement : null;
+    const place = active && { row: +active.closest('tr').dataset.row, tag: active.tagName };
+    body.replaceChildren();
+    log.rows.forEach((row, i) => {
+      const tr = document.createElement('tr');
+      tr.dataset.row = i;
+      if (!row.circle) tr.classList.add('marked');
+      row.cells.forEach((cell, c) => {
+        const td = document.createElement('td');
+        if (c === texts.diameterColumn) td.append(diameterField(row, i, cell, c));
+        else td.textContent = cell;
+        if (c === row.cells.length - 1) td.className = 'note';
+        tr.append(td);
+      });
+      const td = document.createElement('td');
+      const remove = document.createElement('button');
+      remove.type = 'button';
+      remove.textContent = '×';
+      remove.title = texts.delete;
+      remove.setAttribute('aria-label', `${texts.delete} ${i + 1}`);
+      remove.addEventListener('click', () => act(() => api.logDelete(bridge, i)));
+      td.append(remove);
+      tr.append(td);
+      body.append(tr);
+      if (row.message) {
+        const note = document.createElement('tr');
+        const cell = document.createElement('td');
+        cell.colSpan = row.cells.length + 1;
+        cell.className = 'refused';
+        cell.id = `refused-${i}`;
+        cell.textContent = row.message;
+        note.append(cell);
+        body.append(note);
+      }
+    });
+    if (place) {
+      const row = Math.min(place.row, log.rows.length - 1);
+      const tr = body.querySelector(`tr[data-row="${row}"]`);
+      (tr?.querySelector(place.tag === 'INPUT' ? 'input' : 'button') ?? $('log-take')).focus();
+    }
+    $('log-measure').disabled = !log.canMeasure;
+    $('log-measure').title = log.canMeasure ? '' : texts.measureUnavailable;
+    for (const id of ['log-csv', 'log-copy']) $(id).disabled = log.rows.length === 0;
+    $('log-evaluation').replaceChildren(
+      ...log.lines.map((line) => {
+        const p = document.createElement('p');
+        p.textContent = line;
+        return p;
+      }),
+    );
+    showPlot(log.plot);
+  }
+
+  // The bundled chart library, unpacked and started on first use.
+  let chartLibrary = null;
+  function loadChartLibrary() {
+    chartLibrary ??= (async () => {
+      const packed = Uint8Array.from(atob($('chart-library').textContent.trim()), (c) =>
+        c.charCodeAt(0),
+      );
+      const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+      const library = document.createElement('script');
+      library.textContent = await new Response(unpacked).text();
+      document.head.append(library);
+    })();
+    return chartLibrary;
+  }
+
+  let plotShown = null;
+  function showPlot(plot) {
+    plotShown = plot;
+    if (!window.Chart) {
+      // Drawn with the plot of the moment once the library runs.
+      loadChartLibrary().then(() => showPlot(plotShown));
+      return;
+    }
+    const points = plot.points.map(([x, y]) => ({ x, y }));
+    const line = plot.line.map(([x, y]) => ({ x, y }));
+    $('log-plot').setAttribute('aria-label', plot.title);
+    if (chart) {
+      chart.data.datasets[0].data = points;
+      chart.data.datasets[1].data = line;
+      chart.options.scales.x.suggestedMax = plot.xMax;
+      chart.options.scales.y.suggestedMax = plot.yMax;
+      chart.update('none');
+      return;
+    }
+    const axis = (title, max) => ({
+      type: 'linear',
+      min: 0,
+      suggestedMax: max,
+      title: { display: true, text: title },
+      ticks: { maxTicksLimit: 8 },
+    });
+    chart = new window.Chart($('log-plot'), {
+      type: 'scatter',
+      data: {
+        datasets: [
+          { label: texts.points, data: points, backgroundColor: '#2060c0', pointRadius: 4 },
+          {
+            label: texts.fitLine,
+            data: line,
+            showLine: true,
+            pointRadius: 0,
+            borderColor: '#40a040',
+            borderWidth: 2,
+          },
+        ],
+      },
+      options: {
+        animation: false,
+        maintainAspectRatio: false,
+        locale: page.english ? 'en-GB' : 'de-DE',
+        devicePixelRatio: devicePixelRatio * page.fit.scale,
+        scales: { x: axis(plot.xTitle, plot.xMax), y: axis(plot.yTitle, plot.yMax) },
+        plugins: { legend: { position: 'bottom' } },
+      },
+      // A white ground, so that the saved picture is not transparent.
+      plugins: [
+        {
+          id: 'ground',
+          beforeDraw: (c) => {
+            c.ctx.save();
+            c.ctx.fillStyle = '#ffffff';
+            c.ctx.fillRect(0, 0, c.width, c.height);
+            c.ctx.restore();
+          },
+        },
+      ],
+    });
+  }
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  $('log-take').addEventListener('click', () => act(() => api.logTake(bridge)));
+  $('log-measure').addEventListener('click', () => act(() => api.logMeasure(bridge)));
+  $('log-close').addEventListener('click', () => act(() => api.logClose(bridge)));
+  // Where the page may save. A page embedded in another cannot know whether
+  // a file it hands to the browser arrives; embedded without an origin of
+  // its own (a learning platform's sandboxed frame) it may not save at all,
+  // and offers the table to copy instead.
+  const embedded = window !== window.top;
+  const sandboxed = embedded && self.origin === 'null' && location.protocol !== 'file:';
+  function offerToCopy(text) {
+    const area = $('log-fallback');
+    area.value = text;
+    area.hidden = false;
+    area.focus();
+    area.select();
+  }
+  $('log-csv').addEventListener('click', () => {
+    if (sandboxed) {
+      offerToCopy(api.logTabSeparated(bridge));
+      say(texts.blocked, true);
+      return;
+    }
+    // The text decoder that brings the table over drops its byte-order mark;
+    // spreadsheets need it to read UTF-8.
+    const csv = api.logCsv(bridge);
+    const bom = csv.startsWith('\uFEFF') ? '' : '\uFEFF';
+    download(new Blob([bom, csv], { type: 'text/csv;charset=utf-8' }), texts.csvFileName);
+    // A page of its own sees the browser take the file; an embedded one
+    // cannot tell, so its rows stay unsaved and "ENDE" still asks.
+    if (!embedded) act(() => api.logSaved(bridge));
+    say(texts.handedOver + texts.csvFileName);
+  });
+  $('log-copy').addEventListener('click', async () => {
+    const table = api.logTabSeparated(bridge);
+    let copied = false;
+    try {
+      await navigator.clipboard.writeText(table);
+      copied = true;
+    } catch (error) {
+      // Where the page may not write to the clipboard directly.
+      const area = document.createElement('textarea');
+      area.value = table;
+      document.body.append(area);
+      area.select();
+      try {
+        copied = document.execCommand('copy');
+      } catch (refused) {
+        copied = false;
+      }
+      area.remove();
+    }
+    if (copied) {
+      say(texts.copied);
+    } else {
+      offerToCopy(table);
+      say(texts.notCopied, true);
+    }
+  });
+  $('log-png').addEventListener('click', () => {
+    if (sandboxed) {
+      say(texts.blockedPlot, true);
+      return;
+    }
+    $('log-plot').toBlob((blob) => download(blob, texts.plotFileName), 'image/png');
+    say(texts.handedOver + texts.plotFileName);
+  });
+
+  // Unsaved rows are kept in the browser's storage, where the page may use
+  // it, and offered back at the next start: a reload or a closed tab loses
+  // nothing. Saved or discarded, they are removed.
+  let storage = null;
+  let restoring = ''; // rows of an earlier run, until the user answers
+  try {
+    storage = window.localStorage;
+    restoring = storage.getItem(keptKey) || '';
+  } catch (refused) {
+    storage = null;
+  }
+  let keptShown = null;
+  function keepRows(state) {
+    if (!storage || restoring) return;
+    const kept = state.unsaved && !state.closed ? api.logKept(bridge) : '';
+    if (kept === keptShown) return;
+    keptShown = kept;
+    try {
+      if (kept) storage.setItem(keptKey, kept);
+      else storage.removeItem(keptKey);
+    } catch (full) {
+      // A full or refused storage keeps nothing; the rows are still here.
+    }
+  }
+  $('log-embedded').hidden = !(sandboxed || (embedded && !storage));
+  function offerKeptRows() {
+    if (!restoring) return;
+    const rows = restoring.split('\n').filter(Boolean).length;
+    $('restore-detail').textContent = texts.restoreDetail.replaceAll('%1', rows);
+    $('restore').hidden = false;
+    root.inert = true;
+    $('restore-yes').focus();
+  }
+  function answerRestore(restore) {
+    $('restore').hidden = true;
+    const kept = restoring;
+    restoring = '';
+    if (restore && api.logAddKept(bridge, kept)) {
+      act(() => {
+        if (!page.state.log_open) api.click(bridge, roles.logButton);
+      });
+    } else {
+      storage?.removeItem(keptKey);
+      keptShown = '';
+      page.mirror.mirror();
+    }
+  }
+  $('restore-yes').addEventListener('click', () => answerRestore(true));
+  $('restore-no').addEventListener('click', () => answerRestore(false));
+  $('restore').addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') answerRestore(false);
+  });
+  $('discard-yes').addEventListener('click', () => act(() => api.answerDiscard(bridge, 1)));
+  $('discard-no').addEventListener('click', () => act(() => api.answerDiscard(bridge, 0)));
+  panel.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') act(() => api.logClose(bridge));
+  });
+  // Dragged aside by its title bar, with mouse, pen or finger; its place is
+  // kept in design pixels until it closes.
+  $('log-bar').addEventListener('pointerdown', (event) => {
+    if (event.target.closest('button')) return;
+    const start = { x: event.clientX, y: event.clientY };
+    const from = { left: panel.offsetLeft, top: panel.offsetTop };
+    const bar = event.currentTarget;
+    bar.setPointerCapture(event.pointerId);
+    const move = (e) => page.fit.dragLog(from, e.clientX - start.x, e.clientY - start.y);
+    bar.addEventListener('pointermove', move);
+    bar.addEventListener('pointerup', () => bar.removeEventListener('pointermove', move), {
+      once: true,
+    });
+  });
+  // Leaving the page with rows that were never saved: the browser asks.
+  addEventListener('beforeunload', (event) => {
+    if (page.state?.unsaved) {
+      event.preventDefault();
+      event.returnValue = '';
+    }
+  });
+
+  return {
+    follow,
+    offerKeptRows,
+    // After a restart the table is made anew.
+    forgetShown() {
+      logShown = '';
+    },
+    // The plot's pixels follow the page's scale.
+    rescale(scale) {
+      if (!chart) return;
+      chart.options.devicePixelRatio = devicePixelRatio * scale;
+      chart.resize();
+    },
+  };
+}

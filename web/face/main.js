@@ -1,0 +1,99 @@
+// The browser face of the program: builds the designed window from the
+// application model's design table, tells the model what the user did and
+// mirrors its state. All behaviour is in the model (WebAssembly).
+//
+// The modules share one `page`: the core's calls and the model's handle, the
+// design, the elements of the controls, the last state, and each other
+// (`page.mirror`, `page.fit`, `page.log`, `page.notices`).
+import { showFailure, browserIsEnglish } from './failure.js';
+import { coreCalls } from './core.js';
+import { buildWindow } from './elements.js';
+import { createMirror } from './mirror.js';
+import { createNotices } from './notices.js';
+import { createLog } from './log.js';
+import { createFit } from './fit.js';
+import { offerLicences } from './licences.js';
+
+async function start() {
+  // The WebAssembly compiles off the main thread while the page reads its
+  // link.
+  const api = coreCalls(await FadenstrahlrohrCore());
+  // The page's language: "lang=en" or "lang=de" in the link, otherwise the
+  // browser's. The core reads them as it reads every setting of a link.
+  const choices = JSON.parse(api.linkChoices(location.search));
+  const english = choices.lang ? choices.lang === 'en' : browserIsEnglish();
+  // Numbers follow the page's language, whatever the browser's own: a German
+  // page writes and reads decimal commas, as its messages ask for them.
+  const bridge = api.create(english ? '.' : ',', english ? 1 : 0);
+  if (english) {
+    for (const [context, source, translation] of FADENSTRAHLROHR_ENGLISH) {
+      api.addText(bridge, context, source, translation);
+    }
+  }
+  const pageTexts = JSON.parse(api.pageTexts(bridge));
+  document.documentElement.lang = pageTexts.lang;
+  const design = JSON.parse(api.design(bridge));
+  document.title = design.controls[0].caption.trim();
+  document.getElementById('ended-text').textContent = pageTexts.ended;
+  document.getElementById('restart').textContent = pageTexts.restart;
+
+  const page = {
+    api,
+    bridge,
+    english,
+    pageTexts,
+    design,
+    controls: design.controls,
+    roles: design.roles, // the controls the page itself names (the picture, ...)
+    elements: {}, // name -> the element that shows the control
+    inputs: {}, // name -> the element the user works with
+    root: document.getElementById('Form1'),
+    state: null, // the model's state last mirrored
+  };
+  page.mirror = createMirror(page);
+  page.notices = createNotices(page);
+  page.log = createLog(page);
+  page.fit = createFit(page);
+  buildWindow(page);
+
+  // The high-contrast view: "contrast=high" or "contrast=normal" in the
+  // link, otherwise the browser's (and so the system's) wish for more contrast.
+  const moreContrast = matchMedia('(prefers-contrast: more)');
+  const followContrast = () =>
+    api.setHighContrast(
+      bridge,
+      (choices.contrast ? choices.contrast === 'high' : moreContrast.matches) ? 1 : 0,
+    );
+  api.start(bridge);
+  const linkNotices = JSON.parse(api.applyLink(bridge, location.search));
+  followContrast();
+  moreContrast.addEventListener('change', () => page.mirror.act(followContrast));
+  page.notices.show(linkNotices);
+  page.mirror.mirror();
+  document.getElementById('restart').addEventListener('click', () => {
+    api.restart(bridge);
+    followContrast();
+    page.mirror.forgetFrames();
+    page.log.forgetShown();
+    page.mirror.mirror();
+    page.inputs[page.roles.firstFocus].focus();
+  });
+  offerLicences(page);
+  // Escape closes the link's notices or an information page (the log panel
+  // and the dialogs handle their own).
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || event.target.closest?.('#log, #discard, #restore, #licences'))
+      return;
+    if (page.notices.shown) page.notices.hide();
+    else page.mirror.act(() => api.escape(bridge));
+  });
+  page.fit.layout();
+  page.inputs[page.roles.firstFocus].focus();
+  page.log.offerKeptRows();
+  // When the first frame was on the canvas, in milliseconds from the start
+  // of loading (for the benchmark script).
+  document.body.dataset.firstFrameMs = performance.now().toFixed(1);
+  document.body.dataset.ready = 'true';
+}
+
+start().catch(showFailure);

@@ -1,0 +1,117 @@
+// The model's state on the page: after every action the page asks the model
+// for its state and sets each element to it, and puts a new frame on the
+// canvas when the model has made one.
+
+export function createMirror(page) {
+  const { api, bridge, controls, elements, inputs, roles, root } = page;
+  const $ = (id) => document.getElementById(id);
+  let framesShown = -1;
+  let contrastShown = false; // the high-contrast view is on the page
+  let addressTimer = 0;
+
+  // The frame at the canvas's size (the fit decides it) from the model.
+  function present() {
+    const canvas = inputs[roles.picture];
+    const size = page.fit.pictureSize;
+    if (canvas.width !== size) canvas.width = canvas.height = size;
+    canvas.getContext('2d').putImageData(api.frame(bridge, size), 0, 0);
+  }
+
+  // The address follows the settings, without new history entries, so that
+  // copying it shares the experiment as it stands. While a slider is dragged
+  // it is set once the movement rests: browsers ignore a page that changes
+  // its address hundreds of times in a few seconds.
+  function followAddress(query) {
+    clearTimeout(addressTimer);
+    addressTimer = setTimeout(() => {
+      try {
+        if (location.search !== query) history.replaceState(null, '', location.pathname + query);
+      } catch (error) {
+        // Some browsers allow no address changes for pages opened from a file.
+      }
+    }, 200);
+  }
+
+  function mirror() {
+    const state = JSON.parse(api.state(bridge));
+    controls.forEach((c, i) => {
+      const element = elements[c.name];
+      if (!element) return;
+      const input = inputs[c.name];
+      if (c.kind === 'scrollbar' && +input.value !== state.value[i]) input.value = state.value[i];
+      if ((c.kind === 'checkbox' || c.kind === 'radio') && input.checked !== !!state.value[i]) {
+        input.checked = !!state.value[i];
+      }
+      if (c.kind === 'edit' && input.value !== state.text[i]) input.value = state.text[i];
+      const spoken = state.spoken[c.name];
+      if (c.kind === 'scrollbar' && input.getAttribute('aria-valuetext') !== spoken) {
+        input.setAttribute('aria-valuetext', spoken);
+      }
+      if (element.hidden !== !state.visible[i]) element.hidden = !state.visible[i];
+    });
+    if (state.frames !== framesShown) {
+      framesShown = state.frames;
+      present();
+    }
+    const picture = inputs[roles.picture];
+    if (picture.getAttribute('aria-description') !== state.spoken[roles.picture]) {
+      picture.setAttribute('aria-description', state.spoken[roles.picture]);
+      // Said once it changes (a new path shape or radius), not on every step;
+      // nothing while an information page covers the picture.
+      $('picture-says').textContent = state.spoken[roles.picture];
+    }
+    if (state.spoken[roles.picture]) picture.removeAttribute('aria-hidden');
+    else picture.setAttribute('aria-hidden', 'true');
+    page.state = state;
+    page.notices.follow(state);
+    page.log.follow(state);
+    // The notice of the end takes the keyboard focus to "Neu starten".
+    const ended = $('ended');
+    const ending = state.closed && ended.hidden;
+    ended.hidden = !state.closed;
+    if (ending) $('restart').focus();
+    root.inert = state.closed || state.asking || !$('restore').hidden || !$('licences').hidden;
+    root.dataset.page = state.page;
+    // What the model has done so far, for tests and teachers' own tools.
+    root.dataset.frames = state.frames;
+    root.dataset.runs = state.runs;
+    if (state.high_contrast !== contrastShown) {
+      contrastShown = state.high_contrast;
+      for (const c of controls) {
+        if (c.text) elements[c.name].style.color = contrastShown ? c.textHigh : c.text;
+      }
+      root.dataset.contrast = contrastShown ? 'high' : 'normal';
+    }
+    // The language and the view stay in the address where the link chose them.
+    followAddress(state.link ? '?' + state.link : '');
+  }
+
+  // Runs a user's action on the model and mirrors the result. An action the
+  // model refused (a control that is not there, or not of its kind) is said
+  // on the console, where a developer looks. A control that hid itself
+  // ("Info" becomes "Simulation") hands the keyboard focus on as the model
+  // says, unless showing the result has placed it already (a closed log
+  // gives it back to its button).
+  function act(action) {
+    const focused = document.activeElement;
+    const refusal = action();
+    if (typeof refusal === 'string' && refusal !== '') console.error(`Fadenstrahlrohr: ${refusal}`);
+    mirror();
+    const now = document.activeElement;
+    const lost = !now || now === document.body || now.closest('[hidden]');
+    if (lost && focused && focused !== document.body && focused.closest('[hidden]')) {
+      const here = controls.find((c) => inputs[c.name] === focused);
+      inputs[api.focusAfterHidden(bridge, here?.name ?? '')]?.focus();
+    }
+  }
+
+  return {
+    act,
+    mirror,
+    present,
+    // After a restart every frame is new to the page.
+    forgetFrames() {
+      framesShown = -1;
+    },
+  };
+}
