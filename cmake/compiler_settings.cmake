@@ -24,6 +24,11 @@ endif()
 # a frame reaches the canvas without being converted.
 if(EMSCRIPTEN)
   target_compile_definitions(fsr_settings INTERFACE FSR_CANVAS_PIXELS=1)
+  # memcpy and memset as WebAssembly's own memory.copy and memory.fill: a
+  # frame starts from a copy of its background, and without these a copy of
+  # that size leaves WebAssembly for a call into JavaScript.
+  target_compile_options(fsr_settings INTERFACE -mbulk-memory)
+  target_link_options(fsr_settings INTERFACE -mbulk-memory)
 endif()
 
 # Release builds on Debian take the distribution's hardening: fortified
