@@ -56,6 +56,11 @@ std::string Colour(const std::optional<Rgb>& colour) {
 std::string Number(double value) {
   return app::FormatGeneral(value, 6);
 }
+// Whole numbers (the design's places, sizes and ranges) without the general
+// format's work: the design's JSON is made while the page loads.
+std::string Number(int value) {
+  return std::to_string(value);
+}
 
 }  // namespace
 

@@ -94,11 +94,15 @@ const page = read(join(here, 'page.html'))
   .replace('/*@LICENCES@*/', () => escapeHtml(licences))
   .replace('/*@FONTS@*/', () => fontFaces)
   .replace('/*@STYLE@*/', () => read(join(here, 'face.css')))
+  // The pictures and the English texts as data blocks, which the browser
+  // keeps as text without compiling them; the face reads them by id.
   .replace(
-    '/*@PICTURES@*/',
+    '/*@DATA@*/',
     () =>
-      `const FADENSTRAHLROHR_PICTURES = ${JSON.stringify(pictures)};\n` +
-      `const FADENSTRAHLROHR_ENGLISH = ${script(JSON.stringify(englishTexts))};`,
+      Object.entries(pictures)
+        .map(([name, uri]) => `<script type="text/plain" id="picture:${name}">${uri}</script>\n`)
+        .join('') +
+      `<script type="application/json" id="english">${script(JSON.stringify(englishTexts))}</script>`,
   )
   .replace('/*@CORE@*/', () => script(read(coreJs)))
   // Packed and kept as text, unpacked and run when the log first opens: the

@@ -15,9 +15,8 @@ export default [
       eqeqeq: ['error', 'always'],
     },
   },
-  // The face's modules, joined into one script of the page, with the core,
-  // the pictures, the English texts and the chart library as globals of the
-  // page.
+  // The face's modules, joined into one script of the page, with the core
+  // and the chart library as globals of the page.
   {
     files: ['face/**/*.js'],
     languageOptions: {
@@ -25,8 +24,6 @@ export default [
       globals: {
         ...globals.browser,
         FadenstrahlrohrCore: 'readonly',
-        FADENSTRAHLROHR_PICTURES: 'readonly',
-        FADENSTRAHLROHR_ENGLISH: 'readonly',
         Chart: 'readonly',
       },
     },
@@ -39,7 +36,7 @@ export default [
   {
     files: ['tests/**/*.mjs'],
     languageOptions: {
-      globals: { ...globals.node, ...globals.browser, FADENSTRAHLROHR_PICTURES: 'readonly' },
+      globals: { ...globals.node, ...globals.browser },
     },
   },
 ];

@@ -1,3 +1,5 @@
+import { picture } from './bundled.js';
+
 // The designed window as page elements: one element per row of the model's
 // design table, placed and lettered as designed, and the user's actions on
 // them forwarded to the model.
@@ -65,7 +67,7 @@ function make(page, c) {
       break;
     case 'image':
       element = document.createElement('img');
-      element.src = FADENSTRAHLROHR_PICTURES[c.picture];
+      element.src = picture(c.picture);
       // An information page is a picture of text: its text, with the coil
       // data, for those who cannot see it.
       element.alt = c.alt;

@@ -40,6 +40,11 @@ export function createFit(page) {
   let logMoved = null; // where the user dragged the log, in design pixels
   let scale = 1;
   let pictureSize = paintBox.width; // the canvas's pixels across
+  // The window's size as last arranged, in design pixels (the root has no
+  // border or padding): known here, so that fitting the page reads no
+  // layout back from the browser, which would make it lay out the whole
+  // page before the first frame is shown.
+  let arranged = { width: design.client.width, height: design.client.height };
 
   function available() {
     const v = window.visualViewport;
@@ -61,7 +66,7 @@ export function createFit(page) {
   function layout() {
     const room = available();
     const logOpen = !logPanel.hidden;
-    const designed = { width: root.offsetWidth, height: root.offsetHeight };
+    const designed = arranged;
     const land = Math.min(room.width / designed.width, room.height / designed.height);
     let mode;
     let s;
@@ -82,8 +87,7 @@ export function createFit(page) {
       mode = 'wide';
       s = Math.max(land, Math.min(room.width / designed.width, readable));
     }
-    arrange(mode === 'portrait');
-    const size = { width: root.offsetWidth, height: root.offsetHeight };
+    const size = arrange(mode === 'portrait');
     if (mode === 'portrait') s = room.width / size.width;
     // The page scrolls where the arrangement is taller than the screen; its
     // scroll bar takes width from the room.
@@ -123,18 +127,24 @@ export function createFit(page) {
     style[at] = c[at] - (grown - thin) / 2 + 'px';
   }
 
-  // The control column in its designed place, or below the picture.
+  // The control column in its designed place, or below the picture; gives
+  // the window's size.
   function arrange(below) {
     const panel = elements[column.name];
     panel.style.left = (below ? margin : column.left) + 'px';
     panel.style.top = (below ? portrait.columnTop : column.top) + 'px';
     panel.style.transformOrigin = '0 0';
     panel.style.transform = below ? `scale(${portrait.columnScale})` : '';
-    root.style.width = (below ? portrait.width : design.client.width) + 'px';
-    root.style.height =
-      (below
-        ? portrait.columnTop + column.height * portrait.columnScale + margin
-        : design.client.height) + 'px';
+    arranged = below
+      ? {
+          width: portrait.width,
+          // whole pixels, as the browser gives back an element's height
+          height: Math.round(portrait.columnTop + column.height * portrait.columnScale + margin),
+        }
+      : { width: design.client.width, height: design.client.height };
+    root.style.width = arranged.width + 'px';
+    root.style.height = arranged.height + 'px';
+    return arranged;
   }
 
   function placeLog(mode, size) {

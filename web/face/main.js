@@ -7,6 +7,7 @@
 // (`page.mirror`, `page.fit`, `page.log`, `page.notices`).
 import { showFailure, browserIsEnglish } from './failure.js';
 import { coreCalls } from './core.js';
+import { englishTexts } from './bundled.js';
 import { buildWindow } from './elements.js';
 import { createMirror } from './mirror.js';
 import { createNotices } from './notices.js';
@@ -14,10 +15,21 @@ import { createLog } from './log.js';
 import { createFit } from './fit.js';
 import { offerLicences } from './licences.js';
 
+// The page's pictures and English texts come after this script.
+const parsed = new Promise((resolve) => {
+  if (document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', resolve, { once: true });
+  } else {
+    resolve();
+  }
+});
+
 async function start() {
-  // The WebAssembly compiles off the main thread while the page reads its
-  // link.
-  const api = coreCalls(await FadenstrahlrohrCore());
+  // The WebAssembly compiles off the main thread while the browser reads the
+  // rest of the page.
+  const loading = FadenstrahlrohrCore();
+  await parsed;
+  const api = coreCalls(await loading);
   // The page's language: "lang=en" or "lang=de" in the link, otherwise the
   // browser's. The core reads them as it reads every setting of a link.
   const choices = JSON.parse(api.linkChoices(location.search));
@@ -26,7 +38,7 @@ async function start() {
   // page writes and reads decimal commas, as its messages ask for them.
   const bridge = api.create(english ? '.' : ',', english ? 1 : 0);
   if (english) {
-    for (const [context, source, translation] of FADENSTRAHLROHR_ENGLISH) {
+    for (const [context, source, translation] of englishTexts()) {
       api.addText(bridge, context, source, translation);
     }
   }

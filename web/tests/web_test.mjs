@@ -707,7 +707,8 @@ test('the page speaks English or German as the browser or the link asks', async 
   assert.equal(await english.title(), 'The fine-beam tube: determining e/m');
   assert.equal(await english.$eval('html', (e) => e.lang), 'en');
   assert.equal(await text(english, 'Edit2'), '1.1');
-  const picture = (page, name) => page.evaluate((n) => FADENSTRAHLROHR_PICTURES[n], name);
+  const picture = (page, name) =>
+    page.evaluate((n) => document.getElementById(`picture:${n}`).textContent, name);
   assert.equal(await english.$eval('#Image1', (e) => e.src), await picture(english, 'info_en.jpg'));
   assert.equal(
     await english.$eval('#Image3', (e) => e.src),

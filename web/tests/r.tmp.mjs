@@ -1,0 +1,10 @@
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { closePage, launchChromium, openPage } from './driver.mjs';
+const browser = await launchChromium(mkdtempSync(join(tmpdir(), 'l-')));
+const page = await openPage(browser, pathToFileURL(resolve(process.argv[2])).href);
+console.log(await page.$eval('#Form1', (r) => [r.dataset.runs, r.dataset.frames]));
+await closePage(page);
+await browser.close();
