@@ -9,6 +9,42 @@ namespace fsr {
 // Magnetic constant mu0 as the program has always used it, V s / (A m).
 inline constexpr Real kMagneticConstant = FSR_REAL(1.25663706e-6);
 
+// How the program treats the field and the motion. By default the field of
+// the coils is homogeneous, as the Helmholtz formula gives it at the centre,
+// and the electron is stepped as the program always did; on request the real
+// field of the two coils, the earth's field added to it, and a stepping that
+// keeps the speed exactly.
+enum class FieldModel : std::uint8_t {
+  kHomogeneous,  // FluxDensity everywhere, along the coils' axis
+  kCoils,        // the two circular coils by Biot-Savart
+};
+enum class Integrator : std::uint8_t {
+  kDesigned,  // the semi-implicit Euler step of the designed program
+  kExact,     // the velocity turned about the field: circles close
+};
+// The earth's field where the tube stands: its magnitude, its inclination
+// (below the horizontal towards north, as in the northern hemisphere), and
+// the tube's heading, the compass bearing of the scene's +x axis (from the
+// gun's side of the bulb towards its centre), clockwise from magnetic north.
+// The default is a German classroom whose gun side faces west.
+struct EarthField {
+  bool on = false;
+  Real magnitude = FSR_REAL(49e-6);           // tesla
+  Real inclination_degrees = FSR_REAL(66.0);  // degrees below the horizontal
+  Real heading_degrees = FSR_REAL(0.0);       // degrees from north
+};
+struct Physics {
+  FieldModel field = FieldModel::kHomogeneous;
+  Integrator integrator = Integrator::kDesigned;
+  EarthField earth;
+};
+// Whether the path is the designed program's: the homogeneous field alone,
+// stepped as designed.
+constexpr bool IsDesignedPhysics(const Physics& p) {
+  return p.field == FieldModel::kHomogeneous && p.integrator == Integrator::kDesigned &&
+         !p.earth.on;
+}
+
 // Everything the program knows about one tube and its coils: the particle,
 // the coil pair, the gun, the glass bulb, the stepping of the path and the
 // scale of the picture. Every layer reads these values from the one
@@ -54,6 +90,9 @@ struct Apparatus {
   int scene_units_per_metre = 2000;
   Real drawn_coil_radius = FSR_REAL(290.0);    // scene units
   Real drawn_coil_distance = FSR_REAL(160.0);  // scene units from the centre to a coil's outer turn
+
+  // How the field and the motion are computed.
+  Physics physics;
 };
 
 // The apparatus the program was designed with.

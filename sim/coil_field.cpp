@@ -63,6 +63,39 @@ Vec3 CoilPairField(const Apparatus& apparatus, Real current_amperes, const Vec3&
   return {far.x + near.x, far.y + near.y, far.z + near.z};
 }
 
+Vec3 EarthFieldInTube(const EarthField& earth) {
+  if (!earth.on) return {};
+  const Real to_radians = FSR_REAL(3.14159265358979323846264338327950288) / 180;
+  const Real inclination = earth.inclination_degrees * to_radians;
+  const Real heading = earth.heading_degrees * to_radians;
+  // North and down in the scene: +x has the bearing `heading`, +z (= x times
+  // down) the bearing heading - 90 degrees, so north has the components
+  // cos(heading) along x and sin(heading) along z.
+  const Real horizontal = earth.magnitude * Cos(inclination);
+  return {horizontal * Cos(heading), earth.magnitude * Sin(inclination),
+          horizontal * Sin(heading)};
+}
+
+Vec3 FieldAt(const Apparatus& apparatus, Real homogeneous, Real current_amperes, const Vec3& earth,
+             const Vec3& at) {
+  const Vec3 coils = apparatus.physics.field == FieldModel::kCoils
+                         ? CoilPairField(apparatus, current_amperes, at)
+                         : Vec3{FSR_REAL(0.0), FSR_REAL(0.0), homogeneous};
+  return {coils.x + earth.x, coils.y + earth.y, coils.z + earth.z};
+}
+
+void StepSemiImplicit(Electron& e, const Vec3& B, const Apparatus& a) {
+  const Real ax = (-a.charge * (e.vy * B.z - e.vz * B.y)) / a.mass;
+  const Real ay = (-a.charge * (e.vz * B.x - e.vx * B.z)) / a.mass;
+  const Real az = (-a.charge * (e.vx * B.y - e.vy * B.x)) / a.mass;
+  e.vx = e.vx + ax * a.time_step;
+  e.vy = e.vy + ay * a.time_step;
+  e.vz = e.vz + az * a.time_step;
+  e.x = e.x + e.vx * a.time_step;
+  e.y = e.y + e.vy * a.time_step;
+  e.z = e.z + e.vz * a.time_step;
+}
+
 void StepRotating(Electron& e, const Vec3& B, const Apparatus& apparatus) {
   const Real dt = apparatus.time_step;
   const Real field = std::sqrt(B.x * B.x + B.y * B.y + B.z * B.z);

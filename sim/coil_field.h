@@ -35,6 +35,23 @@ Vec3 CoilField(Real radius, Real plane, Real ampere_turns, const Vec3& at);
 // positive current; elsewhere it is the real, slightly inhomogeneous field.
 Vec3 CoilPairField(const Apparatus& apparatus, Real current_amperes, const Vec3& at);
 
+// The earth's field in the scene's axes (x towards the bulb's centre from the
+// gun's side, y down, z along the coils' axis away from the viewer); zero
+// where it is switched off.
+Vec3 EarthFieldInTube(const EarthField& earth);
+
+// The field at `at` as the apparatus's physics takes it: the homogeneous
+// field `homogeneous` (tesla, along +z) or the coil pair's real field for
+// `current_amperes`, with the earth's field `earth` added.
+Vec3 FieldAt(const Apparatus& apparatus, Real homogeneous, Real current_amperes, const Vec3& earth,
+             const Vec3& at);
+
+// The designed program's semi-implicit Euler step in a field of any
+// direction: the Lorentz force -e v x B from the velocity before the step,
+// then the position from the velocity after it. Like the designed step it
+// lets the speed grow by a factor sqrt(1 + (omega dt)^2) per step.
+void StepSemiImplicit(Electron& e, const Vec3& B, const Apparatus& apparatus);
+
 // One time step that keeps the speed: the velocity turns about the field B
 // (tesla, at the electron's place) by the angle the Lorentz force on the
 // negative charge gives in time_step, and the position follows the arc of

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "sim/coil_field.h"
 #include "sim/real.h"
 
 namespace fsr {
@@ -56,8 +57,48 @@ Electron ElectronAtGunExit(const Apparatus& apparatus, const SimState& state) {
   return e;
 }
 
+namespace {
+
+PathSample Sampled(const Electron& e, std::int32_t step, Real time_step) {
+  return {static_cast<double>(step * time_step), static_cast<double>(e.x),
+          static_cast<double>(e.y), static_cast<double>(e.z)};
+}
+
+// The path through the field the apparatus's physics asks for: the field is
+// found at the electron's place before every step.
+std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable& Beam,
+                           std::int32_t step_limit, std::vector<PathSample>* path) {
+  const Real squared_limit = SquaredDistanceLimit(a.path_limit);
+  const Vec3 earth = EarthFieldInTube(a.physics.earth);
+  const bool exact = a.physics.integrator == Integrator::kExact;
+  Electron e = ElectronAtGunExit(a, state);
+  if (path) path->push_back(Sampled(e, 0, a.time_step));
+  std::int32_t samples = 0;
+  bool near_limit = true;
+  std::int32_t in_sample = 0;
+  for (std::int32_t step = 1;; ++step) {
+    if (in_sample == 0) near_limit = MayReachLimitWithinSample(a, e);
+    const Vec3 B = FieldAt(a, state.B, state.I, earth, {e.x, e.y, e.z});
+    if (exact)
+      StepRotating(e, B, a);
+    else
+      StepSemiImplicit(e, B, a);
+    if (++in_sample == a.steps_per_sample) {
+      in_sample = 0;
+      ++samples;
+      Beam[samples] = ToSceneUnits(e, a.scene_units_per_metre);
+      if (path) path->push_back(Sampled(e, step, a.time_step));
+    }
+    if (step >= step_limit) break;
+    if (near_limit && !((e.x * e.x + e.y * e.y) + e.z * e.z < squared_limit)) break;
+  }
+  return samples;
+}
+
+}  // namespace
+
 void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& Beam,
-                       const ApparatusSliders& sliders) {
+                       const ApparatusSliders& sliders, std::vector<PathSample>* path) {
   // A copy on the stack: the loop reads its values from registers and local
   // memory, never through a reference the compiler must assume may change.
   const Apparatus a = apparatus;
@@ -70,8 +111,14 @@ void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& B
   // stops where the table ends.
   const std::int32_t step_limit =
       std::min<std::int64_t>(a.step_limit, std::int64_t{per_sample} * kBeamCapacity);
+  if (path) path->clear();
+  if (!IsDesignedPhysics(a.physics)) {
+    state.SampleCount = FollowInField(a, state, Beam, step_limit, path);
+    return;
+  }
 
   Electron e = ElectronAtGunExit(a, state);
+  if (path) path->push_back(Sampled(e, 0, a.time_step));
   std::int32_t samples = 0;
   bool near_limit = true;
   // Steps taken since the last sample, counted rather than found by a
@@ -84,6 +131,7 @@ void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& B
       in_sample = 0;
       ++samples;
       Beam[samples] = ToSceneUnits(e, a.scene_units_per_metre);
+      if (path) path->push_back(Sampled(e, step, a.time_step));
     }
     if (step >= step_limit) break;
     // sqrt((x^2 + y^2) + z^2) < path_limit, decided on the squares.

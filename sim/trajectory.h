@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "sim/apparatus.h"
 #include "sim/point3.h"
 #include "sim/sim_state.h"
@@ -44,17 +46,27 @@ inline void StepElectron(Electron& e, Real B, const Apparatus& a) {
   e.z = e.z + e.vz * a.time_step;
 }
 
-// Follows one electron from the gun exit through the homogeneous field of the
-// coil pair in fixed time steps and stores every steps_per_sample-th (60th)
-// position, in scene units, in Beam[1..SampleCount].
+// One point of the path at full precision: the time since the electron left
+// the gun (seconds) and its place (metres).
+struct PathSample {
+  double t, x, y, z;
+};
+
+// Follows one electron from the gun exit through the field of the coil pair
+// in fixed time steps and stores every steps_per_sample-th (60th) position,
+// in scene units, in Beam[1..SampleCount].
 //
 // First the apparatus values are refreshed from the sliders; then the
-// electron leaves the gun and is stepped by StepElectron. The run stops after
-// step_limit (400000) steps or when the electron is path_limit (0.099 m) or
-// more from the centre of the bulb; the sample of the last step is recorded
-// before that test, and the start position itself is not recorded.
+// electron leaves the gun and is stepped: with the designed physics through
+// the homogeneous field by StepElectron, otherwise through the field the
+// apparatus's physics asks for, by the stepping it asks for. The run stops
+// after step_limit (400000) steps or when the electron is path_limit
+// (0.099 m) or more from the centre of the bulb; the sample of the last step
+// is recorded before that test, and the start position itself is not
+// recorded in Beam. Where `path` is given, it receives the start and the
+// same samples at full precision.
 void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& Beam,
-                       const ApparatusSliders& sliders);
+                       const ApparatusSliders& sliders, std::vector<PathSample>* path = nullptr);
 
 // The smallest squared distance d2 whose extended square root reaches
 // limit_metres. Since the square root is monotonic, sqrt(d2) < limit holds

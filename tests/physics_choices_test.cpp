@@ -1,0 +1,178 @@
+// The path under the physics a teacher can choose: the stepping that keeps
+// the speed, the earth's field, the real field of the coils. Numbers a reader
+// can check: r = m v / (e B) for a circle, the helix about the vector sum of
+// the fields, and the designed path untouched by the new choices.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "sim/apparatus.h"
+#include "sim/coil_field.h"
+#include "sim/sim_state.h"
+#include "sim/trajectory.h"
+
+namespace fsr {
+namespace {
+
+struct V {
+  double x, y, z;
+};
+V Minus(V a, V b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+double Dot(V a, V b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+V Cross(V a, V b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+V Scaled(V a, double s) {
+  return {a.x * s, a.y * s, a.z * s};
+}
+double Length(V a) {
+  return std::sqrt(Dot(a, a));
+}
+V Of(const Vec3& v) {
+  return {static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z)};
+}
+
+struct FollowedPath {
+  SimState state;
+  std::vector<PathSample> path;
+};
+
+FollowedPath Follow(const Apparatus& apparatus, ApparatusSliders sliders) {
+  FollowedPath run;
+  auto beam = std::make_unique<BeamTable>();
+  ComputeTrajectory(apparatus, run.state, *beam, sliders, &run.path);
+  return run;
+}
+
+// The electron's distance from the line through `centre` along `axis` (a unit
+// vector), for every point of the path, relative to `radius`: the largest
+// deviation.
+double LargestDeviation(const std::vector<PathSample>& path, V centre, V axis, double radius) {
+  double worst = 0;
+  for (const PathSample& p : path) {
+    const V from = Minus({p.x, p.y, p.z}, centre);
+    const V across = Minus(from, Scaled(axis, Dot(from, axis)));
+    worst = std::max(worst, std::abs(Length(across) / radius - 1));
+  }
+  return worst;
+}
+
+Apparatus Exact() {
+  Apparatus a = DesignedApparatus();
+  a.physics.integrator = Integrator::kExact;
+  return a;
+}
+
+// With the stepping that keeps the speed, the circle in the homogeneous field
+// has the radius m v / (e B) on every one of more than ten turns, about the
+// centre the force points to from the gun (+x for an electron going up).
+TEST(PhysicsChoices, TheExactSteppingGivesTheCircleOfRadiusMvOverEB) {
+  const Apparatus a = Exact();
+  const FollowedPath run = Follow(a, {250, 2000, 0});
+  const double e = static_cast<double>(a.charge), m = static_cast<double>(a.mass);
+  const double B = static_cast<double>(run.state.B);
+  const double v = std::sqrt(2 * e * 250 / m);
+  const double r = m * v / (e * B);
+  ASSERT_GT(run.path.size(), 100u);
+  const double period = 2 * std::numbers::pi * m / (e * B);
+  EXPECT_GT(run.path.back().t, 10 * period) << "fewer than ten turns";
+  const V centre{static_cast<double>(a.gun_exit_x) + r, 0, 0};
+  EXPECT_LT(LargestDeviation(run.path, centre, {0, 0, 1}, r), 1e-9);
+  // The designed stepping's circle widens: the same check fails by far.
+  const FollowedPath designed = Follow(DesignedApparatus(), {250, 2000, 0});
+  EXPECT_GT(LargestDeviation(designed.path, centre, {0, 0, 1}, r), 1e-4);
+}
+
+// The earth's field, in the scene's axes: 49 microtesla dipping 66 degrees;
+// its horizontal part along +x at heading 0, along +z at heading 90.
+TEST(PhysicsChoices, TheEarthsFieldPointsNorthAndDown) {
+  EarthField earth;
+  EXPECT_EQ(Length(Of(EarthFieldInTube(earth))), 0) << "off by default";
+  earth.on = true;
+  const double b = 49e-6, dip = 66 * std::numbers::pi / 180;
+  for (const auto& [heading, x, z] :
+       {std::tuple{0.0, 1.0, 0.0}, {90.0, 0.0, 1.0}, {180.0, -1.0, 0.0}, {30.0, 0.866025, 0.5}}) {
+    earth.heading_degrees = static_cast<Real>(heading);
+    const V field = Of(EarthFieldInTube(earth));
+    EXPECT_NEAR(field.x, b * std::cos(dip) * x, 1e-11) << heading;
+    EXPECT_NEAR(field.y, b * std::sin(dip), 1e-11) << heading;  // +y is down
+    EXPECT_NEAR(field.z, b * std::cos(dip) * z, 1e-11) << heading;
+  }
+}
+
+// With the earth's field the electron turns about the vector sum of the two
+// fields: a helix whose radius is m v_perp / (e |B|) about the axis through
+// the guiding centre x0 - m (v0 x B) / (e B^2), to 1e-9; that centre lies
+// away from the circle's without the earth's field by as much as the sum
+// predicts.
+TEST(PhysicsChoices, WithTheEarthsFieldTheElectronCirclesTheSumOfTheFields) {
+  Apparatus a = Exact();
+  a.physics.earth.on = true;
+  a.physics.earth.heading_degrees = FSR_REAL(30.0);
+  const FollowedPath run = Follow(a, {250, 1100, 0});
+  const double e = static_cast<double>(a.charge), m = static_cast<double>(a.mass);
+  const V B = Minus(Of(EarthFieldInTube(a.physics.earth)), {0, 0, -static_cast<double>(run.state.B)});
+  const double field = Length(B);
+  const V axis = Scaled(B, 1 / field);
+  const V x0{static_cast<double>(a.gun_exit_x), 0, 0};
+  const double speed = std::sqrt(2 * e * 250 / m);
+  const V v0{0, -speed, 0};
+  const V guiding = Minus(x0, Scaled(Cross(v0, B), m / (e * field * field)));
+  const double v_perp = Length(Minus(v0, Scaled(axis, Dot(v0, axis))));
+  EXPECT_LT(LargestDeviation(run.path, guiding, axis, m * v_perp / (e * field)), 1e-9);
+  // Without it, the centre is r = m v / (e B) to the right of the gun.
+  const double alone = static_cast<double>(run.state.B);
+  const V centre{x0.x + m * speed / (e * alone), 0, 0};
+  const V shift = Minus(guiding, centre);
+  EXPECT_GT(Length(shift), 1e-4) << "the earth's field moves the circle by millimetres";
+  EXPECT_LT(Length(shift), 5e-3);
+}
+
+// In the coils' real field the path leaves the homogeneous circle where the
+// field is weaker, away from the centre; near the centre the two agree
+// closely. The designed physics ignores all of this: its path is exactly
+// that of the homogeneous field, sample for sample.
+TEST(PhysicsChoices, TheRealFieldBendsThePathLessFarFromTheCentre) {
+  Apparatus real = Exact();
+  real.physics.field = FieldModel::kCoils;
+  const FollowedPath inside = Follow(real, {250, 2000, 0});
+  const FollowedPath ideal = Follow(Exact(), {250, 2000, 0});
+  ASSERT_GT(inside.path.size(), 10u);
+  // A quarter turn: within a few parts in a thousand of the ideal place.
+  const std::size_t quarter = inside.path.size() / 40;
+  const PathSample& p = inside.path[quarter];
+  const PathSample& q = ideal.path[quarter];
+  EXPECT_LT(Length(Minus({p.x, p.y, p.z}, {q.x, q.y, q.z})), 2e-3);
+  EXPECT_GT(Length(Minus({p.x, p.y, p.z}, {q.x, q.y, q.z})), 0);
+  // At 8 cm from the centre a Helmholtz pair's field along its plane is
+  // weaker than in the middle: the circle there is wider.
+  const Vec3 middle = CoilPairField(real, FSR_REAL(2.0), {});
+  const Vec3 out = CoilPairField(real, FSR_REAL(2.0), {FSR_REAL(-0.08), 0, 0});
+  EXPECT_LT(out.z, middle.z);
+
+  const Apparatus designed = DesignedApparatus();
+  auto beam = std::make_unique<BeamTable>();
+  auto again = std::make_unique<BeamTable>();
+  SimState s1, s2;
+  std::vector<PathSample> path;
+  ComputeTrajectory(designed, s1, *beam, {250, 1100, 0});
+  ComputeTrajectory(designed, s2, *again, {250, 1100, 0}, &path);
+  ASSERT_EQ(s1.SampleCount, s2.SampleCount);
+  ASSERT_EQ(path.size(), static_cast<std::size_t>(s1.SampleCount) + 1);
+  for (int i = 1; i <= s1.SampleCount; ++i) {
+    EXPECT_EQ((*beam)[i].x, (*again)[i].x);
+    EXPECT_EQ((*beam)[i].y, (*again)[i].y);
+    EXPECT_EQ((*beam)[i].z, (*again)[i].z);
+    EXPECT_NEAR(path[static_cast<std::size_t>(i)].x * 2000, (*beam)[i].x, 0.5);
+  }
+}
+
+}  // namespace
+}  // namespace fsr
