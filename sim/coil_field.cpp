@@ -72,8 +72,7 @@ Vec3 EarthFieldInTube(const EarthField& earth) {
   // down) the bearing heading - 90 degrees, so north has the components
   // cos(heading) along x and sin(heading) along z.
   const Real horizontal = earth.magnitude * Cos(inclination);
-  return {horizontal * Cos(heading), earth.magnitude * Sin(inclination),
-          horizontal * Sin(heading)};
+  return {horizontal * Cos(heading), earth.magnitude * Sin(inclination), horizontal * Sin(heading)};
 }
 
 Vec3 FieldAt(const Apparatus& apparatus, Real homogeneous, Real current_amperes, const Vec3& earth,

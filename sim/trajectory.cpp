@@ -60,8 +60,8 @@ Electron ElectronAtGunExit(const Apparatus& apparatus, const SimState& state) {
 namespace {
 
 PathSample Sampled(const Electron& e, std::int32_t step, Real time_step) {
-  return {static_cast<double>(step * time_step), static_cast<double>(e.x),
-          static_cast<double>(e.y), static_cast<double>(e.z)};
+  return {static_cast<double>(step * time_step), static_cast<double>(e.x), static_cast<double>(e.y),
+          static_cast<double>(e.z)};
 }
 
 // The path through the field the apparatus's physics asks for: the field is

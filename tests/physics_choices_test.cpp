@@ -118,7 +118,8 @@ TEST(PhysicsChoices, WithTheEarthsFieldTheElectronCirclesTheSumOfTheFields) {
   a.physics.earth.heading_degrees = FSR_REAL(30.0);
   const FollowedPath run = Follow(a, {250, 1100, 0});
   const double e = static_cast<double>(a.charge), m = static_cast<double>(a.mass);
-  const V B = Minus(Of(EarthFieldInTube(a.physics.earth)), {0, 0, -static_cast<double>(run.state.B)});
+  const V B =
+      Minus(Of(EarthFieldInTube(a.physics.earth)), {0, 0, -static_cast<double>(run.state.B)});
   const double field = Length(B);
   const V axis = Scaled(B, 1 / field);
   const V x0{static_cast<double>(a.gun_exit_x), 0, 0};
