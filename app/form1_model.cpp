@@ -266,6 +266,19 @@ void Form1Model::FormActivate() {
   RebuildScene();
 }
 
+void Form1Model::SetPhysics(const Physics& physics) {
+  world_->apparatus.physics = physics;
+  if (activated_) RebuildScene();
+}
+
+std::vector<PathSample> Form1Model::Path() const {
+  SimState state = world_->state;
+  const auto beam = std::make_unique<BeamTable>();
+  std::vector<PathSample> path;
+  ComputeTrajectory(world_->apparatus, state, *beam, Sliders(), &path);
+  return path;
+}
+
 void Form1Model::RebuildScene() {
   RecomputeApparatus(*world_, Sliders());
   ++trajectory_runs_;

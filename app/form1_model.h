@@ -74,6 +74,16 @@ class Form1Model {
   void SetHighContrast(bool on) { state_.high_contrast = on; }
   void ToggleHighContrast() { state_.high_contrast = !state_.high_contrast; }
 
+  // How the field and the motion are computed: the designed physics by
+  // default, the coils' real field, the earth's field and the stepping that
+  // keeps the speed on request. A change recomputes the path and draws it
+  // (once the window has been built).
+  void SetPhysics(const Physics& physics);
+  const Physics& physics() const { return world_->apparatus.physics; }
+  // The path of the present settings at full precision, from the gun exit
+  // on: the same computation as the drawn beam.
+  std::vector<PathSample> Path() const;
+
   // The control that takes the keyboard focus when `control` hid itself
   // by its own action: the one now shown in its place ("Info" gives way to
   // "Simulation"), otherwise the view's first slider. By name, an unknown

@@ -245,6 +245,14 @@
         <source>Der Link ist mit %1 Zeichen zu lang (höchstens %2); seine Einstellungen werden ignoriert.</source>
         <translation>The link is too long at %1 characters (at most %2); its settings are ignored.</translation>
     </message>
+    <message>
+        <source>erlaubt sind homogeneous und coils.</source>
+        <translation>allowed are homogeneous and coils.</translation>
+    </message>
+    <message>
+        <source>erlaubt sind designed und exact.</source>
+        <translation>allowed are designed and exact.</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -620,10 +628,6 @@ or the whole window with --window or --page.
         <translation>%1: missing value</translation>
     </message>
     <message>
-        <source>--page: „%1“ ist keine Seite; erlaubt: info oder coils</source>
-        <translation>--page: &apos;%1&apos; is not a page; allowed: info or coils</translation>
-    </message>
-    <message>
         <source>--out: fehlt; die Datei nennen, die geschrieben werden soll (.png, .jpg oder .bmp)</source>
         <translation>--out: missing; name the file to write (.png, .jpg or .bmp)</translation>
     </message>
@@ -666,6 +670,42 @@ or the whole window with --window or --page.
     <message>
         <source>diesen Text zeigen</source>
         <translation>show this text</translation>
+    </message>
+    <message>
+        <source>das Feld der Spulen: überall wie in der Mitte oder das
+                     wirkliche Feld der beiden Spulen</source>
+        <translation>the coils&apos; field: everywhere as in the middle, or the
+                     real field of the two coils</translation>
+    </message>
+    <message>
+        <source>die Schritte der Bahn: wie im entworfenen Programm oder
+                     exakt (die Geschwindigkeit bleibt, Kreise schließen sich)</source>
+        <translation>the path&apos;s steps: as in the designed program, or exact
+                     (the speed stays, circles close)</translation>
+    </message>
+    <message>
+        <source>das Magnetfeld der Erde hinzunehmen (49 µT, 66° Inklination)</source>
+        <translation>add the earth&apos;s magnetic field (49 µT, 66° inclination)</translation>
+    </message>
+    <message>
+        <source>Kurs der Röhre für das Erdfeld (von der Seite der Kanone
+                     zur Mitte des Kolbens)</source>
+        <translation>the tube&apos;s heading for the earth&apos;s field (from the gun&apos;s
+                     side to the middle of the bulb)</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>die Bahn auch als Tabelle in DATEI schreiben (CSV: Zeit in s,
+                     x, y, z in m)</source>
+        <translation>also write the path as a table to FILE (CSV: time in s,
+                     x, y, z in m)</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist nicht erlaubt; erlaubt: %3 oder %4</source>
+        <translation>%1: &apos;%2&apos; is not allowed; allowed: %3 or %4</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 
 #include "app/file_writer.h"
 #include "app/form1_model.h"
+#include "app/path_table.h"
 #include "snapshot/snapshot_options.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
@@ -63,6 +64,15 @@ QImage Picture(const fsr::SnapshotOptions& options) {
   return QImage(reinterpret_cast<const uchar*>(frame.data()), frame.width(), frame.height(),
                 static_cast<qsizetype>(frame.bytes_per_line()), QImage::Format_RGB32)
       .copy();
+}
+
+// The path of the settings as a table, with the decimal sign of the user's
+// locale (and so ';' between the columns in a German one).
+std::string PathTable(const fsr::SnapshotOptions& options) {
+  fsr::app::Form1Model model(QLocale().decimalPoint().toStdString());
+  model.WindowActivated();
+  fsr::ApplySnapshotOptions(model, options);
+  return fsr::app::PathCsv(model.Path(), model.decimal_separator());
 }
 
 QImage Window(const fsr::SnapshotOptions& options) {
@@ -122,6 +132,12 @@ int main(int argc, char** argv) {
           options.out, std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())),
           texts)) {
     return Fail(1, *failure);
+  }
+  if (!options.path_csv.empty()) {
+    if (const auto failure =
+            fsr::app::WriteFileAtomically(options.path_csv, PathTable(options), texts)) {
+      return Fail(1, *failure);
+    }
   }
   return 0;
 }

@@ -85,6 +85,30 @@ const OptionSpec kOptions[] = {
      .help = FSR_TR_NOOP("Snapshot", "das ganze Fenster mit dieser Informationsseite schreiben"),
      .words = {"info", "coils"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind info und coils."),
      .word = &SnapshotOptions::page},
+    {.name = "field", .kind = Kind::kWords, .command_line = true, .link = true,
+     .metavar = "homogeneous|coils",
+     .help = FSR_TR_NOOP("Snapshot", "das Feld der Spulen: überall wie in der Mitte oder das\n"
+                                     "                     wirkliche Feld der beiden Spulen"),
+     .words = {"homogeneous", "coils"},
+     .allowed = FSR_TR_NOOP("Link", "erlaubt sind homogeneous und coils."),
+     .word = &SnapshotOptions::field, .physics = PhysicsPart::kField},
+    {.name = "integrator", .kind = Kind::kWords, .command_line = true, .link = true,
+     .metavar = "designed|exact",
+     .help = FSR_TR_NOOP("Snapshot", "die Schritte der Bahn: wie im entworfenen Programm oder\n"
+                                     "                     exakt (die Geschwindigkeit bleibt, Kreise schließen sich)"),
+     .words = {"designed", "exact"},
+     .allowed = FSR_TR_NOOP("Link", "erlaubt sind designed und exact."),
+     .word = &SnapshotOptions::integrator, .physics = PhysicsPart::kIntegrator},
+    {.name = "earth-field", .kind = Kind::kSwitch, .command_line = true, .link = true,
+     .help = FSR_TR_NOOP("Snapshot", "das Magnetfeld der Erde hinzunehmen (49 µT, 66° Inklination)"),
+     .flag = &SnapshotOptions::earth_field, .physics = PhysicsPart::kEarthField},
+    {.name = "heading", .kind = Kind::kNumber, .command_line = true, .link = true,
+     .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
+     .help = FSR_TR_NOOP("Snapshot", "Kurs der Röhre für das Erdfeld (von der Seite der Kanone\n"
+                                     "                     zur Mitte des Kolbens)"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
+     .value = &SnapshotOptions::heading_degrees, .physics = PhysicsPart::kHeading,
+     .range = {0, 359, 0}},
     {.name = "lang", .kind = Kind::kWords, .command_line = false, .link = true,
      .words = {"de", "en"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind de und en."),
      .word = &SnapshotOptions::language},
@@ -92,6 +116,10 @@ const OptionSpec kOptions[] = {
      .words = {"high", "normal"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind high und normal."),
      .word = &SnapshotOptions::contrast},
     {.name = "out", .kind = Kind::kOut, .command_line = true, .link = false},
+    {.name = "path-csv", .kind = Kind::kPathCsv, .command_line = true, .link = false,
+     .metavar = FSR_TR_NOOP("Snapshot", "DATEI"),
+     .help = FSR_TR_NOOP("Snapshot", "die Bahn auch als Tabelle in DATEI schreiben (CSV: Zeit in s,\n"
+                                     "                     x, y, z in m)")},
     {.name = "help", .kind = Kind::kHelp, .command_line = true, .link = false,
      .help = FSR_TR_NOOP("Snapshot", "diesen Text zeigen")},
 };
@@ -99,7 +127,7 @@ const OptionSpec kOptions[] = {
 #pragma GCC diagnostic pop
 
 bool Ranged(const OptionSpec& o) {
-  return o.kind == Kind::kSlider || o.kind == Kind::kBeamWidth;
+  return o.kind == Kind::kSlider || o.kind == Kind::kBeamWidth || o.kind == Kind::kNumber;
 }
 
 // The option a command-line flag ("--voltage") names, or none.
@@ -143,6 +171,7 @@ struct Range {
 };
 
 Range RangeOf(const OptionSpec& option) {
+  if (option.kind == Kind::kNumber) return {option.range.min, option.range.max, option.range.start};
   if (!option.control) return {1, app::kBeamWidths, app::DesignedSettings().beam_width};
   const app::ScrollRange& r = app::Design(*option.control).range;
   return {r.min, r.max, r.start};
@@ -238,7 +267,9 @@ std::string SnapshotUsage(const app::Catalogue& texts) {
     if (!o.command_line || !*o.help) continue;
     std::string flag = FlagOf(o);
     if (*o.metavar) flag.append(" ").append(T(o.metavar));
-    std::string line = std::string("  ").append(Padded(flag, 19)).append(What(o, texts));
+    // A flag too long for the column puts its help on the next line.
+    const std::string column = flag.size() < 19 ? Padded(flag, 19) : flag + "\n" + Padded("", 21);
+    std::string line = std::string("  ").append(column).append(What(o, texts));
     if (Ranged(o)) {
       std::string start = Decimal(RangeOf(o).start, o.places);
       if (texts.language() == app::Language::German)
@@ -323,11 +354,15 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
       if (!(o.*option->value)) return fail(error);
     } else if (option->kind == Kind::kWords) {
       if (value != option->words[0] && value != option->words[1]) {
-        return fail(app::Fill(
-            T(FSR_TR_NOOP("Snapshot", "--page: „%1“ ist keine Seite; erlaubt: info oder coils")),
-            {app::Quotable(value)}));
+        return fail(app::Fill(T(FSR_TR_NOOP("Snapshot",
+                                            "%1: „%2“ ist nicht erlaubt; erlaubt: %3 "
+                                            "oder %4")),
+                              {FlagOf(*option), app::Quotable(value), std::string(option->words[0]),
+                               std::string(option->words[1])}));
       }
       o.*option->word = value;
+    } else if (option->kind == Kind::kPathCsv) {
+      o.path_csv = value;
     } else {
       o.out = value;
     }
@@ -367,19 +402,49 @@ void ApplySnapshotOptions(app::Form1Model& m, const SnapshotOptions& o) {
         if (o.*option.value) m.Select(app::BeamWidthButton(*(o.*option.value)));
         break;
       case Kind::kSwitch:
-        if (o.*option.flag) m.SetTicked(*option.control, option.tick);
+        if (o.*option.flag && option.control) m.SetTicked(*option.control, option.tick);
         break;
       case Kind::kWords:
         // The pages, by the buttons that show them.
         if (option.word == &SnapshotOptions::page && o.page == "info") m.Click(Id::InfoButton);
         if (option.word == &SnapshotOptions::page && o.page == "coils") m.Click(Id::CoilsButton);
         break;
+      case Kind::kNumber:
       case Kind::kWindow:
       case Kind::kOut:
+      case Kind::kPathCsv:
       case Kind::kHelp:
         break;
     }
   }
+  // The physics as a whole, so that the path is computed once.
+  Physics physics = m.physics();
+  bool chosen = false;
+  for (const OptionSpec& option : kOptions) {
+    switch (option.physics) {
+      case PhysicsPart::kNone:
+        continue;
+      case PhysicsPart::kField:
+        if (!o.field) continue;
+        physics.field = *o.field == option.words[1] ? FieldModel::kCoils : FieldModel::kHomogeneous;
+        break;
+      case PhysicsPart::kIntegrator:
+        if (!o.integrator) continue;
+        physics.integrator =
+            *o.integrator == option.words[1] ? Integrator::kExact : Integrator::kDesigned;
+        break;
+      case PhysicsPart::kEarthField:
+        if (!o.earth_field) continue;
+        physics.earth.on = true;
+        break;
+      case PhysicsPart::kHeading:
+        if (!o.heading_degrees) continue;
+        physics.earth.heading_degrees = static_cast<Real>(*o.heading_degrees);
+        break;
+    }
+    chosen = true;
+  }
+  if (chosen) m.SetPhysics(physics);
 }
 
 // Links.
@@ -488,12 +553,45 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
   return link;
 }
 
+namespace {
+
+// What a link says of `physics` for the option that chooses a part of it
+// ("field=coils", "earth-field"), where that part is not the designed one.
+std::optional<std::string> PhysicsInLink(const OptionSpec& option, const Physics& physics) {
+  const Physics designed;
+  const std::string name(option.name);
+  switch (option.physics) {
+    case PhysicsPart::kField:
+      if (physics.field == designed.field) break;
+      return name + "=" + std::string(option.words[physics.field == FieldModel::kCoils ? 1 : 0]);
+    case PhysicsPart::kIntegrator:
+      if (physics.integrator == designed.integrator) break;
+      return name + "=" +
+             std::string(option.words[physics.integrator == Integrator::kExact ? 1 : 0]);
+    case PhysicsPart::kEarthField:
+      if (physics.earth.on) return name;
+      break;
+    case PhysicsPart::kHeading:
+      if (physics.earth.heading_degrees == designed.earth.heading_degrees) break;
+      return name + "=" +
+             std::to_string(std::lrint(static_cast<double>(physics.earth.heading_degrees)));
+    case PhysicsPart::kNone:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string LinkQuery(const app::Form1Model& model, const SnapshotOptions& page) {
   // Only what differs from the start-up state.
   std::vector<std::string> parts;
   for (const OptionSpec& option : kOptions) {
     if (!option.link) continue;
-    if (Ranged(option)) {
+    if (option.physics != PhysicsPart::kNone) {
+      if (const std::optional<std::string> part = PhysicsInLink(option, model.physics()))
+        parts.push_back(*part);
+    } else if (Ranged(option)) {
       const int now = option.control ? model.Position(*option.control) : model.SelectedBeamWidth();
       if (now == RangeOf(option).start) continue;
       std::string text = Decimal(now, option.places);

@@ -30,6 +30,12 @@ struct SnapshotOptions {
   bool window = false;
   std::optional<std::string> page;  // "info" or "coils"
   bool help = false;
+  // How the field and the motion are computed.
+  std::optional<std::string> field;       // "homogeneous" or "coils"
+  std::optional<std::string> integrator;  // "designed" or "exact"
+  bool earth_field = false;
+  std::optional<int> heading_degrees;
+  std::string path_csv;  // where the command writes the path as a table
   // Links only: the page's language and view.
   std::optional<std::string> language;  // "de" or "en"
   std::optional<std::string> contrast;  // "high" or "normal"
@@ -46,9 +52,16 @@ enum class OptionKind : std::uint8_t {
   kBeamWidth,  // the beam width in pixels, one of the five buttons
   kSwitch,     // sets a check box's tick: "--axes", "axes"
   kWords,      // one of two words: "--page info", "lang=en"
+  kNumber,     // a whole number within the option's own range: "--heading 90"
   kWindow,     // the command writes the whole window
   kOut,        // the command's file
+  kPathCsv,    // the command's table of the path
   kHelp,
+};
+// The part of the physics an option chooses, if any.
+enum class PhysicsPart : std::uint8_t { kNone, kField, kIntegrator, kEarthField, kHeading };
+struct OwnRange {
+  int min = 0, max = 0, start = 0;
 };
 struct OptionSpec {
   std::string_view name;  // the link's parameter; on the command line "--" + name
@@ -70,6 +83,8 @@ struct OptionSpec {
   std::optional<int> SnapshotOptions::*value = nullptr;  // where a number goes
   bool SnapshotOptions::*flag = nullptr;                 // where a switch goes
   std::optional<std::string> SnapshotOptions::*word = nullptr;  // where a word goes
+  PhysicsPart physics = PhysicsPart::kNone;                     // what it chooses of the physics
+  OwnRange range = {};                                          // kNumber: its range and start
 };
 std::span<const OptionSpec> Options();
 

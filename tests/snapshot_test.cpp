@@ -7,9 +7,14 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <cmath>
+#include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "sim/apparatus.h"
+#include "sim/sim_state.h"
 #include "ui/form1.h"
 
 namespace fsr {
@@ -105,6 +110,56 @@ TEST_F(SnapshotTest, WindowAndPagesAndFormats) {
   EXPECT_EQ(bmp.pixel(300, 300), qRgb(255, 170, 170));
 }
 
+// The path as a table, as a class would analyse it: with the exact stepping
+// in the homogeneous field every point lies on the circle of radius
+// m v / (e B) about the centre the force points to, to 1e-9, for more than
+// ten turns. A German locale writes the same numbers with decimal commas,
+// columns separated by ';'.
+TEST_F(SnapshotTest, ThePathTableIsTheCircleOfRadiusMvOverEB) {
+  const Apparatus a = DesignedApparatus();
+  const double e = static_cast<double>(a.charge), m = static_cast<double>(a.mass);
+  const double B = static_cast<double>(FluxDensity(a, FSR_REAL(2.0)));
+  const double v = std::sqrt(2 * e * 250 / m);
+  const double r = m * v / (e * B), centre = static_cast<double>(a.gun_exit_x) + r;
+  const QStringList args{"--integrator", "exact", "--field", "homogeneous", "--current", "2"};
+  std::vector<std::string> tables;
+  for (const auto& [locale, file] :
+       {std::pair{"C.UTF-8", "path.csv"}, {"de_DE.UTF-8", "pfad.csv"}}) {
+    const SnapshotRun run = Snapshot(
+        dir, QStringList{"--out", "shot.png", "--path-csv", QString::fromUtf8(file)} + args,
+        QString::fromUtf8(locale));
+    ASSERT_EQ(run.status, 0) << run.err;
+    QFile table(dir.filePath(QString::fromUtf8(file)));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    tables.push_back(table.readAll().toStdString());
+  }
+  std::string german = tables[1];
+  ASSERT_EQ(german.rfind("t/s;x/m;y/m;z/m\r\n", 0), 0u);
+  for (char& c : german)
+    c = c == ',' ? '.' : c == ';' ? ',' : c;
+  EXPECT_EQ(german, tables[0]);
+
+  std::istringstream rows(tables[0]);
+  std::string line;
+  std::getline(rows, line);
+  EXPECT_EQ(line, "t/s,x/m,y/m,z/m\r");
+  int points = 0;
+  double worst = 0, last_t = 0;
+  while (std::getline(rows, line)) {
+    double t, x, y, z;
+    char c1, c2, c3;
+    std::istringstream row(line);
+    ASSERT_TRUE(row >> t >> c1 >> x >> c2 >> y >> c3 >> z) << line;
+    worst = std::max(worst, std::abs(std::hypot(x - centre, y) / r - 1));
+    EXPECT_EQ(z, 0);
+    last_t = t;
+    ++points;
+  }
+  EXPECT_GT(points, 6000);
+  EXPECT_GT(last_t, 10 * 2 * std::numbers::pi * m / (e * B));
+  EXPECT_LT(worst, 1e-9);
+}
+
 // A disk that fills up while the picture is written (a limit on the size of
 // the files the command may write stands in for it): the old file stays
 // whole, and the exit status and the message say that nothing was saved.
@@ -180,12 +235,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BeamWidthZero", {"--out", "a.png", "--beam-width", "0"}, 2, "1 to 5 pixels"},
         BadCase{"RepeatedFlag", {"--out", "a.png", "--axes", "--axes"}, 2, "--axes: given twice"},
         BadCase{"UnknownPage", {"--out", "a.png", "--page", "help"}, 2, "allowed: info or coils"},
+        BadCase{"UnknownIntegrator",
+                {"--out", "a.png", "--integrator", "rk4"},
+                2,
+                "--integrator: 'rk4' is not allowed; allowed: designed or exact"},
+        BadCase{"HeadingOutOfRange",
+                {"--out", "a.png", "--heading", "360"},
+                2,
+                "allowed: 0 to 359 whole degrees"},
         BadCase{"UnknownExtension", {"--out", "a.gif"}, 2, "no known extension"},
         BadCase{"NoOut", {"--voltage", "300"}, 2, "--out: missing"},
-        BadCase{"MissingDirectory",
-                {"--out", "no/such/dir/a.png"},
-                1,
-                "The file \u201cno/such/dir/a.png\u201d was not saved. The folder does not exist."}),
+        BadCase{
+            "MissingDirectory",
+            {"--out", "no/such/dir/a.png"},
+            1,
+            "The file \u201cno/such/dir/a.png\u201d was not saved. The folder does not exist."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Snapshot, WritingOntoADirectoryFailsAndLeavesItAlone) {
