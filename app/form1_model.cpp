@@ -271,6 +271,27 @@ void Form1Model::SetPhysics(const Physics& physics) {
   if (activated_) RebuildScene();
 }
 
+bool Form1Model::SetTube(std::string_view id) {
+  const TubePreset* preset = FindTubePreset(id);
+  if (!preset) return false;
+  const Physics physics = world_->apparatus.physics;
+  world_->apparatus = preset->apparatus;
+  world_->apparatus.physics = physics;
+  tube_ = preset->id;
+  world_->state.GunOffset = GunOffsetUnits(world_->apparatus);
+  BuildStaticScene(*world_);
+  log_.SetApparatus(world_->apparatus);
+  if (activated_) RebuildScene();
+  return true;
+}
+
+void Form1Model::SetMarksVisible(bool shown) {
+  if (world_->state.MarksVisible == shown) return;
+  world_->state.MarksVisible = shown;
+  // A tube without marks looks the same either way: no new frame.
+  if (activated_ && world_->apparatus.mark_count > 0) DrawScene();
+}
+
 std::vector<PathSample> Form1Model::Path() const {
   SimState state = world_->state;
   const auto beam = std::make_unique<BeamTable>();

@@ -80,6 +80,14 @@ class Form1Model {
   // (once the window has been built).
   void SetPhysics(const Physics& physics);
   const Physics& physics() const { return world_->apparatus.physics; }
+  // The tube: one of TubePresets() by its id ("r150-n130"); the physics
+  // chosen stays. Unknown ids are refused (false). The picture, the gun, the
+  // field and the log's limits follow the tube.
+  bool SetTube(std::string_view id);
+  std::string_view tube() const { return tube_; }
+  // The tube's measuring marks in the picture (where it has any).
+  void SetMarksVisible(bool shown);
+  bool marks_visible() const { return world_->state.MarksVisible; }
   // The path of the present settings at full precision, from the gun exit
   // on: the same computation as the drawn beam.
   std::vector<PathSample> Path() const;
@@ -183,6 +191,7 @@ class Form1Model {
   MeasurementLog log_;
   NoTarget no_target_;
   PaintTarget* target_;
+  std::string_view tube_ = TubePresets().front().id;
   bool activated_ = false;
   int trajectory_runs_ = 0;
   int frames_drawn_ = 0;

@@ -179,6 +179,8 @@ class MeasurementLog {
       : apparatus_(apparatus) {}
 
   const std::vector<Measurement>& rows() const { return rows_; }
+  // The tube the next rows are taken with.
+  void SetApparatus(const Apparatus& apparatus) { apparatus_ = apparatus; }
 
   // A new row with the apparatus of `state` at the sliders' positions.
   void Take(const SimState& state, const ApparatusSliders& sliders);

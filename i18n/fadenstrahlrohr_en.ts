@@ -707,6 +707,22 @@ or the whole window with --window or --page.
         <source>%1: „%2“ ist nicht erlaubt; erlaubt: %3 oder %4</source>
         <translation>%1: &apos;%2&apos; is not allowed; allowed: %3 or %4</translation>
     </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>die Röhre mit ihren Spulen: %1</source>
+        <translation>the tube with its coils: %1</translation>
+    </message>
+    <message>
+        <source>die Messmarken der Röhre zeigen (wo sie welche hat)</source>
+        <translation>show the tube&apos;s measuring marks (where it has any)</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist keine bekannte Röhre; erlaubt: %3</source>
+        <translation>%1: &apos;%2&apos; is not a known tube; allowed: %3</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

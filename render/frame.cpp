@@ -174,6 +174,15 @@ void DrawGun(const World& w, Surface& s, Painter& p) {
   p.Line(w.BarrelRot[1], w.BarrelRot[2]);
 }
 
+void DrawMarks(const World& w, Surface& s, Painter& p) {
+  const MarksTable& m = w.MarksRot;
+  SetPen(s, kMarkGreen, 1, PenStyle::kSolid);
+  p.Line(m[1], m[2]);
+  SetPen(s, kMarkGreen, 3, PenStyle::kSolid);
+  for (int k = 0; k < w.apparatus.mark_count; ++k)
+    p.Line(m[3 + 2 * k], m[4 + 2 * k]);
+}
+
 void DrawBeam(const World& w, Surface& s, Painter& p) {
   // A run always has at least 33 samples; the first line is drawn to the
   // point just moved to.
@@ -213,6 +222,8 @@ void DrawScene(World& world, Surface& Offscreen, const ViewControls& controls,
   // The far coil goes under the gun and the beam, the near coil over them;
   // the order is the same in every view.
   if (controls.coils) DrawCoil(world.Coil1Rot, Offscreen, painter);
+  // The marks lie under the beam that meets them.
+  if (state.MarksVisible && world.apparatus.mark_count > 0) DrawMarks(world, Offscreen, painter);
   DrawGun(world, Offscreen, painter);
   DrawBeam(world, Offscreen, painter);
   if (controls.coils) DrawCoil(world.Coil2Rot, Offscreen, painter);

@@ -17,6 +17,9 @@ inline constexpr Rgb kCubeGrey = MakeRgb(75, 75, 75);
 inline constexpr Rgb kRed = MakeRgb(255, 0, 0);  // arrow outline, coils, fill border
 inline constexpr Rgb kArrowFill = MakeRgb(255, 170, 170);
 inline constexpr Rgb kBlue = MakeRgb(0, 0, 255);  // gun barrel and beam
+// The measuring marks: a dark green, 3.4:1 against the bulb, unlike the
+// beam's blue also for colour-blind eyes.
+inline constexpr Rgb kMarkGreen = MakeRgb(0, 120, 0);
 
 inline constexpr int kFrameSize = 600;  // pixels, square
 

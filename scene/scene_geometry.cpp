@@ -109,9 +109,27 @@ std::int32_t ArrowHalfLength(int current_milliamps) {
   return sign * length;
 }
 
+// The measuring marks as a ruler in the plane of the circles: a rod along
+// the x axis under the marks and a short bar across it at each mark, where a
+// circle of the mark's diameter meets it.
+void BuildMarks(const Apparatus& a, MarksTable& Marks) {
+  if (a.mark_count == 0) return;
+  const std::int32_t bar = UnitsPerCentimetre(a) / 2;  // half a bar, 2.5 mm
+  const std::int32_t first = SceneUnits(a, MarkX(a, 0));
+  const std::int32_t last = SceneUnits(a, MarkX(a, a.mark_count - 1));
+  Marks[1] = {first - bar, 0, 0};
+  Marks[2] = {last + bar, 0, 0};
+  for (int k = 0; k < a.mark_count; ++k) {
+    const std::int32_t x = SceneUnits(a, MarkX(a, k));
+    Marks[3 + 2 * k] = {x, -bar, 0};
+    Marks[4 + 2 * k] = {x, bar, 0};
+  }
+}
+
 void BuildStaticScene(World& world) {
   BuildAxes(world.Axes, world.state.GunOffset, UnitsPerCentimetre(world.apparatus));
   BuildCoils(world.apparatus, world.Coil1, world.Coil2);
+  BuildMarks(world.apparatus, world.Marks);
 }
 
 void BuildDynamicScene(World& world, int current_milliamps) {

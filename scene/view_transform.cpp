@@ -59,6 +59,8 @@ void RotateScene(World& world, double RotX, double RotY, bool coils_visible) {
   RotateAll(world.Holder, world.HolderRot, rotation);
   RotateAll(world.Arrow, world.ArrowRot, rotation);
   RotateEntries(world.Axes, world.AxesRot, kAxesInUse, rotation);
+  if (world.state.MarksVisible)
+    RotateEntries(world.Marks, world.MarksRot, 2 + 2 * world.apparatus.mark_count, rotation);
   if (!coils_visible) return;
   RotateAll(world.Coil1, world.Coil1Rot, rotation);
   RotateAll(world.Coil2, world.Coil2Rot, rotation);

@@ -16,6 +16,8 @@ using AxesTable = Table<TPoint3, kAxesCapacity>;
 using CubeTable = Table<TPoint3, 8>;
 using SegmentTable = Table<TPoint3, 2>;
 using ArrowTable = Table<TPoint3, 7>;
+// The marks' ladder: its two ends, then the two ends of each mark's bar.
+using MarksTable = Table<TPoint3, 2 + 2 * Apparatus::kMaxMarks>;
 
 // The whole model of one running simulation: the apparatus, the simulation
 // state, every point
@@ -35,6 +37,7 @@ struct World {
   SegmentTable Barrel;  // ends of the gun barrel
   SegmentTable Holder;  // ends of the gun holder rod
   ArrowTable Arrow;     // outline of the field arrow
+  MarksTable Marks;     // the measuring marks, where the apparatus has them
 
   // The same tables after the view rotation, filled before every frame.
   BeamTable BeamRot;
@@ -45,6 +48,7 @@ struct World {
   SegmentTable BarrelRot;
   SegmentTable HolderRot;
   ArrowTable ArrowRot;
+  MarksTable MarksRot;
 };
 
 }  // namespace fsr

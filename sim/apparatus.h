@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "sim/real.h"
 
@@ -78,6 +81,14 @@ struct Apparatus {
   Real bulb_radius = FSR_REAL(0.1);   // metres
   Real path_limit = FSR_REAL(0.099);  // metres
 
+  // Fluorescent marks in the bulb that a student reads a diameter off
+  // without parallax, given by the diameters (centimetres) of the circles
+  // that meet them: a circle leaving the gun across the field with diameter
+  // d meets its mark at x = gun_exit_x + d. The designed tube has none.
+  static constexpr int kMaxMarks = 8;
+  std::array<double, kMaxMarks> mark_diameters_cm = {};
+  int mark_count = 0;
+
   // The path is followed in steps of time_step and every steps_per_sample-th
   // position is kept, for at most step_limit steps.
   Real time_step = FSR_REAL(8e-13);  // seconds
@@ -98,6 +109,24 @@ struct Apparatus {
 // The apparatus the program was designed with.
 constexpr Apparatus DesignedApparatus() {
   return Apparatus{};
+}
+
+// The tubes a class may have: the designed one first, then common school
+// sets by their coils (radius and turns; their spacing equals the radius, as
+// in a Helmholtz pair), with a bulb of 16 cm and marks at 2 to 10 cm. The id
+// is the word links and the command use ("r150-n130").
+struct TubePreset {
+  std::string_view id;
+  Apparatus apparatus;
+};
+std::span<const TubePreset> TubePresets();
+// The preset of `id`, or none.
+const TubePreset* FindTubePreset(std::string_view id);
+
+// The marks' places on the x axis, metres from the bulb's centre.
+inline Real MarkX(const Apparatus& a, int mark) {
+  return a.gun_exit_x +
+         static_cast<Real>(a.mark_diameters_cm[static_cast<std::size_t>(mark)]) / 100;
 }
 
 // e/m of the apparatus's particle in double, C/kg: the value that the log

@@ -35,6 +35,7 @@ struct SimState {
   std::uint8_t BeamWidth = 2;    // pen width of the beam, pixels, 1 .. 5
   bool CubeVisible = true;
   bool AxesVisible = false;
+  bool MarksVisible = false;     // the apparatus's measuring marks, where it has them
   double RotX = 0.0;             // view rotation about the x axis, radians
   double RotY = 0.0;             // view rotation about the y axis, radians
   std::int32_t SampleCount = 0;  // valid entries of the beam table

@@ -85,29 +85,37 @@ const OptionSpec kOptions[] = {
      .help = FSR_TR_NOOP("Snapshot", "das ganze Fenster mit dieser Informationsseite schreiben"),
      .words = {"info", "coils"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind info und coils."),
      .word = &SnapshotOptions::page},
+    {.name = "tube", .kind = Kind::kTube, .command_line = true, .link = true,
+     .metavar = FSR_TR_NOOP("Snapshot", "NAME"),
+     .help = FSR_TR_NOOP("Snapshot", "die Röhre mit ihren Spulen: %1"),
+     .allowed = FSR_TR_NOOP("Link", "erlaubt sind %1."),
+     .word = &SnapshotOptions::tube, .part = ModelPart::kTube},
+    {.name = "marks", .kind = Kind::kSwitch, .command_line = true, .link = true,
+     .help = FSR_TR_NOOP("Snapshot", "die Messmarken der Röhre zeigen (wo sie welche hat)"),
+     .flag = &SnapshotOptions::marks, .part = ModelPart::kMarks},
     {.name = "field", .kind = Kind::kWords, .command_line = true, .link = true,
      .metavar = "homogeneous|coils",
      .help = FSR_TR_NOOP("Snapshot", "das Feld der Spulen: überall wie in der Mitte oder das\n"
                                      "                     wirkliche Feld der beiden Spulen"),
      .words = {"homogeneous", "coils"},
      .allowed = FSR_TR_NOOP("Link", "erlaubt sind homogeneous und coils."),
-     .word = &SnapshotOptions::field, .physics = PhysicsPart::kField},
+     .word = &SnapshotOptions::field, .part = ModelPart::kField},
     {.name = "integrator", .kind = Kind::kWords, .command_line = true, .link = true,
      .metavar = "designed|exact",
      .help = FSR_TR_NOOP("Snapshot", "die Schritte der Bahn: wie im entworfenen Programm oder\n"
                                      "                     exakt (die Geschwindigkeit bleibt, Kreise schließen sich)"),
      .words = {"designed", "exact"},
      .allowed = FSR_TR_NOOP("Link", "erlaubt sind designed und exact."),
-     .word = &SnapshotOptions::integrator, .physics = PhysicsPart::kIntegrator},
+     .word = &SnapshotOptions::integrator, .part = ModelPart::kIntegrator},
     {.name = "earth-field", .kind = Kind::kSwitch, .command_line = true, .link = true,
      .help = FSR_TR_NOOP("Snapshot", "das Magnetfeld der Erde hinzunehmen (49 µT, 66° Inklination)"),
-     .flag = &SnapshotOptions::earth_field, .physics = PhysicsPart::kEarthField},
+     .flag = &SnapshotOptions::earth_field, .part = ModelPart::kEarthField},
     {.name = "heading", .kind = Kind::kNumber, .command_line = true, .link = true,
      .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
      .help = FSR_TR_NOOP("Snapshot", "Kurs der Röhre für das Erdfeld (von der Seite der Kanone\n"
                                      "                     zur Mitte des Kolbens)"),
      .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
-     .value = &SnapshotOptions::heading_degrees, .physics = PhysicsPart::kHeading,
+     .value = &SnapshotOptions::heading_degrees, .part = ModelPart::kHeading,
      .range = {0, 359, 0}},
     {.name = "lang", .kind = Kind::kWords, .command_line = false, .link = true,
      .words = {"de", "en"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind de und en."),
@@ -195,13 +203,23 @@ std::string Said(const app::Catalogue& texts, const char* source) {
   return *source ? texts.Translate("Snapshot", source) : std::string();
 }
 
-// What the option sets; a view slider by the caption of its field's label.
+// The tubes' ids, as a list for the help and the messages.
+std::string TubeIds() {
+  std::string ids;
+  for (const TubePreset& preset : TubePresets())
+    ids.append(ids.empty() ? "" : ", ").append(preset.id);
+  return ids;
+}
+
+// What the option sets; a view slider by the caption of its field's label;
+// the tube's option with the tubes there are.
 std::string What(const OptionSpec& option, const app::Catalogue& texts) {
   std::string caption;
   if (option.control == Id::RotXSlider)
     caption = texts.Translate("Form1", app::Design(Id::RotXLabel).caption);
   if (option.control == Id::RotYSlider)
     caption = texts.Translate("Form1", app::Design(Id::RotYLabel).caption);
+  if (option.kind == Kind::kTube) caption = TubeIds();
   return app::Fill(Said(texts, option.help), {caption});
 }
 
@@ -352,6 +370,14 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
       std::string error;
       o.*option->value = ParseRanged(*option, value, texts, &error);
       if (!(o.*option->value)) return fail(error);
+    } else if (option->kind == Kind::kTube) {
+      if (!FindTubePreset(value)) {
+        return fail(app::Fill(T(FSR_TR_NOOP("Snapshot",
+                                            "%1: „%2“ ist keine bekannte Röhre; "
+                                            "erlaubt: %3")),
+                              {FlagOf(*option), app::Quotable(value), TubeIds()}));
+      }
+      o.tube = value;
     } else if (option->kind == Kind::kWords) {
       if (value != option->words[0] && value != option->words[1]) {
         return fail(app::Fill(T(FSR_TR_NOOP("Snapshot",
@@ -410,6 +436,7 @@ void ApplySnapshotOptions(app::Form1Model& m, const SnapshotOptions& o) {
         if (option.word == &SnapshotOptions::page && o.page == "coils") m.Click(Id::CoilsButton);
         break;
       case Kind::kNumber:
+      case Kind::kTube:
       case Kind::kWindow:
       case Kind::kOut:
       case Kind::kPathCsv:
@@ -417,27 +444,32 @@ void ApplySnapshotOptions(app::Form1Model& m, const SnapshotOptions& o) {
         break;
     }
   }
-  // The physics as a whole, so that the path is computed once.
+  // The tube, then the physics as a whole, so that the path is computed once
+  // for it.
+  if (o.tube) m.SetTube(*o.tube);
+  if (o.marks) m.SetMarksVisible(true);
   Physics physics = m.physics();
   bool chosen = false;
   for (const OptionSpec& option : kOptions) {
-    switch (option.physics) {
-      case PhysicsPart::kNone:
+    switch (option.part) {
+      case ModelPart::kNone:
+      case ModelPart::kTube:
+      case ModelPart::kMarks:
         continue;
-      case PhysicsPart::kField:
+      case ModelPart::kField:
         if (!o.field) continue;
         physics.field = *o.field == option.words[1] ? FieldModel::kCoils : FieldModel::kHomogeneous;
         break;
-      case PhysicsPart::kIntegrator:
+      case ModelPart::kIntegrator:
         if (!o.integrator) continue;
         physics.integrator =
             *o.integrator == option.words[1] ? Integrator::kExact : Integrator::kDesigned;
         break;
-      case PhysicsPart::kEarthField:
+      case ModelPart::kEarthField:
         if (!o.earth_field) continue;
         physics.earth.on = true;
         break;
-      case PhysicsPart::kHeading:
+      case ModelPart::kHeading:
         if (!o.heading_degrees) continue;
         physics.earth.heading_degrees = static_cast<Real>(*o.heading_degrees);
         break;
@@ -537,6 +569,12 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
       if (!(o.*option->value)) {
         ignore(app::Fill(T(FSR_TR_NOOP("Link", "erlaubt sind %1.")), {Form(*option, texts)}));
       }
+    } else if (option && option->kind == Kind::kTube) {
+      if (FindTubePreset(*value)) {
+        o.tube = *value;
+      } else {
+        ignore(app::Fill(T(option->allowed), {TubeIds()}));
+      }
     } else if (option && option->kind == Kind::kWords) {
       if (*value == option->words[0] || *value == option->words[1]) {
         o.*option->word = *value;
@@ -555,27 +593,35 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
 
 namespace {
 
-// What a link says of `physics` for the option that chooses a part of it
-// ("field=coils", "earth-field"), where that part is not the designed one.
-std::optional<std::string> PhysicsInLink(const OptionSpec& option, const Physics& physics) {
+// What a link says for the option that chooses a part of the tube or its
+// physics ("tube=r150-n130", "field=coils", "earth-field"), where that part
+// is not the designed one.
+std::optional<std::string> PartInLink(const OptionSpec& option, const app::Form1Model& model) {
+  const Physics& physics = model.physics();
   const Physics designed;
   const std::string name(option.name);
-  switch (option.physics) {
-    case PhysicsPart::kField:
+  switch (option.part) {
+    case ModelPart::kTube:
+      if (model.tube() == TubePresets().front().id) break;
+      return name + "=" + std::string(model.tube());
+    case ModelPart::kMarks:
+      if (model.marks_visible()) return name;
+      break;
+    case ModelPart::kField:
       if (physics.field == designed.field) break;
       return name + "=" + std::string(option.words[physics.field == FieldModel::kCoils ? 1 : 0]);
-    case PhysicsPart::kIntegrator:
+    case ModelPart::kIntegrator:
       if (physics.integrator == designed.integrator) break;
       return name + "=" +
              std::string(option.words[physics.integrator == Integrator::kExact ? 1 : 0]);
-    case PhysicsPart::kEarthField:
+    case ModelPart::kEarthField:
       if (physics.earth.on) return name;
       break;
-    case PhysicsPart::kHeading:
+    case ModelPart::kHeading:
       if (physics.earth.heading_degrees == designed.earth.heading_degrees) break;
       return name + "=" +
              std::to_string(std::lrint(static_cast<double>(physics.earth.heading_degrees)));
-    case PhysicsPart::kNone:
+    case ModelPart::kNone:
       break;
   }
   return std::nullopt;
@@ -588,9 +634,8 @@ std::string LinkQuery(const app::Form1Model& model, const SnapshotOptions& page)
   std::vector<std::string> parts;
   for (const OptionSpec& option : kOptions) {
     if (!option.link) continue;
-    if (option.physics != PhysicsPart::kNone) {
-      if (const std::optional<std::string> part = PhysicsInLink(option, model.physics()))
-        parts.push_back(*part);
+    if (option.part != ModelPart::kNone) {
+      if (const std::optional<std::string> part = PartInLink(option, model)) parts.push_back(*part);
     } else if (Ranged(option)) {
       const int now = option.control ? model.Position(*option.control) : model.SelectedBeamWidth();
       if (now == RangeOf(option).start) continue;

@@ -30,7 +30,9 @@ struct SnapshotOptions {
   bool window = false;
   std::optional<std::string> page;  // "info" or "coils"
   bool help = false;
-  // How the field and the motion are computed.
+  // The tube, its marks, and how the field and the motion are computed.
+  std::optional<std::string> tube;  // a TubePresets() id
+  bool marks = false;
   std::optional<std::string> field;       // "homogeneous" or "coils"
   std::optional<std::string> integrator;  // "designed" or "exact"
   bool earth_field = false;
@@ -53,13 +55,22 @@ enum class OptionKind : std::uint8_t {
   kSwitch,     // sets a check box's tick: "--axes", "axes"
   kWords,      // one of two words: "--page info", "lang=en"
   kNumber,     // a whole number within the option's own range: "--heading 90"
+  kTube,       // a tube by its preset's id: "--tube r150-n130"
   kWindow,     // the command writes the whole window
   kOut,        // the command's file
   kPathCsv,    // the command's table of the path
   kHelp,
 };
-// The part of the physics an option chooses, if any.
-enum class PhysicsPart : std::uint8_t { kNone, kField, kIntegrator, kEarthField, kHeading };
+// The part of the apparatus or its physics an option chooses, if any.
+enum class ModelPart : std::uint8_t {
+  kNone,
+  kTube,
+  kMarks,
+  kField,
+  kIntegrator,
+  kEarthField,
+  kHeading
+};
 struct OwnRange {
   int min = 0, max = 0, start = 0;
 };
@@ -83,7 +94,7 @@ struct OptionSpec {
   std::optional<int> SnapshotOptions::*value = nullptr;  // where a number goes
   bool SnapshotOptions::*flag = nullptr;                 // where a switch goes
   std::optional<std::string> SnapshotOptions::*word = nullptr;  // where a word goes
-  PhysicsPart physics = PhysicsPart::kNone;                     // what it chooses of the physics
+  ModelPart part = ModelPart::kNone;  // what it chooses of the tube or the physics
   OwnRange range = {};                                          // kNumber: its range and start
 };
 std::span<const OptionSpec> Options();

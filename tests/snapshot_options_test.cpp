@@ -225,9 +225,9 @@ TEST(Options, EveryLinkSettingComesBackInTheAddress) {
   // A value other than the start value for each setting with a value (as the
   // address writes it: a comma, no trailing zeros).
   const std::map<std::string, std::string, std::less<>> values = {
-      {"voltage", "300"},      {"current", "-2,5"}, {"angle", "-45,5"}, {"rot-x", "-3"},
-      {"rot-y", "170"},        {"beam-width", "4"}, {"page", "coils"},  {"field", "coils"},
-      {"integrator", "exact"}, {"heading", "90"}};
+      {"voltage", "300"}, {"current", "-2,5"},     {"angle", "-45,5"}, {"rot-x", "-3"},
+      {"rot-y", "170"},   {"beam-width", "4"},     {"page", "coils"},  {"tube", "r150-n130"},
+      {"field", "coils"}, {"integrator", "exact"}, {"heading", "90"}};
   for (const OptionSpec& o : Options()) {
     if (!o.link || o.name == "lang" || o.name == "contrast")
       continue;  // not settings of the window
