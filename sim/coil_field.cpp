@@ -95,38 +95,52 @@ void StepSemiImplicit(Electron& e, const Vec3& B, const Apparatus& a) {
   e.z = e.z + e.vz * a.time_step;
 }
 
-void StepRotating(Electron& e, const Vec3& B, const Apparatus& apparatus) {
-  const Real dt = apparatus.time_step;
+Rotation RotationFor(const Vec3& B, const Apparatus& apparatus) {
+  Rotation r;
+  r.dt = apparatus.time_step;
   const Real field = std::sqrt(B.x * B.x + B.y * B.y + B.z * B.z);
-  if (field == 0) {
+  if (field == 0) return r;
+  // dv/dt = -(e/m) v x B = omega x v with omega = (e/m) B: the velocity
+  // turns about the field's direction b at the rate w = (e/m) |B|.
+  r.turns = true;
+  const Real w = apparatus.charge / apparatus.mass * field;
+  r.b = {B.x / field, B.y / field, B.z / field};
+  const Real angle = w * r.dt;
+  // The same sine and cosine on every machine; 1 - cos(angle) as
+  // 2 sin^2(angle / 2), which keeps its digits for the small angle of a step.
+  r.s = Sin(angle);
+  r.c = Cos(angle);
+  const Real half_sine = Sin(angle / 2);
+  r.ahead = r.s / w;
+  r.aside = 2 * half_sine * half_sine / w;
+  return r;
+}
+
+void Rotate(Electron& e, const Rotation& r) {
+  const Real dt = r.dt;
+  if (!r.turns) {
     e.x += e.vx * dt;
     e.y += e.vy * dt;
     e.z += e.vz * dt;
     return;
   }
-  // dv/dt = -(e/m) v x B = omega x v with omega = (e/m) B: the velocity
-  // turns about the field's direction b at the rate w = (e/m) |B|.
-  const Real w = apparatus.charge / apparatus.mass * field;
-  const Vec3 b{B.x / field, B.y / field, B.z / field};
+  const Vec3& b = r.b;
   const Real along = e.vx * b.x + e.vy * b.y + e.vz * b.z;
   const Vec3 par{along * b.x, along * b.y, along * b.z};
   const Vec3 perp{e.vx - par.x, e.vy - par.y, e.vz - par.z};
   const Vec3 turn{b.y * perp.z - b.z * perp.y, b.z * perp.x - b.x * perp.z,
                   b.x * perp.y - b.y * perp.x};  // b x v, a quarter turn ahead
-  const Real angle = w * dt;
-  // The same sine and cosine on every machine; 1 - cos(angle) as
-  // 2 sin^2(angle / 2), which keeps its digits for the small angle of a step.
-  const Real s = Sin(angle), c = Cos(angle);
-  const Real half_sine = Sin(angle / 2);
   // The arc: x(dt) = x + v_par dt + v_perp sin(angle) / w + (b x v) (1 - cos(angle)) / w.
-  const Real ahead = s / w;
-  const Real aside = 2 * half_sine * half_sine / w;
-  e.x += par.x * dt + perp.x * ahead + turn.x * aside;
-  e.y += par.y * dt + perp.y * ahead + turn.y * aside;
-  e.z += par.z * dt + perp.z * ahead + turn.z * aside;
-  e.vx = par.x + perp.x * c + turn.x * s;
-  e.vy = par.y + perp.y * c + turn.y * s;
-  e.vz = par.z + perp.z * c + turn.z * s;
+  e.x += par.x * dt + perp.x * r.ahead + turn.x * r.aside;
+  e.y += par.y * dt + perp.y * r.ahead + turn.y * r.aside;
+  e.z += par.z * dt + perp.z * r.ahead + turn.z * r.aside;
+  e.vx = par.x + perp.x * r.c + turn.x * r.s;
+  e.vy = par.y + perp.y * r.c + turn.y * r.s;
+  e.vz = par.z + perp.z * r.c + turn.z * r.s;
+}
+
+void StepRotating(Electron& e, const Vec3& B, const Apparatus& apparatus) {
+  Rotate(e, RotationFor(B, apparatus));
 }
 
 }  // namespace fsr

@@ -60,4 +60,16 @@ void StepSemiImplicit(Electron& e, const Vec3& B, const Apparatus& apparatus);
 // the field at the start of each step.
 void StepRotating(Electron& e, const Vec3& B, const Apparatus& apparatus);
 
+// StepRotating in two parts, so that a field that stays the same from step
+// to step (a homogeneous one) finds its sine and cosine once: the turn of one
+// step in the field B, and that turn applied to the electron.
+struct Rotation {
+  bool turns = false;  // no field: the electron flies straight on
+  Vec3 b;              // the field's direction
+  Real dt = FSR_REAL(0.0), s = FSR_REAL(0.0), c = FSR_REAL(0.0);
+  Real ahead = FSR_REAL(0.0), aside = FSR_REAL(0.0);  // sin(wt) / w, (1 - cos(wt)) / w
+};
+Rotation RotationFor(const Vec3& B, const Apparatus& apparatus);
+void Rotate(Electron& e, const Rotation& rotation);
+
 }  // namespace fsr

@@ -71,6 +71,10 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
   const Real squared_limit = SquaredDistanceLimit(a.path_limit);
   const Vec3 earth = EarthFieldInTube(a.physics.earth);
   const bool exact = a.physics.integrator == Integrator::kExact;
+  // Outside the coils' real field the field is the same everywhere: its
+  // turn per step is found once.
+  const bool uniform = a.physics.field != FieldModel::kCoils;
+  const Rotation uniform_turn = RotationFor(FieldAt(a, state.B, state.I, earth, {}), a);
   Electron e = ElectronAtGunExit(a, state);
   if (path) path->push_back(Sampled(e, 0, a.time_step));
   std::int32_t samples = 0;
@@ -78,11 +82,15 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
   std::int32_t in_sample = 0;
   for (std::int32_t step = 1;; ++step) {
     if (in_sample == 0) near_limit = MayReachLimitWithinSample(a, e);
-    const Vec3 B = FieldAt(a, state.B, state.I, earth, {e.x, e.y, e.z});
-    if (exact)
-      StepRotating(e, B, a);
-    else
-      StepSemiImplicit(e, B, a);
+    if (exact && uniform) {
+      Rotate(e, uniform_turn);
+    } else {
+      const Vec3 B = FieldAt(a, state.B, state.I, earth, {e.x, e.y, e.z});
+      if (exact)
+        StepRotating(e, B, a);
+      else
+        StepSemiImplicit(e, B, a);
+    }
     if (++in_sample == a.steps_per_sample) {
       in_sample = 0;
       ++samples;
