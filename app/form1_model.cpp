@@ -280,7 +280,7 @@ bool Form1Model::SetTube(std::string_view id) {
   tube_ = preset->id;
   world_->state.GunOffset = GunOffsetUnits(world_->apparatus);
   BuildStaticScene(*world_);
-  log_.SetApparatus(world_->apparatus);
+  log_.SetTube(*preset);
   if (activated_) RebuildScene();
   return true;
 }

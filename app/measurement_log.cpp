@@ -85,6 +85,17 @@ std::string_view Measurement::mark() const {
   return {};
 }
 
+std::optional<double> Measurement::mark_met_cm() const {
+  const TubePreset* preset = FindTubePreset(tube);
+  if (!preset || !program_diameter_cm) return std::nullopt;
+  const Apparatus& a = preset->apparatus;
+  for (int k = 0; k < a.mark_count; ++k) {
+    const double mark = a.mark_diameters_cm[static_cast<std::size_t>(k)];
+    if (std::fabs(*program_diameter_cm - mark) <= 0.1) return mark;
+  }
+  return std::nullopt;
+}
+
 DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
                             const Catalogue& texts) {
   text = Trimmed(text);
@@ -287,7 +298,17 @@ std::string RowMessage(std::size_t row, std::string_view message, const Catalogu
 
 std::vector<std::string> RowCells(const Measurement& row, std::string_view separator,
                                   const Catalogue& texts) {
-  const std::string note = row.mark().empty() ? std::string() : texts.Translate("Log", row.mark());
+  // The row's remarks: why it is no circle; the tube, where it is not the
+  // designed one; the mark its circle meets.
+  std::string note = row.mark().empty() ? std::string() : texts.Translate("Log", row.mark());
+  const auto remark = [&note](const std::string& text) {
+    note.append(note.empty() ? "" : "; ").append(text);
+  };
+  if (row.tube != TubePresets().front().id)
+    remark(Fill(T(texts, FSR_TR_NOOP("Log", "Röhre %1")), {std::string(row.tube)}));
+  if (const std::optional<double> mark = row.mark_met_cm())
+    remark(
+        Fill(T(texts, FSR_TR_NOOP("Log", "trifft die Marke bei %1 cm")), {Trim(*mark, separator)}));
   const std::optional<double> q = row.specific_charge();
   return {FormatInt(row.voltage),
           Trim(row.current(), separator),
@@ -342,6 +363,7 @@ void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders
   row.current_milliamps = sliders.current_milliamps;
   row.field_tesla = static_cast<double>(state.B);
   row.angle_tenths = sliders.angle_tenth_degrees;
+  row.tube = tube_;
   rows_.push_back(std::move(row));
   changed_ = true;
 }
@@ -380,9 +402,12 @@ std::string MeasurementLog::Kept() const {
   };
   std::string kept;
   for (const Measurement& row : rows_) {
-    kept += FormatInt(row.voltage) + " " + FormatInt(row.current_milliamps) + " " +
-            FormatInt(row.angle_tenths) + " " + FormatGeneral(row.field_tesla, 17) + " " +
-            diameter(row.diameter_cm) + " " + diameter(row.program_diameter_cm) + "\n";
+    kept +=
+        FormatInt(row.voltage) + " " + FormatInt(row.current_milliamps) + " " +
+        FormatInt(row.angle_tenths) + " " + FormatGeneral(row.field_tesla, 17) + " " +
+        diameter(row.diameter_cm) + " " + diameter(row.program_diameter_cm) +
+        (row.tube == TubePresets().front().id ? std::string() : std::string(" ").append(row.tube)) +
+        "\n";
   }
   return kept;
 }
@@ -400,7 +425,10 @@ bool MeasurementLog::AddKept(std::string_view kept) {
       fields.push_back(line.substr(0, space));
       line.remove_prefix(std::min(space + 1, line.size()));
     }
-    if (fields.size() != 6) return false;
+    if (fields.size() != 6 && fields.size() != 7) return false;
+    const TubePreset* tube =
+        fields.size() == 7 ? FindTubePreset(fields[6]) : &TubePresets().front();
+    if (!tube) return false;
     // Whole numbers within the slider's range.
     const auto whole = [](std::string_view text, Id bar) -> std::optional<int> {
       const ScrollRange& range = Design(bar).range;
@@ -428,6 +456,7 @@ bool MeasurementLog::AddKept(std::string_view kept) {
     row.current_milliamps = *milliamps;
     row.angle_tenths = *tenths;
     row.field_tesla = *tesla;
+    row.tube = tube->id;
     added.push_back(row);
   }
   if (added.empty()) return false;

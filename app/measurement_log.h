@@ -33,6 +33,7 @@ struct Measurement {
   std::optional<double> diameter_cm;          // typed by the student
   std::optional<double> program_diameter_cm;  // measured by the program
   std::string message;                        // German, why the last typed diameter was refused
+  std::string_view tube = "designed";         // the TubePresets() id of the tube it was taken with
 
   double current() const { return current_milliamps / 1000.0; }  // A
   double angle_degrees() const { return angle_tenths / 10.0; }   // degrees
@@ -46,6 +47,9 @@ struct Measurement {
   // Why the row's e/m is not that of a circle (the German source, to be
   // translated in the context "Log"), or empty.
   std::string_view mark() const;
+  // The diameter (cm) of the tube's measuring mark that the program's
+  // diameter meets, within a millimetre, if any.
+  std::optional<double> mark_met_cm() const;
 
   bool operator==(const Measurement&) const = default;
 };
@@ -180,7 +184,10 @@ class MeasurementLog {
 
   const std::vector<Measurement>& rows() const { return rows_; }
   // The tube the next rows are taken with.
-  void SetApparatus(const Apparatus& apparatus) { apparatus_ = apparatus; }
+  void SetTube(const TubePreset& tube) {
+    apparatus_ = tube.apparatus;
+    tube_ = tube.id;
+  }
 
   // A new row with the apparatus of `state` at the sliders' positions.
   void Take(const SimState& state, const ApparatusSliders& sliders);
@@ -198,7 +205,8 @@ class MeasurementLog {
 
   // The rows as plain text, one line each, for keeping them across a reload
   // of the page: volts, milliamperes, tenths of a degree, tesla, the typed
-  // and the program's diameter in cm ("-" for none), separated by spaces.
+  // and the program's diameter in cm ("-" for none), and, for another tube
+  // than the designed one, the tube's id, separated by spaces.
   std::string Kept() const;
   // Rows kept by Kept() added after the present ones, as unsaved; false
   // (and nothing added) where the text is not such rows or a value lies
@@ -207,6 +215,7 @@ class MeasurementLog {
 
  private:
   Apparatus apparatus_;
+  std::string_view tube_ = TubePresets().front().id;
   std::vector<Measurement> rows_;
   bool changed_ = false;
 };

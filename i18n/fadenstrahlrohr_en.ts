@@ -484,6 +484,14 @@
         <source>Der Durchmesser muss größer als 0 cm und höchstens %1 cm sein.</source>
         <translation>The diameter must be more than 0 cm and at most %1 cm.</translation>
     </message>
+    <message>
+        <source>Röhre %1</source>
+        <translation>tube %1</translation>
+    </message>
+    <message>
+        <source>trifft die Marke bei %1 cm</source>
+        <translation>meets the mark at %1 cm</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

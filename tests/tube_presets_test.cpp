@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/form1_model.h"
+#include "app/measurement_log.h"
 #include "render/frame.h"
 #include "sim/coil_field.h"
 
@@ -110,6 +111,53 @@ TEST(TubePresets, ACircleOfAMarksDiameterMeetsTheMark) {
   for (const PathSample& p : model.Path())
     far = std::max(far, p.x);
   EXPECT_NEAR(far, static_cast<double>(MarkX(a, 3)), 1e-3);
+}
+
+// The log names the tube of each row taken with another than the designed
+// one, and the mark that the program's diameter meets; rows kept across a
+// reload keep their tube.
+TEST(TubePresets, TheLogNamesTheTubeAndTheMarkTheBeamMeets) {
+  const Apparatus& a = FindTubePreset("r150-n130")->apparatus;
+  app::Form1Model model(",");
+  model.WindowActivated();
+  model.TakeMeasurement();  // the designed tube: no remark
+  model.SetTube("r150-n130");
+  // The current at which the designed stepping's circle comes nearest to
+  // the 8 cm mark (its circles widen a little from the ideal m v / (e B)).
+  const double d = 0.08, em = static_cast<double>(a.charge / a.mass);
+  const double ideal =
+      std::sqrt(2 * 250 * em) / (em * d / 2) / static_cast<double>(FluxDensity(a, FSR_REAL(1.0)));
+  int best = 0;
+  double nearest = 1;
+  for (int mA = static_cast<int>(ideal * 1000) - 30; mA <= ideal * 1000 + 30; ++mA) {
+    model.MoveScrollBar(Id::CurrentSlider, mA);
+    model.MeasureDiameter();
+    const double off = std::fabs(*model.log().rows().back().program_diameter_cm - 8);
+    if (off < nearest) nearest = off, best = mA;
+    model.DeleteMeasurement(model.log().rows().size() - 1);
+  }
+  ASSERT_LE(nearest, 0.1);
+  model.MoveScrollBar(Id::CurrentSlider, best);
+  model.MeasureDiameter();
+  model.MoveScrollBar(Id::CurrentSlider, best - 200);  // a wider circle: no mark
+  model.MeasureDiameter();
+
+  const auto& rows = model.log().rows();
+  ASSERT_EQ(rows.size(), 3u);
+  const auto note = [&](std::size_t row) {
+    return app::RowCells(rows[row], ",", app::German()).back();
+  };
+  EXPECT_EQ(note(0), "");
+  EXPECT_EQ(note(1), "Röhre r150-n130; trifft die Marke bei 8 cm");
+  EXPECT_EQ(note(2), "Röhre r150-n130");
+
+  app::MeasurementLog restored;
+  ASSERT_TRUE(restored.AddKept(model.log().Kept()));
+  ASSERT_EQ(restored.rows().size(), 3u);
+  EXPECT_EQ(restored.rows()[0].tube, "designed");
+  EXPECT_EQ(restored.rows()[1].tube, "r150-n130");
+  EXPECT_EQ(restored.rows()[1].mark_met_cm(), 8.0);
+  EXPECT_FALSE(restored.AddKept("250 1100 0 0.001 8 - r999\n")) << "an unknown tube";
 }
 
 TEST(TubePresets, AnUnknownTubeChangesNothing) {
