@@ -1,5 +1,8 @@
 #include "app/form1_model.h"
 
+#include "app/path_table.h"
+#include "app/setup_choices.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +10,8 @@
 #include "app/form_design.h"
 #include "app/frame_pipeline.h"
 #include "app/number_format.h"
+#include "app/path_table.h"
+#include "app/setup_choices.h"
 #include "scene/scene_geometry.h"
 
 namespace fsr::app {
@@ -267,6 +272,14 @@ void Form1Model::FormActivate() {
 }
 
 void Form1Model::SetPhysics(const Physics& physics) {
+  const Physics& now = world_->apparatus.physics;
+  // The same physics again draws nothing new.
+  if (physics.field == now.field && physics.integrator == now.integrator &&
+      physics.earth.on == now.earth.on && physics.earth.magnitude == now.earth.magnitude &&
+      physics.earth.inclination_degrees == now.earth.inclination_degrees &&
+      physics.earth.heading_degrees == now.earth.heading_degrees) {
+    return;
+  }
   world_->apparatus.physics = physics;
   if (activated_) RebuildScene();
 }
@@ -290,6 +303,34 @@ void Form1Model::SetMarksVisible(bool shown) {
   world_->state.MarksVisible = shown;
   // A tube without marks looks the same either way: no new frame.
   if (activated_ && world_->apparatus.mark_count > 0) DrawScene();
+}
+
+void Form1Model::SetField(FieldModel field) {
+  Physics p = physics();
+  p.field = field;
+  SetPhysics(p);
+}
+
+void Form1Model::SetIntegrator(Integrator integrator) {
+  Physics p = physics();
+  p.integrator = integrator;
+  SetPhysics(p);
+}
+
+void Form1Model::SetEarthField(bool on) {
+  Physics p = physics();
+  p.earth.on = on;
+  SetPhysics(p);
+}
+
+void Form1Model::SetHeading(int degrees) {
+  Physics p = physics();
+  p.earth.heading_degrees = static_cast<Real>(std::clamp(degrees, 0, kLargestHeading));
+  SetPhysics(p);
+}
+
+std::string Form1Model::PathTable() const {
+  return PathCsv(Path(), decimal_separator_);
 }
 
 std::vector<PathSample> Form1Model::Path() const {

@@ -88,9 +88,17 @@ class Form1Model {
   // The tube's measuring marks in the picture (where it has any).
   void SetMarksVisible(bool shown);
   bool marks_visible() const { return world_->state.MarksVisible; }
+  // One part of the physics at a time, as a face's controls change it; the
+  // heading is clamped to 0..359 degrees.
+  void SetField(FieldModel field);
+  void SetIntegrator(Integrator integrator);
+  void SetEarthField(bool on);
+  void SetHeading(int degrees);
   // The path of the present settings at full precision, from the gun exit
   // on: the same computation as the drawn beam.
   std::vector<PathSample> Path() const;
+  // The same as a CSV table in the user's number format (PathCsv).
+  std::string PathTable() const;
 
   // The control that takes the keyboard focus when `control` hid itself
   // by its own action: the one now shown in its place ("Info" gives way to

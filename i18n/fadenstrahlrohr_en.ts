@@ -552,6 +552,73 @@
     </message>
 </context>
 <context>
+    <name>Setup</name>
+    <message>
+        <source>R = %1 mm, %2 Windungen, Kolben %3 cm</source>
+        <translation>R = %1 mm, %2 turns, bulb %3 cm</translation>
+    </message>
+    <message>
+        <source>wie entworfen: %1</source>
+        <translation>as designed: %1</translation>
+    </message>
+    <message>
+        <source>homogen (wie in der Mitte)</source>
+        <translation>homogeneous (as in the middle)</translation>
+    </message>
+    <message>
+        <source>wirkliches Feld der Spulen</source>
+        <translation>real field of the coils</translation>
+    </message>
+    <message>
+        <source>wie entworfen (Kreise weiten sich)</source>
+        <translation>as designed (circles widen)</translation>
+    </message>
+    <message>
+        <source>exakt (Kreise schließen sich)</source>
+        <translation>exact (circles close)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 µT, %3°)</source>
+        <translation>%1 (%2 µT, %3°)</translation>
+    </message>
+    <message>
+        <source>Versuchsaufbau</source>
+        <translation>Set-up</translation>
+    </message>
+    <message>
+        <source>Röhre</source>
+        <translation>Tube</translation>
+    </message>
+    <message>
+        <source>Messmarken zeigen</source>
+        <translation>Show measuring marks</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Bahnberechnung</source>
+        <translation>Path computed</translation>
+    </message>
+    <message>
+        <source>Erdfeld hinzunehmen</source>
+        <translation>Add the earth&apos;s field</translation>
+    </message>
+    <message>
+        <source>Kurs der Röhre (Grad)</source>
+        <translation>Tube&apos;s heading (degrees)</translation>
+    </message>
+    <message>
+        <source>Bahn als CSV</source>
+        <translation>Path as CSV</translation>
+    </message>
+    <message>
+        <source>bahn.csv</source>
+        <translation>path.csv</translation>
+    </message>
+</context>
+<context>
     <name>Snapshot</name>
     <message>
         <source>%1 lässt sich nicht schreiben: %2</source>

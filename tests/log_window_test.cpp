@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -291,6 +294,53 @@ TEST_F(LogWindowTest, AFailedSaveSaysSoAndKeepsTheQuestion) {
   Click(form->Log->save_csv_button());
   EXPECT_TRUE(form->Log->message()->text().contains("wurde nicht gespeichert"));
   EXPECT_TRUE(form->model().log().unsaved());
+}
+
+// The set-up above the table: each choice reaches the model and the
+// picture, the model's state comes back into the choices, the marks only
+// for a tube that has them, the heading only with the earth's field, and the
+// path goes to a file in the user's number format.
+TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
+  Click(form->Button(app::Id::LogButton));
+  LogWindow& log = *form->Log;
+  const app::Form1Model& model = form->model();
+  EXPECT_EQ(log.tube_choice()->currentText().toStdString().rfind("wie entworfen: R = 200 mm", 0),
+            0u);
+  EXPECT_FALSE(log.marks_box()->isEnabled());
+  EXPECT_FALSE(log.heading_box()->isEnabled());
+  const int frames = model.frames_drawn();
+
+  log.tube_choice()->setCurrentIndex(1);
+  EXPECT_EQ(model.tube(), "r150-n130");
+  EXPECT_EQ(log.tube_choice()->currentText(), "R = 150 mm, 130 Windungen, Kolben 16 cm");
+  EXPECT_GT(model.frames_drawn(), frames);
+  ASSERT_TRUE(log.marks_box()->isEnabled());
+  Click(log.marks_box());
+  EXPECT_TRUE(model.marks_visible());
+
+  log.field_choice()->setCurrentIndex(1);
+  log.stepping_choice()->setCurrentIndex(1);
+  Click(log.earth_box());
+  ASSERT_TRUE(log.heading_box()->isEnabled());
+  log.heading_box()->setValue(90);
+  const Physics& physics = model.physics();
+  EXPECT_EQ(physics.field, FieldModel::kCoils);
+  EXPECT_EQ(physics.integrator, Integrator::kExact);
+  EXPECT_TRUE(physics.earth.on);
+  EXPECT_EQ(physics.earth.heading_degrees, 90);
+
+  // Back to the designed tube: its marks cannot be shown, the physics stays.
+  log.tube_choice()->setCurrentIndex(0);
+  EXPECT_EQ(model.tube(), "designed");
+  EXPECT_FALSE(log.marks_box()->isEnabled());
+  EXPECT_EQ(model.physics().field, FieldModel::kCoils);
+
+  Click(log.save_path_button());
+  QFile table(folder.filePath("bahn.csv"));
+  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+  const QByteArray text = table.readAll();
+  EXPECT_TRUE(text.startsWith("t/s;x/m;y/m;z/m\r\n0;-0,08;0;0\r\n")) << text.left(80).toStdString();
+  EXPECT_EQ(text.toStdString(), model.PathTable());
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +22,7 @@
 #include <QScatterSeries>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,6 +30,7 @@
 
 #include "app/file_writer.h"
 #include "app/measurement_log.h"
+#include "app/setup_choices.h"
 #include "ui/widgets.h"
 
 namespace fsr {
@@ -54,6 +60,10 @@ class DiameterEditor final : public QStyledItemDelegate {
 
 QString LogWindow::T(std::string_view source) const {
   return Q(model_.texts().Translate("Log", source));
+}
+
+QString LogWindow::S(std::string_view source) const {
+  return Q(model_.texts().Translate("Setup", source));
 }
 
 LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
@@ -111,6 +121,51 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumSize(420, 300);
 
+  // The set-up: each choice goes to the model at once.
+  namespace s = app::setup_text;
+  const auto combo = [](const std::vector<std::string>& captions) {
+    auto* box = new QComboBox;
+    for (const std::string& caption : captions)
+      box->addItem(Q(caption));
+    // The long captions in the list; the box itself takes what the window gives it.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(14);
+    return box;
+  };
+  tube_ = combo(app::TubeCaptions(model_.texts(), model_.decimal_separator()));
+  field_ = combo(app::FieldCaptions(model_.texts()));
+  stepping_ = combo(app::SteppingCaptions(model_.texts()));
+  marks_ = new QCheckBox(S(s::kMarks));
+  earth_ = new QCheckBox(Q(app::EarthCaption(model_.texts())));
+  heading_ = new QSpinBox;
+  heading_->setRange(0, app::kLargestHeading);
+  heading_->setWrapping(true);
+  heading_->setSuffix(QStringLiteral("°"));
+  save_path_ = ui::PushButton(S(s::kSavePath));
+  auto* setup = new QGroupBox(S(s::kTitle));
+  auto* grid = new QGridLayout(setup);
+  const auto label = [](const QString& text, QWidget* buddy) {
+    auto* l = new QLabel(text);
+    l->setBuddy(buddy);
+    return l;
+  };
+  grid->addWidget(label(S(s::kTube), tube_), 0, 0);
+  grid->addWidget(tube_, 0, 1, 1, 2);
+  grid->addWidget(marks_, 0, 3);
+  grid->addWidget(label(S(s::kField), field_), 1, 0);
+  grid->addWidget(field_, 1, 1);
+  grid->addWidget(label(S(s::kStepping), stepping_), 1, 2);
+  grid->addWidget(stepping_, 1, 3);
+  grid->addWidget(earth_, 2, 0, 1, 2);
+  auto* heading_row = new QHBoxLayout;
+  heading_row->addWidget(label(S(s::kHeading), heading_));
+  heading_row->addWidget(heading_);
+  heading_row->addStretch();
+  grid->addLayout(heading_row, 2, 2);
+  grid->addWidget(save_path_, 2, 3, Qt::AlignRight);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+
   auto* top = new QHBoxLayout;
   for (QPushButton* b : {take_, measure_, delete_})
     top->addWidget(b);
@@ -122,6 +177,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   bottom->addWidget(close_);
   auto* evaluation_title = new QLabel(QStringLiteral("<b>%1</b>").arg(T(t::kEvaluation)));
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(setup);
   layout->addLayout(top);
   layout->addWidget(table_, 2);
   layout->addWidget(message_);
@@ -140,6 +196,23 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   connect(copy_, &QPushButton::clicked, this, &LogWindow::Copy);
   connect(save_plot_, &QPushButton::clicked, this, &LogWindow::SavePlot);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  connect(tube_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i < 0 || i >= static_cast<int>(TubePresets().size())) return;
+    act_([i](auto& m) { m.SetTube(TubePresets()[static_cast<std::size_t>(i)].id); });
+  });
+  connect(marks_, &QCheckBox::toggled, this,
+          [this](bool on) { act_([on](auto& m) { m.SetMarksVisible(on); }); });
+  connect(field_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    act_([i](auto& m) { m.SetField(i == 1 ? FieldModel::kCoils : FieldModel::kHomogeneous); });
+  });
+  connect(stepping_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    act_([i](auto& m) { m.SetIntegrator(i == 1 ? Integrator::kExact : Integrator::kDesigned); });
+  });
+  connect(earth_, &QCheckBox::toggled, this,
+          [this](bool on) { act_([on](auto& m) { m.SetEarthField(on); }); });
+  connect(heading_, &QSpinBox::valueChanged, this,
+          [this](int degrees) { act_([degrees](auto& m) { m.SetHeading(degrees); }); });
+  connect(save_path_, &QPushButton::clicked, this, &LogWindow::SavePath);
   connect(table_, &QTableWidget::itemChanged, this, &LogWindow::DiameterEdited);
   table_->setItemDelegateForColumn(kDiameterSection, new DiameterEditor(table_));
   // The Delete key on the table (not in a cell being edited) deletes the row.
@@ -148,7 +221,23 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   Mirror();
 }
 
+void LogWindow::MirrorSetup() {
+  const QSignalBlocker t(tube_), f(field_), st(stepping_), m(marks_), e(earth_), h(heading_);
+  const Physics& physics = model_.physics();
+  tube_->setCurrentIndex(app::TubeIndex(model_.tube()));
+  // Only a tube with marks can show them.
+  marks_->setEnabled(model_.world().apparatus.mark_count > 0);
+  marks_->setChecked(model_.marks_visible());
+  field_->setCurrentIndex(physics.field == FieldModel::kCoils ? 1 : 0);
+  stepping_->setCurrentIndex(physics.integrator == Integrator::kExact ? 1 : 0);
+  earth_->setChecked(physics.earth.on);
+  heading_->setEnabled(physics.earth.on);
+  heading_->setValue(
+      static_cast<int>(std::lrint(static_cast<double>(physics.earth.heading_degrees))));
+}
+
 void LogWindow::Mirror() {
+  MirrorSetup();
   const bool can_measure = model_.CanMeasureDiameter();
   measure_->setEnabled(can_measure);
   measure_->setToolTip(can_measure ? QString() : T(app::log_text::kMeasureUnavailable));
@@ -251,9 +340,9 @@ void LogWindow::DeleteSelectedRow() {
   act_([&](auto& m) { m.DeleteMeasurement(static_cast<std::size_t>(row)); });
 }
 
-QString LogWindow::AskPath(std::string_view suggested, const QString& filter) {
-  if (!test_folder_.isEmpty()) return QDir(test_folder_).filePath(T(suggested));
-  return QFileDialog::getSaveFileName(this, QString(), QDir::home().filePath(T(suggested)), filter);
+QString LogWindow::AskPath(const QString& suggested, const QString& filter) {
+  if (!test_folder_.isEmpty()) return QDir(test_folder_).filePath(suggested);
+  return QFileDialog::getSaveFileName(this, QString(), QDir::home().filePath(suggested), filter);
 }
 
 void LogWindow::Report(const QString& text, bool failure) {
@@ -262,7 +351,7 @@ void LogWindow::Report(const QString& text, bool failure) {
 }
 
 void LogWindow::SaveCsv() {
-  const QString asked = AskPath(app::log_text::kCsvFileName, QStringLiteral("CSV (*.csv)"));
+  const QString asked = AskPath(T(app::log_text::kCsvFileName), QStringLiteral("CSV (*.csv)"));
   if (asked.isEmpty()) return;
   const QString path = QString::fromStdString(app::WithExtension(asked.toStdString(), ".csv"));
   const std::string csv =
@@ -282,7 +371,7 @@ void LogWindow::Copy() {
 }
 
 void LogWindow::SavePlot() {
-  const QString asked = AskPath(app::log_text::kPlotFileName, QStringLiteral("PNG (*.png)"));
+  const QString asked = AskPath(T(app::log_text::kPlotFileName), QStringLiteral("PNG (*.png)"));
   if (asked.isEmpty()) return;
   const QString path = QString::fromStdString(app::WithExtension(asked.toStdString(), ".png"));
   QByteArray png;
@@ -291,6 +380,18 @@ void LogWindow::SavePlot() {
   chart_->grab().save(&buffer, "PNG");
   if (const auto failure =
           app::WriteFileAtomically(path.toStdString(), png.toStdString(), model_.texts())) {
+    Report(Q(*failure), true);
+    return;
+  }
+  Report(T(app::log_text::kSaved) + QDir::toNativeSeparators(path), false);
+}
+
+void LogWindow::SavePath() {
+  const QString asked = AskPath(S(app::setup_text::kPathFileName), QStringLiteral("CSV (*.csv)"));
+  if (asked.isEmpty()) return;
+  const QString path = QString::fromStdString(app::WithExtension(asked.toStdString(), ".csv"));
+  if (const auto failure =
+          app::WriteFileAtomically(path.toStdString(), model_.PathTable(), model_.texts())) {
     Report(Q(*failure), true);
     return;
   }

@@ -6,6 +6,9 @@
 #include "app/form1_model.h"
 
 class QChartView;
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
 class QLabel;
 class QPushButton;
 class QScatterSeries;
@@ -19,7 +22,9 @@ namespace fsr {
 // The measurement log on the desktop: a window of its own beside the main
 // window, not modal, so the simulation stays usable. It shows the model's
 // rows, evaluation and plot and hands every change to the model through
-// `act`, which runs it and then mirrors the main window and this one.
+// `act`, which runs it and then mirrors the main window and this one. Above
+// the table, the experiment's set-up: the tube, its marks, the field, the
+// stepping, the earth's field, and the path as a table.
 class LogWindow : public QWidget {
  public:
   using Act = std::function<void(const std::function<void(app::Form1Model&)>&)>;
@@ -39,6 +44,13 @@ class LogWindow : public QWidget {
   QLabel* message() const { return message_; }
   QLabel* evaluation() const { return evaluation_; }
   QChartView* chart() const { return chart_; }
+  QComboBox* tube_choice() const { return tube_; }
+  QCheckBox* marks_box() const { return marks_; }
+  QComboBox* field_choice() const { return field_; }
+  QComboBox* stepping_choice() const { return stepping_; }
+  QCheckBox* earth_box() const { return earth_; }
+  QSpinBox* heading_box() const { return heading_; }
+  QPushButton* save_path_button() const { return save_path_; }
 
   // Where the files go; tests set it to skip the file dialog.
   void SetSaveFolderForTests(const QString& folder) { test_folder_ = folder; }
@@ -53,13 +65,20 @@ class LogWindow : public QWidget {
   void SaveCsv();
   void Copy();
   void SavePlot();
-  QString AskPath(std::string_view suggested, const QString& filter);
+  void SavePath();
+  void MirrorSetup();
+  QString AskPath(const QString& suggested, const QString& filter);
   void Report(const QString& text, bool failure);
   QString T(std::string_view source) const;  // a text of the log in the user's language
+  QString S(std::string_view source) const;  // a text of the set-up in the user's language
 
   const app::Form1Model& model_;
   Act act_;
   QPushButton *take_, *measure_, *delete_, *save_csv_, *copy_, *save_plot_, *close_;
+  QComboBox *tube_, *field_, *stepping_;
+  QCheckBox *marks_, *earth_;
+  QSpinBox* heading_;
+  QPushButton* save_path_;
   QTableWidget* table_;
   QLabel* message_;
   QLabel* evaluation_;
