@@ -1,6 +1,6 @@
 #include "app/path_table.h"
 
-#include <charconv>
+#include "app/number_format.h"
 
 namespace fsr::app {
 
@@ -9,11 +9,16 @@ std::string PathCsv(std::span<const PathSample> path, std::string_view decimal_s
   const char separator = comma ? ';' : ',';
   std::string csv = std::string("t/s").append(1, separator).append("x/m").append(1, separator);
   csv.append("y/m").append(1, separator).append("z/m\r\n");
+  // The fewest digits that read back as the same double (-0.08, not
+  // -0.080000000000000002).
   const auto number = [&](double value) {
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    for (char* c = digits; c != end; ++c)
-      csv += comma && *c == '.' ? ',' : *c;
+    std::string digits;
+    for (int significant = 15; significant <= 17; ++significant) {
+      digits = FormatGeneral(value, significant);
+      if (ParseGeneral(digits) == value) break;
+    }
+    for (const char c : digits)
+      csv += comma && c == '.' ? ',' : c;
   };
   for (const PathSample& p : path) {
     number(p.t);

@@ -144,6 +144,36 @@ TEST(Bridge, AnEnglishPageGetsItsTextsFromTheCatalogueItIsGiven) {
   EXPECT_NE(bridge.DesignJson().find("\"caption\":\"Info\""), std::string::npos);
 }
 
+// The set-up beside the log: its choices with the page's decimal sign, and
+// the state the page mirrors into them, with the address a link would give.
+TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
+  Bridge bridge(",");
+  const std::string setup = bridge.SetupJson();
+  EXPECT_NE(setup.find("\"tubes\":[\"wie entworfen: R = 200 mm, 154 Windungen, Kolben 20 cm\","
+                       "\"R = 150 mm, 130 Windungen, Kolben 16 cm\","
+                       "\"R = 147,5 mm, 124 Windungen, Kolben 16 cm\"]"),
+            std::string::npos)
+      << setup;
+  EXPECT_NE(setup.find("\"earth\":\"Erdfeld hinzunehmen (49 µT, 66°)\""), std::string::npos);
+  bridge.Start();
+  EXPECT_NE(bridge.StateJson().find("\"setup\":{\"tube\":0,\"marksAvailable\":false,"
+                                    "\"marks\":false,\"field\":0,\"stepping\":0,"
+                                    "\"earth\":false,\"heading\":0}"),
+            std::string::npos);
+  bridge.model().SetTube("r147-n124");
+  bridge.model().SetMarksVisible(true);
+  bridge.model().SetEarthField(true);
+  bridge.model().SetHeading(400);  // clamped
+  const std::string state = bridge.StateJson();
+  EXPECT_NE(state.find("\"setup\":{\"tube\":2,\"marksAvailable\":true,\"marks\":true,"
+                       "\"field\":0,\"stepping\":0,\"earth\":true,\"heading\":359}"),
+            std::string::npos)
+      << state;
+  EXPECT_NE(state.find("\"link\":\"tube=r147-n124&marks&earth-field&heading=359\""),
+            std::string::npos)
+      << state;
+}
+
 TEST(Bridge, FrameComesAsRgbaBytes) {
   Bridge bridge(".");
   bridge.Start();

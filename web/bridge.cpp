@@ -1,5 +1,6 @@
 #include "web/bridge.h"
 
+#include <cmath>
 #include <cstdio>
 #include <span>
 
@@ -8,6 +9,7 @@
 #include "app/info_pages.h"
 #include "app/measurement_log.h"
 #include "app/number_format.h"
+#include "app/setup_choices.h"
 #include "render/resample.h"
 #include "snapshot/snapshot_options.h"
 
@@ -154,6 +156,73 @@ std::string SpokenJson(const app::Form1Model& model) {
 
 }  // namespace
 
+namespace {
+
+// The set-up as it stands: the tube's index, whether it has marks and shows
+// them, the field's and the stepping's index, the earth's field and heading.
+std::string SetupStateJson(const app::Form1Model& model) {
+  const Physics& p = model.physics();
+  const auto flag = [](bool on) { return on ? "true" : "false"; };
+  return std::string("{\"tube\":")
+      .append(std::to_string(app::TubeIndex(model.tube())))
+      .append(",\"marksAvailable\":")
+      .append(flag(model.world().apparatus.mark_count > 0))
+      .append(",\"marks\":")
+      .append(flag(model.marks_visible()))
+      .append(",\"field\":")
+      .append(p.field == FieldModel::kCoils ? "1" : "0")
+      .append(",\"stepping\":")
+      .append(p.integrator == Integrator::kExact ? "1" : "0")
+      .append(",\"earth\":")
+      .append(flag(p.earth.on))
+      .append(",\"heading\":")
+      .append(std::to_string(std::lrint(static_cast<double>(p.earth.heading_degrees))))
+      .append("}");
+}
+
+std::string JsonArray(const std::vector<std::string>& texts) {
+  std::string json = "[";
+  for (const std::string& text : texts)
+    json.append(json.size() > 1 ? "," : "").append(JsonString(text));
+  return json + "]";
+}
+
+}  // namespace
+
+std::string Bridge::SetupJson() const {
+  namespace t = app::setup_text;
+  const auto T = [this](std::string_view source) {
+    return JsonString(texts_.Translate("Setup", source));
+  };
+  return std::string("{\"title\":")
+      .append(T(t::kTitle))
+      .append(",\"tube\":")
+      .append(T(t::kTube))
+      .append(",\"marks\":")
+      .append(T(t::kMarks))
+      .append(",\"field\":")
+      .append(T(t::kField))
+      .append(",\"stepping\":")
+      .append(T(t::kStepping))
+      .append(",\"earth\":")
+      .append(JsonString(app::EarthCaption(texts_)))
+      .append(",\"heading\":")
+      .append(T(t::kHeading))
+      .append(",\"savePath\":")
+      .append(T(t::kSavePath))
+      .append(",\"pathFileName\":")
+      .append(T(t::kPathFileName))
+      .append(",\"largestHeading\":")
+      .append(std::to_string(app::kLargestHeading))
+      .append(",\"tubes\":")
+      .append(JsonArray(app::TubeCaptions(texts_, decimal_separator_)))
+      .append(",\"fields\":")
+      .append(JsonArray(app::FieldCaptions(texts_)))
+      .append(",\"steppings\":")
+      .append(JsonArray(app::SteppingCaptions(texts_)))
+      .append("}");
+}
+
 std::string Bridge::StateJson() const {
   const app::FormState& s = model_->state();
   std::string values, visible, texts;
@@ -177,8 +246,8 @@ std::string Bridge::StateJson() const {
          ",\"log_open\":" + (s.log_open ? "true" : "false") +
          ",\"asking\":" + (s.asking_to_discard ? "true" : "false") +
          ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") +
-         ",\"high_contrast\":" + (s.high_contrast ? "true" : "false") + ",\"spoken\":{" +
-         SpokenJson(*model_) + "}}";
+         ",\"high_contrast\":" + (s.high_contrast ? "true" : "false") +
+         ",\"setup\":" + SetupStateJson(*model_) + ",\"spoken\":{" + SpokenJson(*model_) + "}}";
 }
 
 namespace {

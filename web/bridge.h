@@ -38,6 +38,10 @@ class Bridge {
 
   // The measurement log's texts and column titles, as JSON.
   std::string LogTextsJson() const;
+  // The set-up's texts and choices beside the log: {"title", "tube",
+  // "marks", "field", "stepping", "earth", "heading", "savePath",
+  // "pathFileName", "tubes": [...], "fields": [...], "steppings": [...]}.
+  std::string SetupJson() const;
   // The page's own texts (the end notice, its button, the picture's name,
   // the language's tag), as JSON.
   std::string PageTextsJson() const;

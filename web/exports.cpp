@@ -150,6 +150,38 @@ EMSCRIPTEN_KEEPALIVE void fsr_log_close(Bridge* b) {
   b->model().CloseLog();
 }
 
+// The set-up beside the log: its texts and choices, and each choice by its
+// index in the lists those give (out of range: nothing changes).
+EMSCRIPTEN_KEEPALIVE const char* fsr_setup_texts(Bridge* b) {
+  return Keep(b, b->SetupJson());
+}
+EMSCRIPTEN_KEEPALIVE void fsr_set_tube(Bridge* b, int index) {
+  const auto tubes = fsr::TubePresets();
+  if (index >= 0 && static_cast<std::size_t>(index) < tubes.size())
+    b->model().SetTube(tubes[static_cast<std::size_t>(index)].id);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_set_marks(Bridge* b, int on) {
+  b->model().SetMarksVisible(on != 0);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_set_field(Bridge* b, int index) {
+  if (index == 0 || index == 1)
+    b->model().SetField(index == 1 ? fsr::FieldModel::kCoils : fsr::FieldModel::kHomogeneous);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_set_stepping(Bridge* b, int index) {
+  if (index == 0 || index == 1)
+    b->model().SetIntegrator(index == 1 ? fsr::Integrator::kExact : fsr::Integrator::kDesigned);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_set_earth(Bridge* b, int on) {
+  b->model().SetEarthField(on != 0);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_set_heading(Bridge* b, int degrees) {
+  b->model().SetHeading(degrees);
+}
+// The path as a CSV table in the page's number format.
+EMSCRIPTEN_KEEPALIVE const char* fsr_path_csv(Bridge* b) {
+  return Keep(b, b->model().PathTable());
+}
+
 // The frame at `size` x `size` pixels (0: its own size).
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* fsr_frame_rgba(Bridge* b, int size) {
   return b->FrameRgba(size);

@@ -74,6 +74,14 @@ export function coreCalls(core) {
     logClose: wrap('fsr_log_close', null, ['number']),
     logKept: wrap('fsr_log_kept', 'string', ['number']),
     logAddKept: wrap('fsr_log_add_kept', 'number', ['number', 'string']),
+    setupTexts: wrap('fsr_setup_texts', 'string', ['number']),
+    setTube: wrap('fsr_set_tube', null, ['number', 'number']),
+    setMarks: wrap('fsr_set_marks', null, ['number', 'number']),
+    setField: wrap('fsr_set_field', null, ['number', 'number']),
+    setStepping: wrap('fsr_set_stepping', null, ['number', 'number']),
+    setEarth: wrap('fsr_set_earth', null, ['number', 'number']),
+    setHeading: wrap('fsr_set_heading', null, ['number', 'number']),
+    pathCsv: wrap('fsr_path_csv', 'string', ['number']),
     // The frame's pixels as the canvas takes them: a view of the core's
     // memory, taken after the call (the core may grow its memory while it
     // resamples), so that putImageData makes the only copy.

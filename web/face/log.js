@@ -39,6 +39,60 @@ export function createLog(page) {
     th.scope = 'col';
     headRow.append(th);
   }
+  // The set-up: the tube, its marks, the field, the stepping, the earth's
+  // field; each choice goes to the model at once, and the model's state
+  // comes back into them.
+  const setup = JSON.parse(api.setupTexts(bridge));
+  $('setup-title').textContent = setup.title;
+  for (const [id, text] of [
+    ['setup-tube-label', setup.tube],
+    ['setup-marks-label', setup.marks],
+    ['setup-field-label', setup.field],
+    ['setup-stepping-label', setup.stepping],
+    ['setup-earth-label', setup.earth],
+    ['setup-heading-label', setup.heading],
+    ['setup-path', setup.savePath],
+  ]) {
+    $(id).textContent = text;
+  }
+  for (const [id, captions] of [
+    ['setup-tube', setup.tubes],
+    ['setup-field', setup.fields],
+    ['setup-stepping', setup.steppings],
+  ]) {
+    $(id).replaceChildren(...captions.map((caption, i) => new Option(caption, i)));
+  }
+  $('setup-heading').max = setup.largestHeading;
+  for (const [id, call] of [
+    ['setup-tube', api.setTube],
+    ['setup-field', api.setField],
+    ['setup-stepping', api.setStepping],
+  ]) {
+    $(id).addEventListener('change', () => act(() => call(bridge, +$(id).value)));
+  }
+  $('setup-marks').addEventListener('change', () =>
+    act(() => api.setMarks(bridge, $('setup-marks').checked ? 1 : 0)),
+  );
+  $('setup-earth').addEventListener('change', () =>
+    act(() => api.setEarth(bridge, $('setup-earth').checked ? 1 : 0)),
+  );
+  $('setup-heading').addEventListener('change', () => {
+    const degrees = Math.round(Number($('setup-heading').value));
+    act(() => api.setHeading(bridge, Number.isFinite(degrees) ? degrees : 0));
+  });
+
+  function mirrorSetup(now) {
+    $('setup-tube').value = now.tube;
+    $('setup-marks').disabled = !now.marksAvailable;
+    $('setup-marks').checked = now.marks;
+    $('setup-field').value = now.field;
+    $('setup-stepping').value = now.stepping;
+    $('setup-earth').checked = now.earth;
+    $('setup-heading').disabled = !now.earth;
+    if (document.activeElement !== $('setup-heading') || +$('setup-heading').value !== now.heading)
+      $('setup-heading').value = now.heading;
+  }
+
   let logShown = ''; // the log's JSON last shown
   let chart = null;
 
@@ -55,6 +109,7 @@ export function createLog(page) {
       $('log-fallback').hidden = true;
       page.fit.layout();
     }
+    mirrorSetup(state.setup);
     $('discard').hidden = !state.asking;
     if (state.asking) $('discard-no').focus();
     keepRows(state);
@@ -291,6 +346,18 @@ export function createLog(page) {
       offerToCopy(table);
       say(texts.notCopied, true);
     }
+  });
+  $('setup-path').addEventListener('click', () => {
+    if (sandboxed) {
+      offerToCopy(api.pathCsv(bridge));
+      say(texts.blocked, true);
+      return;
+    }
+    download(
+      new Blob([api.pathCsv(bridge)], { type: 'text/csv;charset=utf-8' }),
+      setup.pathFileName,
+    );
+    say(texts.handedOver + setup.pathFileName);
   });
   $('log-png').addEventListener('click', () => {
     if (sandboxed) {

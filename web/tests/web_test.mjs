@@ -85,6 +85,10 @@ test('settings from a link draw the native frame for them', async () => {
     'current=-2&coils&axes&rot-x=60&rot-y=-90',
     'current=0&beam-width=1',
     'voltage=178&current=2,187&angle=2.2&rot-x=60&rot-y=-90',
+    // Another tube with its marks, the real field, the exact stepping and
+    // the earth's field.
+    'tube=r150-n130&marks&coils&current=1,5',
+    'field=coils&integrator=exact&earth-field&heading=90&voltage=300&rot-x=0&rot-y=0',
   ];
   for (const query of cases) {
     const page = await open('?' + query);
@@ -469,6 +473,37 @@ test('the log panel moves aside and the plot is saved as a picture', async () =>
   const png = readFileSync(download.path);
   assert.deepEqual([...png.subarray(1, 4)], [0x50, 0x4e, 0x47]); // "PNG"
   assert.ok(png.length > 5000, String(png.length));
+  await closePage(page);
+});
+
+// The set-up beside the log: each choice redraws the picture as a link with
+// the same settings would, the address follows, the marks and the heading
+// only where they apply, and the path comes as a table in the page's format.
+test('the set-up chooses tube, marks, field, stepping and the earth field', async () => {
+  // Just the room for the log beside the window at its designed size, so
+  // that the picture keeps its 600 pixels.
+  const page = await open('', { width: 1018 + 8 + 600, height: 800 });
+  await click(page, '#Button9');
+  assert.equal(await page.$eval('#setup-marks', (e) => e.disabled), true);
+  assert.equal(await page.$eval('#setup-heading', (e) => e.disabled), true);
+  await page.select('#setup-tube', '1');
+  assert.equal(await page.$eval('#setup-marks', (e) => e.disabled), false);
+  await click(page, '#setup-marks');
+  await page.select('#setup-field', '1');
+  await page.select('#setup-stepping', '1');
+  await click(page, '#setup-earth');
+  await fill(page, '#setup-heading', '45');
+  await pressIn(page, '#setup-heading', 'Enter');
+  const query = 'tube=r150-n130&marks&field=coils&integrator=exact&earth-field&heading=45';
+  await page.waitForFunction((q) => location.search === '?' + q, {}, query);
+  assert.equal(differingInside(await canvasRgb(page), nativeRgb(query)), 0);
+  const downloads = await catchDownloads(page, join(work, 'downloads'));
+  const download = await downloads.next(() => click(page, '#setup-path'));
+  assert.equal(download.name, 'bahn.csv');
+  const table = readFileSync(download.path, 'utf8').split('\r\n');
+  assert.equal(table[0], 't/s;x/m;y/m;z/m');
+  assert.equal(table[1], '0;-0,05;0;0'); // the school set's gun exit
+  assert.ok(table.length > 1000, String(table.length));
   await closePage(page);
 });
 

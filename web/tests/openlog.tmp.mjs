@@ -1,0 +1,15 @@
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launchChromium, openPage, closePage } from '/work/main/web/tests/driver.mjs';
+const [file, out, locale, w, h] = process.argv.slice(2);
+const browser = await launchChromium(mkdtempSync(join(tmpdir(), 's-')));
+const page = await openPage(browser, pathToFileURL(resolve(file)).href + (process.argv[7] || ''), { locale, screen: { width: +w, height: +h } });
+await page.click('#Button9');
+await page.select('#setup-tube', '1');
+await page.click('#setup-marks');
+await new Promise((r) => setTimeout(r, 300));
+await page.screenshot({ path: out });
+await closePage(page);
+await browser.close();
