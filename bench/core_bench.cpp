@@ -26,6 +26,25 @@ void BM_ComputeTrajectory(benchmark::State& bench) {
 }
 BENCHMARK(BM_ComputeTrajectory)->Unit(benchmark::kMillisecond);
 
+// The same path in the coils' real field (field kCoils: the field looked up
+// at every step), and with the stepping that keeps the speed; the real field
+// may cost at most three times the homogeneous run.
+void BM_ComputeTrajectoryIn(benchmark::State& bench, FieldModel field, Integrator integrator) {
+  auto world = std::make_unique<World>();
+  world->apparatus.physics.field = field;
+  world->apparatus.physics.integrator = integrator;
+  for (auto _ : bench) {
+    ComputeTrajectory(world->apparatus, world->state, world->Beam, kStartUp);
+    benchmark::DoNotOptimize(world->Beam[world->state.SampleCount]);
+  }
+}
+BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field, FieldModel::kCoils, Integrator::kDesigned)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, exact, FieldModel::kHomogeneous, Integrator::kExact)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field_exact, FieldModel::kCoils, Integrator::kExact)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_BareRecurrence(benchmark::State& bench) {
   bench::BareRecurrence(bench);
 }

@@ -1,5 +1,6 @@
 #include "sim/coil_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -63,6 +64,79 @@ Vec3 CoilPairField(const Apparatus& apparatus, Real current_amperes, const Vec3&
   return {far.x + near.x, far.y + near.y, far.z + near.z};
 }
 
+namespace {
+
+// sin(x): a step turns the velocity by far less than a hundredth of a
+// radian, where four terms of the series are exact to the last bit of an
+// extended number (the next term is below 3e-22 of x); larger angles go to
+// Sin.
+Real SmallAngleSin(Real x) {
+  if (std::fabs(x) >= FSR_REAL(0.01)) return Sin(x);
+  const Real x2 = x * x;
+  return x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42)));
+}
+
+// The weights of cubic Lagrange interpolation through the points -1, 0, 1, 2
+// at t in [0, 1].
+struct Cubic {
+  double w[4];
+};
+Cubic CubicWeights(double t) {
+  const double tm1 = t - 1, tm2 = t - 2, tp1 = t + 1;
+  return {{-t * tm1 * tm2 / 6, tp1 * tm1 * tm2 / 2, -tp1 * t * tm2 / 2, tp1 * t * tm1 / 6}};
+}
+
+}  // namespace
+
+CoilFieldTable::CoilFieldTable(const Apparatus& apparatus) {
+  // u from 0 a little beyond the path's end, where the last step may go; z
+  // across the bulb; one cell more on each side for the cubic's outer
+  // points (near u = 0 the stencil starts at the axis and t runs from -1).
+  const double reach = static_cast<double>(apparatus.path_limit) * 1.05;
+  constexpr int n = kCells + 3;
+  u_step_ = reach * reach / kCells;
+  z_step_ = 2 * reach / kCells;
+  z_first_ = -reach - z_step_;
+  axial_.resize(static_cast<std::size_t>(n) * n);
+  radial_.resize(static_cast<std::size_t>(n) * n);
+  // On the axis B_rho / rho is the limit -(dB_z/dz) / 2; a point a ten
+  // thousandth of the coils' radius off the axis gives it to 1e-8.
+  const Real near_axis = apparatus.coil_radius * FSR_REAL(1e-4);
+  for (int j = 0; j < n; ++j) {
+    const Real z = static_cast<Real>(z_first_ + j * z_step_);
+    for (int i = 0; i < n; ++i) {
+      const Real rho = std::max(static_cast<Real>(std::sqrt(i * u_step_)), near_axis);
+      const Vec3 B = CoilPairField(apparatus, FSR_REAL(1.0), {rho, FSR_REAL(0.0), z});
+      axial_[static_cast<std::size_t>(j * n + i)] = static_cast<double>(B.z);
+      radial_[static_cast<std::size_t>(j * n + i)] = static_cast<double>(B.x / rho);
+    }
+  }
+}
+
+Vec3 CoilFieldTable::At(Real current_amperes, const Vec3& at) const {
+  constexpr int n = kCells + 3;
+  const double x = static_cast<double>(at.x), y = static_cast<double>(at.y);
+  const double u = (x * x + y * y) / u_step_;  // in grid units
+  const double z = (static_cast<double>(at.z) - z_first_) / z_step_;
+  const int i = std::clamp(static_cast<int>(u), 1, n - 3);
+  const int j = std::clamp(static_cast<int>(z), 1, n - 3);
+  const Cubic wu = CubicWeights(u - i), wz = CubicWeights(z - j);
+  double axial = 0, radial = 0;
+  for (int b = 0; b < 4; ++b) {
+    const std::size_t row = static_cast<std::size_t>((j - 1 + b) * n + (i - 1));
+    double a_row = 0, r_row = 0;
+    for (int a = 0; a < 4; ++a) {
+      a_row += wu.w[a] * axial_[row + static_cast<std::size_t>(a)];
+      r_row += wu.w[a] * radial_[row + static_cast<std::size_t>(a)];
+    }
+    axial += wz.w[b] * a_row;
+    radial += wz.w[b] * r_row;
+  }
+  const double I = static_cast<double>(current_amperes);
+  return {static_cast<Real>(radial * I * x), static_cast<Real>(radial * I * y),
+          static_cast<Real>(axial * I)};
+}
+
 Vec3 EarthFieldInTube(const EarthField& earth) {
   if (!earth.on) return {};
   const Real to_radians = FSR_REAL(3.14159265358979323846264338327950288) / 180;
@@ -83,18 +157,6 @@ Vec3 FieldAt(const Apparatus& apparatus, Real homogeneous, Real current_amperes,
   return {coils.x + earth.x, coils.y + earth.y, coils.z + earth.z};
 }
 
-void StepSemiImplicit(Electron& e, const Vec3& B, const Apparatus& a) {
-  const Real ax = (-a.charge * (e.vy * B.z - e.vz * B.y)) / a.mass;
-  const Real ay = (-a.charge * (e.vz * B.x - e.vx * B.z)) / a.mass;
-  const Real az = (-a.charge * (e.vx * B.y - e.vy * B.x)) / a.mass;
-  e.vx = e.vx + ax * a.time_step;
-  e.vy = e.vy + ay * a.time_step;
-  e.vz = e.vz + az * a.time_step;
-  e.x = e.x + e.vx * a.time_step;
-  e.y = e.y + e.vy * a.time_step;
-  e.z = e.z + e.vz * a.time_step;
-}
-
 Rotation RotationFor(const Vec3& B, const Apparatus& apparatus) {
   Rotation r;
   r.dt = apparatus.time_step;
@@ -106,11 +168,11 @@ Rotation RotationFor(const Vec3& B, const Apparatus& apparatus) {
   const Real w = apparatus.charge / apparatus.mass * field;
   r.b = {B.x / field, B.y / field, B.z / field};
   const Real angle = w * r.dt;
-  // The same sine and cosine on every machine; 1 - cos(angle) as
-  // 2 sin^2(angle / 2), which keeps its digits for the small angle of a step.
-  r.s = Sin(angle);
-  r.c = Cos(angle);
-  const Real half_sine = Sin(angle / 2);
+  // The same sine on every machine; cos(angle) and 1 - cos(angle) from
+  // sin(angle / 2), which keeps its digits for the small angle of a step.
+  r.s = SmallAngleSin(angle);
+  const Real half_sine = SmallAngleSin(angle / 2);
+  r.c = 1 - 2 * half_sine * half_sine;
   r.ahead = r.s / w;
   r.aside = 2 * half_sine * half_sine / w;
   return r;

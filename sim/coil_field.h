@@ -4,6 +4,8 @@
 #include "sim/real.h"
 #include "sim/trajectory.h"
 
+#include <vector>
+
 namespace fsr {
 
 // A vector in space: a position in metres, a velocity, a field in tesla.
@@ -35,6 +37,27 @@ Vec3 CoilField(Real radius, Real plane, Real ampere_turns, const Vec3& at);
 // positive current; elsewhere it is the real, slightly inhomogeneous field.
 Vec3 CoilPairField(const Apparatus& apparatus, Real current_amperes, const Vec3& at);
 
+// The coil pair's real field over the bulb, tabulated once for a tube and
+// looked up at every step of a path instead of two coils' elliptic
+// integrals. The field is symmetric about the coils' axis: B_z and
+// B_rho / rho are smooth functions of u = rho^2 and z, so a grid in (u, z)
+// with cubic interpolation in both gives the field to better than a
+// millionth of its value everywhere inside the bulb (tests check it
+// against CoilPairField), without a square root.
+class CoilFieldTable {
+ public:
+  explicit CoilFieldTable(const Apparatus& apparatus);
+  // The field at `at` (metres; inside the bulb) for `current_amperes`.
+  Vec3 At(Real current_amperes, const Vec3& at) const;
+
+  static constexpr int kCells = 64;  // cells along u and along z
+
+ private:
+  double u_step_, z_step_, z_first_;
+  std::vector<double> axial_;   // B_z per ampere, row by row in z
+  std::vector<double> radial_;  // B_rho / rho per ampere
+};
+
 // The earth's field in the scene's axes (x towards the bulb's centre from the
 // gun's side, y down, z along the coils' axis away from the viewer); zero
 // where it is switched off.
@@ -50,7 +73,18 @@ Vec3 FieldAt(const Apparatus& apparatus, Real homogeneous, Real current_amperes,
 // direction: the Lorentz force -e v x B from the velocity before the step,
 // then the position from the velocity after it. Like the designed step it
 // lets the speed grow by a factor sqrt(1 + (omega dt)^2) per step.
-void StepSemiImplicit(Electron& e, const Vec3& B, const Apparatus& apparatus);
+// `minus_e_over_m` is -charge / mass, found once per path.
+inline void StepSemiImplicit(Electron& e, const Vec3& B, Real minus_e_over_m, Real dt) {
+  const Real ax = minus_e_over_m * (e.vy * B.z - e.vz * B.y);
+  const Real ay = minus_e_over_m * (e.vz * B.x - e.vx * B.z);
+  const Real az = minus_e_over_m * (e.vx * B.y - e.vy * B.x);
+  e.vx = e.vx + ax * dt;
+  e.vy = e.vy + ay * dt;
+  e.vz = e.vz + az * dt;
+  e.x = e.x + e.vx * dt;
+  e.y = e.y + e.vy * dt;
+  e.z = e.z + e.vz * dt;
+}
 
 // One time step that keeps the speed: the velocity turns about the field B
 // (tesla, at the electron's place) by the angle the Lorentz force on the

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "sim/coil_field.h"
 #include "sim/real.h"
@@ -71,10 +72,19 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
   const Real squared_limit = SquaredDistanceLimit(a.path_limit);
   const Vec3 earth = EarthFieldInTube(a.physics.earth);
   const bool exact = a.physics.integrator == Integrator::kExact;
+  const Real minus_e_over_m = -a.charge / a.mass;
   // Outside the coils' real field the field is the same everywhere: its
   // turn per step is found once.
   const bool uniform = a.physics.field != FieldModel::kCoils;
   const Rotation uniform_turn = RotationFor(FieldAt(a, state.B, state.I, earth, {}), a);
+  // The coils' real field from a table made once for the run.
+  std::optional<CoilFieldTable> table;
+  if (!uniform) table.emplace(a);
+  const auto field_at = [&](const Electron& e) {
+    if (uniform) return FieldAt(a, state.B, state.I, earth, {e.x, e.y, e.z});
+    const Vec3 coils = table->At(state.I, {e.x, e.y, e.z});
+    return Vec3{coils.x + earth.x, coils.y + earth.y, coils.z + earth.z};
+  };
   Electron e = ElectronAtGunExit(a, state);
   if (path) path->push_back(Sampled(e, 0, a.time_step));
   std::int32_t samples = 0;
@@ -85,11 +95,11 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
     if (exact && uniform) {
       Rotate(e, uniform_turn);
     } else {
-      const Vec3 B = FieldAt(a, state.B, state.I, earth, {e.x, e.y, e.z});
+      const Vec3 B = field_at(e);
       if (exact)
         StepRotating(e, B, a);
       else
-        StepSemiImplicit(e, B, a);
+        StepSemiImplicit(e, B, minus_e_over_m, a.time_step);
     }
     if (++in_sample == a.steps_per_sample) {
       in_sample = 0;

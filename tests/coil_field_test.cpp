@@ -183,5 +183,33 @@ TEST(StepRotating, TheDesignedSteppingGrowsWhereTheRotatingOneDoesNot) {
   EXPECT_NEAR(speed_of(rotating) / speed, 1, 1e-12);
 }
 
+// The table the path looks the real field up in agrees with the coils' own
+// field to a millionth of its value everywhere inside the bulb, on and off
+// the axis, for every tube.
+TEST(CoilFieldTable, AgreesWithTheCoilsFieldToAMillionthInsideTheBulb) {
+  for (const TubePreset& preset : TubePresets()) {
+    const Apparatus& a = preset.apparatus;
+    const CoilFieldTable table(a);
+    const double r = static_cast<double>(a.path_limit);
+    double worst = 0;
+    // A grid of points through the bulb's ball, the axis and the centre among them.
+    for (int i = -10; i <= 10; ++i) {
+      for (int j = -10; j <= 10; ++j) {
+        for (int k = -10; k <= 10; ++k) {
+          const Vec3 at{static_cast<Real>(r * i / 10), static_cast<Real>(r * j / 10 * 0.7),
+                        static_cast<Real>(r * k / 10)};
+          if (i * i + j * j * 0.49 + k * k > 100) continue;
+          const Vec3 exact = CoilPairField(a, FSR_REAL(1.7), at);
+          const Vec3 looked_up = table.At(FSR_REAL(1.7), at);
+          const Vec3 d{looked_up.x - exact.x, looked_up.y - exact.y, looked_up.z - exact.z};
+          worst = std::max(worst, Norm(d) / Norm(exact));
+        }
+      }
+    }
+    EXPECT_LT(worst, 1e-6) << preset.id;
+    EXPECT_GT(worst, 0) << preset.id << ": a table, not the field itself";
+  }
+}
+
 }  // namespace
 }  // namespace fsr
