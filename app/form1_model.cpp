@@ -281,6 +281,7 @@ void Form1Model::SetPhysics(const Physics& physics) {
     return;
   }
   world_->apparatus.physics = physics;
+  log_.SetPhysics(physics);
   if (activated_) RebuildScene();
 }
 

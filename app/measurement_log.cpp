@@ -154,6 +154,10 @@ Evaluation Evaluate(std::span<const Measurement> rows, Diameters which) {
     if (!row.circle() || !q) continue;
     values.push_back(*q);
     sum += *q;
+    e.designed_steps = e.designed_steps || row.integrator == Integrator::kDesigned;
+    e.exact_steps = e.exact_steps || row.integrator == Integrator::kExact;
+    e.real_field = e.real_field || row.field == FieldModel::kCoils;
+    e.earth_field = e.earth_field || row.earth_field;
     const double r = (typed ? *row.diameter_cm : *row.program_diameter_cm) / 200;  // metres
     e.points.push_back({r * r * row.field_tesla * row.field_tesla, 2.0 * row.voltage});
   }
@@ -252,8 +256,35 @@ std::vector<std::string> EvaluationLines(const Evaluation& e, const Evaluation& 
       "·10¹¹ C/kg" + deviation(kCodataSpecificCharge));
   // The circles grow from turn to turn, so diameters read off them give an
   // e/m below the program's own; the sentence explains only such a result.
-  const auto low = [own](const Evaluation& x) { return x.slope && *x.slope < own; };
+  // The circles of the designed stepping grow from turn to turn, so
+  // diameters read off them give an e/m below the program's own; the
+  // sentence explains only such a result, and only for rows stepped so.
+  const auto low = [own](const Evaluation& x) {
+    return x.slope && *x.slope < own && x.designed_steps;
+  };
   if (low(e) || low(program)) lines.push_back(texts.Translate("Log", WideCircleExplanation()));
+  const auto either = [&](bool Evaluation::*flag) { return e.*flag || program.*flag; };
+  if (either(&Evaluation::exact_steps) && either(&Evaluation::designed_steps)) {
+    lines.push_back(T(texts, FSR_TR_NOOP("Log",
+                                         "Die Zeilen stammen aus beiden Bahnberechnungen: Die "
+                                         "exakte dreht die Geschwindigkeit nur, ihre Kreise "
+                                         "schließen sich und geben e/m des Programms; die "
+                                         "entworfene weitet die Kreise je Umlauf etwas, ihr e/m "
+                                         "fällt kleiner aus.")));
+  }
+  if (either(&Evaluation::real_field)) {
+    lines.push_back(T(texts, FSR_TR_NOOP("Log",
+                                         "Wirkliches Spulenfeld: Außerhalb der Mitte ist es "
+                                         "schwächer, als die Formel für die Mitte sagt. Große "
+                                         "Kreise werden weiter, e/m kommt zu klein heraus – "
+                                         "umso mehr, je größer der Kreis.")));
+  }
+  if (either(&Evaluation::earth_field)) {
+    lines.push_back(T(texts, FSR_TR_NOOP("Log",
+                                         "Mit dem Erdfeld wirkt die Summe beider Felder: Je nach "
+                                         "Kurs der Röhre wird der Kreis kleiner oder größer und "
+                                         "verschoben, die Bahn kippt leicht.")));
+  }
   return lines;
 }
 
@@ -306,6 +337,9 @@ std::vector<std::string> RowCells(const Measurement& row, std::string_view separ
   };
   if (row.tube != TubePresets().front().id)
     remark(Fill(T(texts, FSR_TR_NOOP("Log", "Röhre %1")), {std::string(row.tube)}));
+  if (row.field == FieldModel::kCoils) remark(T(texts, FSR_TR_NOOP("Log", "wirkliches Feld")));
+  if (row.integrator == Integrator::kExact) remark(T(texts, FSR_TR_NOOP("Log", "exakte Bahn")));
+  if (row.earth_field) remark(T(texts, FSR_TR_NOOP("Log", "mit Erdfeld")));
   if (const std::optional<double> mark = row.mark_met_cm())
     remark(
         Fill(T(texts, FSR_TR_NOOP("Log", "trifft die Marke bei %1 cm")), {Trim(*mark, separator)}));
@@ -364,6 +398,9 @@ void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders
   row.field_tesla = static_cast<double>(state.B);
   row.angle_tenths = sliders.angle_tenth_degrees;
   row.tube = tube_;
+  row.field = physics_.field;
+  row.integrator = physics_.integrator;
+  row.earth_field = physics_.earth.on;
   rows_.push_back(std::move(row));
   changed_ = true;
 }
@@ -402,12 +439,16 @@ std::string MeasurementLog::Kept() const {
   };
   std::string kept;
   for (const Measurement& row : rows_) {
-    kept +=
-        FormatInt(row.voltage) + " " + FormatInt(row.current_milliamps) + " " +
-        FormatInt(row.angle_tenths) + " " + FormatGeneral(row.field_tesla, 17) + " " +
-        diameter(row.diameter_cm) + " " + diameter(row.program_diameter_cm) +
-        (row.tube == TubePresets().front().id ? std::string() : std::string(" ").append(row.tube)) +
-        "\n";
+    kept += FormatInt(row.voltage) + " " + FormatInt(row.current_milliamps) + " " +
+            FormatInt(row.angle_tenths) + " " + FormatGeneral(row.field_tesla, 17) + " " +
+            diameter(row.diameter_cm) + " " + diameter(row.program_diameter_cm);
+    std::string physics;
+    if (row.field == FieldModel::kCoils) physics += 'c';
+    if (row.integrator == Integrator::kExact) physics += 'x';
+    if (row.earth_field) physics += 'e';
+    if (row.tube != TubePresets().front().id || !physics.empty())
+      kept.append(" ").append(row.tube).append(" ").append(physics.empty() ? "-" : physics);
+    kept += "\n";
   }
   return kept;
 }
@@ -425,10 +466,13 @@ bool MeasurementLog::AddKept(std::string_view kept) {
       fields.push_back(line.substr(0, space));
       line.remove_prefix(std::min(space + 1, line.size()));
     }
-    if (fields.size() != 6 && fields.size() != 7) return false;
-    const TubePreset* tube =
-        fields.size() == 7 ? FindTubePreset(fields[6]) : &TubePresets().front();
+    // Six fields, or eight with the tube and the physics (seven: the tube
+    // alone).
+    if (fields.size() < 6 || fields.size() > 8) return false;
+    const TubePreset* tube = fields.size() > 6 ? FindTubePreset(fields[6]) : &TubePresets().front();
     if (!tube) return false;
+    const std::string_view physics = fields.size() == 8 ? fields[7] : "-";
+    if (physics != "-" && physics.find_first_not_of("cxe") != std::string_view::npos) return false;
     // Whole numbers within the slider's range.
     const auto whole = [](std::string_view text, Id bar) -> std::optional<int> {
       const ScrollRange& range = Design(bar).range;
@@ -457,6 +501,11 @@ bool MeasurementLog::AddKept(std::string_view kept) {
     row.angle_tenths = *tenths;
     row.field_tesla = *tesla;
     row.tube = tube->id;
+    row.field =
+        physics.find('c') != std::string_view::npos ? FieldModel::kCoils : FieldModel::kHomogeneous;
+    row.integrator =
+        physics.find('x') != std::string_view::npos ? Integrator::kExact : Integrator::kDesigned;
+    row.earth_field = physics.find('e') != std::string_view::npos;
     added.push_back(row);
   }
   if (added.empty()) return false;

@@ -34,6 +34,10 @@ struct Measurement {
   std::optional<double> program_diameter_cm;  // measured by the program
   std::string message;                        // German, why the last typed diameter was refused
   std::string_view tube = "designed";         // the TubePresets() id of the tube it was taken with
+  // How its path was computed: the field, the stepping, the earth's field.
+  FieldModel field = FieldModel::kHomogeneous;
+  Integrator integrator = Integrator::kDesigned;
+  bool earth_field = false;
 
   double current() const { return current_milliamps / 1000.0; }  // A
   double angle_degrees() const { return angle_tenths / 10.0; }   // degrees
@@ -90,6 +94,11 @@ struct Evaluation {
     double y;  // 2U, volts
   };
   std::vector<Point> points;
+  // How the paths of the rows used were computed.
+  bool designed_steps = false;  // some with the designed stepping
+  bool exact_steps = false;     // some with the stepping that keeps the speed
+  bool real_field = false;      // some in the coils' real field
+  bool earth_field = false;     // some with the earth's field
 };
 Evaluation Evaluate(std::span<const Measurement> rows, Diameters which = Diameters::Typed);
 
@@ -188,6 +197,8 @@ class MeasurementLog {
     apparatus_ = tube.apparatus;
     tube_ = tube.id;
   }
+  // How the paths of the next rows are computed.
+  void SetPhysics(const Physics& physics) { physics_ = physics; }
 
   // A new row with the apparatus of `state` at the sliders' positions.
   void Take(const SimState& state, const ApparatusSliders& sliders);
@@ -206,7 +217,9 @@ class MeasurementLog {
   // The rows as plain text, one line each, for keeping them across a reload
   // of the page: volts, milliamperes, tenths of a degree, tesla, the typed
   // and the program's diameter in cm ("-" for none), and, for another tube
-  // than the designed one, the tube's id, separated by spaces.
+  // than the designed one or another physics, the tube's id and the
+  // physics as letters (c: the coils' real field, x: exact stepping, e: the
+  // earth's field; "-" for none), separated by spaces.
   std::string Kept() const;
   // Rows kept by Kept() added after the present ones, as unsaved; false
   // (and nothing added) where the text is not such rows or a value lies
@@ -216,6 +229,7 @@ class MeasurementLog {
  private:
   Apparatus apparatus_;
   std::string_view tube_ = TubePresets().front().id;
+  Physics physics_;
   std::vector<Measurement> rows_;
   bool changed_ = false;
 };

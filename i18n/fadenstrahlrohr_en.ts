@@ -492,6 +492,30 @@
         <source>trifft die Marke bei %1 cm</source>
         <translation>meets the mark at %1 cm</translation>
     </message>
+    <message>
+        <source>Die Zeilen stammen aus beiden Bahnberechnungen: Die exakte dreht die Geschwindigkeit nur, ihre Kreise schließen sich und geben e/m des Programms; die entworfene weitet die Kreise je Umlauf etwas, ihr e/m fällt kleiner aus.</source>
+        <translation>The rows come from both ways of computing the path: the exact one only turns the velocity, its circles close and give the program&apos;s e/m; the designed one widens the circles a little with every turn, its e/m comes out smaller.</translation>
+    </message>
+    <message>
+        <source>Wirkliches Spulenfeld: Außerhalb der Mitte ist es schwächer, als die Formel für die Mitte sagt. Große Kreise werden weiter, e/m kommt zu klein heraus – umso mehr, je größer der Kreis.</source>
+        <translation>Real coil field: away from the middle it is weaker than the formula for the middle says. Large circles grow wider, e/m comes out too small – the more so, the larger the circle.</translation>
+    </message>
+    <message>
+        <source>Mit dem Erdfeld wirkt die Summe beider Felder: Je nach Kurs der Röhre wird der Kreis kleiner oder größer und verschoben, die Bahn kippt leicht.</source>
+        <translation>With the earth&apos;s field the sum of both fields acts: depending on the tube&apos;s heading the circle becomes smaller or larger and shifts, and the path tilts slightly.</translation>
+    </message>
+    <message>
+        <source>wirkliches Feld</source>
+        <translation>real field</translation>
+    </message>
+    <message>
+        <source>exakte Bahn</source>
+        <translation>exact path</translation>
+    </message>
+    <message>
+        <source>mit Erdfeld</source>
+        <translation>with the earth&apos;s field</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

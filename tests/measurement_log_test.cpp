@@ -159,6 +159,58 @@ TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
   EXPECT_TRUE(has_wide(EvaluationLines(typed, Evaluation{}, DesignedApparatus(), ",")));
 }
 
+// The lines say what the physics of the rows explains: the widening only
+// for rows stepped as designed, the two steppings compared where both are
+// there, the real field's and the earth's part where rows used them; the
+// rows' notes name their physics, and kept rows keep it.
+TEST(Evaluation, TheLinesExplainThePhysicsTheRowsWereTakenWith) {
+  const auto diameter = [](int volts, double tesla, double factor) {
+    return std::sqrt(2.0 * volts / (kOwn * tesla * tesla)) * 200 * factor;
+  };
+  const auto says = [](const std::vector<std::string>& lines, const char* part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [part](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  // Two exact rows read 1 % wide: low, but no widening of the steps explains it.
+  std::vector<Measurement> rows = {Row(200, 1000, 7e-4, diameter(200, 7e-4, 1.01)),
+                                   Row(300, 1000, 9e-4, diameter(300, 9e-4, 1.01))};
+  for (Measurement& row : rows)
+    row.integrator = Integrator::kExact;
+  std::vector<std::string> lines =
+      EvaluationLines(Evaluate(rows), Evaluation{}, DesignedApparatus(), ",");
+  EXPECT_FALSE(says(lines, "zu weit"));
+  EXPECT_FALSE(says(lines, "beiden Bahnberechnungen"));
+  // One of them stepped as designed: both sentences.
+  rows[1].integrator = Integrator::kDesigned;
+  lines = EvaluationLines(Evaluate(rows), Evaluation{}, DesignedApparatus(), ",");
+  EXPECT_TRUE(says(lines, "zu weit"));
+  EXPECT_TRUE(says(lines, "beiden Bahnberechnungen"));
+  EXPECT_FALSE(says(lines, "Wirkliches Spulenfeld"));
+  // The real field and the earth's field, each where a row used it.
+  rows[0].field = FieldModel::kCoils;
+  rows[1].earth_field = true;
+  lines = EvaluationLines(Evaluate(rows), Evaluation{}, DesignedApparatus(), ",");
+  EXPECT_TRUE(says(lines, "Wirkliches Spulenfeld"));
+  EXPECT_TRUE(says(lines, "Mit dem Erdfeld"));
+  EXPECT_EQ(RowCells(rows[0], ",").back(), "wirkliches Feld; exakte Bahn");
+  EXPECT_EQ(RowCells(rows[1], ",").back(), "mit Erdfeld");
+
+  MeasurementLog log;
+  ASSERT_TRUE(
+      log.AddKept("250 1100 0 0.0007 14 - designed cx\n250 1100 0 0.0007 14 - r150-n130 -\n"
+                  "250 1100 0 0.0007 14 -\n"));
+  ASSERT_EQ(log.rows().size(), 3u);
+  EXPECT_EQ(log.rows()[0].field, FieldModel::kCoils);
+  EXPECT_EQ(log.rows()[0].integrator, Integrator::kExact);
+  EXPECT_FALSE(log.rows()[0].earth_field);
+  EXPECT_EQ(log.rows()[1].tube, "r150-n130");
+  EXPECT_EQ(log.rows()[1].integrator, Integrator::kDesigned);
+  MeasurementLog again;
+  ASSERT_TRUE(again.AddKept(log.Kept()));
+  EXPECT_EQ(again.rows(), log.rows());
+  EXPECT_FALSE(again.AddKept("250 1100 0 0.0007 14 - designed cq\n")) << "an unknown letter";
+}
+
 struct DiameterCase {
   const char* text;
   bool accepted;
