@@ -81,9 +81,14 @@ Real SmallAngleSin(Real x) {
 struct Cubic {
   double w[4];
 };
+// (Multiplied by a sixth and a half rather than divided: the weights need
+// not be exact to the last bit, and a division costs several
+// multiplications at every step of a path.)
 Cubic CubicWeights(double t) {
+  constexpr double kSixth = 1.0 / 6;
   const double tm1 = t - 1, tm2 = t - 2, tp1 = t + 1;
-  return {{-t * tm1 * tm2 / 6, tp1 * tm1 * tm2 / 2, -tp1 * t * tm2 / 2, tp1 * t * tm1 / 6}};
+  const double a = t * tm1, b = tp1 * tm2;
+  return {{-a * tm2 * kSixth, b * tm1 * 0.5, -b * t * 0.5, a * tp1 * kSixth}};
 }
 
 }  // namespace
