@@ -71,19 +71,25 @@ for (let i = 0; i < Math.min(repetitions, 15); ++i) {
 
 const page = await openPage(browser, url);
 // One slider event and everything it does before the handler returns: the
-// model's change handler, the frame, the mirror, the canvas.
+// model's change handler, the frame, the mirror, the canvas. A page from a
+// file reads the clock in steps of 0.1 ms, so each sample times a batch of
+// ten events and gives their mean.
 async function drag(id) {
   return page.evaluate(
     ([id, repetitions]) => {
       const bar = document.getElementById(id);
+      const canvas = document.getElementById('PaintBox1').getContext('2d');
       const start = +bar.value;
+      const batch = 10;
       const times = [];
       for (let i = 0; i < repetitions; ++i) {
-        bar.value = start + (i % 2 === 0 ? 1 : 0);
         const t0 = performance.now();
-        bar.dispatchEvent(new Event('input'));
-        document.getElementById('PaintBox1').getContext('2d').getImageData(0, 0, 1, 1);
-        times.push(performance.now() - t0);
+        for (let k = 0; k < batch; ++k) {
+          bar.value = start + (k % 2 === 0 ? 1 : 0);
+          bar.dispatchEvent(new Event('input'));
+          canvas.getImageData(0, 0, 1, 1);
+        }
+        times.push((performance.now() - t0) / batch);
       }
       return times;
     },
@@ -136,6 +142,6 @@ report('apparatus change', median(apparatus), 'ms', [
 if (viewNative !== undefined) {
   console.log(
     `${''.padEnd(22)}native double: view change ${viewNative.toFixed(2)} ms, ` +
-      `apparatus change ${apparatusNative.toFixed(2)} ms; ${repetitions} events each`,
+      `apparatus change ${apparatusNative.toFixed(2)} ms; ${repetitions} batches of ten events each`,
   );
 }
