@@ -272,14 +272,8 @@ void Form1Model::FormActivate() {
 }
 
 void Form1Model::SetPhysics(const Physics& physics) {
-  const Physics& now = world_->apparatus.physics;
   // The same physics again draws nothing new.
-  if (physics.field == now.field && physics.integrator == now.integrator &&
-      physics.earth.on == now.earth.on && physics.earth.magnitude == now.earth.magnitude &&
-      physics.earth.inclination_degrees == now.earth.inclination_degrees &&
-      physics.earth.heading_degrees == now.earth.heading_degrees) {
-    return;
-  }
+  if (physics == world_->apparatus.physics) return;
   world_->apparatus.physics = physics;
   log_.SetPhysics(physics);
   if (activated_) RebuildScene();

@@ -35,11 +35,15 @@ struct EarthField {
   Real magnitude = FSR_REAL(49e-6);           // tesla
   Real inclination_degrees = FSR_REAL(66.0);  // degrees below the horizontal
   Real heading_degrees = FSR_REAL(0.0);       // degrees from north
+
+  bool operator==(const EarthField&) const = default;
 };
 struct Physics {
   FieldModel field = FieldModel::kHomogeneous;
   Integrator integrator = Integrator::kDesigned;
   EarthField earth;
+
+  bool operator==(const Physics&) const = default;
 };
 // Whether the path is the designed program's: the homogeneous field alone,
 // stepped as designed.

@@ -180,48 +180,7 @@ std::string SetupStateJson(const app::Form1Model& model) {
       .append("}");
 }
 
-std::string JsonArray(const std::vector<std::string>& texts) {
-  std::string json = "[";
-  for (const std::string& text : texts)
-    json.append(json.size() > 1 ? "," : "").append(JsonString(text));
-  return json + "]";
-}
-
 }  // namespace
-
-std::string Bridge::SetupJson() const {
-  namespace t = app::setup_text;
-  const auto T = [this](std::string_view source) {
-    return JsonString(texts_.Translate("Setup", source));
-  };
-  return std::string("{\"title\":")
-      .append(T(t::kTitle))
-      .append(",\"tube\":")
-      .append(T(t::kTube))
-      .append(",\"marks\":")
-      .append(T(t::kMarks))
-      .append(",\"field\":")
-      .append(T(t::kField))
-      .append(",\"stepping\":")
-      .append(T(t::kStepping))
-      .append(",\"earth\":")
-      .append(JsonString(app::EarthCaption(texts_)))
-      .append(",\"heading\":")
-      .append(T(t::kHeading))
-      .append(",\"savePath\":")
-      .append(T(t::kSavePath))
-      .append(",\"pathFileName\":")
-      .append(T(t::kPathFileName))
-      .append(",\"largestHeading\":")
-      .append(std::to_string(app::kLargestHeading))
-      .append(",\"tubes\":")
-      .append(JsonArray(app::TubeCaptions(texts_, decimal_separator_)))
-      .append(",\"fields\":")
-      .append(JsonArray(app::FieldCaptions(texts_)))
-      .append(",\"steppings\":")
-      .append(JsonArray(app::SteppingCaptions(texts_)))
-      .append("}");
-}
 
 std::string Bridge::StateJson() const {
   const app::FormState& s = model_->state();
@@ -288,6 +247,21 @@ std::string TextsJson(std::span<const std::pair<const char*, std::string_view>> 
 }
 
 }  // namespace
+
+std::string Bridge::SetupJson() const {
+  namespace t = app::setup_text;
+  const std::pair<const char*, std::string_view> texts[] = {
+      {"title", t::kTitle},       {"tube", t::kTube},
+      {"marks", t::kMarks},       {"field", t::kField},
+      {"stepping", t::kStepping}, {"heading", t::kHeading},
+      {"savePath", t::kSavePath}, {"pathFileName", t::kPathFileName},
+  };
+  return TextsJson(texts, "Setup", texts_) + "\"earth\":" + JsonString(app::EarthCaption(texts_)) +
+         ",\"largestHeading\":" + std::to_string(app::kLargestHeading) +
+         ",\"tubes\":" + JsonStrings(app::TubeCaptions(texts_, decimal_separator_)) +
+         ",\"fields\":" + JsonStrings(app::FieldCaptions(texts_)) +
+         ",\"steppings\":" + JsonStrings(app::SteppingCaptions(texts_)) + "}";
+}
 
 std::string Bridge::LogTextsJson() const {
   namespace t = app::log_text;

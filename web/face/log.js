@@ -81,7 +81,11 @@ export function createLog(page) {
     act(() => api.setHeading(bridge, Number.isFinite(degrees) ? degrees : 0));
   });
 
+  let setupShown = ''; // the set-up last shown, as JSON: a slider's move leaves it alone
   function mirrorSetup(now) {
+    const json = JSON.stringify(now);
+    if (json === setupShown) return;
+    setupShown = json;
     $('setup-tube').value = now.tube;
     $('setup-marks').disabled = !now.marksAvailable;
     $('setup-marks').checked = now.marks;
@@ -89,8 +93,7 @@ export function createLog(page) {
     $('setup-stepping').value = now.stepping;
     $('setup-earth').checked = now.earth;
     $('setup-heading').disabled = !now.earth;
-    if (document.activeElement !== $('setup-heading') || +$('setup-heading').value !== now.heading)
-      $('setup-heading').value = now.heading;
+    $('setup-heading').value = now.heading;
   }
 
   let logShown = ''; // the log's JSON last shown
