@@ -11,16 +11,8 @@ export function createLog(page) {
   const act = (action) => page.mirror.act(action);
   const texts = JSON.parse(api.logTexts(bridge));
   const panel = $('log');
-  panel.style.setProperty('--marked', texts.markedColour); // rows left out of the evaluation
+  // The dialogs may be asked for before the panel was ever open.
   for (const [id, text] of [
-    ['log-title', texts.title],
-    ['log-close', texts.close],
-    ['log-take', texts.take],
-    ['log-measure', texts.measure],
-    ['log-csv', texts.saveCsv],
-    ['log-copy', texts.copy],
-    ['log-png', texts.savePlot],
-    ['log-evaluation-title', texts.evaluation],
     ['discard-question', texts.discardQuestion],
     ['discard-detail', texts.discardDetail],
     ['discard-yes', texts.discard],
@@ -28,41 +20,61 @@ export function createLog(page) {
     ['restore-question', texts.restoreQuestion],
     ['restore-yes', texts.restore],
     ['restore-no', texts.discard],
-    ['log-embedded', texts.embedded],
   ]) {
     $(id).textContent = text;
   }
-  const headRow = $('log-table').tHead.rows[0];
-  for (const title of [...texts.columns, '']) {
-    const th = document.createElement('th');
-    th.textContent = title;
-    th.scope = 'col';
-    headRow.append(th);
+
+  // The panel's texts and the set-up's choices are put in when it first
+  // opens: most lessons never open it, and the page starts sooner.
+  let setup = null;
+  function furnish() {
+    panel.style.setProperty('--marked', texts.markedColour); // rows left out of the evaluation
+    for (const [id, text] of [
+      ['log-title', texts.title],
+      ['log-close', texts.close],
+      ['log-take', texts.take],
+      ['log-measure', texts.measure],
+      ['log-csv', texts.saveCsv],
+      ['log-copy', texts.copy],
+      ['log-png', texts.savePlot],
+      ['log-evaluation-title', texts.evaluation],
+      ['log-embedded', texts.embedded],
+    ]) {
+      $(id).textContent = text;
+    }
+    const headRow = $('log-table').tHead.rows[0];
+    for (const title of [...texts.columns, '']) {
+      const th = document.createElement('th');
+      th.textContent = title;
+      th.scope = 'col';
+      headRow.append(th);
+    }
+    // The set-up: the tube, its marks, the field, the stepping, the earth's
+    // field; each choice goes to the model at once, and the model's state
+    // comes back into them.
+    setup = JSON.parse(api.setupTexts(bridge));
+    $('setup-title').textContent = setup.title;
+    for (const [id, text] of [
+      ['setup-tube-label', setup.tube],
+      ['setup-marks-label', setup.marks],
+      ['setup-field-label', setup.field],
+      ['setup-stepping-label', setup.stepping],
+      ['setup-earth-label', setup.earth],
+      ['setup-heading-label', setup.heading],
+      ['setup-path', setup.savePath],
+    ]) {
+      $(id).textContent = text;
+    }
+    for (const [id, captions] of [
+      ['setup-tube', setup.tubes],
+      ['setup-field', setup.fields],
+      ['setup-stepping', setup.steppings],
+    ]) {
+      $(id).replaceChildren(...captions.map((caption, i) => new Option(caption, i)));
+    }
+    $('setup-heading').max = setup.largestHeading;
   }
-  // The set-up: the tube, its marks, the field, the stepping, the earth's
-  // field; each choice goes to the model at once, and the model's state
-  // comes back into them.
-  const setup = JSON.parse(api.setupTexts(bridge));
-  $('setup-title').textContent = setup.title;
-  for (const [id, text] of [
-    ['setup-tube-label', setup.tube],
-    ['setup-marks-label', setup.marks],
-    ['setup-field-label', setup.field],
-    ['setup-stepping-label', setup.stepping],
-    ['setup-earth-label', setup.earth],
-    ['setup-heading-label', setup.heading],
-    ['setup-path', setup.savePath],
-  ]) {
-    $(id).textContent = text;
-  }
-  for (const [id, captions] of [
-    ['setup-tube', setup.tubes],
-    ['setup-field', setup.fields],
-    ['setup-stepping', setup.steppings],
-  ]) {
-    $(id).replaceChildren(...captions.map((caption, i) => new Option(caption, i)));
-  }
-  $('setup-heading').max = setup.largestHeading;
+
   for (const [id, call] of [
     ['setup-tube', api.setTube],
     ['setup-field', api.setField],
@@ -106,13 +118,14 @@ export function createLog(page) {
 
   function follow(state) {
     const wasOpen = !panel.hidden;
+    if (state.log_open && !setup) furnish();
     panel.hidden = !state.log_open;
     if (wasOpen !== state.log_open) {
       page.fit.forgetLogPlace();
       $('log-fallback').hidden = true;
       page.fit.layout();
     }
-    mirrorSetup(state.setup);
+    if (setup) mirrorSetup(state.setup);
     $('discard').hidden = !state.asking;
     if (state.asking) $('discard-no').focus();
     keepRows(state);
