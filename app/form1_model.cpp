@@ -280,17 +280,37 @@ void Form1Model::SetPhysics(const Physics& physics) {
 }
 
 bool Form1Model::SetTube(std::string_view id) {
-  const TubePreset* preset = FindTubePreset(id);
-  if (!preset) return false;
+  const std::optional<Apparatus> apparatus = TubeApparatus(id);
+  if (!apparatus) return false;
+  own_tube_message_.clear();
+  if (id == tube_) return true;
   const Physics physics = world_->apparatus.physics;
-  world_->apparatus = preset->apparatus;
+  world_->apparatus = *apparatus;
   world_->apparatus.physics = physics;
-  tube_ = preset->id;
+  tube_ = id;
   world_->state.GunOffset = GunOffsetUnits(world_->apparatus);
   BuildStaticScene(*world_);
-  log_.SetTube(*preset);
+  log_.SetTube(tube_, world_->apparatus);
   if (activated_) RebuildScene();
   return true;
+}
+
+void Form1Model::ChooseTube(int index) {
+  const auto presets = TubePresets();
+  if (index >= 0 && index < static_cast<int>(presets.size())) {
+    SetTube(presets[static_cast<std::size_t>(index)].id);
+  } else if (index == static_cast<int>(presets.size())) {
+    SetTube(TubeId(DimensionsOf(world_->apparatus)));
+  }
+}
+
+bool Form1Model::SetOwnTube(std::span<const std::string> typed) {
+  const TypedTube read = ReadTube(typed, *texts_, decimal_separator_);
+  if (!read.dimensions) {
+    own_tube_message_ = read.message;
+    return false;
+  }
+  return SetTube(TubeId(*read.dimensions));
 }
 
 void Form1Model::SetMarksVisible(bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,11 +81,20 @@ class Form1Model {
   // (once the window has been built).
   void SetPhysics(const Physics& physics);
   const Physics& physics() const { return world_->apparatus.physics; }
-  // The tube: one of TubePresets() by its id ("r150-n130"); the physics
-  // chosen stays. Unknown ids are refused (false). The picture, the gun, the
+  // The tube: one of TubePresets() by its id ("r150-n130") or one of the
+  // user's own by its word ("r160-n140-b160-g50"); the physics chosen stays.
+  // A word that names no tube is refused (false). The picture, the gun, the
   // field and the log's limits follow the tube.
   bool SetTube(std::string_view id);
   std::string_view tube() const { return tube_; }
+  // The tube at `index` of TubeChoices(): a preset, or, the last, the tube
+  // of the moment as one of the user's own, to change its numbers.
+  void ChooseTube(int index);
+  // A tube of the user's own from its numbers as typed (TubeFields' order
+  // and format). Taken, the message is cleared; refused, the tube stays and
+  // the message says why (own_tube_message()).
+  bool SetOwnTube(std::span<const std::string> typed);
+  const std::string& own_tube_message() const { return own_tube_message_; }
   // The tube's measuring marks in the picture (where it has any).
   void SetMarksVisible(bool shown);
   bool marks_visible() const { return world_->state.MarksVisible; }
@@ -199,7 +209,8 @@ class Form1Model {
   MeasurementLog log_;
   NoTarget no_target_;
   PaintTarget* target_;
-  std::string_view tube_ = TubePresets().front().id;
+  std::string tube_{TubePresets().front().id};
+  std::string own_tube_message_;
   bool activated_ = false;
   int trajectory_runs_ = 0;
   int frames_drawn_ = 0;

@@ -14,15 +14,6 @@ namespace fsr::app {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  const auto space = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && space(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && space(text.back()))
-    text.remove_suffix(1);
-  return text;
-}
-
 std::string Trim(double value, std::string_view separator) {
   return FormatFloat(value, separator);
 }
@@ -86,9 +77,9 @@ std::string_view Measurement::mark() const {
 }
 
 std::optional<double> Measurement::mark_met_cm() const {
-  const TubePreset* preset = FindTubePreset(tube);
-  if (!preset || !program_diameter_cm) return std::nullopt;
-  const Apparatus& a = preset->apparatus;
+  const std::optional<Apparatus> tube_apparatus = TubeApparatus(tube);
+  if (!tube_apparatus || !program_diameter_cm) return std::nullopt;
+  const Apparatus& a = *tube_apparatus;
   for (int k = 0; k < a.mark_count; ++k) {
     const double mark = a.mark_diameters_cm[static_cast<std::size_t>(k)];
     if (std::fabs(*program_diameter_cm - mark) <= 0.1) return mark;
@@ -469,8 +460,9 @@ bool MeasurementLog::AddKept(std::string_view kept) {
     // Six fields, or eight with the tube and the physics (seven: the tube
     // alone).
     if (fields.size() < 6 || fields.size() > 8) return false;
-    const TubePreset* tube = fields.size() > 6 ? FindTubePreset(fields[6]) : &TubePresets().front();
-    if (!tube) return false;
+    const std::string_view tube = fields.size() > 6 ? fields[6] : TubePresets().front().id;
+    const std::optional<Apparatus> apparatus = TubeApparatus(tube);
+    if (!apparatus) return false;
     const std::string_view physics = fields.size() == 8 ? fields[7] : "-";
     if (physics != "-" && physics.find_first_not_of("cxe") != std::string_view::npos) return false;
     // Whole numbers within the slider's range.
@@ -480,7 +472,8 @@ bool MeasurementLog::AddKept(std::string_view kept) {
       if (!v || *v != std::floor(*v) || *v < range.min || *v > range.max) return std::nullopt;
       return static_cast<int>(*v);
     };
-    const double largest = BulbDiameterCm(apparatus_);
+    // A diameter fits the row's own tube.
+    const double largest = BulbDiameterCm(*apparatus);
     const auto diameter = [largest](std::string_view text, bool* ok) -> std::optional<double> {
       if (text == "-") return std::nullopt;
       const std::optional<double> v = ParseGeneral(text);
@@ -500,7 +493,7 @@ bool MeasurementLog::AddKept(std::string_view kept) {
     row.current_milliamps = *milliamps;
     row.angle_tenths = *tenths;
     row.field_tesla = *tesla;
-    row.tube = tube->id;
+    row.tube = tube;
     row.field =
         physics.find('c') != std::string_view::npos ? FieldModel::kCoils : FieldModel::kHomogeneous;
     row.integrator =

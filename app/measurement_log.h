@@ -33,7 +33,7 @@ struct Measurement {
   std::optional<double> diameter_cm;          // typed by the student
   std::optional<double> program_diameter_cm;  // measured by the program
   std::string message;                        // German, why the last typed diameter was refused
-  std::string_view tube = "designed";         // the TubePresets() id of the tube it was taken with
+  std::string tube = "designed";              // the word of the tube it was taken with
   // How its path was computed: the field, the stepping, the earth's field.
   FieldModel field = FieldModel::kHomogeneous;
   Integrator integrator = Integrator::kDesigned;
@@ -193,9 +193,9 @@ class MeasurementLog {
 
   const std::vector<Measurement>& rows() const { return rows_; }
   // The tube the next rows are taken with.
-  void SetTube(const TubePreset& tube) {
-    apparatus_ = tube.apparatus;
-    tube_ = tube.id;
+  void SetTube(std::string_view id, const Apparatus& apparatus) {
+    apparatus_ = apparatus;
+    tube_ = id;
   }
   // How the paths of the next rows are computed.
   void SetPhysics(const Physics& physics) { physics_ = physics; }
@@ -228,7 +228,7 @@ class MeasurementLog {
 
  private:
   Apparatus apparatus_;
-  std::string_view tube_ = TubePresets().front().id;
+  std::string tube_{TubePresets().front().id};
   Physics physics_;
   std::vector<Measurement> rows_;
   bool changed_ = false;

@@ -137,6 +137,15 @@ std::optional<double> WholeNumber(std::string_view text) {
 
 }  // namespace
 
+std::string_view Trimmed(std::string_view text) {
+  const auto space = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && space(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && space(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
 std::optional<double> ParseDecimal(std::string_view text) {
   const bool plain = text.find_first_not_of("0123456789.") == std::string_view::npos &&
                      std::count(text.begin(), text.end(), '.') <= 1;

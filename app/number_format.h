@@ -36,6 +36,9 @@ std::string FormatScientific(double value, int significant, std::string_view dec
 // An integer as plain decimal digits with a leading minus sign.
 std::string FormatInt(int value);
 
+// `text` without the spaces and tabs at its ends, as typed into a field.
+std::string_view Trimmed(std::string_view text);
+
 // Plain decimal notation with a point: digits with at most one "." among or
 // after them ("8.5", "12", ".5", "8."), nothing else. None for anything else
 // (signs, exponents, spaces, an empty text) or a value beyond double's range.

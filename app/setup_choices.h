@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,12 +24,41 @@ inline constexpr std::string_view kEarth = FSR_TR_NOOP("Setup", "Erdfeld hinzune
 inline constexpr std::string_view kHeading = FSR_TR_NOOP("Setup", "Kurs der Röhre (Grad)");
 inline constexpr std::string_view kSavePath = FSR_TR_NOOP("Setup", "Bahn als CSV");
 inline constexpr std::string_view kPathFileName = FSR_TR_NOOP("Setup", "bahn.csv");
+inline constexpr std::string_view kOwnTube = FSR_TR_NOOP("Setup", "eigene Röhre …");
+inline constexpr std::string_view kApplyOwnTube = FSR_TR_NOOP("Setup", "Übernehmen");
 }  // namespace setup_text
 
 // The tubes in the order of TubePresets(), as a list shows them: "wie
 // entworfen: R = 200 mm, 154 Windungen, Kolben 20 cm", "R = 150 mm, 130
 // Windungen, Kolben 16 cm", with the decimal sign of the user.
 std::vector<std::string> TubeCaptions(const Catalogue& texts, std::string_view decimal_separator);
+// The list of tubes a face offers: TubeCaptions() and, last, a tube of the
+// user's own, whose numbers are typed in.
+std::vector<std::string> TubeChoices(const Catalogue& texts, std::string_view decimal_separator);
+
+// The fields in which a user types a tube of their own, in the order of
+// kTubeParts: their labels, and their values as they show them (with the
+// user's decimal sign).
+std::vector<std::string> TubePartCaptions(const Catalogue& texts);
+std::vector<std::string> TubeFields(const TubeDimensions& d, std::string_view decimal_separator);
+// The dimensions typed in those fields, in their order, or why they are not
+// a tube (a message in the catalogue's language that names the field and
+// what it may take).
+struct TypedTube {
+  std::optional<TubeDimensions> dimensions;
+  std::string message;
+};
+TypedTube ReadTube(std::span<const std::string> typed, const Catalogue& texts,
+                   std::string_view decimal_separator);
+// The presets' ids as a list for help texts and messages:
+// "designed, r150-n130, r147-n124".
+std::string TubePresetIds();
+// Why a tube word names no tube (for links and the command line): the part
+// out of its range, or that the word is neither a preset's nor a tube of
+// one's own; empty where it names one.
+std::string TubeWordFault(std::string_view word, const Catalogue& texts,
+                          std::string_view decimal_separator);
+
 // The two fields and the two steppings, in the order of their enums.
 std::vector<std::string> FieldCaptions(const Catalogue& texts);
 std::vector<std::string> SteppingCaptions(const Catalogue& texts);
@@ -36,7 +67,8 @@ std::vector<std::string> SteppingCaptions(const Catalogue& texts);
 std::string EarthCaption(const Catalogue& texts);
 // The heading a face may set, in whole degrees.
 inline constexpr int kLargestHeading = 359;
-// The index of `id` in TubePresets(), or 0.
+// The index of `id` in TubeChoices(): a preset's place, the last for a tube
+// of the user's own.
 int TubeIndex(std::string_view id);
 
 }  // namespace fsr::app

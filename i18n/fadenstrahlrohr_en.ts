@@ -641,6 +641,54 @@
         <source>bahn.csv</source>
         <translation>path.csv</translation>
     </message>
+    <message>
+        <source>Der Spulenradius muss zwischen %1 und %2 mm liegen.</source>
+        <translation>The coil radius must be between %1 and %2 mm.</translation>
+    </message>
+    <message>
+        <source>Die Windungszahl muss eine ganze Zahl zwischen %1 und %2 sein.</source>
+        <translation>The number of turns must be a whole number between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Der Kolbendurchmesser muss bei diesen Spulen zwischen %1 und %2 mm liegen.</source>
+        <translation>With these coils the bulb diameter must be between %1 and %2 mm.</translation>
+    </message>
+    <message>
+        <source>Die Kanone muss bei diesem Kolben %1 bis %2 mm von der Mitte entfernt sein.</source>
+        <translation>The gun must be %1 to %2 mm from the centre in this bulb.</translation>
+    </message>
+    <message>
+        <source>Spulenradius (mm)</source>
+        <translation>Coil radius (mm)</translation>
+    </message>
+    <message>
+        <source>Windungen je Spule</source>
+        <translation>Turns per coil</translation>
+    </message>
+    <message>
+        <source>Kolbendurchmesser (mm)</source>
+        <translation>Bulb diameter (mm)</translation>
+    </message>
+    <message>
+        <source>Kanone bis Mitte (mm)</source>
+        <translation>Gun to centre (mm)</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist keine Zahl.</source>
+        <translation>%1: “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine bekannte Röhre; erlaubt: %2 oder eine eigene wie r150-n130-b160-g50 (Spulenradius, Windungen, Kolbendurchmesser, Kanone bis Mitte; mm).</source>
+        <translation>“%1” is not a known tube; allowed: %2 or one of your own such as r150-n130-b160-g50 (coil radius, turns, bulb diameter, gun to centre; mm).</translation>
+    </message>
+    <message>
+        <source>eigene Röhre …</source>
+        <translation>own tube …</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -811,16 +859,12 @@ or the whole window with --window or --page.
         <translation>NAME</translation>
     </message>
     <message>
-        <source>die Röhre mit ihren Spulen: %1</source>
-        <translation>the tube with its coils: %1</translation>
-    </message>
-    <message>
         <source>die Messmarken der Röhre zeigen (wo sie welche hat)</source>
         <translation>show the tube&apos;s measuring marks (where it has any)</translation>
     </message>
     <message>
-        <source>%1: „%2“ ist keine bekannte Röhre; erlaubt: %3</source>
-        <translation>%1: &apos;%2&apos; is not a known tube; allowed: %3</translation>
+        <source>die Röhre mit ihren Spulen: %1, oder eine eigene wie r150-n130-b160-g50 (Spulenradius, Windungen, Kolbendurchmesser, Kanone bis Mitte; mm)</source>
+        <translation>the tube with its coils: %1, or one of your own such as r150-n130-b160-g50 (coil radius, turns, bulb diameter, gun to centre; mm)</translation>
     </message>
 </context>
 <context>

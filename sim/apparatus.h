@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "sim/real.h"
@@ -126,6 +128,47 @@ struct TubePreset {
 std::span<const TubePreset> TubePresets();
 // The preset of `id`, or none.
 const TubePreset* FindTubePreset(std::string_view id);
+
+// A tube of the user's own, by the four numbers that set one school set
+// apart from another: the coils' radius (their spacing equals it, as in a
+// Helmholtz pair) and turns, the bulb's inside diameter and the gun exit's
+// distance from the bulb's centre. Lengths in millimetres, to a tenth.
+// Everything else is as in the school sets; it has no marks.
+struct TubeDimensions {
+  double coil_radius_mm = 0;
+  int turns = 0;
+  double bulb_diameter_mm = 0;
+  double gun_exit_mm = 0;
+
+  bool operator==(const TubeDimensions&) const = default;
+};
+enum class TubePart : std::uint8_t { kCoilRadius, kTurns, kBulbDiameter, kGunExit };
+inline constexpr TubePart kTubeParts[] = {TubePart::kCoilRadius, TubePart::kTurns,
+                                          TubePart::kBulbDiameter, TubePart::kGunExit};
+// The range a part may take, given the others: coils that the picture and
+// the tables of the real field cover; a bulb that fits inside the coils'
+// rings with a centimetre of room and no larger than the designed one; the
+// gun inside the bulb, a centimetre from the centre and from the glass.
+struct TubeLimit {
+  double min;
+  double max;
+};
+TubeLimit LimitOf(TubePart part, const TubeDimensions& d);
+double ValueOf(TubePart part, const TubeDimensions& d);
+// The first part outside its range, or none.
+std::optional<TubePart> FirstFault(const TubeDimensions& d);
+// The apparatus of dimensions without a fault.
+Apparatus OwnApparatus(const TubeDimensions& d);
+// The dimensions of an apparatus, as a tube of the user's own starts from.
+TubeDimensions DimensionsOf(const Apparatus& a);
+// The word links, the command and the log name a tube of the user's own by:
+// "r147.5-n124-b160-g50"; and the dimensions a word names (within their
+// ranges or not), or none.
+std::string TubeId(const TubeDimensions& d);
+std::optional<TubeDimensions> ParseTubeId(std::string_view id);
+// The apparatus a tube word names: a preset's, or that of a tube of the
+// user's own whose dimensions are within their ranges; none otherwise.
+std::optional<Apparatus> TubeApparatus(std::string_view id);
 
 // The marks' places on the x axis, metres from the bulb's centre.
 inline Real MarkX(const Apparatus& a, int mark) {

@@ -11,6 +11,7 @@
 #include "app/catalogue.h"
 #include "app/form_design.h"
 #include "app/frame_pipeline.h"
+#include "app/setup_choices.h"
 
 namespace fsr {
 
@@ -87,8 +88,10 @@ const OptionSpec kOptions[] = {
      .word = &SnapshotOptions::page},
     {.name = "tube", .kind = Kind::kTube, .command_line = true, .link = true,
      .metavar = FSR_TR_NOOP("Snapshot", "NAME"),
-     .help = FSR_TR_NOOP("Snapshot", "die Röhre mit ihren Spulen: %1"),
-     .allowed = FSR_TR_NOOP("Link", "erlaubt sind %1."),
+     .help = FSR_TR_NOOP("Snapshot",
+                         "die Röhre mit ihren Spulen: %1, oder eine eigene wie "
+                         "r150-n130-b160-g50 (Spulenradius, Windungen, Kolbendurchmesser, Kanone "
+                         "bis Mitte; mm)"),
      .word = &SnapshotOptions::tube, .part = ModelPart::kTube},
     {.name = "marks", .kind = Kind::kSwitch, .command_line = true, .link = true,
      .help = FSR_TR_NOOP("Snapshot", "die Messmarken der Röhre zeigen (wo sie welche hat)"),
@@ -203,14 +206,6 @@ std::string Said(const app::Catalogue& texts, const char* source) {
   return *source ? texts.Translate("Snapshot", source) : std::string();
 }
 
-// The tubes' ids, as a list for the help and the messages.
-std::string TubeIds() {
-  std::string ids;
-  for (const TubePreset& preset : TubePresets())
-    ids.append(ids.empty() ? "" : ", ").append(preset.id);
-  return ids;
-}
-
 // What the option sets; a view slider by the caption of its field's label;
 // the tube's option with the tubes there are.
 std::string What(const OptionSpec& option, const app::Catalogue& texts) {
@@ -219,7 +214,7 @@ std::string What(const OptionSpec& option, const app::Catalogue& texts) {
     caption = texts.Translate("Form1", app::Design(Id::RotXLabel).caption);
   if (option.control == Id::RotYSlider)
     caption = texts.Translate("Form1", app::Design(Id::RotYLabel).caption);
-  if (option.kind == Kind::kTube) caption = TubeIds();
+  if (option.kind == Kind::kTube) caption = app::TubePresetIds();
   return app::Fill(Said(texts, option.help), {caption});
 }
 
@@ -371,12 +366,8 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
       o.*option->value = ParseRanged(*option, value, texts, &error);
       if (!(o.*option->value)) return fail(error);
     } else if (option->kind == Kind::kTube) {
-      if (!FindTubePreset(value)) {
-        return fail(app::Fill(T(FSR_TR_NOOP("Snapshot",
-                                            "%1: „%2“ ist keine bekannte Röhre; "
-                                            "erlaubt: %3")),
-                              {FlagOf(*option), app::Quotable(value), TubeIds()}));
-      }
+      const std::string fault = app::TubeWordFault(value, texts, ".");
+      if (!fault.empty()) return fail(FlagOf(*option) + ": " + fault);
       o.tube = value;
     } else if (option->kind == Kind::kWords) {
       if (value != option->words[0] && value != option->words[1]) {
@@ -570,10 +561,12 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
         ignore(app::Fill(T(FSR_TR_NOOP("Link", "erlaubt sind %1.")), {Form(*option, texts)}));
       }
     } else if (option && option->kind == Kind::kTube) {
-      if (FindTubePreset(*value)) {
+      const std::string fault =
+          app::TubeWordFault(*value, texts, texts.language() == app::Language::German ? "," : ".");
+      if (fault.empty()) {
         o.tube = *value;
       } else {
-        ignore(app::Fill(T(option->allowed), {TubeIds()}));
+        ignore(fault);
       }
     } else if (option && option->kind == Kind::kWords) {
       if (*value == option->words[0] || *value == option->words[1]) {

@@ -117,9 +117,15 @@ TEST(Apparatus, LogBoundsDiametersByTheBulb) {
   EXPECT_NE(refused.message.find("höchstens 15 cm"), std::string::npos) << refused.message;
   EXPECT_TRUE(app::ParseDiameter("15", small).accepted);
 
+  // Kept rows are bounded by the bulb of the tube each was taken with, not
+  // by the tube the log is set to now: a row of the designed tube (20 cm)
+  // comes back into a log of a small tube, one of a 15 cm bulb does not
+  // bring 16 cm.
   app::MeasurementLog log(small);
-  EXPECT_FALSE(log.AddKept("250 1100 0 0.001 16 -\n"));
-  EXPECT_TRUE(log.AddKept("250 1100 0 0.001 15 -\n"));
+  EXPECT_TRUE(log.AddKept("250 1100 0 0.001 18 -\n"));
+  EXPECT_FALSE(log.AddKept("250 1100 0 0.001 16 - r150-n130-b150-g50 -\n"));
+  EXPECT_TRUE(log.AddKept("250 1100 0 0.001 15 - r150-n130-b150-g50 -\n"));
+  EXPECT_EQ(log.rows().back().tube, "r150-n130-b150-g50");
 }
 
 TEST(Apparatus, EvaluationNamesTheParticleOfTheApparatus) {

@@ -246,6 +246,25 @@ TEST(Options, EveryLinkSettingComesBackInTheAddress) {
   }
 }
 
+// A tube of one's own comes through a link and back into the address; one
+// with a number out of its range is ignored with the reason.
+TEST(ParseLinkQuery, TakesATubeOfOnesOwnWithinItsRanges) {
+  const ParsedLink own = ParseLinkQuery("tube=r147.5-n124-b160-g50");
+  ASSERT_TRUE(own.notices.empty());
+  app::Form1Model model;
+  model.WindowActivated();
+  ApplySnapshotOptions(model, own.options);
+  EXPECT_EQ(model.tube(), "r147.5-n124-b160-g50");
+  EXPECT_EQ(LinkQuery(model), "tube=r147.5-n124-b160-g50");
+
+  const ParsedLink wide = ParseLinkQuery("tube=r90-n124-b160-g50");
+  EXPECT_FALSE(wide.options.tube);
+  ASSERT_EQ(wide.notices.size(), 1u);
+  EXPECT_EQ(wide.notices[0],
+            "„tube=r90-n124-b160-g50“ wird ignoriert: Der Spulenradius muss zwischen 100 und "
+            "200 mm liegen.");
+}
+
 // The options reach the model through its controls: the frame and fields
 // are those of the same settings made by hand.
 TEST(ApplySnapshotOptions, SetsTheControlsAsAUserWould) {

@@ -243,6 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--out", "a.png", "--heading", "360"},
                 2,
                 "allowed: 0 to 359 whole degrees"},
+        BadCase{"UnknownTube",
+                {"--out", "a.png", "--tube", "r999"},
+                2,
+                "--tube: \u201cr999\u201d is not a known tube; allowed: designed, r150-n130, "
+                "r147-n124 or one of your own"},
+        BadCase{"OwnTubeOutOfRange",
+                {"--out", "a.png", "--tube", "r150-n130-b160-g75.5"},
+                2,
+                "--tube: The gun must be 10 to 70 mm from the centre in this bulb."},
         BadCase{"UnknownExtension", {"--out", "a.gif"}, 2, "no known extension"},
         BadCase{"NoOut", {"--voltage", "300"}, 2, "--out: missing"},
         BadCase{

@@ -1,13 +1,16 @@
-// The school sets a teacher can choose: each preset's field, gun, bulb,
-// coils and marks are where its data put them, in the model and in the
-// picture; an unknown tube changes nothing.
+// The school sets a teacher can choose, and tubes of their own typed in:
+// each tube's field, gun, bulb, coils and marks are where its data put them,
+// in the model and in the picture; an unknown tube changes nothing, and
+// numbers out of their ranges are refused with a message that says which.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/form1_model.h"
 #include "app/measurement_log.h"
+#include "app/setup_choices.h"
 #include "render/frame.h"
 #include "sim/coil_field.h"
 
@@ -56,16 +59,24 @@ TEST(TubePresets, TheFieldInTheMiddleIsTheHelmholtzFormulas) {
 // and tables are those of the preset, and its marks are drawn as bars where
 // circles of their diameters meet them.
 TEST(TubePresets, ThePictureDrawsEachTubeWhereItsDataPutIt) {
-  for (const TubePreset& preset : TubePresets()) {
+  std::vector<std::string> words;
+  for (const TubePreset& preset : TubePresets())
+    words.emplace_back(preset.id);
+  // Tubes of one's own at the ends of their ranges.
+  words.emplace_back("r100-n10-b60-g10");
+  words.emplace_back("r200-n1000-b200-g90");
+  words.emplace_back("r123.4-n200-b150.6-g40.5");
+  for (const std::string& word : words) {
+    const TubePreset preset{word, *TubeApparatus(word)};
     const Apparatus& a = preset.apparatus;
     auto model = FrontView(preset.id);
     const World& world = model->world();
     const Raster& frame = model->frame();
-    // The outermost grey pixel on the diagonal towards the lower left.
+    // The outermost grey pixel straight below the centre (the beam goes up).
     int outermost = 0;
     for (int d = 0; d < kFrameSize / 2; ++d)
-      if (frame.at(kFrameSize / 2 - d, kFrameSize / 2 + d) == kGrey) outermost = d;
-    EXPECT_NEAR(outermost * std::sqrt(2.0), SceneUnits(a, a.bulb_radius), 1.5) << preset.id;
+      if (frame.at(kFrameSize / 2, kFrameSize / 2 + d) == kGrey) outermost = d;
+    EXPECT_NEAR(outermost, SceneUnits(a, a.bulb_radius), 1) << preset.id;
     EXPECT_EQ(world.Barrel[2].x, -SceneUnits(a, -a.gun_exit_x)) << preset.id;
     double widest = 0;
     for (int i = 1; i <= kCoilPoints; ++i)
@@ -158,6 +169,123 @@ TEST(TubePresets, TheLogNamesTheTubeAndTheMarkTheBeamMeets) {
   EXPECT_EQ(restored.rows()[1].tube, "r150-n130");
   EXPECT_EQ(restored.rows()[1].mark_met_cm(), 8.0);
   EXPECT_FALSE(restored.AddKept("250 1100 0 0.001 8 - r999\n")) << "an unknown tube";
+}
+
+// A tube of one's own is named by a word of its four numbers (mm, turns),
+// which comes back as the same numbers; anything else is no tube word.
+TEST(OwnTube, ItsWordCarriesItsNumbers) {
+  const TubeDimensions d{147.5, 124, 160, 50};
+  EXPECT_EQ(TubeId(d), "r147.5-n124-b160-g50");
+  EXPECT_EQ(ParseTubeId("r147.5-n124-b160-g50"), d);
+  EXPECT_EQ(ParseTubeId("r147.54-n124-b160-g50")->coil_radius_mm, 147.5) << "to a tenth";
+  EXPECT_FALSE(ParseTubeId("r150-n130")) << "a preset's id, not a word of four numbers";
+  for (const char* word : {"r150-n130-b160", "r150-n130-b160-g50-", "x150-n130-b160-g50",
+                           "r-n130-b160-g50", "r150-n130.5-b160-g50", "r1e2-n130-b160-g50",
+                           "rnan-n130-b160-g50", "r150-n-5-b160-g50", "r150-g50-b160-n130", ""}) {
+    EXPECT_FALSE(ParseTubeId(word)) << word;
+    EXPECT_FALSE(TubeApparatus(word)) << word;
+  }
+}
+
+// Each number has its range, and the bulb's and the gun's depend on the
+// coils and the bulb; a value at the end of its range is taken.
+TEST(OwnTube, EachNumberIsCheckedAgainstItsRange) {
+  const TubeDimensions fine{150, 130, 160, 50};
+  EXPECT_FALSE(FirstFault(fine));
+  struct Case {
+    TubeDimensions d;
+    std::optional<TubePart> fault;
+  } cases[] = {
+      {{99.9, 130, 160, 50}, TubePart::kCoilRadius},
+      {{200.1, 130, 160, 50}, TubePart::kCoilRadius},
+      {{150, 9, 160, 50}, TubePart::kTurns},
+      {{150, 1001, 160, 50}, TubePart::kTurns},
+      {{150, 130, 59.9, 20}, TubePart::kBulbDiameter},
+      {{100, 130, 180.1, 50}, TubePart::kBulbDiameter},  // wider than the coils allow
+      {{100, 130, 180, 50}, std::nullopt},
+      {{150, 130, 160, 70.1}, TubePart::kGunExit},  // at the glass
+      {{150, 130, 160, 70}, std::nullopt},
+      {{150, 130, 160, 9.9}, TubePart::kGunExit},
+      {{std::nan(""), 130, 160, 50}, TubePart::kCoilRadius},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FirstFault(c.d), c.fault) << TubeId(c.d);
+}
+
+// The school sets are tubes of their own with marks: the same apparatus to
+// the bit; the designed one's numbers give the designed apparatus.
+TEST(OwnTube, ThePresetsAreOwnTubesWithMarks) {
+  for (const TubePreset& preset : TubePresets()) {
+    Apparatus own = OwnApparatus(DimensionsOf(preset.apparatus));
+    own.mark_diameters_cm = preset.apparatus.mark_diameters_cm;
+    own.mark_count = preset.apparatus.mark_count;
+    const Apparatus& a = preset.apparatus;
+    EXPECT_EQ(own.coil_radius, a.coil_radius) << preset.id;
+    EXPECT_EQ(own.coil_spacing, a.coil_spacing) << preset.id;
+    EXPECT_EQ(own.turns_per_coil, a.turns_per_coil) << preset.id;
+    EXPECT_EQ(own.bulb_radius, a.bulb_radius) << preset.id;
+    EXPECT_EQ(own.path_limit, a.path_limit) << preset.id;
+    EXPECT_EQ(own.gun_exit_x, a.gun_exit_x) << preset.id;
+    EXPECT_EQ(own.drawn_coil_radius, a.drawn_coil_radius) << preset.id;
+    EXPECT_EQ(own.drawn_coil_distance, a.drawn_coil_distance) << preset.id;
+  }
+}
+
+// Typed into a face: the user's decimal sign, each field named in the
+// message with what it may take; refused numbers leave the tube as it was.
+TEST(OwnTube, TypedNumbersAreTakenOrRefusedWithAMessage) {
+  struct Case {
+    std::vector<std::string> typed;
+    const char* word;     // the tube taken, or none
+    const char* message;  // a part of the message
+  } cases[] = {
+      {{"147,5", "124", "160", "50"}, "r147.5-n124-b160-g50", ""},
+      {{" 147.5 ", "124", "160", "50"}, "r147.5-n124-b160-g50", ""},
+      {{"abc", "124", "160", "50"}, nullptr, "Spulenradius (mm): „abc“ ist keine Zahl."},
+      {{"150", "130,5", "160", "50"},
+       nullptr,
+       "Windungszahl muss eine ganze Zahl zwischen 10 und 1000"},
+      {{"100", "130", "190", "50"}, nullptr, "zwischen 60 und 180 mm"},
+      {{"150", "130", "165,5", "80"}, nullptr, "10 bis 72,75 mm von der Mitte"},
+      {{"150", "130", "160"}, nullptr, "Kanone bis Mitte (mm): „“ ist keine Zahl."},
+  };
+  for (const Case& c : cases) {
+    app::Form1Model model(",");
+    model.WindowActivated();
+    const int frames = model.frames_drawn();
+    EXPECT_EQ(model.SetOwnTube(c.typed), c.word != nullptr) << c.typed[0];
+    if (c.word) {
+      EXPECT_EQ(model.tube(), c.word);
+      EXPECT_EQ(model.own_tube_message(), "");
+      EXPECT_EQ(model.world().state.GunOffset, 100);
+    } else {
+      EXPECT_EQ(model.tube(), "designed");
+      EXPECT_EQ(model.frames_drawn(), frames);
+      EXPECT_NE(model.own_tube_message().find(c.message), std::string::npos)
+          << model.own_tube_message();
+    }
+  }
+}
+
+// Choosing "a tube of one's own" in the list starts from the tube of the
+// moment: the same numbers, the same path, no marks; the fields show them.
+TEST(OwnTube, ChoosingOneStartsFromThePresentTube) {
+  app::Form1Model preset(","), own(",");
+  for (app::Form1Model* model : {&preset, &own}) {
+    model->WindowActivated();
+    model->SetTube("r150-n130");
+  }
+  own.ChooseTube(app::TubeIndex("an own tube"));
+  EXPECT_EQ(own.tube(), "r150-n130-b160-g50");
+  EXPECT_EQ(own.world().apparatus.mark_count, 0);
+  EXPECT_EQ(app::TubeFields(DimensionsOf(own.world().apparatus), ","),
+            (std::vector<std::string>{"150", "130", "160", "50"}));
+  const auto a = preset.Path(), b = own.Path();
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i)
+    EXPECT_EQ(a[i].x, b[i].x);
+  own.ChooseTube(0);
+  EXPECT_EQ(own.tube(), "designed");
 }
 
 TEST(TubePresets, AnUnknownTubeChangesNothing) {
