@@ -1,7 +1,6 @@
 #include "sim/apparatus.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace fsr {
@@ -90,21 +89,35 @@ TubeDimensions DimensionsOf(const Apparatus& a) {
 
 namespace {
 
+// Whole tenths of a millimetre as a word writes them: "147.5", "150". The
+// digits are made here, not by the C library, which would write the
+// locale's decimal sign.
 std::string Millimetres(double value) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, Tenths(value));
-  return error == std::errc() ? std::string(text, end) : std::string("0");
+  const long long tenths = std::llround(value * 10);
+  std::string text = std::to_string(tenths / 10);
+  if (tenths % 10 != 0) text.append(".").append(std::to_string(std::llabs(tenths % 10)));
+  return text;
 }
 
-// A number of millimetres in a tube word: digits with at most one point.
+// A number of millimetres in a tube word: digits with at most one point,
+// at most fifteen digits, to the nearest tenth.
 std::optional<double> ReadMillimetres(std::string_view text) {
-  if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos)
-    return std::nullopt;
-  double value = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return Tenths(value);
+  long long digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (const char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9' && count < 15) {
+      digits = digits * 10 + (c - '0');
+      ++count;
+      decimals += point;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  return Tenths(static_cast<double>(digits) / std::pow(10.0, decimals));
 }
 
 }  // namespace

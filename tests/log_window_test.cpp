@@ -343,5 +343,44 @@ TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
   EXPECT_EQ(text.toStdString(), model.PathTable());
 }
 
+// A tube of one's own: the last choice shows the present tube's numbers;
+// refused numbers stay as typed with the reason, taken ones change the tube.
+TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
+  Click(form->Button(app::Id::LogButton));
+  LogWindow& log = *form->Log;
+  const app::Form1Model& model = form->model();
+  EXPECT_TRUE(log.own_tube_box()->isHidden());
+  log.tube_choice()->setCurrentIndex(log.tube_choice()->count() - 1);
+  EXPECT_EQ(log.tube_choice()->currentText(), "eigene Röhre …");
+  EXPECT_EQ(model.tube(), "r200-n154-b200-g80");
+  ASSERT_FALSE(log.own_tube_box()->isHidden());
+  for (int part = 0; part < 4; ++part)
+    EXPECT_EQ(log.own_tube_field(part)->text(), QStringList({"200", "154", "200", "80"})[part]);
+  EXPECT_TRUE(log.own_tube_message()->isHidden());
+
+  log.own_tube_field(2)->setText("210");
+  Click(log.own_tube_apply());
+  EXPECT_EQ(model.tube(), "r200-n154-b200-g80");
+  EXPECT_EQ(log.own_tube_field(2)->text(), "210");
+  EXPECT_FALSE(log.own_tube_message()->isHidden());
+  EXPECT_EQ(log.own_tube_message()->text(),
+            "Der Kolbendurchmesser muss bei diesen Spulen zwischen 60 und 200 mm liegen.");
+  EXPECT_EQ(log.own_tube_field(2)->accessibleDescription(), log.own_tube_message()->text());
+
+  log.own_tube_field(0)->setText("147,5");
+  log.own_tube_field(2)->setText("160");
+  log.own_tube_field(3)->setText("50");
+  log.own_tube_field(3)->setFocus();
+  QTest::keyClick(log.own_tube_field(3), Qt::Key_Return);
+  EXPECT_EQ(model.tube(), "r147.5-n154-b160-g50");
+  EXPECT_TRUE(log.own_tube_message()->isHidden());
+  EXPECT_EQ(model.world().state.GunOffset, 100);
+
+  // A preset again: the fields go.
+  log.tube_choice()->setCurrentIndex(1);
+  EXPECT_EQ(model.tube(), "r150-n130");
+  EXPECT_TRUE(log.own_tube_box()->isHidden());
+}
+
 }  // namespace
 }  // namespace fsr

@@ -151,14 +151,16 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   const std::string setup = bridge.SetupJson();
   EXPECT_NE(setup.find("\"tubes\":[\"wie entworfen: R = 200 mm, 154 Windungen, Kolben 20 cm\","
                        "\"R = 150 mm, 130 Windungen, Kolben 16 cm\","
-                       "\"R = 147,5 mm, 124 Windungen, Kolben 16 cm\"]"),
+                       "\"R = 147,5 mm, 124 Windungen, Kolben 16 cm\",\"eigene Röhre …\"]"),
             std::string::npos)
       << setup;
   EXPECT_NE(setup.find("\"earth\":\"Erdfeld hinzunehmen (49 µT, 66°)\""), std::string::npos);
   bridge.Start();
   EXPECT_NE(bridge.StateJson().find("\"setup\":{\"tube\":0,\"marksAvailable\":false,"
                                     "\"marks\":false,\"field\":0,\"stepping\":0,"
-                                    "\"earth\":false,\"heading\":0}"),
+                                    "\"earth\":false,\"heading\":0,\"word\":\"designed\","
+                                    "\"own\":false,\"ownFields\":[\"200\",\"154\",\"200\",\"80\"],"
+                                    "\"ownMessage\":\"\"}"),
             std::string::npos);
   bridge.model().SetTube("r147-n124");
   bridge.model().SetMarksVisible(true);
@@ -166,12 +168,23 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   bridge.model().SetHeading(400);  // clamped
   const std::string state = bridge.StateJson();
   EXPECT_NE(state.find("\"setup\":{\"tube\":2,\"marksAvailable\":true,\"marks\":true,"
-                       "\"field\":0,\"stepping\":0,\"earth\":true,\"heading\":359}"),
+                       "\"field\":0,\"stepping\":0,\"earth\":true,\"heading\":359,"
+                       "\"word\":\"r147-n124\",\"own\":false,"
+                       "\"ownFields\":[\"147,5\",\"124\",\"160\",\"50\"],\"ownMessage\":\"\"}"),
             std::string::npos)
       << state;
   EXPECT_NE(state.find("\"link\":\"tube=r147-n124&marks&earth-field&heading=359\""),
             std::string::npos)
       << state;
+  // Refused numbers of one's own tube: the tube stays, the state says why.
+  bridge.model().ChooseTube(3);
+  bridge.model().SetOwnTube(std::vector<std::string>{"147,5", "124", "160", "x"});
+  EXPECT_NE(
+      bridge.StateJson().find("\"word\":\"r147.5-n124-b160-g50\",\"own\":true,"
+                              "\"ownFields\":[\"147,5\",\"124\",\"160\",\"50\"],"
+                              "\"ownMessage\":\"Kanone bis Mitte (mm): „x“ ist keine Zahl.\"}"),
+      std::string::npos)
+      << bridge.StateJson();
 }
 
 TEST(Bridge, FrameComesAsRgbaBytes) {

@@ -132,7 +132,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
     box->setMinimumContentsLength(14);
     return box;
   };
-  tube_ = combo(app::TubeCaptions(model_.texts(), model_.decimal_separator()));
+  tube_ = combo(app::TubeChoices(model_.texts(), model_.decimal_separator()));
   field_ = combo(app::FieldCaptions(model_.texts()));
   stepping_ = combo(app::SteppingCaptions(model_.texts()));
   marks_ = new QCheckBox(S(s::kMarks));
@@ -149,22 +149,50 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
     l->setBuddy(buddy);
     return l;
   };
+  own_box_ = new QWidget;
+  auto* own = new QGridLayout(own_box_);
+  own->setContentsMargins(0, 0, 0, 0);
+  const std::vector<std::string> parts = app::TubePartCaptions(model_.texts());
+  for (std::size_t i = 0; i < own_fields_.size(); ++i) {
+    own_fields_[i] = new QLineEdit;
+    own_fields_[i]->setMaxLength(12);
+    own_fields_[i]->setMaximumWidth(90);
+    const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2) * 2;
+    own->addWidget(label(Q(parts[i]), own_fields_[i]), row, column);
+    own->addWidget(own_fields_[i], row, column + 1);
+  }
+  own_apply_ = ui::PushButton(S(s::kApplyOwnTube));
+  own->addWidget(own_apply_, 0, 4, 2, 1, Qt::AlignVCenter);
+  own_message_ = new QLabel;
+  own_message_->setWordWrap(true);
+  own_message_->setStyleSheet(QStringLiteral("color: #a00000"));
+  own->addWidget(own_message_, 2, 0, 1, 5);
+  own->setColumnStretch(5, 1);
+
   grid->addWidget(label(S(s::kTube), tube_), 0, 0);
   grid->addWidget(tube_, 0, 1, 1, 2);
   grid->addWidget(marks_, 0, 3);
-  grid->addWidget(label(S(s::kField), field_), 1, 0);
-  grid->addWidget(field_, 1, 1);
-  grid->addWidget(label(S(s::kStepping), stepping_), 1, 2);
-  grid->addWidget(stepping_, 1, 3);
-  grid->addWidget(earth_, 2, 0, 1, 2);
+  grid->addWidget(own_box_, 1, 0, 1, 4);
+  grid->addWidget(label(S(s::kField), field_), 2, 0);
+  grid->addWidget(field_, 2, 1);
+  grid->addWidget(label(S(s::kStepping), stepping_), 2, 2);
+  grid->addWidget(stepping_, 2, 3);
+  grid->addWidget(earth_, 3, 0, 1, 2);
   auto* heading_row = new QHBoxLayout;
   heading_row->addWidget(label(S(s::kHeading), heading_));
   heading_row->addWidget(heading_);
   heading_row->addStretch();
-  grid->addLayout(heading_row, 2, 2);
-  grid->addWidget(save_path_, 2, 3, Qt::AlignRight);
+  grid->addLayout(heading_row, 3, 2);
+  grid->addWidget(save_path_, 3, 3, Qt::AlignRight);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
+  // The keyboard goes through the set-up as it reads, the own tube's fields
+  // right after the tube.
+  QWidget* order[] = {tube_,          own_fields_[0], own_fields_[1], own_fields_[2],
+                      own_fields_[3], own_apply_,     marks_,         field_,
+                      stepping_,      earth_,         heading_,       save_path_};
+  for (std::size_t i = 1; i < std::size(order); ++i)
+    setTabOrder(order[i - 1], order[i]);
 
   auto* top = new QHBoxLayout;
   for (QPushButton* b : {take_, measure_, delete_})
@@ -196,10 +224,18 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   connect(copy_, &QPushButton::clicked, this, &LogWindow::Copy);
   connect(save_plot_, &QPushButton::clicked, this, &LogWindow::SavePlot);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
-  connect(tube_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (i < 0 || i >= static_cast<int>(TubePresets().size())) return;
-    act_([i](auto& m) { m.SetTube(TubePresets()[static_cast<std::size_t>(i)].id); });
-  });
+  connect(tube_, &QComboBox::currentIndexChanged, this,
+          [this](int i) { act_([i](auto& m) { m.ChooseTube(i); }); });
+  // The four numbers go to the model together, by the button or Enter.
+  const auto apply_own_tube = [this] {
+    std::vector<std::string> typed;
+    for (QLineEdit* field : own_fields_)
+      typed.push_back(field->text().toStdString());
+    act_([typed](auto& m) { m.SetOwnTube(typed); });
+  };
+  connect(own_apply_, &QPushButton::clicked, this, apply_own_tube);
+  for (QLineEdit* field : own_fields_)
+    connect(field, &QLineEdit::returnPressed, this, apply_own_tube);
   connect(marks_, &QCheckBox::toggled, this,
           [this](bool on) { act_([on](auto& m) { m.SetMarksVisible(on); }); });
   connect(field_, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -234,6 +270,21 @@ void LogWindow::MirrorSetup() {
   heading_->setEnabled(physics.earth.on);
   heading_->setValue(
       static_cast<int>(std::lrint(static_cast<double>(physics.earth.heading_degrees))));
+  own_box_->setVisible(!FindTubePreset(model_.tube()));
+  // The fields show the tube's numbers when the tube changes; refused
+  // numbers stay as typed beside the message.
+  if (model_.tube() != own_word_shown_) {
+    own_word_shown_ = model_.tube();
+    const std::vector<std::string> values =
+        app::TubeFields(DimensionsOf(model_.world().apparatus), model_.decimal_separator());
+    for (std::size_t i = 0; i < own_fields_.size(); ++i)
+      own_fields_[i]->setText(Q(values[i]));
+  }
+  own_message_->setText(Q(model_.own_tube_message()));
+  // A screen reader says why with the field it is in.
+  for (QLineEdit* field : own_fields_)
+    field->setAccessibleDescription(Q(model_.own_tube_message()));
+  own_message_->setVisible(!model_.own_tube_message().empty());
 }
 
 void LogWindow::Mirror() {

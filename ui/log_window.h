@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <string>
 
 #include "app/form1_model.h"
 
@@ -10,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QSpinBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScatterSeries;
 class QLineSeries;
@@ -51,6 +54,12 @@ class LogWindow : public QWidget {
   QCheckBox* earth_box() const { return earth_; }
   QSpinBox* heading_box() const { return heading_; }
   QPushButton* save_path_button() const { return save_path_; }
+  QWidget* own_tube_box() const { return own_box_; }
+  QLineEdit* own_tube_field(int part) const {
+    return own_fields_.at(static_cast<std::size_t>(part));
+  }
+  QPushButton* own_tube_apply() const { return own_apply_; }
+  QLabel* own_tube_message() const { return own_message_; }
 
   // Where the files go; tests set it to skip the file dialog.
   void SetSaveFolderForTests(const QString& folder) { test_folder_ = folder; }
@@ -79,6 +88,12 @@ class LogWindow : public QWidget {
   QCheckBox *marks_, *earth_;
   QSpinBox* heading_;
   QPushButton* save_path_;
+  // A tube of one's own: its four numbers, applied together.
+  QWidget* own_box_;
+  std::array<QLineEdit*, 4> own_fields_;
+  QPushButton* own_apply_;
+  QLabel* own_message_;
+  std::string own_word_shown_;  // the tube whose numbers the fields show
   QTableWidget* table_;
   QLabel* message_;
   QLabel* evaluation_;

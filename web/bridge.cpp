@@ -158,6 +158,15 @@ std::string SpokenJson(const app::Form1Model& model) {
 
 namespace {
 
+std::string JsonStrings(const std::vector<std::string>& texts) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) json += ",";
+    json += JsonString(texts[i]);
+  }
+  return json + "]";
+}
+
 // The set-up as it stands: the tube's index, whether it has marks and shows
 // them, the field's and the stepping's index, the earth's field and heading.
 std::string SetupStateJson(const app::Form1Model& model) {
@@ -177,6 +186,15 @@ std::string SetupStateJson(const app::Form1Model& model) {
       .append(flag(p.earth.on))
       .append(",\"heading\":")
       .append(std::to_string(std::lrint(static_cast<double>(p.earth.heading_degrees))))
+      .append(",\"word\":")
+      .append(JsonString(model.tube()))
+      .append(",\"own\":")
+      .append(flag(!FindTubePreset(model.tube())))
+      .append(",\"ownFields\":")
+      .append(JsonStrings(
+          app::TubeFields(DimensionsOf(model.world().apparatus), model.decimal_separator())))
+      .append(",\"ownMessage\":")
+      .append(JsonString(model.own_tube_message()))
       .append("}");
 }
 
@@ -211,15 +229,6 @@ std::string Bridge::StateJson() const {
 
 namespace {
 
-std::string JsonStrings(const std::vector<std::string>& texts) {
-  std::string json = "[";
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) json += ",";
-    json += JsonString(texts[i]);
-  }
-  return json + "]";
-}
-
 std::string JsonPoints(const std::vector<app::Evaluation::Point>& points) {
   std::string json = "[";
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -251,14 +260,16 @@ std::string TextsJson(std::span<const std::pair<const char*, std::string_view>> 
 std::string Bridge::SetupJson() const {
   namespace t = app::setup_text;
   const std::pair<const char*, std::string_view> texts[] = {
-      {"title", t::kTitle},       {"tube", t::kTube},
-      {"marks", t::kMarks},       {"field", t::kField},
-      {"stepping", t::kStepping}, {"heading", t::kHeading},
-      {"savePath", t::kSavePath}, {"pathFileName", t::kPathFileName},
+      {"title", t::kTitle},        {"tube", t::kTube},
+      {"marks", t::kMarks},        {"field", t::kField},
+      {"stepping", t::kStepping},  {"heading", t::kHeading},
+      {"savePath", t::kSavePath},  {"pathFileName", t::kPathFileName},
+      {"apply", t::kApplyOwnTube},
   };
   return TextsJson(texts, "Setup", texts_) + "\"earth\":" + JsonString(app::EarthCaption(texts_)) +
          ",\"largestHeading\":" + std::to_string(app::kLargestHeading) +
-         ",\"tubes\":" + JsonStrings(app::TubeCaptions(texts_, decimal_separator_)) +
+         ",\"tubes\":" + JsonStrings(app::TubeChoices(texts_, decimal_separator_)) +
+         ",\"ownParts\":" + JsonStrings(app::TubePartCaptions(texts_)) +
          ",\"fields\":" + JsonStrings(app::FieldCaptions(texts_)) +
          ",\"steppings\":" + JsonStrings(app::SteppingCaptions(texts_)) + "}";
 }

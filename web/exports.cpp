@@ -156,9 +156,19 @@ EMSCRIPTEN_KEEPALIVE const char* fsr_setup_texts(Bridge* b) {
   return Keep(b, b->SetupJson());
 }
 EMSCRIPTEN_KEEPALIVE void fsr_set_tube(Bridge* b, int index) {
-  const auto tubes = fsr::TubePresets();
-  if (index >= 0 && static_cast<std::size_t>(index) < tubes.size())
-    b->model().SetTube(tubes[static_cast<std::size_t>(index)].id);
+  b->model().ChooseTube(index);
+}
+// A tube of one's own from its four fields as typed, one per line; why it
+// was refused shows in the state's set-up.
+EMSCRIPTEN_KEEPALIVE void fsr_set_own_tube(Bridge* b, const char* typed) {
+  std::vector<std::string> fields;
+  std::string_view rest(typed);
+  while (fields.size() < 4) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    fields.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  b->model().SetOwnTube(fields);
 }
 EMSCRIPTEN_KEEPALIVE void fsr_set_marks(Bridge* b, int on) {
   b->model().SetMarksVisible(on != 0);

@@ -76,6 +76,7 @@ export function coreCalls(core) {
     logAddKept: wrap('fsr_log_add_kept', 'number', ['number', 'string']),
     setupTexts: wrap('fsr_setup_texts', 'string', ['number']),
     setTube: wrap('fsr_set_tube', null, ['number', 'number']),
+    setOwnTube: wrap('fsr_set_own_tube', null, ['number', 'string']),
     setMarks: wrap('fsr_set_marks', null, ['number', 'number']),
     setField: wrap('fsr_set_field', null, ['number', 'number']),
     setStepping: wrap('fsr_set_stepping', null, ['number', 'number']),

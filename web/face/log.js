@@ -73,6 +73,10 @@ export function createLog(page) {
       $(id).replaceChildren(...captions.map((caption, i) => new Option(caption, i)));
     }
     $('setup-heading').max = setup.largestHeading;
+    setup.ownParts.forEach((caption, i) => {
+      $(`setup-own-${i}-label`).textContent = caption;
+    });
+    $('setup-own-apply').textContent = setup.apply;
   }
 
   for (const [id, call] of [
@@ -88,12 +92,24 @@ export function createLog(page) {
   $('setup-earth').addEventListener('change', () =>
     act(() => api.setEarth(bridge, $('setup-earth').checked ? 1 : 0)),
   );
+  // A tube of one's own: its four numbers go to the model together, by the
+  // button or Enter in a field; the model says why it refuses them.
+  const ownFields = [0, 1, 2, 3].map((i) => $(`setup-own-${i}`));
+  const applyOwnTube = () =>
+    act(() => api.setOwnTube(bridge, ownFields.map((field) => field.value).join('\n')));
+  $('setup-own-apply').addEventListener('click', applyOwnTube);
+  for (const field of ownFields) {
+    field.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') applyOwnTube();
+    });
+  }
   $('setup-heading').addEventListener('change', () => {
     const degrees = Math.round(Number($('setup-heading').value));
     act(() => api.setHeading(bridge, Number.isFinite(degrees) ? degrees : 0));
   });
 
   let setupShown = ''; // the set-up last shown, as JSON: a slider's move leaves it alone
+  let wordShown = null; // the tube whose numbers the own tube's fields show
   function mirrorSetup(now) {
     const json = JSON.stringify(now);
     if (json === setupShown) return;
@@ -106,6 +122,19 @@ export function createLog(page) {
     $('setup-earth').checked = now.earth;
     $('setup-heading').disabled = !now.earth;
     $('setup-heading').value = now.heading;
+    $('setup-own').hidden = !now.own;
+    // The fields show the tube's numbers when the tube changes; refused
+    // numbers stay as typed beside the message.
+    if (now.word !== wordShown) {
+      wordShown = now.word;
+      ownFields.forEach((field, i) => (field.value = now.ownFields[i]));
+    }
+    $('setup-own-message').textContent = now.ownMessage;
+    $('setup-own-message').hidden = !now.ownMessage;
+    for (const field of ownFields) {
+      if (now.ownMessage) field.setAttribute('aria-invalid', 'true');
+      else field.removeAttribute('aria-invalid');
+    }
   }
 
   let logShown = ''; // the log's JSON last shown

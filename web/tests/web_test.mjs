@@ -507,6 +507,41 @@ test('the set-up chooses tube, marks, field, stepping and the earth field', asyn
   await closePage(page);
 });
 
+// A tube of one's own: the last choice shows the present tube's numbers
+// (with the page's decimal comma); refused numbers stay as typed with the
+// reason beside them, taken ones draw the tube as a link to it would.
+test("a tube of one's own is typed in", async () => {
+  const page = await open('', { width: 1018 + 8 + 600, height: 800 });
+  await click(page, '#Button9');
+  const fields = () =>
+    page.evaluate(() => [0, 1, 2, 3].map((i) => document.getElementById(`setup-own-${i}`).value));
+  assert.equal(await page.$eval('#setup-own', (e) => e.hidden), true);
+  await page.select('#setup-tube', '2');
+  await page.select('#setup-tube', '3');
+  assert.equal(await page.$eval('#setup-own', (e) => e.hidden), false);
+  assert.deepEqual(await fields(), ['147,5', '124', '160', '50']);
+  await page.waitForFunction(() => location.search === '?tube=r147.5-n124-b160-g50');
+
+  await fill(page, '#setup-own-3', '71');
+  await pressIn(page, '#setup-own-3', 'Enter');
+  const message = 'Die Kanone muss bei diesem Kolben 10 bis 70 mm von der Mitte entfernt sein.';
+  assert.equal(await page.$eval('#setup-own-message', (e) => e.textContent), message);
+  assert.equal(await page.$eval('#setup-own-message', (e) => e.hidden), false);
+  assert.equal(await page.$eval('#setup-own-3', (e) => e.getAttribute('aria-invalid')), 'true');
+  assert.deepEqual(await fields(), ['147,5', '124', '160', '71']);
+
+  await fill(page, '#setup-own-0', '120,3');
+  await fill(page, '#setup-own-2', '150');
+  await fill(page, '#setup-own-3', '40');
+  await click(page, '#setup-own-apply');
+  const query = 'tube=r120.3-n124-b150-g40';
+  await page.waitForFunction((q) => location.search === '?' + q, {}, query);
+  assert.equal(await page.$eval('#setup-own-message', (e) => e.hidden), true);
+  assert.equal(await page.$eval('#setup-own-3', (e) => e.hasAttribute('aria-invalid')), false);
+  assert.equal(differingInside(await canvasRgb(page), nativeRgb(query)), 0);
+  await closePage(page);
+});
+
 // Everything without a mouse: the designed tab order (a radio group is one
 // stop, as browsers make it), a visible focus at every stop, the sliders'
 // keys with the designed steps, Enter and Space on buttons and boxes, the
