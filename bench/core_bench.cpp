@@ -10,6 +10,7 @@
 #include "bench/ratio_reporter.h"
 #include "scene/scene_geometry.h"
 #include "scene/view_transform.h"
+#include "sim/coil_field.h"
 
 namespace fsr {
 namespace {
@@ -44,6 +45,16 @@ BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, exact, FieldModel::kHomogeneous, Integ
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field_exact, FieldModel::kCoils, Integrator::kExact)
     ->Unit(benchmark::kMillisecond);
+
+// The table of the coils' real field over the bulb, made for a tube.
+void BM_CoilFieldTable(benchmark::State& bench) {
+  const Apparatus a = DesignedApparatus();
+  for (auto _ : bench) {
+    CoilFieldTable table(a);
+    benchmark::DoNotOptimize(table);
+  }
+}
+BENCHMARK(BM_CoilFieldTable)->Unit(benchmark::kMillisecond);
 
 void BM_BareRecurrence(benchmark::State& bench) {
   bench::BareRecurrence(bench);

@@ -31,7 +31,7 @@ TubeLimit LimitOf(TubePart part, const TubeDimensions& d) {
     case TubePart::kTurns:
       return {10, 1000};
     case TubePart::kBulbDiameter:
-      return {60, std::min(200.0, 2 * (d.coil_radius_mm - 10))};
+      return {60, std::min(200.0, 1.25 * d.coil_radius_mm)};
     case TubePart::kGunExit:
       return {10, d.bulb_diameter_mm / 2 - 10};
   }

@@ -145,9 +145,10 @@ struct TubeDimensions {
 enum class TubePart : std::uint8_t { kCoilRadius, kTurns, kBulbDiameter, kGunExit };
 inline constexpr TubePart kTubeParts[] = {TubePart::kCoilRadius, TubePart::kTurns,
                                           TubePart::kBulbDiameter, TubePart::kGunExit};
-// The range a part may take, given the others: coils that the picture and
-// the tables of the real field cover; a bulb that fits inside the coils'
-// rings with a centimetre of room and no larger than the designed one; the
+// The range a part may take, given the others: coils that the picture
+// covers; a bulb no larger than the designed one and at most 1.25 times the
+// coils' radius across (the school sets have 1 to 1.1; nearer the windings
+// the real field changes too fast for its table to keep a millionth); the
 // gun inside the bulb, a centimetre from the centre and from the glass.
 struct TubeLimit {
   double min;

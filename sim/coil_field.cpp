@@ -66,16 +66,6 @@ Vec3 CoilPairField(const Apparatus& apparatus, Real current_amperes, const Vec3&
 
 namespace {
 
-// sin(x): a step turns the velocity by far less than a hundredth of a
-// radian, where four terms of the series are exact to the last bit of an
-// extended number (the next term is below 3e-22 of x); larger angles go to
-// Sin.
-Real SmallAngleSin(Real x) {
-  if (std::fabs(x) >= FSR_REAL(0.01)) return Sin(x);
-  const Real x2 = x * x;
-  return x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42)));
-}
-
 // The weights of cubic Lagrange interpolation through the points -1, 0, 1, 2
 // at t in [0, 1].
 struct Cubic {
@@ -102,8 +92,9 @@ CoilFieldTable::CoilFieldTable(const Apparatus& apparatus) {
   u_step_ = reach * reach / kCells;
   z_step_ = 2 * reach / kCells;
   z_first_ = -reach - z_step_;
-  axial_.resize(static_cast<std::size_t>(n) * n);
-  radial_.resize(static_cast<std::size_t>(n) * n);
+  per_u_step_ = 1 / u_step_;
+  per_z_step_ = 1 / z_step_;
+  cells_.resize(static_cast<std::size_t>(n) * n);
   // On the axis B_rho / rho is the limit -(dB_z/dz) / 2; a point a ten
   // thousandth of the coils' radius off the axis gives it to 1e-8.
   const Real near_axis = apparatus.coil_radius * FSR_REAL(1e-4);
@@ -112,34 +103,97 @@ CoilFieldTable::CoilFieldTable(const Apparatus& apparatus) {
     for (int i = 0; i < n; ++i) {
       const Real rho = std::max(static_cast<Real>(std::sqrt(i * u_step_)), near_axis);
       const Vec3 B = CoilPairField(apparatus, FSR_REAL(1.0), {rho, FSR_REAL(0.0), z});
-      axial_[static_cast<std::size_t>(j * n + i)] = static_cast<double>(B.z);
-      radial_[static_cast<std::size_t>(j * n + i)] = static_cast<double>(B.x / rho);
+      cells_[static_cast<std::size_t>(j * n + i)] = {static_cast<double>(B.z),
+                                                     static_cast<double>(B.x / rho)};
     }
   }
 }
 
 Vec3 CoilFieldTable::At(Real current_amperes, const Vec3& at) const {
+  const Triple<double> B = At(static_cast<double>(current_amperes), static_cast<double>(at.x),
+                              static_cast<double>(at.y), static_cast<double>(at.z));
+  return {static_cast<Real>(B.x), static_cast<Real>(B.y), static_cast<Real>(B.z)};
+}
+
+Triple<double> CoilFieldTable::At(double I, double x, double y, double at_z) const {
   constexpr int n = kCells + 3;
-  const double x = static_cast<double>(at.x), y = static_cast<double>(at.y);
-  const double u = (x * x + y * y) / u_step_;  // in grid units
-  const double z = (static_cast<double>(at.z) - z_first_) / z_step_;
+  const double u = (x * x + y * y) * per_u_step_;  // in grid units
+  const double z = (at_z - z_first_) * per_z_step_;
   const int i = std::clamp(static_cast<int>(u), 1, n - 3);
   const int j = std::clamp(static_cast<int>(z), 1, n - 3);
   const Cubic wu = CubicWeights(u - i), wz = CubicWeights(z - j);
-  double axial = 0, radial = 0;
+  // B_z and B_rho / rho side by side, so that the compiler works on both
+  // at once.
+  Cell sum{0, 0};
   for (int b = 0; b < 4; ++b) {
-    const std::size_t row = static_cast<std::size_t>((j - 1 + b) * n + (i - 1));
-    double a_row = 0, r_row = 0;
+    const Cell* row = &cells_[static_cast<std::size_t>((j - 1 + b) * n + (i - 1))];
+    Cell in_row{0, 0};
     for (int a = 0; a < 4; ++a) {
-      a_row += wu.w[a] * axial_[row + static_cast<std::size_t>(a)];
-      r_row += wu.w[a] * radial_[row + static_cast<std::size_t>(a)];
+      in_row.axial += wu.w[a] * row[a].axial;
+      in_row.radial += wu.w[a] * row[a].radial;
     }
-    axial += wz.w[b] * a_row;
-    radial += wz.w[b] * r_row;
+    sum.axial += wz.w[b] * in_row.axial;
+    sum.radial += wz.w[b] * in_row.radial;
   }
-  const double I = static_cast<double>(current_amperes);
-  return {static_cast<Real>(radial * I * x), static_cast<Real>(radial * I * y),
-          static_cast<Real>(axial * I)};
+  return {sum.radial * I * x, sum.radial * I * y, sum.axial * I};
+}
+
+namespace {
+
+// The slopes of the weights of CubicWeights, d w / d t.
+Cubic CubicSlopes(double t) {
+  constexpr double kSixth = 1.0 / 6;
+  const double t2 = 3 * t * t;
+  return {{-(t2 - 6 * t + 2) * kSixth, (t2 - 4 * t - 1) * 0.5, -(t2 - 2 * t - 2) * 0.5,
+           (t2 - 1) * kSixth}};
+}
+
+}  // namespace
+
+CoilFieldTable::Linear CoilFieldTable::Around(double I, double x, double y, double at_z) const {
+  constexpr int n = kCells + 3;
+  const double u = (x * x + y * y) * per_u_step_;
+  const double z = (at_z - z_first_) * per_z_step_;
+  const int i = std::clamp(static_cast<int>(u), 1, n - 3);
+  const int j = std::clamp(static_cast<int>(z), 1, n - 3);
+  const Cubic wu = CubicWeights(u - i), wz = CubicWeights(z - j);
+  const Cubic su = CubicSlopes(u - i), sz = CubicSlopes(z - j);
+  // F, dF/du and dF/dz in grid units, for B_z (axial) and B_rho / rho.
+  Cell f{0, 0}, fu{0, 0}, fz{0, 0};
+  for (int b = 0; b < 4; ++b) {
+    const Cell* row = &cells_[static_cast<std::size_t>((j - 1 + b) * n + (i - 1))];
+    Cell w{0, 0}, s{0, 0};
+    for (int a = 0; a < 4; ++a) {
+      w.axial += wu.w[a] * row[a].axial;
+      w.radial += wu.w[a] * row[a].radial;
+      s.axial += su.w[a] * row[a].axial;
+      s.radial += su.w[a] * row[a].radial;
+    }
+    f.axial += wz.w[b] * w.axial;
+    f.radial += wz.w[b] * w.radial;
+    fu.axial += wz.w[b] * s.axial;
+    fu.radial += wz.w[b] * s.radial;
+    fz.axial += sz.w[b] * w.axial;
+    fz.radial += sz.w[b] * w.radial;
+  }
+  // In metres: u = (x^2 + y^2) / u_step, so d/dx = 2 x / u_step d/du.
+  const double ru = fu.radial * per_u_step_ * I, rz = fz.radial * per_z_step_ * I;
+  const double au = fu.axial * per_u_step_ * I, az = fz.axial * per_z_step_ * I;
+  const double r = f.radial * I;
+  // B = (r x, r y, a): B_x = r(u, z) x, B_y = r(u, z) y, B_z = a(u, z).
+  Linear l;
+  l.origin = {x, y, at_z};
+  l.B = {r * x, r * y, f.axial * I};
+  l.gradient[0][0] = r + 2 * x * x * ru;
+  l.gradient[0][1] = 2 * x * y * ru;
+  l.gradient[0][2] = x * rz;
+  l.gradient[1][0] = 2 * x * y * ru;
+  l.gradient[1][1] = r + 2 * y * y * ru;
+  l.gradient[1][2] = y * rz;
+  l.gradient[2][0] = 2 * x * au;
+  l.gradient[2][1] = 2 * y * au;
+  l.gradient[2][2] = az;
+  return l;
 }
 
 Vec3 EarthFieldInTube(const EarthField& earth) {
@@ -160,54 +214,6 @@ Vec3 FieldAt(const Apparatus& apparatus, Real homogeneous, Real current_amperes,
                          ? CoilPairField(apparatus, current_amperes, at)
                          : Vec3{FSR_REAL(0.0), FSR_REAL(0.0), homogeneous};
   return {coils.x + earth.x, coils.y + earth.y, coils.z + earth.z};
-}
-
-Rotation RotationFor(const Vec3& B, const Apparatus& apparatus) {
-  Rotation r;
-  r.dt = apparatus.time_step;
-  const Real field = std::sqrt(B.x * B.x + B.y * B.y + B.z * B.z);
-  if (field == 0) return r;
-  // dv/dt = -(e/m) v x B = omega x v with omega = (e/m) B: the velocity
-  // turns about the field's direction b at the rate w = (e/m) |B|.
-  r.turns = true;
-  const Real w = apparatus.charge / apparatus.mass * field;
-  r.b = {B.x / field, B.y / field, B.z / field};
-  const Real angle = w * r.dt;
-  // The same sine on every machine; cos(angle) and 1 - cos(angle) from
-  // sin(angle / 2), which keeps its digits for the small angle of a step.
-  r.s = SmallAngleSin(angle);
-  const Real half_sine = SmallAngleSin(angle / 2);
-  r.c = 1 - 2 * half_sine * half_sine;
-  r.ahead = r.s / w;
-  r.aside = 2 * half_sine * half_sine / w;
-  return r;
-}
-
-void Rotate(Electron& e, const Rotation& r) {
-  const Real dt = r.dt;
-  if (!r.turns) {
-    e.x += e.vx * dt;
-    e.y += e.vy * dt;
-    e.z += e.vz * dt;
-    return;
-  }
-  const Vec3& b = r.b;
-  const Real along = e.vx * b.x + e.vy * b.y + e.vz * b.z;
-  const Vec3 par{along * b.x, along * b.y, along * b.z};
-  const Vec3 perp{e.vx - par.x, e.vy - par.y, e.vz - par.z};
-  const Vec3 turn{b.y * perp.z - b.z * perp.y, b.z * perp.x - b.x * perp.z,
-                  b.x * perp.y - b.y * perp.x};  // b x v, a quarter turn ahead
-  // The arc: x(dt) = x + v_par dt + v_perp sin(angle) / w + (b x v) (1 - cos(angle)) / w.
-  e.x += par.x * dt + perp.x * r.ahead + turn.x * r.aside;
-  e.y += par.y * dt + perp.y * r.ahead + turn.y * r.aside;
-  e.z += par.z * dt + perp.z * r.ahead + turn.z * r.aside;
-  e.vx = par.x + perp.x * r.c + turn.x * r.s;
-  e.vy = par.y + perp.y * r.c + turn.y * r.s;
-  e.vz = par.z + perp.z * r.c + turn.z * r.s;
-}
-
-void StepRotating(Electron& e, const Vec3& B, const Apparatus& apparatus) {
-  Rotate(e, RotationFor(B, apparatus));
 }
 
 }  // namespace fsr

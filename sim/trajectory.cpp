@@ -66,49 +66,70 @@ PathSample Sampled(const Electron& e, std::int32_t step, Real time_step) {
 }
 
 // The path through the field the apparatus's physics asks for: the field is
-// found at the electron's place before every step.
+// found at the electron's place before every step. Followed in double on
+// every machine (the designed path alone keeps the extended format): a step
+// in a field of any direction costs several times the designed one in x87
+// arithmetic, and double's rounding, a part in 1e16 per step, stays far
+// below what these paths are compared with.
 std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable& Beam,
                            std::int32_t step_limit, std::vector<PathSample>* path) {
+  using D = double;
   const Real squared_limit = SquaredDistanceLimit(a.path_limit);
-  const Vec3 earth = EarthFieldInTube(a.physics.earth);
+  const Vec3 earth_field = EarthFieldInTube(a.physics.earth);
+  const Triple<D> earth{static_cast<D>(earth_field.x), static_cast<D>(earth_field.y),
+                        static_cast<D>(earth_field.z)};
   const bool exact = a.physics.integrator == Integrator::kExact;
-  const Real minus_e_over_m = -a.charge / a.mass;
+  const D e_over_m = static_cast<D>(a.charge / a.mass);
+  const D dt = static_cast<D>(a.time_step);
+  const D current = static_cast<D>(state.I);
   // Outside the coils' real field the field is the same everywhere: its
   // turn per step is found once.
   const bool uniform = a.physics.field != FieldModel::kCoils;
-  const Rotation uniform_turn = RotationFor(FieldAt(a, state.B, state.I, earth, {}), a);
-  // The coils' real field from a table made once for the run.
+  const Triple<D> homogeneous{earth.x, earth.y, static_cast<D>(state.B) + earth.z};
+  const Rotation<D> uniform_turn = RotationFor(homogeneous, e_over_m, dt);
+  // The coils' real field from a table made once for the run, as a linear
+  // field around the electron renewed every few steps.
   std::optional<CoilFieldTable> table;
   if (!uniform) table.emplace(a);
-  const auto field_at = [&](const Electron& e) {
-    if (uniform) return FieldAt(a, state.B, state.I, earth, {e.x, e.y, e.z});
-    const Vec3 coils = table->At(state.I, {e.x, e.y, e.z});
-    return Vec3{coils.x + earth.x, coils.y + earth.y, coils.z + earth.z};
+  CoilFieldTable::Linear around{};
+  int linear_steps = 0;
+  const auto field_at = [&](const Motion<D>& m) {
+    if (uniform) return homogeneous;
+    if (linear_steps-- == 0) {
+      around = table->Around(current, m.x, m.y, m.z);
+      linear_steps = CoilFieldTable::kStepsPerLinear - 1;
+    }
+    const Triple<D> coils = around.At(m.x, m.y, m.z);
+    return Triple<D>{coils.x + earth.x, coils.y + earth.y, coils.z + earth.z};
   };
-  Electron e = ElectronAtGunExit(a, state);
-  if (path) path->push_back(Sampled(e, 0, a.time_step));
+  const Electron start = ElectronAtGunExit(a, state);
+  Motion<D> m{static_cast<D>(start.x),  static_cast<D>(start.y),  static_cast<D>(start.z),
+              static_cast<D>(start.vx), static_cast<D>(start.vy), static_cast<D>(start.vz)};
+  const auto electron = [&m] { return Electron{m.x, m.y, m.z, m.vx, m.vy, m.vz}; };
+  if (path) path->push_back(Sampled(start, 0, a.time_step));
+  const D limit = static_cast<D>(squared_limit);
   std::int32_t samples = 0;
   bool near_limit = true;
   std::int32_t in_sample = 0;
   for (std::int32_t step = 1;; ++step) {
-    if (in_sample == 0) near_limit = MayReachLimitWithinSample(a, e);
+    if (in_sample == 0) near_limit = MayReachLimitWithinSample(a, electron());
     if (exact && uniform) {
-      Rotate(e, uniform_turn);
+      Rotate(m, uniform_turn);
     } else {
-      const Vec3 B = field_at(e);
+      const Triple<D> B = field_at(m);
       if (exact)
-        StepRotating(e, B, a);
+        Rotate(m, RotationFor(B, e_over_m, dt));
       else
-        StepSemiImplicit(e, B, minus_e_over_m, a.time_step);
+        StepSemiImplicit(m, B, -e_over_m, dt);
     }
     if (++in_sample == a.steps_per_sample) {
       in_sample = 0;
       ++samples;
-      Beam[samples] = ToSceneUnits(e, a.scene_units_per_metre);
-      if (path) path->push_back(Sampled(e, step, a.time_step));
+      Beam[samples] = ToSceneUnits(electron(), a.scene_units_per_metre);
+      if (path) path->push_back(Sampled(electron(), step, a.time_step));
     }
     if (step >= step_limit) break;
-    if (near_limit && !((e.x * e.x + e.y * e.y) + e.z * e.z < squared_limit)) break;
+    if (near_limit && !((m.x * m.x + m.y * m.y) + m.z * m.z < limit)) break;
   }
   return samples;
 }

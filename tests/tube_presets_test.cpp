@@ -64,6 +64,7 @@ TEST(TubePresets, ThePictureDrawsEachTubeWhereItsDataPutIt) {
     words.emplace_back(preset.id);
   // Tubes of one's own at the ends of their ranges.
   words.emplace_back("r100-n10-b60-g10");
+  words.emplace_back("r100-n10-b125-g52.5");
   words.emplace_back("r200-n1000-b200-g90");
   words.emplace_back("r123.4-n200-b150.6-g40.5");
   for (const std::string& word : words) {
@@ -201,8 +202,8 @@ TEST(OwnTube, EachNumberIsCheckedAgainstItsRange) {
       {{150, 9, 160, 50}, TubePart::kTurns},
       {{150, 1001, 160, 50}, TubePart::kTurns},
       {{150, 130, 59.9, 20}, TubePart::kBulbDiameter},
-      {{100, 130, 180.1, 50}, TubePart::kBulbDiameter},  // wider than the coils allow
-      {{100, 130, 180, 50}, std::nullopt},
+      {{100, 130, 125.1, 50}, TubePart::kBulbDiameter},  // too wide for the coils
+      {{100, 130, 125, 50}, std::nullopt},
       {{150, 130, 160, 70.1}, TubePart::kGunExit},  // at the glass
       {{150, 130, 160, 70}, std::nullopt},
       {{150, 130, 160, 9.9}, TubePart::kGunExit},
@@ -245,7 +246,7 @@ TEST(OwnTube, TypedNumbersAreTakenOrRefusedWithAMessage) {
       {{"150", "130,5", "160", "50"},
        nullptr,
        "Windungszahl muss eine ganze Zahl zwischen 10 und 1000"},
-      {{"100", "130", "190", "50"}, nullptr, "zwischen 60 und 180 mm"},
+      {{"100", "130", "130", "50"}, nullptr, "zwischen 60 und 125 mm"},
       {{"150", "130", "165,5", "80"}, nullptr, "10 bis 72,75 mm von der Mitte"},
       {{"150", "130", "160"}, nullptr, "Kanone bis Mitte (mm): „“ ist keine Zahl."},
   };
