@@ -257,7 +257,8 @@ void Form1Model::FormCreate() {
   SetText(Id::VoltageEdit, FormatInt(state.U));
   SetText(Id::CurrentEdit, FormatFloat(state.I, decimal_separator_));
   SetText(Id::AngleEdit, FormatFloat(GunAngleDegrees(state), decimal_separator_));
-  ComputeTrajectory(world_->apparatus, state, world_->Beam, Sliders());
+  ComputeTrajectory(world_->apparatus, state, world_->Beam, Sliders(), nullptr,
+                    &world_->BeamDeviation);
   ++trajectory_runs_;
   state.Zoom = 1;
   state.GunOffset = GunOffsetUnits(world_->apparatus);
@@ -318,6 +319,13 @@ void Form1Model::SetMarksVisible(bool shown) {
   world_->state.MarksVisible = shown;
   // A tube without marks looks the same either way: no new frame.
   if (activated_ && world_->apparatus.mark_count > 0) DrawScene();
+}
+
+void Form1Model::SetFieldTint(bool shown) {
+  if (world_->state.FieldTint == shown) return;
+  world_->state.FieldTint = shown;
+  // Only the real field's beam changes colour.
+  if (activated_ && physics().field == FieldModel::kCoils) DrawScene();
 }
 
 void Form1Model::SetField(FieldModel field) {

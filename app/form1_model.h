@@ -98,6 +98,10 @@ class Form1Model {
   // The tube's measuring marks in the picture (where it has any).
   void SetMarksVisible(bool shown);
   bool marks_visible() const { return world_->state.MarksVisible; }
+  // The beam coloured by how much the coils' real field where it passes
+  // differs from the field in the middle (with the real field only).
+  void SetFieldTint(bool shown);
+  bool field_tint() const { return world_->state.FieldTint; }
   // One part of the physics at a time, as a face's controls change it; the
   // heading is clamped to 0..359 degrees.
   void SetField(FieldModel field);

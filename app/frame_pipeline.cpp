@@ -23,7 +23,8 @@ FrameSettings DesignedSettings() {
 }
 
 void RecomputeApparatus(World& world, const ApparatusSliders& sliders) {
-  ComputeTrajectory(world.apparatus, world.state, world.Beam, sliders);
+  ComputeTrajectory(world.apparatus, world.state, world.Beam, sliders, nullptr,
+                    &world.BeamDeviation);
   BuildDynamicScene(world, sliders.current_milliamps);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/number_format.h"
+#include "render/frame.h"
 
 namespace fsr::app {
 
@@ -159,6 +160,15 @@ std::string EarthCaption(const Catalogue& texts) {
       {T(texts, setup_text::kEarth),
        FormatInt(static_cast<int>(std::lrint(static_cast<double>(earth.magnitude) * 1e6))),
        FormatInt(static_cast<int>(std::lrint(static_cast<double>(earth.inclination_degrees))))});
+}
+
+std::string FieldTintCaption(const Catalogue& texts) {
+  // The percentage from which the beam is orange: the last colour's start.
+  const float orange = kFieldTints[std::size(kFieldTints) - 2].below;
+  return Fill(T(texts, FSR_TR_NOOP("Setup",
+                                   "Strahl nach Feldstärke färben (blau: wie in der "
+                                   "Mitte, orange: ab %1 % schwächer)")),
+              {FormatInt(static_cast<int>(std::lrint(orange * 100)))});
 }
 
 int TubeIndex(std::string_view id) {

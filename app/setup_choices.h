@@ -65,6 +65,10 @@ std::vector<std::string> SteppingCaptions(const Catalogue& texts);
 // The earth's field's switch with its magnitude and inclination filled in
 // ("Erdfeld hinzunehmen (49 µT, 66°)").
 std::string EarthCaption(const Catalogue& texts);
+// The switch of the beam coloured by the real field's deviation, with what
+// its colours mean ("Strahl nach Feldstärke färben (blau: wie in der Mitte,
+// orange: ab 4 % schwächer)").
+std::string FieldTintCaption(const Catalogue& texts);
 // The heading a face may set, in whole degrees.
 inline constexpr int kLargestHeading = 359;
 // The index of `id` in TubeChoices(): a preset's place, the last for a tube

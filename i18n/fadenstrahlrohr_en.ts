@@ -689,6 +689,10 @@
         <source>Übernehmen</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Strahl nach Feldstärke färben (blau: wie in der Mitte, orange: ab %1 % schwächer)</source>
+        <translation>Colour the beam by the field (blue: as in the middle, orange: %1 % weaker or more)</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>
@@ -865,6 +869,12 @@ or the whole window with --window or --page.
     <message>
         <source>die Röhre mit ihren Spulen: %1, oder eine eigene wie r150-n130-b160-g50 (Spulenradius, Windungen, Kolbendurchmesser, Kanone bis Mitte; mm)</source>
         <translation>the tube with its coils: %1, or one of your own such as r150-n130-b160-g50 (coil radius, turns, bulb diameter, gun to centre; mm)</translation>
+    </message>
+    <message>
+        <source>den Strahl im wirklichen Feld nach der Abweichung vom Feld
+                     in der Mitte färben (blau: wie dort, orange: 4 % und mehr)</source>
+        <translation>colour the beam in the real field by how far the field differs
+                     from the middle&apos;s (blue: as there, orange: 4 % or more)</translation>
     </message>
 </context>
 <context>

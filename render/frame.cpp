@@ -1,5 +1,7 @@
 #include "render/frame.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "scene/view_transform.h"
@@ -188,11 +190,32 @@ void DrawBeam(const World& w, Surface& s, Painter& p) {
   // point just moved to.
   p.MoveTo(w.BeamRot[1]);
   SetPen(s, kBlue, w.state.BeamWidth, PenStyle::kSolid);
+  if (w.state.FieldTint && w.apparatus.physics.field == FieldModel::kCoils) {
+    // Each line in the colour of the field where it ends; the pen changes
+    // only where the colour does.
+    Rgb pen = kBlue;
+    for (int k = 1; k <= w.state.SampleCount; ++k) {
+      const Rgb colour = FieldTintColour(w.BeamDeviation[k]);
+      if (colour != pen) s.SetPenColor(pen = colour);
+      p.LineTo(w.BeamRot[k]);
+    }
+    // The pen ends blue as the plain beam leaves it: the next frame's
+    // outline shows it.
+    s.SetPenColor(kBlue);
+    return;
+  }
   for (int k = 1; k <= w.state.SampleCount; ++k)
     p.LineTo(w.BeamRot[k]);
 }
 
 }  // namespace
+
+Rgb FieldTintColour(float deviation) {
+  const float size = std::fabs(deviation);
+  for (const FieldTint& tint : kFieldTints)
+    if (size < tint.below) return tint.colour;
+  return kFieldTints[std::size(kFieldTints) - 1].colour;
+}
 
 PixelBox ArrowFillLimit(const World& world) {
   constexpr int kMargin = 2;  // the arrow's pen width

@@ -20,6 +20,23 @@ inline constexpr Rgb kBlue = MakeRgb(0, 0, 255);  // gun barrel and beam
 // The measuring marks: a dark green, 3.4:1 against the bulb, unlike the
 // beam's blue also for colour-blind eyes.
 inline constexpr Rgb kMarkGreen = MakeRgb(0, 120, 0);
+// The beam coloured by how much weaker the coils' real field is where it
+// passes than in the middle: the beam's blue below a quarter percent, then
+// through purple to a dark orange from four percent on. Blue and orange
+// stay apart for colour-blind eyes; each is 3.3:1 or more against the bulb.
+struct FieldTint {
+  float below;  // this colour for deviations smaller than `below` (a fraction)
+  Rgb colour;
+};
+inline constexpr FieldTint kFieldTints[] = {
+    {0.0025f, kBlue},
+    {0.01f, MakeRgb(70, 20, 200)},
+    {0.02f, MakeRgb(120, 40, 140)},
+    {0.04f, MakeRgb(160, 60, 70)},
+    {1e30f, MakeRgb(180, 70, 0)},
+};
+// The colour of a deviation (|B| / |B(0)| - 1) in the tinted beam.
+Rgb FieldTintColour(float deviation);
 
 inline constexpr int kFrameSize = 600;  // pixels, square
 

@@ -36,6 +36,7 @@ struct SimState {
   bool CubeVisible = true;
   bool AxesVisible = false;
   bool MarksVisible = false;     // the apparatus's measuring marks, where it has them
+  bool FieldTint = false;        // the beam coloured by the real field's deviation
   double RotX = 0.0;             // view rotation about the x axis, radians
   double RotY = 0.0;             // view rotation about the y axis, radians
   std::int32_t SampleCount = 0;  // valid entries of the beam table

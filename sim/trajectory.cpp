@@ -72,7 +72,8 @@ PathSample Sampled(const Electron& e, std::int32_t step, Real time_step) {
 // arithmetic, and double's rounding, a part in 1e16 per step, stays far
 // below what these paths are compared with.
 std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable& Beam,
-                           std::int32_t step_limit, std::vector<PathSample>* path) {
+                           std::int32_t step_limit, std::vector<PathSample>* path,
+                           FieldDeviationTable* deviation) {
   using D = double;
   const Real squared_limit = SquaredDistanceLimit(a.path_limit);
   const Vec3 earth_field = EarthFieldInTube(a.physics.earth);
@@ -105,6 +106,8 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
   const Electron start = ElectronAtGunExit(a, state);
   Motion<D> m{static_cast<D>(start.x),  static_cast<D>(start.y),  static_cast<D>(start.z),
               static_cast<D>(start.vx), static_cast<D>(start.vy), static_cast<D>(start.vz)};
+  // The coils' field in the middle, which the deviations are measured from.
+  const D middle = uniform ? 0 : std::fabs(table->At(current, 0, 0, 0).z);
   const auto electron = [&m] { return Electron{m.x, m.y, m.z, m.vx, m.vy, m.vz}; };
   if (path) path->push_back(Sampled(start, 0, a.time_step));
   const D limit = static_cast<D>(squared_limit);
@@ -127,6 +130,14 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
       ++samples;
       Beam[samples] = ToSceneUnits(electron(), a.scene_units_per_metre);
       if (path) path->push_back(Sampled(electron(), step, a.time_step));
+      if (deviation) {
+        float off = 0;
+        if (middle > 0) {
+          const Triple<D> B = around.At(m.x, m.y, m.z);
+          off = static_cast<float>(std::sqrt(B.x * B.x + B.y * B.y + B.z * B.z) / middle - 1);
+        }
+        (*deviation)[samples] = off;
+      }
     }
     if (step >= step_limit) break;
     if (near_limit && !((m.x * m.x + m.y * m.y) + m.z * m.z < limit)) break;
@@ -137,7 +148,8 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
 }  // namespace
 
 void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& Beam,
-                       const ApparatusSliders& sliders, std::vector<PathSample>* path) {
+                       const ApparatusSliders& sliders, std::vector<PathSample>* path,
+                       FieldDeviationTable* deviation) {
   // A copy on the stack: the loop reads its values from registers and local
   // memory, never through a reference the compiler must assume may change.
   const Apparatus a = apparatus;
@@ -152,7 +164,7 @@ void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& B
       std::min<std::int64_t>(a.step_limit, std::int64_t{per_sample} * kBeamCapacity);
   if (path) path->clear();
   if (!IsDesignedPhysics(a.physics)) {
-    state.SampleCount = FollowInField(a, state, Beam, step_limit, path);
+    state.SampleCount = FollowInField(a, state, Beam, step_limit, path, deviation);
     return;
   }
 

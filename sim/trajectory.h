@@ -13,6 +13,12 @@ namespace fsr {
 // is larger.
 inline constexpr int kBeamCapacity = 24000;
 using BeamTable = Table<TPoint3, kBeamCapacity>;
+// For each sample of a path through the coils' real field, how much the
+// coils' field there differs from the one in the middle: |B| / |B(0)| - 1
+// (-0.02: two percent weaker). Written for the paths that follow the
+// apparatus's physics (zero in a homogeneous field), not for the designed
+// one.
+using FieldDeviationTable = Table<float, kBeamCapacity>;
 
 // Position (metres) and velocity (metres per second) of the electron.
 struct Electron {
@@ -64,9 +70,11 @@ struct PathSample {
 // (0.099 m) or more from the centre of the bulb; the sample of the last step
 // is recorded before that test, and the start position itself is not
 // recorded in Beam. Where `path` is given, it receives the start and the
-// same samples at full precision.
+// same samples at full precision, and where `deviation` is given, it
+// receives the coils' field's deviation at each sample in the same places.
 void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& Beam,
-                       const ApparatusSliders& sliders, std::vector<PathSample>* path = nullptr);
+                       const ApparatusSliders& sliders, std::vector<PathSample>* path = nullptr,
+                       FieldDeviationTable* deviation = nullptr);
 
 // The smallest squared distance d2 whose extended square root reaches
 // limit_metres. Since the square root is monotonic, sqrt(d2) < limit holds

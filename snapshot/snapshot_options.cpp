@@ -120,6 +120,10 @@ const OptionSpec kOptions[] = {
      .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
      .value = &SnapshotOptions::heading_degrees, .part = ModelPart::kHeading,
      .range = {0, 359, 0}},
+    {.name = "field-tint", .kind = Kind::kSwitch, .command_line = true, .link = true,
+     .help = FSR_TR_NOOP("Snapshot", "den Strahl im wirklichen Feld nach der Abweichung vom Feld\n"
+                                     "                     in der Mitte färben (blau: wie dort, orange: 4 % und mehr)"),
+     .flag = &SnapshotOptions::field_tint, .part = ModelPart::kFieldTint},
     {.name = "lang", .kind = Kind::kWords, .command_line = false, .link = true,
      .words = {"de", "en"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind de und en."),
      .word = &SnapshotOptions::language},
@@ -439,6 +443,7 @@ void ApplySnapshotOptions(app::Form1Model& m, const SnapshotOptions& o) {
   // for it.
   if (o.tube) m.SetTube(*o.tube);
   if (o.marks) m.SetMarksVisible(true);
+  if (o.field_tint) m.SetFieldTint(true);
   Physics physics = m.physics();
   bool chosen = false;
   for (const OptionSpec& option : kOptions) {
@@ -446,6 +451,7 @@ void ApplySnapshotOptions(app::Form1Model& m, const SnapshotOptions& o) {
       case ModelPart::kNone:
       case ModelPart::kTube:
       case ModelPart::kMarks:
+      case ModelPart::kFieldTint:
         continue;
       case ModelPart::kField:
         if (!o.field) continue;
@@ -599,6 +605,9 @@ std::optional<std::string> PartInLink(const OptionSpec& option, const app::Form1
       return name + "=" + std::string(model.tube());
     case ModelPart::kMarks:
       if (model.marks_visible()) return name;
+      break;
+    case ModelPart::kFieldTint:
+      if (model.field_tint()) return name;
       break;
     case ModelPart::kField:
       if (physics.field == designed.field) break;

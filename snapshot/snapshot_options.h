@@ -31,12 +31,13 @@ struct SnapshotOptions {
   std::optional<std::string> page;  // "info" or "coils"
   bool help = false;
   // The tube, its marks, and how the field and the motion are computed.
-  std::optional<std::string> tube;  // a TubePresets() id
+  std::optional<std::string> tube;  // a preset's id or a tube of one's own
   bool marks = false;
   std::optional<std::string> field;       // "homogeneous" or "coils"
   std::optional<std::string> integrator;  // "designed" or "exact"
   bool earth_field = false;
   std::optional<int> heading_degrees;
+  bool field_tint = false;  // the beam coloured by the real field's deviation
   std::string path_csv;  // where the command writes the path as a table
   // Links only: the page's language and view.
   std::optional<std::string> language;  // "de" or "en"
@@ -55,7 +56,7 @@ enum class OptionKind : std::uint8_t {
   kSwitch,     // sets a check box's tick: "--axes", "axes"
   kWords,      // one of two words: "--page info", "lang=en"
   kNumber,     // a whole number within the option's own range: "--heading 90"
-  kTube,       // a tube by its preset's id: "--tube r150-n130"
+  kTube,       // a tube by its word: "--tube r150-n130", "--tube r160-n140-b160-g50"
   kWindow,     // the command writes the whole window
   kOut,        // the command's file
   kPathCsv,    // the command's table of the path
@@ -69,7 +70,8 @@ enum class ModelPart : std::uint8_t {
   kField,
   kIntegrator,
   kEarthField,
-  kHeading
+  kHeading,
+  kFieldTint
 };
 struct OwnRange {
   int min = 0, max = 0, start = 0;

@@ -318,7 +318,11 @@ TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
   Click(log.marks_box());
   EXPECT_TRUE(model.marks_visible());
 
+  EXPECT_FALSE(log.tint_box()->isEnabled()) << "the homogeneous field has nothing to colour";
   log.field_choice()->setCurrentIndex(1);
+  ASSERT_TRUE(log.tint_box()->isEnabled());
+  Click(log.tint_box());
+  EXPECT_TRUE(model.field_tint());
   log.stepping_choice()->setCurrentIndex(1);
   Click(log.earth_box());
   ASSERT_TRUE(log.heading_box()->isEnabled());

@@ -175,5 +175,29 @@ TEST(PhysicsChoices, TheRealFieldBendsThePathLessFarFromTheCentre) {
   }
 }
 
+// Each sample of a path through the real field carries how much weaker the
+// coils' field is there than in the middle, as the coils' own field gives it.
+TEST(PhysicsChoices, EachSampleKnowsTheFieldsDeviationThere) {
+  Apparatus real = *TubeApparatus("r150-n130");
+  real.physics.field = FieldModel::kCoils;
+  SimState state;
+  auto beam = std::make_unique<BeamTable>();
+  auto deviation = std::make_unique<FieldDeviationTable>();
+  std::vector<PathSample> path;
+  ComputeTrajectory(real, state, *beam, {200, 900, 0}, &path, deviation.get());
+  ASSERT_EQ(path.size(), static_cast<std::size_t>(state.SampleCount) + 1);
+  const double middle = Length(Of(CoilPairField(real, FSR_REAL(0.9), {})));
+  double weakest = 0;
+  for (int i = 1; i <= state.SampleCount; ++i) {
+    const PathSample& p = path[static_cast<std::size_t>(i)];
+    const Vec3 at{static_cast<Real>(p.x), static_cast<Real>(p.y), static_cast<Real>(p.z)};
+    const double expected = Length(Of(CoilPairField(real, FSR_REAL(0.9), at))) / middle - 1;
+    EXPECT_NEAR((*deviation)[i], expected, 2e-6) << "sample " << i;
+    weakest = std::min(weakest, static_cast<double>((*deviation)[i]));
+  }
+  // The path reaches the glass, where the field is some percent weaker.
+  EXPECT_LT(weakest, -0.02);
+}
+
 }  // namespace
 }  // namespace fsr

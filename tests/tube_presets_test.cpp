@@ -4,6 +4,7 @@
 // numbers out of their ranges are refused with a message that says which.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -287,6 +288,54 @@ TEST(OwnTube, ChoosingOneStartsFromThePresentTube) {
     EXPECT_EQ(a[i].x, b[i].x);
   own.ChooseTube(0);
   EXPECT_EQ(own.tube(), "designed");
+}
+
+// The beam coloured by the real field: blue where the field is as in the
+// middle, orange where it is four percent weaker or more; in the
+// homogeneous field, or switched off, the frame is the plain one.
+TEST(FieldTint, TheBeamShowsWhereTheRealFieldIsWeaker) {
+  using Pixels = std::vector<Rgb>;
+  const auto pixels = [](const app::Form1Model& m) {
+    const Raster& frame = m.frame();
+    return Pixels(frame.data(), frame.data() + frame.width() * frame.height());
+  };
+  const auto count = [](const Pixels& p, Rgb colour) {
+    return std::count(p.begin(), p.end(), colour);
+  };
+  const auto differing = [](const Pixels& a, const Pixels& b) {
+    long n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      n += a[i] != b[i];
+    return n;
+  };
+  const auto school_set = [](app::Form1Model& m) {
+    m.WindowActivated();
+    m.SetTube("r150-n130");
+    m.MoveScrollBar(Id::CurrentSlider, 900);  // a circle out to the glass
+  };
+  app::Form1Model model(","), untinted(",");
+  school_set(model);
+  school_set(untinted);
+  const Pixels plain = pixels(model);
+  const int frames = model.frames_drawn();
+  model.SetFieldTint(true);
+  EXPECT_EQ(model.frames_drawn(), frames) << "the homogeneous field has nothing to colour";
+  model.SetField(FieldModel::kCoils);
+  untinted.SetField(FieldModel::kCoils);
+  const Pixels tinted = pixels(model), real = pixels(untinted);
+  const Rgb orange = kFieldTints[std::size(kFieldTints) - 1].colour;
+  EXPECT_GT(count(tinted, orange), 0);
+  EXPECT_GT(count(tinted, kBlue), 50) << "the beam near the middle and the gun stay blue";
+  EXPECT_EQ(count(real, orange), 0);
+  // Only the beam's colour differs.
+  long coloured = 0;
+  for (std::size_t k = 1; k < std::size(kFieldTints); ++k)
+    coloured += count(tinted, kFieldTints[k].colour);
+  EXPECT_GT(coloured, 200);
+  EXPECT_EQ(differing(tinted, real), coloured);
+  model.SetFieldTint(false);
+  EXPECT_EQ(differing(pixels(model), real), 0);
+  EXPECT_GT(differing(real, plain), 0);
 }
 
 TEST(TubePresets, AnUnknownTubeChangesNothing) {

@@ -157,7 +157,7 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   EXPECT_NE(setup.find("\"earth\":\"Erdfeld hinzunehmen (49 µT, 66°)\""), std::string::npos);
   bridge.Start();
   EXPECT_NE(bridge.StateJson().find("\"setup\":{\"tube\":0,\"marksAvailable\":false,"
-                                    "\"marks\":false,\"field\":0,\"stepping\":0,"
+                                    "\"marks\":false,\"field\":0,\"tint\":false,\"stepping\":0,"
                                     "\"earth\":false,\"heading\":0,\"word\":\"designed\","
                                     "\"own\":false,\"ownFields\":[\"200\",\"154\",\"200\",\"80\"],"
                                     "\"ownMessage\":\"\"}"),
@@ -168,7 +168,7 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   bridge.model().SetHeading(400);  // clamped
   const std::string state = bridge.StateJson();
   EXPECT_NE(state.find("\"setup\":{\"tube\":2,\"marksAvailable\":true,\"marks\":true,"
-                       "\"field\":0,\"stepping\":0,\"earth\":true,\"heading\":359,"
+                       "\"field\":0,\"tint\":false,\"stepping\":0,\"earth\":true,\"heading\":359,"
                        "\"word\":\"r147-n124\",\"own\":false,"
                        "\"ownFields\":[\"147,5\",\"124\",\"160\",\"50\"],\"ownMessage\":\"\"}"),
             std::string::npos)

@@ -137,6 +137,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   stepping_ = combo(app::SteppingCaptions(model_.texts()));
   marks_ = new QCheckBox(S(s::kMarks));
   earth_ = new QCheckBox(Q(app::EarthCaption(model_.texts())));
+  tint_ = new QCheckBox(Q(app::FieldTintCaption(model_.texts())));
   heading_ = new QSpinBox;
   heading_->setRange(0, app::kLargestHeading);
   heading_->setWrapping(true);
@@ -177,20 +178,21 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   grid->addWidget(field_, 2, 1);
   grid->addWidget(label(S(s::kStepping), stepping_), 2, 2);
   grid->addWidget(stepping_, 2, 3);
-  grid->addWidget(earth_, 3, 0, 1, 2);
+  grid->addWidget(tint_, 3, 1, 1, 3);
+  grid->addWidget(earth_, 4, 0, 1, 2);
   auto* heading_row = new QHBoxLayout;
   heading_row->addWidget(label(S(s::kHeading), heading_));
   heading_row->addWidget(heading_);
   heading_row->addStretch();
-  grid->addLayout(heading_row, 3, 2);
-  grid->addWidget(save_path_, 3, 3, Qt::AlignRight);
+  grid->addLayout(heading_row, 4, 2);
+  grid->addWidget(save_path_, 4, 3, Qt::AlignRight);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   // The keyboard goes through the set-up as it reads, the own tube's fields
   // right after the tube.
-  QWidget* order[] = {tube_,          own_fields_[0], own_fields_[1], own_fields_[2],
-                      own_fields_[3], own_apply_,     marks_,         field_,
-                      stepping_,      earth_,         heading_,       save_path_};
+  QWidget* order[] = {tube_,      own_fields_[0], own_fields_[1], own_fields_[2], own_fields_[3],
+                      own_apply_, marks_,         field_,         stepping_,      tint_,
+                      earth_,     heading_,       save_path_};
   for (std::size_t i = 1; i < std::size(order); ++i)
     setTabOrder(order[i - 1], order[i]);
 
@@ -244,6 +246,8 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   connect(stepping_, &QComboBox::currentIndexChanged, this, [this](int i) {
     act_([i](auto& m) { m.SetIntegrator(i == 1 ? Integrator::kExact : Integrator::kDesigned); });
   });
+  connect(tint_, &QCheckBox::toggled, this,
+          [this](bool on) { act_([on](auto& m) { m.SetFieldTint(on); }); });
   connect(earth_, &QCheckBox::toggled, this,
           [this](bool on) { act_([on](auto& m) { m.SetEarthField(on); }); });
   connect(heading_, &QSpinBox::valueChanged, this,
@@ -258,7 +262,8 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
 }
 
 void LogWindow::MirrorSetup() {
-  const QSignalBlocker t(tube_), f(field_), st(stepping_), m(marks_), e(earth_), h(heading_);
+  const QSignalBlocker t(tube_), f(field_), st(stepping_), m(marks_), e(earth_), h(heading_),
+      c(tint_);
   const Physics& physics = model_.physics();
   tube_->setCurrentIndex(app::TubeIndex(model_.tube()));
   // Only a tube with marks can show them.
@@ -266,6 +271,9 @@ void LogWindow::MirrorSetup() {
   marks_->setChecked(model_.marks_visible());
   field_->setCurrentIndex(physics.field == FieldModel::kCoils ? 1 : 0);
   stepping_->setCurrentIndex(physics.integrator == Integrator::kExact ? 1 : 0);
+  // Only the real field's beam has colours to show.
+  tint_->setEnabled(physics.field == FieldModel::kCoils);
+  tint_->setChecked(model_.field_tint());
   earth_->setChecked(physics.earth.on);
   heading_->setEnabled(physics.earth.on);
   heading_->setValue(

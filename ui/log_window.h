@@ -52,6 +52,7 @@ class LogWindow : public QWidget {
   QComboBox* field_choice() const { return field_; }
   QComboBox* stepping_choice() const { return stepping_; }
   QCheckBox* earth_box() const { return earth_; }
+  QCheckBox* tint_box() const { return tint_; }
   QSpinBox* heading_box() const { return heading_; }
   QPushButton* save_path_button() const { return save_path_; }
   QWidget* own_tube_box() const { return own_box_; }
@@ -85,7 +86,7 @@ class LogWindow : public QWidget {
   Act act_;
   QPushButton *take_, *measure_, *delete_, *save_csv_, *copy_, *save_plot_, *close_;
   QComboBox *tube_, *field_, *stepping_;
-  QCheckBox *marks_, *earth_;
+  QCheckBox *marks_, *earth_, *tint_;
   QSpinBox* heading_;
   QPushButton* save_path_;
   // A tube of one's own: its four numbers, applied together.

@@ -180,6 +180,8 @@ std::string SetupStateJson(const app::Form1Model& model) {
       .append(flag(model.marks_visible()))
       .append(",\"field\":")
       .append(p.field == FieldModel::kCoils ? "1" : "0")
+      .append(",\"tint\":")
+      .append(flag(model.field_tint()))
       .append(",\"stepping\":")
       .append(p.integrator == Integrator::kExact ? "1" : "0")
       .append(",\"earth\":")
@@ -267,6 +269,7 @@ std::string Bridge::SetupJson() const {
       {"apply", t::kApplyOwnTube},
   };
   return TextsJson(texts, "Setup", texts_) + "\"earth\":" + JsonString(app::EarthCaption(texts_)) +
+         ",\"tint\":" + JsonString(app::FieldTintCaption(texts_)) +
          ",\"largestHeading\":" + std::to_string(app::kLargestHeading) +
          ",\"tubes\":" + JsonStrings(app::TubeChoices(texts_, decimal_separator_)) +
          ",\"ownParts\":" + JsonStrings(app::TubePartCaptions(texts_)) +

@@ -181,6 +181,9 @@ EMSCRIPTEN_KEEPALIVE void fsr_set_stepping(Bridge* b, int index) {
   if (index == 0 || index == 1)
     b->model().SetIntegrator(index == 1 ? fsr::Integrator::kExact : fsr::Integrator::kDesigned);
 }
+EMSCRIPTEN_KEEPALIVE void fsr_set_field_tint(Bridge* b, int on) {
+  b->model().SetFieldTint(on != 0);
+}
 EMSCRIPTEN_KEEPALIVE void fsr_set_earth(Bridge* b, int on) {
   b->model().SetEarthField(on != 0);
 }

@@ -81,6 +81,7 @@ export function coreCalls(core) {
     setField: wrap('fsr_set_field', null, ['number', 'number']),
     setStepping: wrap('fsr_set_stepping', null, ['number', 'number']),
     setEarth: wrap('fsr_set_earth', null, ['number', 'number']),
+    setFieldTint: wrap('fsr_set_field_tint', null, ['number', 'number']),
     setHeading: wrap('fsr_set_heading', null, ['number', 'number']),
     pathCsv: wrap('fsr_path_csv', 'string', ['number']),
     // The frame's pixels as the canvas takes them: a view of the core's

@@ -54,6 +54,7 @@ export function createLog(page) {
     // comes back into them.
     setup = JSON.parse(api.setupTexts(bridge));
     $('setup-title').textContent = setup.title;
+    $('setup-tint-label').textContent = setup.tint;
     for (const [id, text] of [
       ['setup-tube-label', setup.tube],
       ['setup-marks-label', setup.marks],
@@ -89,6 +90,9 @@ export function createLog(page) {
   $('setup-marks').addEventListener('change', () =>
     act(() => api.setMarks(bridge, $('setup-marks').checked ? 1 : 0)),
   );
+  $('setup-tint').addEventListener('change', () =>
+    act(() => api.setFieldTint(bridge, $('setup-tint').checked ? 1 : 0)),
+  );
   $('setup-earth').addEventListener('change', () =>
     act(() => api.setEarth(bridge, $('setup-earth').checked ? 1 : 0)),
   );
@@ -119,6 +123,9 @@ export function createLog(page) {
     $('setup-marks').checked = now.marks;
     $('setup-field').value = now.field;
     $('setup-stepping').value = now.stepping;
+    // Only the real field's beam has colours to show.
+    $('setup-tint').disabled = now.field !== 1;
+    $('setup-tint').checked = now.tint;
     $('setup-earth').checked = now.earth;
     $('setup-heading').disabled = !now.earth;
     $('setup-heading').value = now.heading;

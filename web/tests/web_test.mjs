@@ -489,12 +489,16 @@ test('the set-up chooses tube, marks, field, stepping and the earth field', asyn
   await page.select('#setup-tube', '1');
   assert.equal(await page.$eval('#setup-marks', (e) => e.disabled), false);
   await click(page, '#setup-marks');
+  assert.equal(await page.$eval('#setup-tint', (e) => e.disabled), true);
   await page.select('#setup-field', '1');
+  assert.equal(await page.$eval('#setup-tint', (e) => e.disabled), false);
+  await click(page, '#setup-tint');
   await page.select('#setup-stepping', '1');
   await click(page, '#setup-earth');
   await fill(page, '#setup-heading', '45');
   await pressIn(page, '#setup-heading', 'Enter');
-  const query = 'tube=r150-n130&marks&field=coils&integrator=exact&earth-field&heading=45';
+  const query =
+    'tube=r150-n130&marks&field=coils&integrator=exact&earth-field&heading=45&field-tint';
   await page.waitForFunction((q) => location.search === '?' + q, {}, query);
   assert.equal(differingInside(await canvasRgb(page), nativeRgb(query)), 0);
   const downloads = await catchDownloads(page, join(work, 'downloads'));
