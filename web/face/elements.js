@@ -1,5 +1,3 @@
-import { picture } from './bundled.js';
-
 // The designed window as page elements: one element per row of the model's
 // design table, placed and lettered as designed, and the user's actions on
 // them forwarded to the model.
@@ -67,7 +65,11 @@ function make(page, c) {
       break;
     case 'image':
       element = document.createElement('img');
-      element.src = picture(c.picture);
+      // The picture goes in when its page is first shown (the mirror puts
+      // it in): the pages' pictures are large, and most lessons never open
+      // them.
+      element.dataset.picture = c.picture;
+      page.pictures.push(element);
       // An information page is a picture of text: its text, with the coil
       // data, for those who cannot see it.
       element.alt = c.alt;

@@ -59,6 +59,7 @@ async function start() {
     roles: design.roles, // the controls the page itself names (the picture, ...)
     elements: {}, // name -> the element that shows the control
     inputs: {}, // name -> the element the user works with
+    pictures: [], // the pictures of the design, put in when first shown
     root: document.getElementById('Form1'),
     state: null, // the model's state last mirrored
   };

@@ -2,6 +2,8 @@
 // for its state and sets each element to it, and puts a new frame on the
 // canvas when the model has made one.
 
+import { picture as pictureData } from './bundled.js';
+
 export function createMirror(page) {
   const { api, bridge, controls, elements, inputs, roles, root } = page;
   const $ = (id) => document.getElementById(id);
@@ -49,6 +51,11 @@ export function createMirror(page) {
       }
       if (element.hidden !== !state.visible[i]) element.hidden = !state.visible[i];
     });
+    for (const image of page.pictures) {
+      if (!image.hasAttribute('src') && !image.closest('[hidden]')) {
+        image.src = pictureData(image.dataset.picture);
+      }
+    }
     if (state.frames !== framesShown) {
       framesShown = state.frames;
       present();

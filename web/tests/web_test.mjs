@@ -783,11 +783,17 @@ test('the page speaks English or German as the browser or the link asks', async 
   assert.equal(await text(english, 'Edit2'), '1.1');
   const picture = (page, name) =>
     page.evaluate((n) => document.getElementById(`picture:${n}`).textContent, name);
+  // A page's picture is put in when the page is first shown.
+  assert.equal(await english.$eval('#Image1', (e) => e.hasAttribute('src')), false);
+  await click(english, '#Button1');
   assert.equal(await english.$eval('#Image1', (e) => e.src), await picture(english, 'info_en.jpg'));
+  await click(english, '#Button6');
+  await click(english, '#Button7');
   assert.equal(
     await english.$eval('#Image3', (e) => e.src),
     await picture(english, 'coils_en.jpg'),
   );
+  await click(english, '#Button8');
   assert.notEqual(await picture(english, 'info_en.jpg'), await picture(english, 'info.jpg'));
   await click(english, '#Button9');
   assert.equal(await english.$eval('#log-take', (e) => e.textContent), 'Take reading');
