@@ -257,8 +257,8 @@ void Form1Model::FormCreate() {
   SetText(Id::VoltageEdit, FormatInt(state.U));
   SetText(Id::CurrentEdit, FormatFloat(state.I, decimal_separator_));
   SetText(Id::AngleEdit, FormatFloat(GunAngleDegrees(state), decimal_separator_));
-  ComputeTrajectory(world_->apparatus, state, world_->Beam, Sliders(), nullptr,
-                    &world_->BeamDeviation);
+  ComputeTrajectory(world_->apparatus, state, world_->Beam, Sliders(),
+                    {.deviation = &world_->BeamDeviation, .velocity = &world_->BeamVelocity});
   ++trajectory_runs_;
   state.Zoom = 1;
   state.GunOffset = GunOffsetUnits(world_->apparatus);
@@ -360,7 +360,7 @@ std::vector<PathSample> Form1Model::Path() const {
   SimState state = world_->state;
   const auto beam = std::make_unique<BeamTable>();
   std::vector<PathSample> path;
-  ComputeTrajectory(world_->apparatus, state, *beam, Sliders(), &path);
+  ComputeTrajectory(world_->apparatus, state, *beam, Sliders(), {.path = &path});
   return path;
 }
 

@@ -23,8 +23,8 @@ FrameSettings DesignedSettings() {
 }
 
 void RecomputeApparatus(World& world, const ApparatusSliders& sliders) {
-  ComputeTrajectory(world.apparatus, world.state, world.Beam, sliders, nullptr,
-                    &world.BeamDeviation);
+  ComputeTrajectory(world.apparatus, world.state, world.Beam, sliders,
+                    {.deviation = &world.BeamDeviation, .velocity = &world.BeamVelocity});
   BuildDynamicScene(world, sliders.current_milliamps);
 }
 

@@ -31,6 +31,7 @@ struct World {
 
   BeamTable Beam;       // electron path, entries 1..state.SampleCount valid
   FieldDeviationTable BeamDeviation;  // the real field's deviation at each sample
+  VelocityTable BeamVelocity;         // the electron's velocity at each sample
   CoilTable Coil1;      // far coil at the start-up view, z from 160 down to 144 (designed)
   CoilTable Coil2;      // near coil, z from -160 up to -144
   AxesTable Axes;       // axis lines, arrow heads, letters, centimetre ticks

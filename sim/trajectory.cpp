@@ -72,8 +72,9 @@ PathSample Sampled(const Electron& e, std::int32_t step, Real time_step) {
 // arithmetic, and double's rounding, a part in 1e16 per step, stays far
 // below what these paths are compared with.
 std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable& Beam,
-                           std::int32_t step_limit, std::vector<PathSample>* path,
-                           FieldDeviationTable* deviation) {
+                           std::int32_t step_limit, const PathRecord& record) {
+  std::vector<PathSample>* const path = record.path;
+  FieldDeviationTable* const deviation = record.deviation;
   using D = double;
   const Real squared_limit = SquaredDistanceLimit(a.path_limit);
   const Vec3 earth_field = EarthFieldInTube(a.physics.earth);
@@ -130,6 +131,10 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
       ++samples;
       Beam[samples] = ToSceneUnits(electron(), a.scene_units_per_metre);
       if (path) path->push_back(Sampled(electron(), step, a.time_step));
+      if (record.velocity) {
+        (*record.velocity)[samples] = {static_cast<float>(m.vx), static_cast<float>(m.vy),
+                                       static_cast<float>(m.vz)};
+      }
       if (deviation) {
         float off = 0;
         if (middle > 0) {
@@ -148,8 +153,8 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
 }  // namespace
 
 void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& Beam,
-                       const ApparatusSliders& sliders, std::vector<PathSample>* path,
-                       FieldDeviationTable* deviation) {
+                       const ApparatusSliders& sliders, const PathRecord& record) {
+  std::vector<PathSample>* const path = record.path;
   // A copy on the stack: the loop reads its values from registers and local
   // memory, never through a reference the compiler must assume may change.
   const Apparatus a = apparatus;
@@ -164,7 +169,7 @@ void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& B
       std::min<std::int64_t>(a.step_limit, std::int64_t{per_sample} * kBeamCapacity);
   if (path) path->clear();
   if (!IsDesignedPhysics(a.physics)) {
-    state.SampleCount = FollowInField(a, state, Beam, step_limit, path, deviation);
+    state.SampleCount = FollowInField(a, state, Beam, step_limit, record);
     return;
   }
 
@@ -183,6 +188,10 @@ void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& B
       ++samples;
       Beam[samples] = ToSceneUnits(e, a.scene_units_per_metre);
       if (path) path->push_back(Sampled(e, step, a.time_step));
+      if (record.velocity) {
+        (*record.velocity)[samples] = {static_cast<float>(e.vx), static_cast<float>(e.vy),
+                                       static_cast<float>(e.vz)};
+      }
     }
     if (step >= step_limit) break;
     // sqrt((x^2 + y^2) + z^2) < path_limit, decided on the squares.

@@ -19,6 +19,27 @@ using BeamTable = Table<TPoint3, kBeamCapacity>;
 // apparatus's physics (zero in a homogeneous field), not for the designed
 // one.
 using FieldDeviationTable = Table<float, kBeamCapacity>;
+// One point of the path at full precision: the time since the electron left
+// the gun (seconds) and its place (metres).
+struct PathSample {
+  double t, x, y, z;
+};
+
+// The electron's velocity (m/s, scene axes) at each sample, in float: what
+// the picture's arrows need.
+struct SampleVelocity {
+  float x = 0, y = 0, z = 0;
+};
+using VelocityTable = Table<SampleVelocity, kBeamCapacity>;
+
+// What a run records beside the beam table, each where it is given: the path
+// at full precision (the start and every sample), the real field's
+// deviation and the velocity at each sample.
+struct PathRecord {
+  std::vector<PathSample>* path = nullptr;
+  FieldDeviationTable* deviation = nullptr;
+  VelocityTable* velocity = nullptr;
+};
 
 // Position (metres) and velocity (metres per second) of the electron.
 struct Electron {
@@ -52,12 +73,6 @@ inline void StepElectron(Electron& e, Real B, const Apparatus& a) {
   e.z = e.z + e.vz * a.time_step;
 }
 
-// One point of the path at full precision: the time since the electron left
-// the gun (seconds) and its place (metres).
-struct PathSample {
-  double t, x, y, z;
-};
-
 // Follows one electron from the gun exit through the field of the coil pair
 // in fixed time steps and stores every steps_per_sample-th (60th) position,
 // in scene units, in Beam[1..SampleCount].
@@ -69,12 +84,9 @@ struct PathSample {
 // after step_limit (400000) steps or when the electron is path_limit
 // (0.099 m) or more from the centre of the bulb; the sample of the last step
 // is recorded before that test, and the start position itself is not
-// recorded in Beam. Where `path` is given, it receives the start and the
-// same samples at full precision, and where `deviation` is given, it
-// receives the coils' field's deviation at each sample in the same places.
+// recorded in Beam. `record` says what else to keep of the run.
 void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& Beam,
-                       const ApparatusSliders& sliders, std::vector<PathSample>* path = nullptr,
-                       FieldDeviationTable* deviation = nullptr);
+                       const ApparatusSliders& sliders, const PathRecord& record = {});
 
 // The smallest squared distance d2 whose extended square root reaches
 // limit_metres. Since the square root is monotonic, sqrt(d2) < limit holds

@@ -47,7 +47,7 @@ struct FollowedPath {
 FollowedPath Follow(const Apparatus& apparatus, ApparatusSliders sliders) {
   FollowedPath run;
   auto beam = std::make_unique<BeamTable>();
-  ComputeTrajectory(apparatus, run.state, *beam, sliders, &run.path);
+  ComputeTrajectory(apparatus, run.state, *beam, sliders, {.path = &run.path});
   return run;
 }
 
@@ -164,7 +164,7 @@ TEST(PhysicsChoices, TheRealFieldBendsThePathLessFarFromTheCentre) {
   SimState s1, s2;
   std::vector<PathSample> path;
   ComputeTrajectory(designed, s1, *beam, {250, 1100, 0});
-  ComputeTrajectory(designed, s2, *again, {250, 1100, 0}, &path);
+  ComputeTrajectory(designed, s2, *again, {250, 1100, 0}, {.path = &path});
   ASSERT_EQ(s1.SampleCount, s2.SampleCount);
   ASSERT_EQ(path.size(), static_cast<std::size_t>(s1.SampleCount) + 1);
   for (int i = 1; i <= s1.SampleCount; ++i) {
@@ -184,7 +184,8 @@ TEST(PhysicsChoices, EachSampleKnowsTheFieldsDeviationThere) {
   auto beam = std::make_unique<BeamTable>();
   auto deviation = std::make_unique<FieldDeviationTable>();
   std::vector<PathSample> path;
-  ComputeTrajectory(real, state, *beam, {200, 900, 0}, &path, deviation.get());
+  ComputeTrajectory(real, state, *beam, {200, 900, 0},
+                    {.path = &path, .deviation = deviation.get()});
   ASSERT_EQ(path.size(), static_cast<std::size_t>(state.SampleCount) + 1);
   const double middle = Length(Of(CoilPairField(real, FSR_REAL(0.9), {})));
   double weakest = 0;
