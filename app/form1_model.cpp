@@ -12,6 +12,7 @@
 #include "app/number_format.h"
 #include "app/path_table.h"
 #include "app/setup_choices.h"
+#include "scene/electron.h"
 #include "scene/scene_geometry.h"
 
 namespace fsr::app {
@@ -319,6 +320,38 @@ void Form1Model::SetMarksVisible(bool shown) {
   world_->state.MarksVisible = shown;
   // A tube without marks looks the same either way: no new frame.
   if (activated_ && world_->apparatus.mark_count > 0) DrawScene();
+}
+
+void Form1Model::ShowElectronAt(double ns) {
+  SimState& state = world_->state;
+  const int sample = SampleAtNs(world_->apparatus, ns, state.SampleCount);
+  electron_asked_ns_ = ns;
+  if (state.ElectronShown && state.ElectronSample == sample) return;
+  state.ElectronShown = true;
+  state.ElectronSample = sample;
+  if (activated_) DrawScene();
+}
+
+void Form1Model::HideElectron() {
+  if (!world_->state.ElectronShown) return;
+  world_->state.ElectronShown = false;
+  if (activated_) DrawScene();
+}
+
+void Form1Model::SetElectronArrows(std::uint8_t arrows) {
+  arrows &= kArrowVelocity | kArrowForce | kArrowField;
+  if (world_->state.ElectronArrows == arrows) return;
+  world_->state.ElectronArrows = arrows;
+  if (activated_ && world_->state.ElectronShown) DrawScene();
+}
+
+double Form1Model::electron_ns() const {
+  const SimState& state = world_->state;
+  return SampleTimeNs(world_->apparatus, std::min(state.ElectronSample, state.SampleCount));
+}
+
+double Form1Model::path_ns() const {
+  return SampleTimeNs(world_->apparatus, world_->state.SampleCount);
 }
 
 void Form1Model::SetFieldTint(bool shown) {

@@ -98,6 +98,19 @@ class Form1Model {
   // The tube's measuring marks in the picture (where it has any).
   void SetMarksVisible(bool shown);
   bool marks_visible() const { return world_->state.MarksVisible; }
+  // The electron on its path at `ns` nanoseconds after it left the gun (to
+  // the path's end at most), with the arrows `arrows` (ElectronArrow bits);
+  // the path is not computed again. Hidden, every frame is as without it.
+  void ShowElectronAt(double ns);
+  void HideElectron();
+  void SetElectronArrows(std::uint8_t arrows);
+  bool electron_shown() const { return world_->state.ElectronShown; }
+  std::uint8_t electron_arrows() const { return world_->state.ElectronArrows; }
+  // Where the electron is: the time asked for, the time of the sample it
+  // is at (ns), and the path's whole time.
+  double electron_asked_ns() const { return electron_asked_ns_; }
+  double electron_ns() const;
+  double path_ns() const;
   // The beam coloured by how much the coils' real field where it passes
   // differs from the field in the middle (with the real field only).
   void SetFieldTint(bool shown);
@@ -215,6 +228,7 @@ class Form1Model {
   PaintTarget* target_;
   std::string tube_{TubePresets().front().id};
   std::string own_tube_message_;
+  double electron_asked_ns_ = 0;
   bool activated_ = false;
   int trajectory_runs_ = 0;
   int frames_drawn_ = 0;

@@ -4,9 +4,11 @@
 // trajectory loop, the integrator's floor.
 #include <benchmark/benchmark.h>
 
+#include "app/form1_model.h"
 #include "bench/bare_recurrence.h"
 #include "bench/model_drag.h"
 #include "bench/ratio_reporter.h"
+#include "scene/electron.h"
 
 namespace fsr {
 namespace {
@@ -20,6 +22,21 @@ void BM_ModelViewChange(benchmark::State& bench) {
   bench::DragModelSlider(bench, "ScrollBar2");
 }
 BENCHMARK(BM_ModelViewChange)->Unit(benchmark::kMillisecond);
+
+// One frame of the moving electron: the electron a step on along the path
+// already computed, the arrows at it, the whole frame drawn (no path run).
+void BM_ModelElectronFrame(benchmark::State& bench) {
+  app::Form1Model model;
+  model.WindowActivated();
+  model.SetElectronArrows(kArrowVelocity | kArrowForce | kArrowField);
+  double ns = 0;
+  for (auto _ : bench) {
+    ns = ns > 40 ? 0 : ns + 0.1;
+    model.ShowElectronAt(ns);
+    benchmark::DoNotOptimize(model.frame().data()[0]);
+  }
+}
+BENCHMARK(BM_ModelElectronFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BareRecurrence(benchmark::State& bench) {
   bench::BareRecurrence(bench);

@@ -253,6 +253,10 @@
         <source>erlaubt sind designed und exact.</source>
         <translation>allowed are designed and exact.</translation>
     </message>
+    <message>
+        <source>erlaubt ist eine Liste aus v, F und B, etwa v,F.</source>
+        <translation>allowed is a list of v, F and B, such as v,F.</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -574,6 +578,10 @@
         <source>%1 bis %2 Pixel</source>
         <translation>%1 to %2 pixels</translation>
     </message>
+    <message>
+        <source>%1 bis %2 ns in Schritten von %3 ns</source>
+        <translation>%1 to %2 ns in steps of %3 ns</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -875,6 +883,26 @@ or the whole window with --window or --page.
                      in der Mitte färben (blau: wie dort, orange: 4 % und mehr)</source>
         <translation>colour the beam in the real field by how far the field differs
                      from the middle&apos;s (blue: as there, orange: 4 % or more)</translation>
+    </message>
+    <message>
+        <source>das Elektron auf seiner Bahn zeigen, so viele Nanosekunden
+                     nach dem Austritt aus der Kanone</source>
+        <translation>show the electron on its path this many nanoseconds
+                     after it left the gun</translation>
+    </message>
+    <message>
+        <source>LISTE</source>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <source>Pfeile am Elektron, durch Kommas getrennt: v (Geschwindigkeit),
+                     F (Lorentzkraft), B (Magnetfeld)</source>
+        <translation>arrows at the electron, separated by commas: v (velocity),
+                     F (Lorentz force), B (magnetic field)</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist nicht erlaubt; erlaubt ist eine Liste aus v, F und B, etwa v,F</source>
+        <translation>%1: “%2” is not allowed; allowed is a list of v, F and B, such as v,F</translation>
     </message>
 </context>
 <context>

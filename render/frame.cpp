@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "scene/electron.h"
 #include "scene/view_transform.h"
 
 namespace fsr {
@@ -208,6 +209,56 @@ void DrawBeam(const World& w, Surface& s, Painter& p) {
     p.LineTo(w.BeamRot[k]);
 }
 
+// An arrow from `from` along `direction` (scene axes), rotated and
+// projected with the scene: a line with a head of two strokes.
+void DrawArrow(Surface& s, const ViewRotation& rotation, std::uint8_t zoom, const TPoint3& from,
+               const Direction& direction, Rgb colour) {
+  if (!direction.exists) return;
+  const auto units = [](double v) { return static_cast<std::int32_t>(std::lrint(v)); };
+  const TPoint3 to{from.x + units(direction.x * kElectronArrowLength),
+                   from.y + units(direction.y * kElectronArrowLength),
+                   from.z + units(direction.z * kElectronArrowLength)};
+  const RasterPoint a = ProjectPoint(RotatePoint(from, rotation), zoom);
+  const RasterPoint b = ProjectPoint(RotatePoint(to, rotation), zoom);
+  SetPen(s, colour, 3, PenStyle::kSolid);
+  s.MoveTo(a.X, a.Y);
+  s.LineTo(b.X, b.Y);
+  const double dx = b.X - a.X, dy = b.Y - a.Y, length = std::hypot(dx, dy);
+  // Seen end-on an arrow has no head to show.
+  if (length < 4) return;
+  constexpr double kHead = 12, kCos = 0.883, kSin = 0.469;  // 28 degrees
+  const double ux = dx / length, uy = dy / length;
+  for (const double side : {1.0, -1.0}) {
+    const double hx = -(ux * kCos - side * uy * kSin) * kHead;
+    const double hy = -(uy * kCos + side * ux * kSin) * kHead;
+    s.MoveTo(b.X, b.Y);
+    s.LineTo(b.X + static_cast<int>(std::lrint(hx)), b.Y + static_cast<int>(std::lrint(hy)));
+  }
+}
+
+// The electron at its sample with the arrows asked for, over everything
+// else; pen and brush end as they were, so that the next frame's outline
+// is the same as without it.
+void DrawElectron(const World& w, Surface& s) {
+  const Pen pen = s.pen();
+  const Brush brush = s.brush();
+  const ElectronView e = ElectronAt(w);
+  const ViewRotation rotation = MakeViewRotation(w.state.RotX, w.state.RotY);
+  const std::uint8_t zoom = w.state.Zoom;
+  const std::uint8_t arrows = w.state.ElectronArrows;
+  if (arrows & kArrowField) DrawArrow(s, rotation, zoom, e.at, e.field, kFieldArrow);
+  if (arrows & kArrowForce) DrawArrow(s, rotation, zoom, e.at, e.force, kForceArrow);
+  if (arrows & kArrowVelocity) DrawArrow(s, rotation, zoom, e.at, e.velocity, kVelocityArrow);
+  const RasterPoint c = ProjectPoint(RotatePoint(e.at, rotation), zoom);
+  SetPen(s, kElectron, 1, PenStyle::kSolid);
+  s.SetBrushColor(kElectron);
+  s.Ellipse(c.X - kElectronRadius, c.Y - kElectronRadius, c.X + kElectronRadius + 1,
+            c.Y + kElectronRadius + 1);
+  SetPen(s, pen.color, pen.width, pen.style);
+  s.SetBrushColor(brush.color);
+  s.SetBrushStyle(brush.style);
+}
+
 }  // namespace
 
 Rgb FieldTintColour(float deviation) {
@@ -250,6 +301,7 @@ void DrawScene(World& world, Surface& Offscreen, const ViewControls& controls,
   DrawGun(world, Offscreen, painter);
   DrawBeam(world, Offscreen, painter);
   if (controls.coils) DrawCoil(world.Coil2Rot, Offscreen, painter);
+  if (state.ElectronShown) DrawElectron(world, Offscreen);
 
   PaintBox1.ShowFrame(Offscreen.raster());
 }

@@ -23,7 +23,7 @@ inline constexpr Rgb kMarkGreen = MakeRgb(0, 120, 0);
 // The beam coloured by how much weaker the coils' real field is where it
 // passes than in the middle: the beam's blue below a quarter percent, then
 // through purple to a dark orange from four percent on. Blue and orange
-// stay apart for colour-blind eyes; each is 3.3:1 or more against the bulb.
+// stay apart for colour-blind eyes; each is 3:1 or more against the bulb.
 struct FieldTint {
   float below;  // this colour for deviations smaller than `below` (a fraction)
   Rgb colour;
@@ -37,6 +37,17 @@ inline constexpr FieldTint kFieldTints[] = {
 };
 // The colour of a deviation (|B| / |B(0)| - 1) in the tinted beam.
 Rgb FieldTintColour(float deviation);
+
+// The moving electron: a black dot, and arrows in colours that stay apart
+// from each other, the beam, the dot and the picture's red field arrow for
+// colour-blind eyes too, and keep 3:1 or more against the bulb: its velocity
+// bluish green, the Lorentz force violet, the field a dark navy.
+inline constexpr Rgb kElectron = MakeRgb(0, 0, 0);
+inline constexpr Rgb kVelocityArrow = MakeRgb(40, 110, 90);
+inline constexpr Rgb kForceArrow = MakeRgb(140, 80, 170);
+inline constexpr Rgb kFieldArrow = MakeRgb(20, 0, 70);
+inline constexpr int kElectronRadius = 5;        // pixels
+inline constexpr int kElectronArrowLength = 70;  // scene units
 
 inline constexpr int kFrameSize = 600;  // pixels, square
 

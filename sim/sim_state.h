@@ -37,6 +37,11 @@ struct SimState {
   bool AxesVisible = false;
   bool MarksVisible = false;     // the apparatus's measuring marks, where it has them
   bool FieldTint = false;        // the beam coloured by the real field's deviation
+  // The electron on its path, where shown: the sample it is at (0: the gun
+  // exit) and the arrows drawn at it (ElectronArrow bits).
+  bool ElectronShown = false;
+  std::int32_t ElectronSample = 0;
+  std::uint8_t ElectronArrows = 0;
   double RotX = 0.0;             // view rotation about the x axis, radians
   double RotY = 0.0;             // view rotation about the y axis, radians
   std::int32_t SampleCount = 0;  // valid entries of the beam table

@@ -12,6 +12,7 @@
 #include "app/form_design.h"
 #include "app/frame_pipeline.h"
 #include "app/setup_choices.h"
+#include "scene/electron.h"
 
 namespace fsr {
 
@@ -124,6 +125,19 @@ const OptionSpec kOptions[] = {
      .help = FSR_TR_NOOP("Snapshot", "den Strahl im wirklichen Feld nach der Abweichung vom Feld\n"
                                      "                     in der Mitte färben (blau: wie dort, orange: 4 % und mehr)"),
      .flag = &SnapshotOptions::field_tint, .part = ModelPart::kFieldTint},
+    {.name = "electron-at", .kind = Kind::kNumber, .command_line = true, .link = true,
+     .places = 1, .metavar = "NS",
+     .help = FSR_TR_NOOP("Snapshot", "das Elektron auf seiner Bahn zeigen, so viele Nanosekunden\n"
+                                     "                     nach dem Austritt aus der Kanone"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 ns in Schritten von %3 ns"),
+     .value = &SnapshotOptions::electron_tenth_ns, .part = ModelPart::kElectron,
+     .range = {0, 3200, 0}},
+    {.name = "arrows", .kind = Kind::kArrows, .command_line = true, .link = true,
+     .metavar = FSR_TR_NOOP("Snapshot", "LISTE"),
+     .help = FSR_TR_NOOP("Snapshot", "Pfeile am Elektron, durch Kommas getrennt: v (Geschwindigkeit),\n"
+                                     "                     F (Lorentzkraft), B (Magnetfeld)"),
+     .allowed = FSR_TR_NOOP("Link", "erlaubt ist eine Liste aus v, F und B, etwa v,F."),
+     .word = &SnapshotOptions::arrows, .part = ModelPart::kArrows},
     {.name = "lang", .kind = Kind::kWords, .command_line = false, .link = true,
      .words = {"de", "en"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind de und en."),
      .word = &SnapshotOptions::language},
@@ -373,6 +387,14 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
       const std::string fault = app::TubeWordFault(value, texts, ".");
       if (!fault.empty()) return fail(FlagOf(*option) + ": " + fault);
       o.tube = value;
+    } else if (option->kind == Kind::kArrows) {
+      if (!ArrowsFromWord(value)) {
+        return fail(app::Fill(T(FSR_TR_NOOP("Snapshot",
+                                            "%1: „%2“ ist nicht erlaubt; erlaubt ist eine "
+                                            "Liste aus v, F und B, etwa v,F")),
+                              {FlagOf(*option), app::Quotable(value)}));
+      }
+      o.arrows = value;
     } else if (option->kind == Kind::kWords) {
       if (value != option->words[0] && value != option->words[1]) {
         return fail(app::Fill(T(FSR_TR_NOOP("Snapshot",
@@ -432,6 +454,7 @@ void ApplySnapshotOptions(app::Form1Model& m, const SnapshotOptions& o) {
         break;
       case Kind::kNumber:
       case Kind::kTube:
+      case Kind::kArrows:
       case Kind::kWindow:
       case Kind::kOut:
       case Kind::kPathCsv:
@@ -452,6 +475,8 @@ void ApplySnapshotOptions(app::Form1Model& m, const SnapshotOptions& o) {
       case ModelPart::kTube:
       case ModelPart::kMarks:
       case ModelPart::kFieldTint:
+      case ModelPart::kElectron:
+      case ModelPart::kArrows:
         continue;
       case ModelPart::kField:
         if (!o.field) continue;
@@ -474,6 +499,9 @@ void ApplySnapshotOptions(app::Form1Model& m, const SnapshotOptions& o) {
     chosen = true;
   }
   if (chosen) m.SetPhysics(physics);
+  // The electron on the path of all the settings above.
+  if (o.arrows) m.SetElectronArrows(*ArrowsFromWord(*o.arrows));
+  if (o.electron_tenth_ns) m.ShowElectronAt(*o.electron_tenth_ns / 10.0);
 }
 
 // Links.
@@ -574,6 +602,12 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
       } else {
         ignore(fault);
       }
+    } else if (option && option->kind == Kind::kArrows) {
+      if (ArrowsFromWord(*value)) {
+        o.arrows = *value;
+      } else {
+        ignore(T(option->allowed));
+      }
     } else if (option && option->kind == Kind::kWords) {
       if (*value == option->words[0] || *value == option->words[1]) {
         o.*option->word = *value;
@@ -609,6 +643,15 @@ std::optional<std::string> PartInLink(const OptionSpec& option, const app::Form1
     case ModelPart::kFieldTint:
       if (model.field_tint()) return name;
       break;
+    case ModelPart::kElectron: {
+      if (!model.electron_shown()) break;
+      std::string text = Decimal(std::lrint(model.electron_asked_ns() * 10), option.places);
+      std::replace(text.begin(), text.end(), '.', ',');
+      return name + "=" + text;
+    }
+    case ModelPart::kArrows:
+      if (model.electron_arrows() == 0) break;
+      return name + "=" + ArrowsWord(model.electron_arrows());
     case ModelPart::kField:
       if (physics.field == designed.field) break;
       return name + "=" + std::string(option.words[physics.field == FieldModel::kCoils ? 1 : 0]);

@@ -38,6 +38,10 @@ struct SnapshotOptions {
   bool earth_field = false;
   std::optional<int> heading_degrees;
   bool field_tint = false;  // the beam coloured by the real field's deviation
+  // The electron on its path: its time in tenths of a nanosecond, and the
+  // arrows at it ("v,F,B").
+  std::optional<int> electron_tenth_ns;
+  std::optional<std::string> arrows;
   std::string path_csv;  // where the command writes the path as a table
   // Links only: the page's language and view.
   std::optional<std::string> language;  // "de" or "en"
@@ -57,6 +61,7 @@ enum class OptionKind : std::uint8_t {
   kWords,      // one of two words: "--page info", "lang=en"
   kNumber,     // a whole number within the option's own range: "--heading 90"
   kTube,       // a tube by its word: "--tube r150-n130", "--tube r160-n140-b160-g50"
+  kArrows,     // the electron's arrows: "--arrows v,F"
   kWindow,     // the command writes the whole window
   kOut,        // the command's file
   kPathCsv,    // the command's table of the path
@@ -71,7 +76,9 @@ enum class ModelPart : std::uint8_t {
   kIntegrator,
   kEarthField,
   kHeading,
-  kFieldTint
+  kFieldTint,
+  kElectron,
+  kArrows
 };
 struct OwnRange {
   int min = 0, max = 0, start = 0;

@@ -7,7 +7,9 @@
 #include <memory>
 #include <new>
 
+#include "app/form1_model.h"
 #include "app/frame_pipeline.h"
+#include "scene/electron.h"
 
 namespace {
 // Counts allocations made while armed; only this test binary's allocator.
@@ -51,6 +53,22 @@ TEST(DrawScene, AllocatesNothing) {
   // The frames were drawn, arrow fill and all.
   const Rgb* first = maker.frame().data();
   EXPECT_NE(std::find(first, first + kFrameSize * kFrameSize, kArrowFill),
+            first + kFrameSize * kFrameSize);
+}
+
+// Nor does a frame of the moving electron with all its arrows.
+TEST(DrawScene, TheMovingElectronAllocatesNothing) {
+  app::Form1Model model;
+  model.WindowActivated();
+  model.SetElectronArrows(kArrowVelocity | kArrowForce | kArrowField);
+  model.ShowElectronAt(1);
+  counting = true;
+  for (int frame = 2; frame < 5; ++frame)
+    model.ShowElectronAt(frame);
+  counting = false;
+  EXPECT_EQ(allocations.load(), 0);
+  const Rgb* first = model.frame().data();
+  EXPECT_NE(std::find(first, first + kFrameSize * kFrameSize, kForceArrow),
             first + kFrameSize * kFrameSize);
 }
 

@@ -80,5 +80,45 @@ TEST(ColourVision, BeamCoilsAndArrowStayApart) {
   EXPECT_LT(seen_as(kBlue, kDeuteranopia, MakeRgb(0, 61, 251)), 1.0);
 }
 
+// WCAG's contrast ratio of two colours.
+double Contrast(Rgb a, Rgb b) {
+  const auto luminance = [](Rgb c) {
+    return 0.2126 * Linear(RedOf(c)) + 0.7152 * Linear(GreenOf(c)) + 0.0722 * Linear(BlueOf(c));
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The moving electron's dot and arrows, and the beam's colours in the real
+// field: each seen against the bulb at 3:1 or more, the arrows apart from
+// each other, the beam and the field arrow for every vision, the tinted
+// beam's ends apart.
+TEST(ColourVision, ElectronArrowsAndFieldTintStayApart) {
+  const struct {
+    const char* name;
+    Rgb colour;
+  } arrows[] = {{"electron", kElectron}, {"velocity", kVelocityArrow},
+                {"force", kForceArrow},  {"field", kFieldArrow},
+                {"beam", kBlue},         {"field arrow of the picture", kRed}};
+  for (const Rgb added : {kElectron, kVelocityArrow, kForceArrow, kFieldArrow})
+    EXPECT_GE(Contrast(added, kBulbFill), 3.0) << added;
+  for (const FieldTint& tint : kFieldTints)
+    EXPECT_GE(Contrast(tint.colour, kBulbFill), 3.0);
+  for (const auto& [vision, m] :
+       {std::pair{"normal", kNormal}, std::pair{"protanopia", kProtanopia},
+        std::pair{"deuteranopia", kDeuteranopia}}) {
+    for (const auto& a : arrows) {
+      for (const auto& b : arrows) {
+        if (&a >= &b) continue;
+        EXPECT_GE(Difference(a.colour, b.colour, m), 30.0)
+            << vision << ": " << a.name << " against " << b.name;
+      }
+    }
+    EXPECT_GE(Difference(kFieldTints[0].colour, kFieldTints[std::size(kFieldTints) - 1].colour, m),
+              40.0)
+        << vision;
+  }
+}
+
 }  // namespace
 }  // namespace fsr

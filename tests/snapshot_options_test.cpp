@@ -227,7 +227,8 @@ TEST(Options, EveryLinkSettingComesBackInTheAddress) {
   const std::map<std::string, std::string, std::less<>> values = {
       {"voltage", "300"}, {"current", "-2,5"},     {"angle", "-45,5"}, {"rot-x", "-3"},
       {"rot-y", "170"},   {"beam-width", "4"},     {"page", "coils"},  {"tube", "r150-n130"},
-      {"field", "coils"}, {"integrator", "exact"}, {"heading", "90"}};
+      {"field", "coils"}, {"integrator", "exact"}, {"heading", "90"},  {"electron-at", "12,5"},
+      {"arrows", "v,B"}};
   for (const OptionSpec& o : Options()) {
     if (!o.link || o.name == "lang" || o.name == "contrast")
       continue;  // not settings of the window

@@ -1,0 +1,165 @@
+// The electron on its path: the dot at the sample of its time, the Lorentz
+// force at right angles to the velocity and the field and towards the
+// circle's centre, the speed along the path, the arrows where the view puts
+// them, and every frame as before when the electron is not shown.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/form1_model.h"
+#include "render/frame.h"
+#include "scene/electron.h"
+#include "scene/view_transform.h"
+#include "sim/coil_field.h"
+
+namespace fsr {
+namespace {
+
+using app::Id;
+
+double Dot(const Direction& a, const Direction& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+std::vector<Rgb> Pixels(const app::Form1Model& m) {
+  const Raster& frame = m.frame();
+  return {frame.data(), frame.data() + frame.width() * frame.height()};
+}
+
+// A model at the start-up settings with the stepping that keeps the speed.
+struct ExactCircle : ::testing::Test {
+  ExactCircle() {
+    model.WindowActivated();
+    Physics exact;
+    exact.integrator = Integrator::kExact;
+    model.SetPhysics(exact);
+  }
+  app::Form1Model model{","};
+};
+
+TEST_F(ExactCircle, TheDotIsAtTheSampleOfItsTime) {
+  const World& w = model.world();
+  const double per_sample = SampleTimeNs(w.apparatus, 1);
+  EXPECT_NEAR(per_sample, 0.048, 1e-15);  // 60 steps of 0.8 ps
+  for (const double ns : {0.0, 0.02, 12.0, 23.5, 47.1, 1e6}) {
+    model.ShowElectronAt(ns);
+    const int k = std::min(static_cast<int>(std::lrint(ns / per_sample)), w.state.SampleCount);
+    ASSERT_EQ(w.state.ElectronSample, k) << ns;
+    const ElectronView e = ElectronAt(w);
+    const TPoint3 expected = k == 0 ? TPoint3{-w.state.GunOffset, 0, 0} : w.Beam[k];
+    EXPECT_EQ(e.at.x, expected.x) << ns;
+    EXPECT_EQ(e.at.y, expected.y) << ns;
+    // The dot's centre in the picture: black there and on its rim.
+    const RasterPoint c =
+        ProjectPoint(RotatePoint(e.at, MakeViewRotation(w.state.RotX, w.state.RotY)), 1);
+    const Raster& frame = model.frame();
+    EXPECT_EQ(frame.at(c.X, c.Y), kElectron) << ns;
+    EXPECT_EQ(frame.at(c.X + kElectronRadius - 1, c.Y), kElectron) << ns;
+  }
+  EXPECT_DOUBLE_EQ(model.path_ns(), w.state.SampleCount * per_sample);
+}
+
+// F = -e v x B: at right angles to v and to B, and on a circle towards its
+// centre, which lies a radius m v / (e B) from the gun exit along x.
+TEST_F(ExactCircle, TheForcePointsToTheCentreAtRightAnglesToVelocityAndField) {
+  const World& w = model.world();
+  const Apparatus& a = w.apparatus;
+  const double em = static_cast<double>(a.charge / a.mass);
+  const double v = std::sqrt(2 * 250 * em);
+  const double r = v / (em * static_cast<double>(w.state.B)) * a.scene_units_per_metre;
+  const double centre_x = -w.state.GunOffset + r;
+  for (int k = 1; k <= w.state.SampleCount; k += 97) {
+    model.ShowElectronAt(SampleTimeNs(a, k));
+    const ElectronView e = ElectronAt(w);
+    ASSERT_TRUE(e.velocity.exists && e.force.exists && e.field.exists);
+    EXPECT_NEAR(Dot(e.force, e.velocity), 0, 1e-6) << k;
+    EXPECT_NEAR(Dot(e.force, e.field), 0, 1e-12) << k;
+    const double to_x = centre_x - e.at.x, to_y = -e.at.y;
+    const double to_centre = std::hypot(to_x, to_y);
+    EXPECT_NEAR((e.force.x * to_x + e.force.y * to_y) / to_centre, 1, 1e-4) << k;
+  }
+}
+
+// The speed along the path: the exact stepping keeps it; the designed one
+// lets it grow by sqrt(1 + (omega dt)^2) per step, as known.
+TEST(Electron, TheSpeedAlongThePathIsTheSteppingsOwn) {
+  for (const Integrator integrator : {Integrator::kExact, Integrator::kDesigned}) {
+    app::Form1Model model;
+    model.WindowActivated();
+    Physics p;
+    p.integrator = integrator;
+    model.SetPhysics(p);
+    const World& w = model.world();
+    const Apparatus& a = w.apparatus;
+    const double em = static_cast<double>(a.charge / a.mass);
+    const double v0 = std::sqrt(2 * 250 * em);
+    const double w_dt = em * static_cast<double>(w.state.B) * static_cast<double>(a.time_step);
+    for (int k = 1; k <= w.state.SampleCount; k += 500) {
+      const SampleVelocity& s = w.BeamVelocity[k];
+      const double speed = std::sqrt(double{s.x} * s.x + double{s.y} * s.y + double{s.z} * s.z);
+      const double growth = integrator == Integrator::kExact
+                                ? 1
+                                : std::pow(1 + w_dt * w_dt, 0.5 * k * a.steps_per_sample);
+      EXPECT_NEAR(speed / (v0 * growth), 1, 2e-6) << k;
+    }
+  }
+}
+
+// The arrows lie where the view puts them: each arrow's colour along the
+// projected line from the dot, in its direction.
+TEST_F(ExactCircle, TheArrowsAreDrawnWhereProjected) {
+  const World& w = model.world();
+  model.ShowElectronAt(12);
+  model.SetElectronArrows(kArrowVelocity | kArrowForce);
+  const ElectronView e = ElectronAt(w);
+  const ViewRotation rotation = MakeViewRotation(w.state.RotX, w.state.RotY);
+  for (const auto& [direction, colour] :
+       {std::pair{e.velocity, kVelocityArrow}, std::pair{e.force, kForceArrow}}) {
+    const auto at = [&](double units) {
+      const TPoint3 p{e.at.x + static_cast<std::int32_t>(std::lrint(direction.x * units)),
+                      e.at.y + static_cast<std::int32_t>(std::lrint(direction.y * units)),
+                      e.at.z + static_cast<std::int32_t>(std::lrint(direction.z * units))};
+      return ProjectPoint(RotatePoint(p, rotation), 1);
+    };
+    // Halfway along, between the dot and the head.
+    const RasterPoint middle = at(kElectronArrowLength * 0.5);
+    EXPECT_EQ(model.frame().at(middle.X, middle.Y), colour);
+  }
+  // Without arrows, none of their colours.
+  model.SetElectronArrows(0);
+  const std::vector<Rgb> plain = Pixels(model);
+  EXPECT_EQ(std::count(plain.begin(), plain.end(), kVelocityArrow), 0);
+  EXPECT_EQ(std::count(plain.begin(), plain.end(), kForceArrow), 0);
+}
+
+// Shown and hidden again, the frame is the one without the electron, and
+// so is every frame after it; the path is not computed again.
+TEST_F(ExactCircle, HiddenTheFrameIsAsBefore) {
+  const std::vector<Rgb> before = Pixels(model);
+  const int runs = model.trajectory_runs();
+  model.SetElectronArrows(kArrowVelocity | kArrowForce | kArrowField);
+  EXPECT_EQ(Pixels(model), before) << "arrows without the electron draw nothing";
+  model.ShowElectronAt(30);
+  EXPECT_NE(Pixels(model), before);
+  model.ShowElectronAt(31);
+  model.HideElectron();
+  EXPECT_EQ(Pixels(model), before);
+  model.MoveScrollBar(Id::RotYSlider, 30);
+  model.MoveScrollBar(Id::RotYSlider, -16);
+  EXPECT_EQ(Pixels(model), before);
+  EXPECT_EQ(model.trajectory_runs(), runs);
+}
+
+TEST(Electron, ArrowListsAreWordsOfVFAndB) {
+  EXPECT_EQ(ArrowsWord(kArrowVelocity | kArrowForce | kArrowField), "v,F,B");
+  EXPECT_EQ(ArrowsWord(kArrowField | kArrowVelocity), "v,B");
+  EXPECT_EQ(ArrowsFromWord("B,v"), kArrowVelocity | kArrowField);
+  EXPECT_EQ(ArrowsFromWord("F"), kArrowForce);
+  for (const char* word : {"", "v,", ",v", "v,v", "f", "V", "v F", "v,F,B,x"})
+    EXPECT_FALSE(ArrowsFromWord(word)) << word;
+}
+
+}  // namespace
+}  // namespace fsr
