@@ -1,5 +1,6 @@
 #include "app/form1_model.h"
 
+#include "app/electron_motion.h"
 #include "app/path_table.h"
 #include "app/setup_choices.h"
 
@@ -332,7 +333,31 @@ void Form1Model::ShowElectronAt(double ns) {
   if (activated_) DrawScene();
 }
 
+void Form1Model::PlayElectron(bool playing) {
+  electron_playing_ = playing;
+  if (playing && !world_->state.ElectronShown) ShowElectronAt(electron_asked_ns_);
+}
+
+void Form1Model::SetMotionSpeed(int index) {
+  if (index >= 0 && index < static_cast<int>(std::size(kMotionSpeeds))) motion_speed_ = index;
+}
+
+void Form1Model::StepElectron(int direction) {
+  electron_playing_ = false;
+  const double ns = electron_asked_ns_ + (direction < 0 ? -kElectronStepNs : kElectronStepNs);
+  ShowElectronAt(std::clamp(ns, 0.0, path_ns()));
+}
+
+void Form1Model::AdvanceElectron(double wall_ms) {
+  if (!electron_playing_ || !(wall_ms > 0)) return;
+  double ns = electron_asked_ns_ + wall_ms / 1000 * kMotionSpeeds[motion_speed_];
+  // Round again from the gun once the path has ended.
+  if (ns > path_ns()) ns = 0;
+  ShowElectronAt(ns);
+}
+
 void Form1Model::HideElectron() {
+  electron_playing_ = false;
   if (!world_->state.ElectronShown) return;
   world_->state.ElectronShown = false;
   if (activated_) DrawScene();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/control_id.h"
+#include "app/electron_motion.h"
 #include "app/measurement_log.h"
 #include "app/slider_keys.h"
 #include "render/frame.h"
@@ -106,6 +107,16 @@ class Form1Model {
   void SetElectronArrows(std::uint8_t arrows);
   bool electron_shown() const { return world_->state.ElectronShown; }
   std::uint8_t electron_arrows() const { return world_->state.ElectronArrows; }
+  // The electron in slow motion (kMotionSpeeds): playing shows it; a step
+  // pauses it and moves it by kElectronStepNs; the clock moves it by the
+  // wall time a face's timer says has passed, back to the gun at the
+  // path's end.
+  void PlayElectron(bool playing);
+  bool electron_playing() const { return electron_playing_; }
+  void SetMotionSpeed(int index);
+  int motion_speed() const { return motion_speed_; }
+  void StepElectron(int direction);
+  void AdvanceElectron(double wall_ms);
   // Where the electron is: the time asked for, the time of the sample it
   // is at (ns), and the path's whole time.
   double electron_asked_ns() const { return electron_asked_ns_; }
@@ -229,6 +240,8 @@ class Form1Model {
   std::string tube_{TubePresets().front().id};
   std::string own_tube_message_;
   double electron_asked_ns_ = 0;
+  bool electron_playing_ = false;
+  int motion_speed_ = kDefaultMotionSpeed;
   bool activated_ = false;
   int trajectory_runs_ = 0;
   int frames_drawn_ = 0;

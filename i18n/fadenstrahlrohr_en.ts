@@ -109,6 +109,45 @@
     </message>
 </context>
 <context>
+    <name>Electron</name>
+    <message>
+        <source>v = %1 m/s, die Kraft ändert sie nicht</source>
+        <translation>v = %1 m/s, the force does not change it</translation>
+    </message>
+    <message>
+        <source>r = m·v/(e·B) = %1 cm</source>
+        <translation>r = m·v/(e·B) = %1 cm</translation>
+    </message>
+    <message>
+        <source>T = 2π·m/(e·B) = %1 ns</source>
+        <translation>T = 2π·m/(e·B) = %1 ns</translation>
+    </message>
+    <message>
+        <source>Ganghöhe h = v∥·T = %1 cm</source>
+        <translation>pitch h = v∥·T = %1 cm</translation>
+    </message>
+    <message>
+        <source>t = %1 ns, %2 Umläufe</source>
+        <translation>t = %1 ns, %2 revolutions</translation>
+    </message>
+    <message>
+        <source>t = %1 ns</source>
+        <translation>t = %1 ns</translation>
+    </message>
+    <message>
+        <source>Ohne Magnetfeld wirkt keine Kraft: das Elektron fliegt geradeaus.</source>
+        <translation>Without a magnetic field no force acts: the electron flies straight on.</translation>
+    </message>
+    <message>
+        <source>Die Kraft steht senkrecht zur Geschwindigkeit und zum Feld; der Teil der Geschwindigkeit längs des Feldes bleibt: eine Schraubenbahn.</source>
+        <translation>The force is at right angles to the velocity and to the field; the part of the velocity along the field stays: a helix.</translation>
+    </message>
+    <message>
+        <source>Die Kraft zeigt zur Kreismitte, senkrecht zur Geschwindigkeit; die Geschwindigkeit bleibt gleich groß.</source>
+        <translation>The force points to the circle&apos;s centre, at right angles to the velocity; the speed stays the same.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Das Fadenstrahlrohr zur e/m-Bestimmung      </source>

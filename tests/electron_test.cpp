@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "app/electron_motion.h"
 #include "app/form1_model.h"
+#include "app/number_format.h"
 #include "render/frame.h"
 #include "scene/electron.h"
 #include "scene/view_transform.h"
@@ -150,6 +154,63 @@ TEST_F(ExactCircle, HiddenTheFrameIsAsBefore) {
   model.MoveScrollBar(Id::RotYSlider, -16);
   EXPECT_EQ(Pixels(model), before);
   EXPECT_EQ(model.trajectory_runs(), runs);
+}
+
+// The slow-motion clock as a face drives it: play, the wall clock's
+// milliseconds, single steps, the speed, the path's end, hiding.
+TEST_F(ExactCircle, TheClockPlaysStepsAndStartsAgainAtTheGun) {
+  struct Case {
+    const char* what;
+    std::function<void(app::Form1Model&)> act;
+    bool playing;
+    double ns;
+  } cases[] = {
+      {"play", [](auto& m) { m.PlayElectron(true); }, true, 0},
+      {"100 ms at 10 ns/s", [](auto& m) { m.AdvanceElectron(100); }, true, 1},
+      {"a step on pauses", [](auto& m) { m.StepElectron(1); }, false, 1.5},
+      {"paused, the clock does nothing", [](auto& m) { m.AdvanceElectron(500); }, false, 1.5},
+      {"a step back", [](auto& m) { m.StepElectron(-1); }, false, 1},
+      {"faster", [](auto& m) { m.SetMotionSpeed(3), m.PlayElectron(true), m.AdvanceElectron(50); },
+       true, 2},
+      {"past the end: from the gun again",
+       [](auto& m) { m.AdvanceElectron(1000 * m.path_ns() / 20); }, true, 0},
+      {"not below the gun", [](auto& m) { m.StepElectron(-1); }, false, 0},
+      {"hidden, it stops", [](auto& m) { m.PlayElectron(true), m.HideElectron(); }, false, 0},
+  };
+  for (const Case& c : cases) {
+    c.act(model);
+    EXPECT_EQ(model.electron_playing(), c.playing) << c.what;
+    EXPECT_NEAR(model.electron_asked_ns(), c.ns, 1e-9) << c.what;
+  }
+  EXPECT_FALSE(model.electron_shown());
+}
+
+// The numbers beside it are those of the path: the circle's radius and the
+// time of one revolution as the exact stepping draws them.
+TEST_F(ExactCircle, TheNumbersAreThoseOfThePath) {
+  const std::vector<PathSample> path = model.Path();
+  double left = 1, right = -1;
+  for (const PathSample& p : path)
+    left = std::min(left, p.x), right = std::max(right, p.x);
+  // The first return to the gun's exit: one period.
+  double period = 0;
+  for (std::size_t i = 2; i < path.size() && period == 0; ++i)
+    if (path[i].y <= 0 && path[i - 1].y > 0) period = path[i].t;
+  const std::vector<std::string> lines =
+      app::ElectronNumbers(model.world(), 11.75, app::German(), ",");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "v = 9,38·10⁶ m/s, die Kraft ändert sie nicht");
+  EXPECT_EQ(lines[1],
+            "r = m·v/(e·B) = " + app::FormatFixed((right - left) / 2 * 100, 2, ",") + " cm");
+  EXPECT_EQ(lines[2], "T = 2π·m/(e·B) = " + app::FormatFixed(period * 1e9, 1, ",") + " ns");
+  EXPECT_EQ(lines[3], "t = 11,8 ns, " + app::FormatFixed(11.75e-9 / period, 2, ",") + " Umläufe");
+  // A turned gun gives a helix and its pitch.
+  model.MoveScrollBar(Id::AngleSlider, 200);
+  const auto helix = app::ElectronNumbers(model.world(), 0, app::German(), ",");
+  ASSERT_EQ(helix.size(), 5u);
+  EXPECT_EQ(helix[3].rfind("Ganghöhe h = v∥·T = ", 0), 0u) << helix[3];
+  EXPECT_NE(app::ElectronSpoken(model.world(), app::German()).find("Schraubenbahn"),
+            std::string::npos);
 }
 
 TEST(Electron, ArrowListsAreWordsOfVFAndB) {

@@ -1,0 +1,68 @@
+#include "app/electron_motion.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/number_format.h"
+#include "scene/electron.h"
+
+namespace fsr::app {
+
+namespace {
+
+std::string T(const Catalogue& texts, std::string_view source) {
+  return texts.Translate("Electron", source);
+}
+
+}  // namespace
+
+std::vector<std::string> ElectronNumbers(const World& world, double ns, const Catalogue& texts,
+                                         std::string_view separator) {
+  const Apparatus& a = world.apparatus;
+  const SimState& state = world.state;
+  const double em = static_cast<double>(a.charge / a.mass);
+  const double v =
+      std::sqrt(static_cast<double>(state.U) * static_cast<double>(a.two_charge_over_mass));
+  std::vector<std::string> lines;
+  lines.push_back(Fill(T(texts, FSR_TR_NOOP("Electron", "v = %1 m/s, die Kraft ändert sie nicht")),
+                       {FormatScientific(v, 3, separator)}));
+  const double B = std::fabs(static_cast<double>(state.B));
+  if (B > 0) {
+    const double theta = static_cast<double>(state.Theta);
+    const double across = v * std::cos(theta), along = v * std::sin(theta);
+    const double period = 2 * std::numbers::pi / (em * B);
+    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Electron", "r = m·v/(e·B) = %1 cm")),
+                         {FormatFixed(across / (em * B) * 100, 2, separator)}));
+    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Electron", "T = 2π·m/(e·B) = %1 ns")),
+                         {FormatFixed(period * 1e9, 1, separator)}));
+    if (std::fabs(along) > 0) {
+      lines.push_back(Fill(T(texts, FSR_TR_NOOP("Electron", "Ganghöhe h = v∥·T = %1 cm")),
+                           {FormatFixed(std::fabs(along) * period * 100, 2, separator)}));
+    }
+    lines.push_back(
+        Fill(T(texts, FSR_TR_NOOP("Electron", "t = %1 ns, %2 Umläufe")),
+             {FormatFixed(ns, 1, separator), FormatFixed(ns * 1e-9 / period, 2, separator)}));
+  } else {
+    lines.push_back(
+        Fill(T(texts, FSR_TR_NOOP("Electron", "t = %1 ns")), {FormatFixed(ns, 1, separator)}));
+  }
+  return lines;
+}
+
+std::string ElectronSpoken(const World& world, const Catalogue& texts) {
+  if (world.state.B == 0)
+    return T(texts,
+             FSR_TR_NOOP("Electron",
+                         "Ohne Magnetfeld wirkt keine Kraft: das Elektron fliegt geradeaus."));
+  if (world.state.Theta != 0) {
+    return T(texts, FSR_TR_NOOP("Electron",
+                                "Die Kraft steht senkrecht zur Geschwindigkeit und zum Feld; der "
+                                "Teil der Geschwindigkeit längs des Feldes bleibt: eine "
+                                "Schraubenbahn."));
+  }
+  return T(texts, FSR_TR_NOOP("Electron",
+                              "Die Kraft zeigt zur Kreismitte, senkrecht zur Geschwindigkeit; die "
+                              "Geschwindigkeit bleibt gleich groß."));
+}
+
+}  // namespace fsr::app

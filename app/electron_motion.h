@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/catalogue.h"
+#include "scene/world.h"
+
+namespace fsr::app {
+
+// The electron's slow motion: how many nanoseconds of its flight pass in a
+// second of the clock on the wall (the real revolution takes some 50 ns),
+// the choices a face offers, and the time of one single step.
+inline constexpr double kMotionSpeeds[] = {2, 5, 10, 20};  // ns per second
+inline constexpr int kDefaultMotionSpeed = 2;              // index: 10 ns/s
+inline constexpr double kElectronStepNs = 0.5;
+
+// The numbers beside the moving electron, in the catalogue's language and
+// the user's number format: the speed from U (and that it stays), the
+// radius m v / (e B) and the period 2 pi m / (e B) from the field in the
+// middle, the helix's pitch where the gun is turned, and where the electron
+// is (time and revolutions). Without a field: the speed and the time only.
+std::vector<std::string> ElectronNumbers(const World& world, double ns, const Catalogue& texts,
+                                         std::string_view decimal_separator);
+
+// What the arrows show, for a screen reader ("Die Kraft zeigt zur
+// Kreismitte, senkrecht zur Geschwindigkeit."), in the catalogue's language.
+std::string ElectronSpoken(const World& world, const Catalogue& texts);
+
+}  // namespace fsr::app
