@@ -16,6 +16,15 @@ std::string T(const Catalogue& texts, std::string_view source) {
 
 }  // namespace
 
+std::vector<std::string> MotionSpeedCaptions(const Catalogue& texts) {
+  std::vector<std::string> captions;
+  for (const double speed : kMotionSpeeds) {
+    captions.push_back(Fill(T(texts, FSR_TR_NOOP("Electron", "%1 ns je Sekunde")),
+                            {FormatInt(static_cast<int>(speed))}));
+  }
+  return captions;
+}
+
 std::vector<std::string> ElectronNumbers(const World& world, double ns, const Catalogue& texts,
                                          std::string_view separator) {
   const Apparatus& a = world.apparatus;

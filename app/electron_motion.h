@@ -1,12 +1,30 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/catalogue.h"
 #include "scene/world.h"
 
 namespace fsr::app {
+
+// The electron in motion as both faces offer it beside the measurement log.
+namespace electron_text {
+inline constexpr std::string_view kTitle = FSR_TR_NOOP("Electron", "Elektron in Bewegung");
+inline constexpr std::string_view kShow = FSR_TR_NOOP("Electron", "Elektron zeigen");
+inline constexpr std::string_view kPlay = FSR_TR_NOOP("Electron", "Abspielen");
+inline constexpr std::string_view kPause = FSR_TR_NOOP("Electron", "Anhalten");
+inline constexpr std::string_view kBack = FSR_TR_NOOP("Electron", "Schritt zurück");
+inline constexpr std::string_view kForward = FSR_TR_NOOP("Electron", "Schritt vor");
+inline constexpr std::string_view kSpeed = FSR_TR_NOOP("Electron", "Zeitlupe");
+inline constexpr std::string_view kVelocity = FSR_TR_NOOP("Electron", "Geschwindigkeit v");
+inline constexpr std::string_view kForce = FSR_TR_NOOP("Electron", "Lorentzkraft F");
+inline constexpr std::string_view kField = FSR_TR_NOOP("Electron", "Magnetfeld B");
+}  // namespace electron_text
+
+// The slow motion's choices as a list shows them: "2 ns je Sekunde", ...
+std::vector<std::string> MotionSpeedCaptions(const Catalogue& texts);
 
 // The electron's slow motion: how many nanoseconds of its flight pass in a
 // second of the clock on the wall (the real revolution takes some 50 ns),

@@ -146,6 +146,50 @@
         <source>Die Kraft zeigt zur Kreismitte, senkrecht zur Geschwindigkeit; die Geschwindigkeit bleibt gleich groß.</source>
         <translation>The force points to the circle&apos;s centre, at right angles to the velocity; the speed stays the same.</translation>
     </message>
+    <message>
+        <source>%1 ns je Sekunde</source>
+        <translation>%1 ns per second</translation>
+    </message>
+    <message>
+        <source>Elektron in Bewegung</source>
+        <translation>The electron in motion</translation>
+    </message>
+    <message>
+        <source>Elektron zeigen</source>
+        <translation>Show the electron</translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Schritt zurück</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Schritt vor</source>
+        <translation>Step on</translation>
+    </message>
+    <message>
+        <source>Zeitlupe</source>
+        <translation>Slow motion</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit v</source>
+        <translation>velocity v</translation>
+    </message>
+    <message>
+        <source>Lorentzkraft F</source>
+        <translation>Lorentz force F</translation>
+    </message>
+    <message>
+        <source>Magnetfeld B</source>
+        <translation>magnetic field B</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

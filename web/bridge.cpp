@@ -1,5 +1,7 @@
 #include "web/bridge.h"
 
+#include "app/electron_motion.h"
+
 #include <cmath>
 #include <cstdio>
 #include <span>
@@ -202,6 +204,35 @@ std::string SetupStateJson(const app::Form1Model& model) {
 
 }  // namespace
 
+// The moving electron as it stands: shown, playing, the speed's index,
+// the arrows' bits, the numbers beside it and what the arrows show.
+std::string Bridge::ElectronStateJson() const {
+  const app::Form1Model& m = *model_;
+  const auto flag = [](bool on) { return on ? "true" : "false"; };
+  // Hidden, it has nothing to say (and a slider's move costs nothing more).
+  if (!m.electron_shown()) {
+    return std::string("{\"shown\":false,\"playing\":false,\"speed\":")
+        .append(std::to_string(m.motion_speed()))
+        .append(",\"arrows\":")
+        .append(std::to_string(m.electron_arrows()))
+        .append(",\"numbers\":[],\"spoken\":\"\"}");
+  }
+  return std::string("{\"shown\":")
+      .append(flag(m.electron_shown()))
+      .append(",\"playing\":")
+      .append(flag(m.electron_playing()))
+      .append(",\"speed\":")
+      .append(std::to_string(m.motion_speed()))
+      .append(",\"arrows\":")
+      .append(std::to_string(m.electron_arrows()))
+      .append(",\"numbers\":")
+      .append(JsonStrings(
+          app::ElectronNumbers(m.world(), m.electron_ns(), texts_, m.decimal_separator())))
+      .append(",\"spoken\":")
+      .append(JsonString(app::ElectronSpoken(m.world(), texts_)))
+      .append("}");
+}
+
 std::string Bridge::StateJson() const {
   const app::FormState& s = model_->state();
   std::string values, visible, texts;
@@ -226,7 +257,8 @@ std::string Bridge::StateJson() const {
          ",\"asking\":" + (s.asking_to_discard ? "true" : "false") +
          ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") +
          ",\"high_contrast\":" + (s.high_contrast ? "true" : "false") +
-         ",\"setup\":" + SetupStateJson(*model_) + ",\"spoken\":{" + SpokenJson(*model_) + "}}";
+         ",\"setup\":" + SetupStateJson(*model_) + ",\"electron\":" + ElectronStateJson() +
+         ",\"spoken\":{" + SpokenJson(*model_) + "}}";
 }
 
 namespace {
@@ -277,6 +309,32 @@ std::string Bridge::SetupJson() const {
          ",\"steppings\":" + JsonStrings(app::SteppingCaptions(texts_)) + "}";
 }
 
+namespace {
+
+// A colour as CSS writes it: "#a03c00".
+std::string CssColour(Rgb colour) {
+  char css[8];
+  std::snprintf(css, sizeof css, "#%02x%02x%02x", RedOf(colour), GreenOf(colour), BlueOf(colour));
+  return css;
+}
+
+}  // namespace
+
+std::string Bridge::ElectronTextsJson() const {
+  namespace t = app::electron_text;
+  const std::pair<const char*, std::string_view> texts[] = {
+      {"title", t::kTitle}, {"show", t::kShow},         {"play", t::kPlay},
+      {"pause", t::kPause}, {"back", t::kBack},         {"forward", t::kForward},
+      {"speed", t::kSpeed}, {"velocity", t::kVelocity}, {"force", t::kForce},
+      {"field", t::kField},
+  };
+  // The arrows' colours in the picture, for the legend beside their switches.
+  return TextsJson(texts, "Electron", texts_) +
+         "\"speeds\":" + JsonStrings(app::MotionSpeedCaptions(texts_)) + ",\"colours\":" +
+         JsonStrings({CssColour(kVelocityArrow), CssColour(kForceArrow), CssColour(kFieldArrow)}) +
+         "}";
+}
+
 std::string Bridge::LogTextsJson() const {
   namespace t = app::log_text;
   const std::pair<const char*, std::string_view> texts[] = {
@@ -323,9 +381,7 @@ std::string Bridge::LogTextsJson() const {
        FSR_TR_NOOP("Log", "Beim letzten Mal blieben Messwerte ungespeichert (Zeilen: %1).")},
       {"restore", FSR_TR_NOOP("Log", "Wiederherstellen")},
   };
-  char marked[8];
-  std::snprintf(marked, sizeof marked, "#%02x%02x%02x", RedOf(app::kMarkedRowText),
-                GreenOf(app::kMarkedRowText), BlueOf(app::kMarkedRowText));
+  const std::string marked = CssColour(app::kMarkedRowText);
   return TextsJson(texts, "Log", texts_) + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) +
          ",\"diameterColumn\":" + std::to_string(app::kDiameterColumn) +
          ",\"markedColour\":\"" + marked + "\"" +

@@ -35,6 +35,7 @@ class Bridge {
   // model asks before discarding it, and whether it has unsaved rows; what a
   // screen reader says of the sliders' values and of the picture.
   std::string StateJson() const;
+  std::string ElectronStateJson() const;
 
   // The measurement log's texts and column titles, as JSON.
   std::string LogTextsJson() const;
@@ -42,6 +43,9 @@ class Bridge {
   // "marks", "field", "stepping", "earth", "heading", "savePath",
   // "pathFileName", "tubes": [...], "fields": [...], "steppings": [...]}.
   std::string SetupJson() const;
+  // The moving electron's texts: {"title", "show", "play", "pause", "back",
+  // "forward", "speed", "velocity", "force", "field", "speeds": [...]}.
+  std::string ElectronTextsJson() const;
   // The page's own texts (the end notice, its button, the picture's name,
   // the language's tag), as JSON.
   std::string PageTextsJson() const;

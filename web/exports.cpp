@@ -190,6 +190,33 @@ EMSCRIPTEN_KEEPALIVE void fsr_set_earth(Bridge* b, int on) {
 EMSCRIPTEN_KEEPALIVE void fsr_set_heading(Bridge* b, int degrees) {
   b->model().SetHeading(degrees);
 }
+// The moving electron: its texts, shown or hidden, played or paused, a
+// step (direction -1 or 1), the slow motion's index, the arrows' bits, and
+// the wall clock's milliseconds since the last frame.
+EMSCRIPTEN_KEEPALIVE const char* fsr_electron_texts(Bridge* b) {
+  return Keep(b, b->ElectronTextsJson());
+}
+EMSCRIPTEN_KEEPALIVE void fsr_show_electron(Bridge* b, int on) {
+  if (on)
+    b->model().ShowElectronAt(b->model().electron_asked_ns());
+  else
+    b->model().HideElectron();
+}
+EMSCRIPTEN_KEEPALIVE void fsr_play_electron(Bridge* b, int on) {
+  b->model().PlayElectron(on != 0);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_step_electron(Bridge* b, int direction) {
+  b->model().StepElectron(direction);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_set_motion_speed(Bridge* b, int index) {
+  b->model().SetMotionSpeed(index);
+}
+EMSCRIPTEN_KEEPALIVE void fsr_set_arrows(Bridge* b, int arrows) {
+  b->model().SetElectronArrows(static_cast<std::uint8_t>(arrows));
+}
+EMSCRIPTEN_KEEPALIVE void fsr_advance_electron(Bridge* b, double wall_ms) {
+  b->model().AdvanceElectron(wall_ms);
+}
 // The path as a CSV table in the page's number format.
 EMSCRIPTEN_KEEPALIVE const char* fsr_path_csv(Bridge* b) {
   return Keep(b, b->model().PathTable());

@@ -84,6 +84,13 @@ export function coreCalls(core) {
     setFieldTint: wrap('fsr_set_field_tint', null, ['number', 'number']),
     setHeading: wrap('fsr_set_heading', null, ['number', 'number']),
     pathCsv: wrap('fsr_path_csv', 'string', ['number']),
+    electronTexts: wrap('fsr_electron_texts', 'string', ['number']),
+    showElectron: wrap('fsr_show_electron', null, ['number', 'number']),
+    playElectron: wrap('fsr_play_electron', null, ['number', 'number']),
+    stepElectron: wrap('fsr_step_electron', null, ['number', 'number']),
+    setMotionSpeed: wrap('fsr_set_motion_speed', null, ['number', 'number']),
+    setArrows: wrap('fsr_set_arrows', null, ['number', 'number']),
+    advanceElectron: wrap('fsr_advance_electron', null, ['number', 'number']),
     // The frame's pixels as the canvas takes them: a view of the core's
     // memory, taken after the call (the core may grow its memory while it
     // resamples), so that putImageData makes the only copy.

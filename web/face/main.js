@@ -12,6 +12,7 @@ import { buildWindow } from './elements.js';
 import { createMirror } from './mirror.js';
 import { createNotices } from './notices.js';
 import { createLog } from './log.js';
+import { createElectron } from './electron.js';
 import { createFit } from './fit.js';
 import { offerLicences } from './licences.js';
 
@@ -66,6 +67,7 @@ async function start() {
   page.mirror = createMirror(page);
   page.notices = createNotices(page);
   page.log = createLog(page);
+  page.electron = createElectron(page);
   page.fit = createFit(page);
   buildWindow(page);
 

@@ -72,6 +72,7 @@ export function createMirror(page) {
     page.state = state;
     page.notices.follow(state);
     page.log.follow(state);
+    page.electron.follow(state);
     // The notice of the end takes the keyboard focus to "Neu starten".
     const ended = $('ended');
     const ending = state.closed && ended.hidden;

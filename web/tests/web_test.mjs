@@ -546,6 +546,40 @@ test("a tube of one's own is typed in", async () => {
   await closePage(page);
 });
 
+// The electron in slow motion: shown and stepped it is the native frame of
+// a link to the same moment; played, its time runs on and the numbers
+// follow; the arrow keys step it; paused, it stays.
+test('the electron moves, steps and stops', async () => {
+  const page = await open('?integrator=exact', { width: 1018 + 8 + 600, height: 900 });
+  await click(page, '#Button9');
+  const numbers = () => page.$eval('#electron-numbers', (e) => e.textContent);
+  await click(page, '#electron-shown');
+  await click(page, '#electron-arrow-1');
+  await click(page, '#electron-arrow-2');
+  await click(page, '#electron-forward');
+  await click(page, '#electron-forward');
+  assert.match(await numbers(), /t = 1,0 ns, 0,02 Umläufe/);
+  const query = 'integrator=exact&electron-at=1&arrows=v,F';
+  await page.waitForFunction((q) => location.search === '?' + q, {}, query);
+  assert.equal(differingInside(await canvasRgb(page), nativeRgb(query)), 0);
+
+  await click(page, '#electron-play');
+  await page.waitForFunction(() =>
+    /t = [3-9],/.test(document.getElementById('electron-numbers').textContent),
+  );
+  await click(page, '#electron-play');
+  const paused = await numbers();
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  assert.equal(await numbers(), paused);
+  const time = (text) => Number(/t = ([0-9]+,[0-9]) ns/.exec(text)[1].replace(',', '.'));
+  await page.focus('#electron-play');
+  await chord(page, 'ArrowRight');
+  // Half a nanosecond on, to the sample nearest to it (48 ps apart).
+  assert.ok(Math.abs(time(await numbers()) - time(paused) - 0.5) < 0.11, await numbers());
+  assert.match(await page.$eval('#electron-says', (e) => e.textContent), /zur Kreismitte/);
+  await closePage(page);
+});
+
 // Everything without a mouse: the designed tab order (a radio group is one
 // stop, as browsers make it), a visible focus at every stop, the sliders'
 // keys with the designed steps, Enter and Space on buttons and boxes, the
