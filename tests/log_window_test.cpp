@@ -1,6 +1,9 @@
 // The measurement log's window beside the main window, as a person uses it.
 #include "ui/log_window.h"
 
+#include "scene/electron.h"
+#include "ui/electron_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -384,6 +387,38 @@ TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
   log.tube_choice()->setCurrentIndex(1);
   EXPECT_EQ(model.tube(), "r150-n130");
   EXPECT_TRUE(log.own_tube_box()->isHidden());
+}
+
+// The electron beside the log: shown, stepped by the buttons and the arrow
+// keys, played by the timer's ticks and paused; the numbers follow.
+TEST_F(LogWindowTest, TheElectronPlaysStepsAndStops) {
+  Click(form->Button(app::Id::LogButton));
+  ElectronPanel& panel = *form->Log->electron_panel();
+  const app::Form1Model& model = form->model();
+  EXPECT_EQ(panel.numbers()->text(), "");
+  Click(panel.shown_box());
+  ASSERT_TRUE(model.electron_shown());
+  Click(panel.arrow_box(1));
+  EXPECT_EQ(model.electron_arrows(), kArrowForce);
+  Click(panel.forward_button());
+  Click(panel.forward_button());
+  EXPECT_EQ(model.electron_asked_ns(), 1.0);
+  EXPECT_TRUE(panel.numbers()->text().contains("t = 1,0 ns"))
+      << panel.numbers()->text().toStdString();
+  Click(panel.play_button());
+  ASSERT_TRUE(model.electron_playing());
+  EXPECT_EQ(panel.play_button()->text(), "Anhalten");
+  panel.Tick();
+  QTest::qWait(60);
+  panel.Tick();
+  EXPECT_GT(model.electron_asked_ns(), 1.0);
+  Click(panel.play_button());
+  EXPECT_FALSE(model.electron_playing());
+  const double paused = model.electron_asked_ns();
+  panel.play_button()->setFocus();
+  QTest::keyClick(panel.play_button(), Qt::Key_Right);
+  EXPECT_DOUBLE_EQ(model.electron_asked_ns(), paused + 0.5);
+  EXPECT_TRUE(panel.accessibleDescription().contains("Kreismitte"));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "app/file_writer.h"
 #include "app/measurement_log.h"
 #include "app/setup_choices.h"
+#include "ui/electron_panel.h"
 #include "ui/widgets.h"
 
 namespace fsr {
@@ -208,6 +209,8 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   auto* evaluation_title = new QLabel(QStringLiteral("<b>%1</b>").arg(T(t::kEvaluation)));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(setup);
+  electron_ = new ElectronPanel(model_, act_);
+  layout->addWidget(electron_);
   layout->addLayout(top);
   layout->addWidget(table_, 2);
   layout->addWidget(message_);
@@ -297,6 +300,7 @@ void LogWindow::MirrorSetup() {
 
 void LogWindow::Mirror() {
   MirrorSetup();
+  electron_->Mirror();
   const bool can_measure = model_.CanMeasureDiameter();
   measure_->setEnabled(can_measure);
   measure_->setToolTip(can_measure ? QString() : T(app::log_text::kMeasureUnavailable));

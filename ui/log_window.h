@@ -10,6 +10,10 @@
 class QChartView;
 class QCheckBox;
 class QComboBox;
+
+namespace fsr {
+class ElectronPanel;
+}
 class QSpinBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +59,7 @@ class LogWindow : public QWidget {
   QCheckBox* tint_box() const { return tint_; }
   QSpinBox* heading_box() const { return heading_; }
   QPushButton* save_path_button() const { return save_path_; }
+  ElectronPanel* electron_panel() const { return electron_; }
   QWidget* own_tube_box() const { return own_box_; }
   QLineEdit* own_tube_field(int part) const {
     return own_fields_.at(static_cast<std::size_t>(part));
@@ -89,6 +94,7 @@ class LogWindow : public QWidget {
   QCheckBox *marks_, *earth_, *tint_;
   QSpinBox* heading_;
   QPushButton* save_path_;
+  ElectronPanel* electron_;
   // A tube of one's own: its four numbers, applied together.
   QWidget* own_box_;
   std::array<QLineEdit*, 4> own_fields_;

@@ -1,0 +1,162 @@
+#include "ui/electron_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/electron_motion.h"
+#include "render/frame.h"
+#include "scene/electron.h"
+#include "ui/widgets.h"
+
+namespace fsr {
+
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A short bar in an arrow's colour, the legend beside its switch.
+QPixmap Swatch(Rgb colour) {
+  QPixmap bar(14, 4);
+  bar.fill(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+  return bar;
+}
+
+constexpr std::uint8_t kArrowBits[] = {kArrowVelocity, kArrowForce, kArrowField};
+
+}  // namespace
+
+ElectronPanel::ElectronPanel(const app::Form1Model& model, Act act, QWidget* parent)
+    : QGroupBox(parent), model_(model), act_(std::move(act)) {
+  namespace t = app::electron_text;
+  const auto E = [this](std::string_view source) {
+    return Q(model_.texts().Translate("Electron", source));
+  };
+  setTitle(E(t::kTitle));
+  shown_ = new QCheckBox(E(t::kShow));
+  back_ = ui::PushButton(QStringLiteral("◀"));
+  back_->setAccessibleName(E(t::kBack));
+  back_->setToolTip(E(t::kBack));
+  play_ = ui::PushButton(E(t::kPlay));
+  forward_ = ui::PushButton(QStringLiteral("▶"));
+  forward_->setAccessibleName(E(t::kForward));
+  forward_->setToolTip(E(t::kForward));
+  speed_ = new QComboBox;
+  for (const std::string& caption : app::MotionSpeedCaptions(model_.texts()))
+    speed_->addItem(Q(caption));
+  auto* speed_label = new QLabel(E(t::kSpeed));
+  speed_label->setBuddy(speed_);
+  const std::string_view captions[] = {t::kVelocity, t::kForce, t::kField};
+  const Rgb colours[] = {kVelocityArrow, kForceArrow, kFieldArrow};
+  auto* arrow_row = new QHBoxLayout;
+  for (std::size_t i = 0; i < arrows_.size(); ++i) {
+    arrows_[i] = new QCheckBox(E(captions[i]));
+    arrows_[i]->setIcon(Swatch(colours[i]));
+    arrow_row->addWidget(arrows_[i]);
+  }
+  arrow_row->addStretch();
+  numbers_ = new QLabel;
+  numbers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* controls = new QHBoxLayout;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{shown_, back_, play_, forward_, speed_label, speed_})
+    controls->addWidget(w);
+  controls->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(controls);
+  layout->addLayout(arrow_row);
+  layout->addWidget(numbers_);
+
+  connect(shown_, &QCheckBox::toggled, this, [this](bool on) {
+    act_([on](auto& m) {
+      if (on)
+        m.ShowElectronAt(m.electron_asked_ns());
+      else
+        m.HideElectron();
+    });
+  });
+  connect(play_, &QPushButton::clicked, this, [this] {
+    const bool play = !model_.electron_playing();
+    act_([play](auto& m) { m.PlayElectron(play); });
+  });
+  connect(back_, &QPushButton::clicked, this,
+          [this] { act_([](auto& m) { m.StepElectron(-1); }); });
+  connect(forward_, &QPushButton::clicked, this,
+          [this] { act_([](auto& m) { m.StepElectron(1); }); });
+  connect(speed_, &QComboBox::currentIndexChanged, this,
+          [this](int i) { act_([i](auto& m) { m.SetMotionSpeed(i); }); });
+  for (QCheckBox* box : arrows_) {
+    connect(box, &QCheckBox::toggled, this, [this] {
+      std::uint8_t chosen = 0;
+      for (std::size_t i = 0; i < arrows_.size(); ++i)
+        if (arrows_[i]->isChecked()) chosen |= kArrowBits[i];
+      act_([chosen](auto& m) { m.SetElectronArrows(chosen); });
+    });
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{shown_, back_, play_, forward_})
+    w->installEventFilter(this);
+  // About sixty frames a second while it plays.
+  timer_ = new QTimer(this);
+  timer_->setInterval(16);
+  connect(timer_, &QTimer::timeout, this, &ElectronPanel::Tick);
+  Mirror();
+}
+
+void ElectronPanel::Tick() {
+  const double passed = clock_.isValid() ? static_cast<double>(clock_.restart()) : 0;
+  if (!clock_.isValid()) clock_.start();
+  act_([passed](auto& m) { m.AdvanceElectron(passed); });
+}
+
+bool ElectronPanel::eventFilter(QObject* watched, QEvent* event) {
+  // The arrow keys step the electron while its buttons have the focus (a
+  // button would otherwise move the focus with them).
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int direction = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+    if (direction != 0) {
+      act_([direction](auto& m) { m.StepElectron(direction); });
+      return true;
+    }
+  }
+  return QGroupBox::eventFilter(watched, event);
+}
+
+void ElectronPanel::Mirror() {
+  namespace t = app::electron_text;
+  const QSignalBlocker a(shown_), b(speed_), c(arrows_[0]), d(arrows_[1]), e(arrows_[2]);
+  shown_->setChecked(model_.electron_shown());
+  play_->setText(
+      Q(model_.texts().Translate("Electron", model_.electron_playing() ? t::kPause : t::kPlay)));
+  speed_->setCurrentIndex(model_.motion_speed());
+  for (std::size_t i = 0; i < arrows_.size(); ++i)
+    arrows_[i]->setChecked((model_.electron_arrows() & kArrowBits[i]) != 0);
+  QStringList lines;
+  if (model_.electron_shown()) {
+    for (const std::string& line : app::ElectronNumbers(model_.world(), model_.electron_ns(),
+                                                        model_.texts(), model_.decimal_separator()))
+      lines << Q(line);
+  }
+  numbers_->setText(lines.join(QLatin1Char('\n')));
+  // What the arrows show, for a screen reader, with the picture's numbers.
+  setAccessibleDescription(
+      model_.electron_shown() ? Q(app::ElectronSpoken(model_.world(), model_.texts())) : QString());
+  if (model_.electron_playing() && !timer_->isActive()) {
+    clock_.invalidate();
+    timer_->start();
+  } else if (!model_.electron_playing() && timer_->isActive()) {
+    timer_->stop();
+  }
+}
+
+}  // namespace fsr
