@@ -142,13 +142,14 @@ std::optional<TubeDimensions> ParseTubeId(std::string_view id) {
     const std::string_view part = id.substr(0, dash);
     if ((dash == std::string_view::npos) != (i == 3)) return std::nullopt;
     if (part.empty() || part.front() != letters[i]) return std::nullopt;
+    // Turns are whole: digits only.
+    if (letters[i] == 'n' && part.find('.') != std::string_view::npos) return std::nullopt;
     const std::optional<double> value = ReadMillimetres(part.substr(1));
     if (!value) return std::nullopt;
     values[i] = *value;
     id.remove_prefix(dash == std::string_view::npos ? id.size() : dash + 1);
   }
-  // Turns are whole.
-  if (values[1] != std::floor(values[1]) || values[1] > 1e6) return std::nullopt;
+  if (values[1] > 1e6) return std::nullopt;
   return TubeDimensions{values[0], static_cast<int>(values[1]), values[2], values[3]};
 }
 

@@ -181,9 +181,10 @@ TEST(OwnTube, ItsWordCarriesItsNumbers) {
   EXPECT_EQ(ParseTubeId("r147.5-n124-b160-g50"), d);
   EXPECT_EQ(ParseTubeId("r147.54-n124-b160-g50")->coil_radius_mm, 147.5) << "to a tenth";
   EXPECT_FALSE(ParseTubeId("r150-n130")) << "a preset's id, not a word of four numbers";
-  for (const char* word : {"r150-n130-b160", "r150-n130-b160-g50-", "x150-n130-b160-g50",
-                           "r-n130-b160-g50", "r150-n130.5-b160-g50", "r1e2-n130-b160-g50",
-                           "rnan-n130-b160-g50", "r150-n-5-b160-g50", "r150-g50-b160-n130", ""}) {
+  for (const char* word :
+       {"r150-n130-b160", "r150-n130-b160-g50-", "x150-n130-b160-g50", "r-n130-b160-g50",
+        "r150-n130.5-b160-g50", "r150-n130.04-b160-g50", "r1e2-n130-b160-g50", "rnan-n130-b160-g50",
+        "r150-n-5-b160-g50", "r150-g50-b160-n130", ""}) {
     EXPECT_FALSE(ParseTubeId(word)) << word;
     EXPECT_FALSE(TubeApparatus(word)) << word;
   }

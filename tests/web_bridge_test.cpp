@@ -159,7 +159,7 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   EXPECT_NE(bridge.StateJson().find("\"setup\":{\"tube\":0,\"marksAvailable\":false,"
                                     "\"marks\":false,\"field\":0,\"tint\":false,\"stepping\":0,"
                                     "\"earth\":false,\"heading\":0,\"word\":\"designed\","
-                                    "\"own\":false,\"ownFields\":[\"200\",\"154\",\"200\",\"80\"],"
+                                    "\"own\":false,\"ownFields\":[],"
                                     "\"ownMessage\":\"\"}"),
             std::string::npos);
   bridge.model().SetTube("r147-n124");
@@ -170,7 +170,7 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   EXPECT_NE(state.find("\"setup\":{\"tube\":2,\"marksAvailable\":true,\"marks\":true,"
                        "\"field\":0,\"tint\":false,\"stepping\":0,\"earth\":true,\"heading\":359,"
                        "\"word\":\"r147-n124\",\"own\":false,"
-                       "\"ownFields\":[\"147,5\",\"124\",\"160\",\"50\"],\"ownMessage\":\"\"}"),
+                       "\"ownFields\":[],\"ownMessage\":\"\"}"),
             std::string::npos)
       << state;
   EXPECT_NE(state.find("\"link\":\"tube=r147-n124&marks&earth-field&heading=359\""),

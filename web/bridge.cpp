@@ -173,6 +173,8 @@ std::string JsonStrings(const std::vector<std::string>& texts) {
 // them, the field's and the stepping's index, the earth's field and heading.
 std::string SetupStateJson(const app::Form1Model& model) {
   const Physics& p = model.physics();
+  // A preset's numbers are not typed in: only one's own tube's are sent.
+  const bool own = !FindTubePreset(model.tube());
   const auto flag = [](bool on) { return on ? "true" : "false"; };
   return std::string("{\"tube\":")
       .append(std::to_string(app::TubeIndex(model.tube())))
@@ -193,10 +195,11 @@ std::string SetupStateJson(const app::Form1Model& model) {
       .append(",\"word\":")
       .append(JsonString(model.tube()))
       .append(",\"own\":")
-      .append(flag(!FindTubePreset(model.tube())))
+      .append(flag(own))
       .append(",\"ownFields\":")
-      .append(JsonStrings(
-          app::TubeFields(DimensionsOf(model.world().apparatus), model.decimal_separator())))
+      .append(own ? JsonStrings(app::TubeFields(DimensionsOf(model.world().apparatus),
+                                                model.decimal_separator()))
+                  : "[]")
       .append(",\"ownMessage\":")
       .append(JsonString(model.own_tube_message()))
       .append("}");
