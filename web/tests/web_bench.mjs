@@ -98,6 +98,26 @@ async function drag(id) {
 }
 const apparatus = await drag('ScrollBar3');
 const view = await drag('ScrollBar2');
+// One frame of the moving electron with all its arrows: a step on along the
+// path already computed, the frame drawn and put on the canvas.
+await page.click('#Button9');
+for (const id of ['#electron-shown', '#electron-arrow-1', '#electron-arrow-2', '#electron-arrow-4'])
+  await page.click(id);
+const electron = await page.evaluate((repetitions) => {
+  const forward = document.getElementById('electron-forward');
+  const canvas = document.getElementById('PaintBox1').getContext('2d');
+  const batch = 10;
+  const times = [];
+  for (let i = 0; i < repetitions; ++i) {
+    const t0 = performance.now();
+    for (let k = 0; k < batch; ++k) {
+      forward.click();
+      canvas.getImageData(0, 0, 1, 1);
+    }
+    times.push((performance.now() - t0) / batch);
+  }
+  return times;
+}, repetitions);
 await browser.close();
 rmSync(work, { recursive: true, force: true });
 
@@ -135,6 +155,10 @@ console.log(
 report('view change', median(view), 'ms', [
   ['ms', median(view), 1.0],
   ['x native', ratio(median(view), 'BM_ModelViewChange'), 2],
+]);
+report('electron frame', median(electron), 'ms', [
+  ['ms', median(electron), 2.0],
+  ['x native', ratio(median(electron), 'BM_ModelElectronFrame'), 2],
 ]);
 report('apparatus change', median(apparatus), 'ms', [
   ['x native', ratio(median(apparatus), 'BM_ModelApparatusChange'), 1.3],
