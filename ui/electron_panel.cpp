@@ -18,16 +18,14 @@
 
 namespace fsr {
 
-namespace {
+using ui::Q;
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 // A short bar in an arrow's colour, the legend beside its switch.
 QPixmap Swatch(Rgb colour) {
   QPixmap bar(14, 4);
-  bar.fill(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+  bar.fill(ui::ToQColor(colour));
   return bar;
 }
 

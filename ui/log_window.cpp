@@ -36,11 +36,9 @@
 
 namespace fsr {
 
-namespace {
+using ui::Q;
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 // The log's editable column as Qt counts columns.
 constexpr int kDiameterSection = static_cast<int>(app::kDiameterColumn);

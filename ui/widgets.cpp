@@ -18,6 +18,10 @@
 
 namespace fsr::ui {
 
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QColor ToQColor(Rgb rgb) {
   return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }

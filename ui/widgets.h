@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QWidget>
+#include <string_view>
 
 #include "app/form_design.h"
 
@@ -21,6 +22,9 @@ QString DesignFontStandIn();
 
 // A push button that Enter presses as Space does.
 QPushButton* PushButton(const QString& caption, QWidget* parent = nullptr);
+
+// A text of the model's (UTF-8) as Qt takes it.
+QString Q(std::string_view text);
 
 // A colour of the program's as Qt takes it.
 QColor ToQColor(Rgb rgb);

@@ -213,15 +213,9 @@ std::string Bridge::ElectronStateJson() const {
   const app::Form1Model& m = *model_;
   const auto flag = [](bool on) { return on ? "true" : "false"; };
   // Hidden, it has nothing to say (and a slider's move costs nothing more).
-  if (!m.electron_shown()) {
-    return std::string("{\"shown\":false,\"playing\":false,\"speed\":")
-        .append(std::to_string(m.motion_speed()))
-        .append(",\"arrows\":")
-        .append(std::to_string(m.electron_arrows()))
-        .append(",\"numbers\":[],\"spoken\":\"\"}");
-  }
+  const bool shown = m.electron_shown();
   return std::string("{\"shown\":")
-      .append(flag(m.electron_shown()))
+      .append(flag(shown))
       .append(",\"playing\":")
       .append(flag(m.electron_playing()))
       .append(",\"speed\":")
@@ -229,10 +223,11 @@ std::string Bridge::ElectronStateJson() const {
       .append(",\"arrows\":")
       .append(std::to_string(m.electron_arrows()))
       .append(",\"numbers\":")
-      .append(JsonStrings(
-          app::ElectronNumbers(m.world(), m.electron_ns(), texts_, m.decimal_separator())))
+      .append(shown ? JsonStrings(app::ElectronNumbers(m.world(), m.electron_ns(), texts_,
+                                                       m.decimal_separator()))
+                    : "[]")
       .append(",\"spoken\":")
-      .append(JsonString(app::ElectronSpoken(m.world(), texts_)))
+      .append(JsonString(shown ? app::ElectronSpoken(m.world(), texts_) : std::string()))
       .append("}");
 }
 
