@@ -66,9 +66,10 @@ enum class Id : std::uint8_t {
   PagePanel,        // Panel4, over the picture while a page is shown
   InfoPage,         // Image1
   CoilsPage,        // Image3
+  CoilsNote,        // Label17, the chosen tube's coils over the page's designed ones
 };
 
-inline constexpr int kControlCount = static_cast<int>(Id::CoilsPage) + 1;
+inline constexpr int kControlCount = static_cast<int>(Id::CoilsNote) + 1;
 
 constexpr int IndexOf(Id id) {
   return static_cast<int>(id);

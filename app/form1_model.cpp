@@ -10,6 +10,7 @@
 
 #include "app/form_design.h"
 #include "app/frame_pipeline.h"
+#include "app/info_pages.h"
 #include "app/number_format.h"
 #include "app/path_table.h"
 #include "app/setup_choices.h"
@@ -75,6 +76,8 @@ Form1Model::Form1Model(std::string decimal_separator, const Catalogue& texts)
   // handler.
   for (const ControlDesign& c : Form1Design()) {
     state_.value.push_back(c.kind == Kind::ScrollBar ? c.range.start : c.checked ? 1 : 0);
+    state_.minimum.push_back(c.range.min);
+    state_.maximum.push_back(c.range.max);
     state_.visible.push_back(c.visible ? 1 : 0);
     state_.text.emplace_back();
   }
@@ -91,6 +94,12 @@ void Form1Model::SetPaintTarget(PaintTarget* target) {
 
 int Form1Model::Position(Id bar) const {
   return state_.value[At(bar)];
+}
+ScrollRange Form1Model::Range(Id bar) const {
+  ScrollRange range = Design(bar).range;
+  range.min = state_.minimum[At(bar)];
+  range.max = state_.maximum[At(bar)];
+  return range;
 }
 bool Form1Model::Ticked(Id box) const {
   return state_.value[At(box)] != 0;
@@ -165,8 +174,7 @@ ApparatusSliders Form1Model::Sliders() const {
 // same way for an id from code and a name from a face.
 
 void Form1Model::SetPosition(Id bar, int position) {
-  const ScrollRange& range = Design(bar).range;
-  position = std::clamp(position, range.min, range.max);
+  position = std::clamp(position, state_.minimum[At(bar)], state_.maximum[At(bar)]);
   int& value = state_.value[At(bar)];
   if (value == position) return;
   value = position;
@@ -181,8 +189,7 @@ Refusal Form1Model::MoveScrollBar(Id bar, int position) {
 
 Refusal Form1Model::PressSliderKey(Id bar, SliderKey key) {
   const Refusal refusal = Expect(bar, Kind::ScrollBar);
-  if (refusal == Refusal::None)
-    SetPosition(bar, SliderKeyTarget(Design(bar).range, key, Position(bar)));
+  if (refusal == Refusal::None) SetPosition(bar, SliderKeyTarget(Range(bar), key, Position(bar)));
   return refusal;
 }
 
@@ -294,8 +301,35 @@ bool Form1Model::SetTube(std::string_view id) {
   world_->state.GunOffset = GunOffsetUnits(world_->apparatus);
   BuildStaticScene(*world_);
   log_.SetTube(tube_, world_->apparatus);
+  NoteTube();
+  RateSliders();
   if (activated_) RebuildScene();
   return true;
+}
+
+void Form1Model::RateSliders() {
+  bool moved = false;
+  const auto rate = [&](Id bar, int low, int high) {
+    const std::size_t at = At(bar);
+    state_.minimum[at] = std::max(low, Design(bar).range.min);
+    state_.maximum[at] = std::min(high, Design(bar).range.max);
+    const int inside = std::clamp(state_.value[at], state_.minimum[at], state_.maximum[at]);
+    moved = moved || inside != state_.value[at];
+    state_.value[at] = inside;
+  };
+  const Apparatus& a = world_->apparatus;
+  rate(Id::VoltageSlider, 0, a.max_voltage);
+  rate(Id::CurrentSlider, -a.max_current_ma, a.max_current_ma);
+  // Put back inside as the change handlers would, short of their new path:
+  // the tube's change computes the one path for both.
+  if (moved) ReadApparatusSliders();
+}
+
+void Form1Model::NoteTube() {
+  const bool designed = tube_ == TubePresets().front().id;
+  SetText(Id::CoilsNote,
+          designed ? std::string() : TubeNote(PageWordsFor(texts_->language()), world_->apparatus));
+  Show(Id::CoilsNote, !designed && Visible(Id::CoilsPage));
 }
 
 void Form1Model::ChooseTube(int index) {
@@ -459,21 +493,27 @@ void Form1Model::Button3Click() {
 
 // Apparatus: the trajectory is recomputed before the frame.
 
-void Form1Model::ScrollBar4Change() {
+void Form1Model::ReadApparatusSliders() {
   SetVoltage(world_->state, Position(Id::VoltageSlider));
   SetText(Id::VoltageEdit, FormatInt(world_->state.U));
+  SetCurrent(world_->state, world_->apparatus, Position(Id::CurrentSlider));
+  SetText(Id::CurrentEdit, FormatFloat(world_->state.I, decimal_separator_));
+  SetGunAngle(world_->state, Position(Id::AngleSlider));
+  SetText(Id::AngleEdit, FormatFloat(GunAngleDegrees(world_->state), decimal_separator_));
+}
+
+void Form1Model::ScrollBar4Change() {
+  ReadApparatusSliders();
   RebuildScene();
 }
 
 void Form1Model::ScrollBar3Change() {
-  SetCurrent(world_->state, world_->apparatus, Position(Id::CurrentSlider));
-  SetText(Id::CurrentEdit, FormatFloat(world_->state.I, decimal_separator_));
+  ReadApparatusSliders();
   RebuildScene();
 }
 
 void Form1Model::ScrollBar5Change() {
-  SetGunAngle(world_->state, Position(Id::AngleSlider));
-  SetText(Id::AngleEdit, FormatFloat(GunAngleDegrees(world_->state), decimal_separator_));
+  ReadApparatusSliders();
   RebuildScene();
 }
 
@@ -531,6 +571,7 @@ void Form1Model::Button1Click() {
   Show(Id::InfoBackButton, true);
   Show(Id::CoilsButton, true);
   Show(Id::CoilsBackButton, false);
+  NoteTube();
 }
 
 void Form1Model::Button6Click() {
@@ -546,6 +587,7 @@ void Form1Model::Button7Click() {
   Show(Id::CoilsBackButton, true);
   Show(Id::InfoButton, true);
   Show(Id::InfoBackButton, false);
+  NoteTube();
 }
 
 void Form1Model::Button8Click() {

@@ -21,6 +21,8 @@ enum class Page { Simulation, Information, CoilData };
 // indexed like Form1Design(). A face mirrors these into its widgets.
 struct FormState {
   std::vector<int> value;          // scroll bars: position; check boxes, radio buttons: 1 if ticked
+  std::vector<int> minimum, maximum;  // scroll bars: the range they take now (a tube's ratings
+                                      // narrow the designed one); other controls 0
   std::vector<char> visible;       // shown (as far as the control itself decides)
   std::vector<std::string> text;   // read-only fields: the text shown (UTF-8)
   bool closed = false;             // "ENDE": the window is to close
@@ -148,6 +150,7 @@ class Form1Model {
   // The state, by id, or by a design name written in a face or a test.
   const FormState& state() const { return state_; }
   int Position(Id bar) const;
+  ScrollRange Range(Id bar) const;  // the designed range, as far as the tube takes it
   bool Ticked(Id box) const;
   bool Visible(Id control) const;
   const std::string& Text(Id edit) const;
@@ -218,6 +221,9 @@ class Form1Model {
  private:
   void Close();
   void SetPosition(Id bar, int position);  // from code, like a user's move
+  void RateSliders();                      // the voltage and current sliders to the tube's ratings
+  void ReadApparatusSliders();             // U, I and the gun's angle into the state and fields
+  void NoteTube();                         // the coil page's note on the tube chosen
   void Show(Id control, bool shown);
   void SetText(Id edit, std::string text);
   void Raise(Id control);  // the change or click handler of `control`

@@ -197,6 +197,11 @@ constexpr ControlDesign kForm1[] = {
      .left = 1, .top = 1, .width = 617, .height = 617, .visible = false, .picture = "info.jpg"},
     {.id = Id::CoilsPage, .name = "Image3", .kind = Kind::Image, .parent = "Panel4",
      .left = 1, .top = 1, .width = 617, .height = 617, .visible = false, .picture = "coils.jpg"},
+    // An addition: with another tube than the designed one, its coil data
+    // laid over the page's last line, in the page's paper and ink.
+    {.id = Id::CoilsNote, .name = "Label17", .kind = Kind::Label, .parent = "Panel4",
+     .left = 35, .top = 548, .width = 570, .height = 30, .text = MakeRgb(34, 34, 38),
+     .face = MakeRgb(252, 251, 247), .font = {15, false}, .visible = false},
 };
 // clang-format on
 #pragma GCC diagnostic pop

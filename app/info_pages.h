@@ -21,11 +21,18 @@ struct PageWords {
   std::string_view coils_title, coils_subtitle, coils_intro, field_caption, coils_legend;
   // The two formulas, drawn as formulas on the pages, as a reader speaks them.
   std::string_view em_formula, field_formula;
+  // The coil data of a tube other than the pictured one, as plain text
+  // (%1 the turns, %2 the radius in metres, %3 the field of 1 A in mT).
+  std::string_view tube_note;
 };
 const PageWords& PageWordsFor(Language language);
 
 // The legend's placeholders filled with the coil data of `apparatus`.
 std::string CoilLegend(const PageWords& words, const Apparatus& apparatus);
+
+// The note on the coil page for a tube other than the designed one, filled
+// with its coil data.
+std::string TubeNote(const PageWords& words, const Apparatus& apparatus);
 
 // The text of the information page that `image` shows (info or coils), as
 // plain text for a screen reader; empty for any other picture. The pages are

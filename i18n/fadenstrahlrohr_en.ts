@@ -987,6 +987,10 @@ or the whole window with --window or --page.
         <source>%1: „%2“ ist nicht erlaubt; erlaubt ist eine Liste aus v, F und B, etwa v,F</source>
         <translation>%1: “%2” is not allowed; allowed is a list of v, F and B, such as v,F</translation>
     </message>
+    <message>
+        <source>%1: die Röhre %2 ist für höchstens %3 ausgelegt</source>
+        <translation>%1: the tube %2 is rated for at most %3</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -95,6 +95,12 @@ struct Apparatus {
   std::array<double, kMaxMarks> mark_diameters_cm = {};
   int mark_count = 0;
 
+  // What the set is rated for: the highest accelerating voltage (volts) and
+  // coil current (milliamperes, either way round). The sliders reach no
+  // further; the designed apparatus takes their whole range.
+  int max_voltage = 400;
+  int max_current_ma = 5000;
+
   // The path is followed in steps of time_step and every steps_per_sample-th
   // position is kept, for at most step_limit steps.
   Real time_step = FSR_REAL(8e-13);  // seconds

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <set>
@@ -409,6 +410,24 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
     } else {
       o.out = value;
     }
+  }
+  // A school set's tube and coils take only so much: a value beyond their
+  // ratings is refused rather than quietly lowered.
+  if (o.tube) {
+    const Apparatus rated = *TubeApparatus(*o.tube);
+    const auto over = [&](const char* flag, std::optional<int> value, int limit,
+                          std::string shown) -> std::optional<ParsedSnapshot> {
+      if (!value || std::abs(*value) <= limit) return std::nullopt;
+      return fail(
+          app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: die Röhre %2 ist für höchstens %3 ausgelegt")),
+                    {flag, *o.tube, shown}));
+    };
+    if (auto refused = over("--voltage", o.voltage_volts, rated.max_voltage,
+                            std::to_string(rated.max_voltage) + " V"))
+      return *refused;
+    if (auto refused = over("--current", o.current_milliamps, rated.max_current_ma,
+                            app::FormatFixed(rated.max_current_ma / 1000.0, 1, ".") + " A"))
+      return *refused;
   }
   if (o.out.empty()) {
     return fail(

@@ -252,6 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--out", "a.png", "--tube", "r150-n130-b160-g75.5"},
                 2,
                 "--tube: The gun must be 10 to 70 mm from the centre in this bulb."},
+        BadCase{"AboveTheTubesRating",
+                {"--out", "a.png", "--tube", "r150-n130", "--current", "-4"},
+                2,
+                "--current: the tube r150-n130 is rated for at most 3.5 A"},
         BadCase{"UnknownExtension", {"--out", "a.gif"}, 2, "no known extension"},
         BadCase{"NoOut", {"--voltage", "300"}, 2, "--out: missing"},
         BadCase{

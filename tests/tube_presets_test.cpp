@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/form1_model.h"
+#include "app/info_pages.h"
 #include "app/measurement_log.h"
 #include "app/setup_choices.h"
 #include "render/frame.h"
@@ -337,6 +338,71 @@ TEST(FieldTint, TheBeamShowsWhereTheRealFieldIsWeaker) {
   model.SetFieldTint(false);
   EXPECT_EQ(differing(pixels(model), real), 0);
   EXPECT_GT(differing(real, plain), 0);
+}
+
+// A school set's tube takes at most 300 V and its coils their rated current:
+// the sliders reach no further, a setting beyond is put back inside with
+// its field showing it, and the new path is computed once. Another tube
+// gives the whole range back.
+TEST(TubePresets, TheSlidersReachOnlyAsFarAsTheSetIsRated) {
+  app::Form1Model model(",");
+  model.WindowActivated();
+  model.MoveScrollBar(Id::VoltageSlider, 380);
+  model.MoveScrollBar(Id::CurrentSlider, -4200);
+  const int runs = model.trajectory_runs();
+  model.SetTube("r150-n130");
+  EXPECT_EQ(model.trajectory_runs(), runs + 1);
+  EXPECT_EQ(model.Position(Id::VoltageSlider), 300);
+  EXPECT_EQ(model.Text(Id::VoltageEdit), "300");
+  EXPECT_EQ(model.Position(Id::CurrentSlider), -3500);
+  EXPECT_EQ(model.Text(Id::CurrentEdit), "-3,5");
+  EXPECT_EQ(model.world().state.U, 300);
+  struct Case {
+    Id bar;
+    int min, max;
+  };
+  for (const Case& c : {Case{Id::VoltageSlider, 10, 300}, Case{Id::CurrentSlider, -3500, 3500}}) {
+    const app::ScrollRange range = model.Range(c.bar);
+    EXPECT_EQ(range.min, c.min) << app::NameOf(c.bar);
+    EXPECT_EQ(range.max, c.max) << app::NameOf(c.bar);
+    model.PressSliderKey(c.bar, app::SliderKey::End);
+    EXPECT_EQ(model.Position(c.bar), c.max);
+    model.MoveScrollBar(c.bar, c.min - 1000);
+    EXPECT_EQ(model.Position(c.bar), c.min);
+  }
+  model.SetTube("r147-n124");
+  EXPECT_EQ(model.Range(Id::CurrentSlider).max, 5000);
+  model.SetTube("designed");
+  EXPECT_EQ(model.Range(Id::VoltageSlider).max, 400);
+  model.MoveScrollBar(Id::VoltageSlider, 400);
+  EXPECT_EQ(model.Position(Id::VoltageSlider), 400);
+}
+
+// The coil page is a picture of the designed coils; with another tube its
+// own coil data lie over the picture's, while that page is shown, in the
+// page's language and number format.
+TEST(TubePresets, TheCoilPageNamesTheChosenTubesCoils) {
+  app::Form1Model model(",");
+  model.WindowActivated();
+  model.Click(Id::CoilsButton);
+  EXPECT_FALSE(model.Visible(Id::CoilsNote)) << "the picture already shows the designed coils";
+  model.SetTube("r147-n124");
+  EXPECT_TRUE(model.Visible(Id::CoilsNote));
+  EXPECT_EQ(model.Text(Id::CoilsNote),
+            "Gewählte Röhre: n = 124 Windungen,  R = 0,1475 m  (1 A ergibt B ≈ 0,76 mT)");
+  model.Click(Id::InfoButton);
+  EXPECT_FALSE(model.Visible(Id::CoilsNote)) << "not over the information page";
+  model.Click(Id::CoilsButton);
+  EXPECT_TRUE(model.Visible(Id::CoilsNote));
+  model.SetTube("designed");
+  EXPECT_FALSE(model.Visible(Id::CoilsNote));
+
+  EXPECT_EQ(app::TubeNote(app::PageWordsFor(app::Language::English), *TubeApparatus("r150-n130")),
+            "Chosen tube: n = 130 turns,  R = 0.15 m  (1 A gives B ≈ 0.78 mT)");
+  // The picture's own line keeps its designed numbers.
+  EXPECT_NE(app::CoilLegend(app::PageWordsFor(app::Language::German), DesignedApparatus())
+                .find("<i>R</i> = 0,2 m"),
+            std::string::npos);
 }
 
 TEST(TubePresets, AnUnknownTubeChangesNothing) {

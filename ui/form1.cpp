@@ -235,6 +235,10 @@ void TForm1::Mirror() {
     switch (design[i].kind) {
       case app::Kind::ScrollBar: {
         auto* bar = static_cast<QScrollBar*>(w);
+        if (bar->minimum() != s.minimum[i] || bar->maximum() != s.maximum[i]) {
+          const QSignalBlocker quiet(bar);
+          bar->setRange(s.minimum[i], s.maximum[i]);
+        }
         if (bar->value() != s.value[i]) {
           const QSignalBlocker quiet(bar);
           bar->setValue(s.value[i]);
@@ -259,6 +263,14 @@ void TForm1::Mirror() {
         auto* edit = static_cast<QLineEdit*>(w);
         const QString text = QString::fromStdString(s.text[i]);
         if (edit->text() != text) edit->setText(text);
+        break;
+      }
+      case app::Kind::Label: {
+        // A label's text from the model (the coil page's note) in place of
+        // its caption.
+        auto* label = static_cast<QLabel*>(w);
+        const QString text = QString::fromStdString(s.text[i]);
+        if (!text.isEmpty() && label->text() != text) label->setText(text);
         break;
       }
       default:

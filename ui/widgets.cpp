@@ -194,6 +194,7 @@ QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent, const app::Ca
       break;
     case app::Kind::Label:
       w = new QLabel(Caption(d, texts), parent);
+      if (d.face) SetFace(w, ToQColor(*d.face));
       break;
     case app::Kind::Edit: {
       auto* edit = new QLineEdit(parent);

@@ -233,19 +233,24 @@ std::string Bridge::ElectronStateJson() const {
 
 std::string Bridge::StateJson() const {
   const app::FormState& s = model_->state();
-  std::string values, visible, texts;
+  std::string values, minimum, maximum, visible, texts;
   for (std::size_t i = 0; i < s.value.size(); ++i) {
     if (i > 0) {
       values.push_back(',');
+      minimum.push_back(',');
+      maximum.push_back(',');
       visible.push_back(',');
       texts.push_back(',');
     }
     values.append(std::to_string(s.value[i]));
+    minimum.append(std::to_string(s.minimum[i]));
+    maximum.append(std::to_string(s.maximum[i]));
     visible.append(s.visible[i] ? "true" : "false");
     texts.append(JsonString(s.text[i]));
   }
   const char* pages[] = {"simulation", "info", "coils"};
-  return "{\"value\":[" + values + "],\"visible\":[" + visible + "],\"text\":[" + texts +
+  return "{\"value\":[" + values + "],\"min\":[" + minimum + "],\"max\":[" + maximum +
+         "],\"visible\":[" + visible + "],\"text\":[" + texts +
          "],\"closed\":" + (s.closed ? "true" : "false") + ",\"page\":\"" +
          pages[static_cast<int>(model_->page())] +
          "\",\"link\":" + JsonString(LinkQuery(*model_, chosen_)) +

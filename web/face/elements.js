@@ -32,6 +32,7 @@ function make(page, c) {
       element = document.createElement('div');
       element.className = 'label';
       element.textContent = c.caption;
+      if (c.face) element.style.background = c.face;
       break;
     case 'edit':
       element = input = document.createElement('input');

@@ -40,11 +40,20 @@ export function createMirror(page) {
       const element = elements[c.name];
       if (!element) return;
       const input = inputs[c.name];
-      if (c.kind === 'scrollbar' && +input.value !== state.value[i]) input.value = state.value[i];
+      if (c.kind === 'scrollbar') {
+        // A tube's ratings narrow the designed range.
+        if (+input.min !== state.min[i]) input.min = state.min[i];
+        if (+input.max !== state.max[i]) input.max = state.max[i];
+        if (+input.value !== state.value[i]) input.value = state.value[i];
+      }
       if ((c.kind === 'checkbox' || c.kind === 'radio') && input.checked !== !!state.value[i]) {
         input.checked = !!state.value[i];
       }
       if (c.kind === 'edit' && input.value !== state.text[i]) input.value = state.text[i];
+      // A label's text from the model (the coil page's note) in place of its caption.
+      if (c.kind === 'label' && state.text[i] && element.textContent !== state.text[i]) {
+        element.textContent = state.text[i];
+      }
       const spoken = state.spoken[c.name];
       if (c.kind === 'scrollbar' && input.getAttribute('aria-valuetext') !== spoken) {
         input.setAttribute('aria-valuetext', spoken);
