@@ -488,6 +488,8 @@ test('the set-up chooses tube, marks, field, stepping and the earth field', asyn
   assert.equal(await page.$eval('#setup-heading', (e) => e.disabled), true);
   await page.select('#setup-tube', '1');
   assert.equal(await page.$eval('#setup-marks', (e) => e.disabled), false);
+  // The school set's tube takes at most 300 V: its slider reaches no further.
+  assert.equal(await page.$eval('#ScrollBar4', (e) => e.max), '300');
   await click(page, '#setup-marks');
   assert.equal(await page.$eval('#setup-tint', (e) => e.disabled), true);
   await page.select('#setup-field', '1');
@@ -508,6 +510,10 @@ test('the set-up chooses tube, marks, field, stepping and the earth field', asyn
   assert.equal(table[0], 't/s;x/m;y/m;z/m');
   assert.equal(table[1], '0;-0,05;0;0'); // the school set's gun exit
   assert.ok(table.length > 1000, String(table.length));
+  // The coil page names the chosen tube's coils over the pictured ones.
+  await click(page, '#Button7');
+  const note = await page.$eval('#Label17', (e) => (e.hidden ? '' : e.textContent));
+  assert.match(note, /n = 130 .*R = 0[,.]15 m/);
   await closePage(page);
 });
 
