@@ -25,6 +25,13 @@ std::vector<std::string> MotionSpeedCaptions(const Catalogue& texts) {
   return captions;
 }
 
+std::vector<std::string> ArrowCaptions(const Catalogue& texts) {
+  std::vector<std::string> captions;
+  for (const ArrowSwitch& arrow : kArrowSwitches)
+    captions.push_back(Fill(T(texts, arrow.caption), {FormatInt(static_cast<int>(kArrowScaleNs))}));
+  return captions;
+}
+
 std::vector<std::string> ElectronNumbers(const World& world, double ns, const Catalogue& texts,
                                          std::string_view separator) {
   const Apparatus& a = world.apparatus;
@@ -45,6 +52,10 @@ std::vector<std::string> ElectronNumbers(const World& world, double ns, const Ca
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Electron", "T = 2π·m/(e·B) = %1 ns")),
                          {FormatFixed(period * 1e9, 1, separator)}));
     if (std::fabs(along) > 0) {
+      lines.push_back(
+          Fill(T(texts, FSR_TR_NOOP("Electron", "v∥ = %1 m/s längs B, v⊥ = %2 m/s quer")),
+               {FormatScientific(std::fabs(along), 3, separator),
+                FormatScientific(std::fabs(across), 3, separator)}));
       lines.push_back(Fill(T(texts, FSR_TR_NOOP("Electron", "Ganghöhe h = v∥·T = %1 cm")),
                            {FormatFixed(std::fabs(along) * period * 100, 2, separator)}));
     }
@@ -64,10 +75,17 @@ std::string ElectronSpoken(const World& world, const Catalogue& texts) {
              FSR_TR_NOOP("Electron",
                          "Ohne Magnetfeld wirkt keine Kraft: das Elektron fliegt geradeaus."));
   if (world.state.Theta != 0) {
-    return T(texts, FSR_TR_NOOP("Electron",
-                                "Die Kraft steht senkrecht zur Geschwindigkeit und zum Feld; der "
-                                "Teil der Geschwindigkeit längs des Feldes bleibt: eine "
-                                "Schraubenbahn."));
+    std::string said = T(texts, FSR_TR_NOOP("Electron",
+                                            "Die Kraft steht senkrecht zur Geschwindigkeit und "
+                                            "zum Feld; der Teil der Geschwindigkeit längs des "
+                                            "Feldes bleibt: eine Schraubenbahn."));
+    if (world.state.ElectronArrows & kArrowVelocityParts) {
+      said += ' ';
+      said += T(texts, FSR_TR_NOOP("Electron",
+                                   "Die Geschwindigkeit ist zerlegt: der Teil längs des Feldes "
+                                   "bleibt gleich, der Teil quer dazu dreht sich im Kreis."));
+    }
+    return said;
   }
   return T(texts, FSR_TR_NOOP("Electron",
                               "Die Kraft zeigt zur Kreismitte, senkrecht zur Geschwindigkeit; die "

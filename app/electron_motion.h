@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/catalogue.h"
+#include "render/frame.h"
+#include "scene/electron.h"
 #include "scene/world.h"
 
 namespace fsr::app {
@@ -21,7 +25,29 @@ inline constexpr std::string_view kSpeed = FSR_TR_NOOP("Electron", "Zeitlupe");
 inline constexpr std::string_view kVelocity = FSR_TR_NOOP("Electron", "Geschwindigkeit v");
 inline constexpr std::string_view kForce = FSR_TR_NOOP("Electron", "Lorentzkraft F");
 inline constexpr std::string_view kField = FSR_TR_NOOP("Electron", "Magnetfeld B");
+inline constexpr std::string_view kParts =
+    FSR_TR_NOOP("Electron", "v zerlegt: längs und quer zu B");
+inline constexpr std::string_view kToScale =
+    FSR_TR_NOOP("Electron", "v maßstäblich: der Weg in %1 ns");
 }  // namespace electron_text
+
+// The switches for the arrows at the electron, in the order both faces show
+// them: the bit each sets, its caption, and the colour of the arrow it adds
+// (for the legend beside it; none for how the velocity is drawn).
+struct ArrowSwitch {
+  std::uint8_t bit;
+  std::string_view caption;
+  std::optional<Rgb> colour;
+};
+inline constexpr ArrowSwitch kArrowSwitches[] = {
+    {kArrowVelocity, electron_text::kVelocity, kVelocityArrow},
+    {kArrowForce, electron_text::kForce, kForceArrow},
+    {kArrowField, electron_text::kField, kFieldArrow},
+    {kArrowVelocityParts, electron_text::kParts, kVelocityArrow},
+    {kArrowToScale, electron_text::kToScale, std::nullopt},
+};
+// Their captions in the catalogue's language, filled in.
+std::vector<std::string> ArrowCaptions(const Catalogue& texts);
 
 // The slow motion's choices as a list shows them: "2 ns je Sekunde", ...
 std::vector<std::string> MotionSpeedCaptions(const Catalogue& texts);
@@ -36,7 +62,8 @@ inline constexpr double kElectronStepNs = 0.5;
 // The numbers beside the moving electron, in the catalogue's language and
 // the user's number format: the speed from U (and that it stays), the
 // radius m v / (e B) and the period 2 pi m / (e B) from the field in the
-// middle, the helix's pitch where the gun is turned, and where the electron
+// middle, where the gun is turned the velocity's parts along and across the
+// field and the helix's pitch, and where the electron
 // is (time and revolutions). Without a field: the speed and the time only.
 std::vector<std::string> ElectronNumbers(const World& world, double ns, const Catalogue& texts,
                                          std::string_view decimal_separator);

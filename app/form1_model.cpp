@@ -398,7 +398,7 @@ void Form1Model::HideElectron() {
 }
 
 void Form1Model::SetElectronArrows(std::uint8_t arrows) {
-  arrows &= kArrowVelocity | kArrowForce | kArrowField;
+  arrows &= kAllArrows;
   if (world_->state.ElectronArrows == arrows) return;
   world_->state.ElectronArrows = arrows;
   if (activated_ && world_->state.ElectronShown) DrawScene();

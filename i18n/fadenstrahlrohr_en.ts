@@ -190,6 +190,22 @@
         <source>Magnetfeld B</source>
         <translation>magnetic field B</translation>
     </message>
+    <message>
+        <source>v∥ = %1 m/s längs B, v⊥ = %2 m/s quer</source>
+        <translation>v∥ = %1 m/s along B, v⊥ = %2 m/s across</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit ist zerlegt: der Teil längs des Feldes bleibt gleich, der Teil quer dazu dreht sich im Kreis.</source>
+        <translation>The velocity is split: the part along the field stays the same, the part across it turns round in a circle.</translation>
+    </message>
+    <message>
+        <source>v zerlegt: längs und quer zu B</source>
+        <translation>v split: along and across B</translation>
+    </message>
+    <message>
+        <source>v maßstäblich: der Weg in %1 ns</source>
+        <translation>v to scale: the way in %1 ns</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -337,8 +353,8 @@
         <translation>allowed are designed and exact.</translation>
     </message>
     <message>
-        <source>erlaubt ist eine Liste aus v, F und B, etwa v,F.</source>
-        <translation>allowed is a list of v, F and B, such as v,F.</translation>
+        <source>erlaubt ist eine Liste aus v, F, B, split und scale, etwa v,F.</source>
+        <translation>allowed is a list of v, F, B, split and scale, such as v,F.</translation>
     </message>
 </context>
 <context>
@@ -979,13 +995,17 @@ or the whole window with --window or --page.
     </message>
     <message>
         <source>Pfeile am Elektron, durch Kommas getrennt: v (Geschwindigkeit),
-                     F (Lorentzkraft), B (Magnetfeld)</source>
+                     F (Lorentzkraft), B (Magnetfeld), split (v
+                     zerlegt längs und quer zu B), scale (v als
+                     Weg in 5 ns)</source>
         <translation>arrows at the electron, separated by commas: v (velocity),
-                     F (Lorentz force), B (magnetic field)</translation>
+                     F (Lorentz force), B (magnetic field), split (v
+                     split along and across B), scale (v as the
+                     way in 5 ns)</translation>
     </message>
     <message>
-        <source>%1: „%2“ ist nicht erlaubt; erlaubt ist eine Liste aus v, F und B, etwa v,F</source>
-        <translation>%1: “%2” is not allowed; allowed is a list of v, F and B, such as v,F</translation>
+        <source>%1: „%2“ ist nicht erlaubt; erlaubt ist eine Liste aus v, F, B, split und scale, etwa v,F</source>
+        <translation>%1: “%2” is not allowed; allowed is a list of v, F, B, split and scale, such as v,F</translation>
     </message>
     <message>
         <source>%1: die Röhre %2 ist für höchstens %3 ausgelegt</source>

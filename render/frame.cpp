@@ -209,28 +209,31 @@ void DrawBeam(const World& w, Surface& s, Painter& p) {
     p.LineTo(w.BeamRot[k]);
 }
 
-// An arrow from `from` along `direction` (scene axes), rotated and
-// projected with the scene: a line with a head of two strokes.
+// An arrow from `from` along `direction` (scene axes), `length` scene
+// units long, rotated and projected with the scene: a line with a head of
+// two strokes.
 void DrawArrow(Surface& s, const ViewRotation& rotation, std::uint8_t zoom, const TPoint3& from,
-               const Direction& direction, Rgb colour) {
+               const Direction& direction, double length, int width, Rgb colour) {
   if (!direction.exists) return;
-  const auto units = [](double v) { return static_cast<std::int32_t>(std::lrint(v)); };
-  const TPoint3 to{from.x + units(direction.x * kElectronArrowLength),
-                   from.y + units(direction.y * kElectronArrowLength),
-                   from.z + units(direction.z * kElectronArrowLength)};
+  const auto units = [length](double v) {
+    return static_cast<std::int32_t>(std::lrint(v * length));
+  };
+  const TPoint3 to{from.x + units(direction.x), from.y + units(direction.y),
+                   from.z + units(direction.z)};
   const RasterPoint a = ProjectPoint(RotatePoint(from, rotation), zoom);
   const RasterPoint b = ProjectPoint(RotatePoint(to, rotation), zoom);
-  SetPen(s, colour, 3, PenStyle::kSolid);
+  SetPen(s, colour, width, PenStyle::kSolid);
   s.MoveTo(a.X, a.Y);
   s.LineTo(b.X, b.Y);
-  const double dx = b.X - a.X, dy = b.Y - a.Y, length = std::hypot(dx, dy);
+  const double dx = b.X - a.X, dy = b.Y - a.Y, size = std::hypot(dx, dy);
   // Seen end-on an arrow has no head to show.
-  if (length < 4) return;
-  constexpr double kHead = 12, kCos = 0.883, kSin = 0.469;  // 28 degrees
-  const double ux = dx / length, uy = dy / length;
+  if (size < 4) return;
+  constexpr double kCos = 0.883, kSin = 0.469;  // 28 degrees
+  const double head = 4.0 * width;              // 12 pixels for the whole arrows
+  const double ux = dx / size, uy = dy / size;
   for (const double side : {1.0, -1.0}) {
-    const double hx = -(ux * kCos - side * uy * kSin) * kHead;
-    const double hy = -(uy * kCos + side * ux * kSin) * kHead;
+    const double hx = -(ux * kCos - side * uy * kSin) * head;
+    const double hy = -(uy * kCos + side * ux * kSin) * head;
     s.MoveTo(b.X, b.Y);
     s.LineTo(b.X + static_cast<int>(std::lrint(hx)), b.Y + static_cast<int>(std::lrint(hy)));
   }
@@ -246,9 +249,24 @@ void DrawElectron(const World& w, Surface& s) {
   const ViewRotation rotation = MakeViewRotation(w.state.RotX, w.state.RotY);
   const std::uint8_t zoom = w.state.Zoom;
   const std::uint8_t arrows = w.state.ElectronArrows;
-  if (arrows & kArrowField) DrawArrow(s, rotation, zoom, e.at, e.field, kFieldArrow);
-  if (arrows & kArrowForce) DrawArrow(s, rotation, zoom, e.at, e.force, kForceArrow);
-  if (arrows & kArrowVelocity) DrawArrow(s, rotation, zoom, e.at, e.velocity, kVelocityArrow);
+  const auto arrow = [&](const Direction& direction, double length, int width, Rgb colour) {
+    DrawArrow(s, rotation, zoom, e.at, direction, length, width, colour);
+  };
+  if (arrows & kArrowField) arrow(e.field, kElectronArrowLength, 3, kFieldArrow);
+  if (arrows & kArrowForce) arrow(e.force, kElectronArrowLength, 3, kForceArrow);
+  // To scale, the velocity is the way the electron goes in kArrowScaleNs.
+  const double length = (arrows & kArrowToScale)
+                            ? e.speed * kArrowScaleNs * 1e-9 * w.apparatus.scene_units_per_metre
+                            : kElectronArrowLength;
+  if (arrows & kArrowVelocityParts && e.speed > 0) {
+    // A part shorter than a scene unit has nothing to show.
+    for (const auto& [direction, size] :
+         {std::pair{e.along, e.speed_along}, std::pair{e.across, e.speed_across}}) {
+      if (length * size / e.speed >= 1)
+        arrow(direction, length * size / e.speed, 2, kVelocityArrow);
+    }
+  }
+  if (arrows & kArrowVelocity) arrow(e.velocity, length, 3, kVelocityArrow);
   const RasterPoint c = ProjectPoint(RotatePoint(e.at, rotation), zoom);
   SetPen(s, kElectron, 1, PenStyle::kSolid);
   s.SetBrushColor(kElectron);

@@ -31,17 +31,20 @@ int SampleAtNs(const Apparatus& a, double ns, int samples) {
 
 namespace {
 
-constexpr std::pair<char, std::uint8_t> kArrowLetters[] = {
-    {'v', kArrowVelocity}, {'F', kArrowForce}, {'B', kArrowField}};
+constexpr std::pair<std::string_view, std::uint8_t> kArrowWords[] = {{"v", kArrowVelocity},
+                                                                     {"F", kArrowForce},
+                                                                     {"B", kArrowField},
+                                                                     {"split", kArrowVelocityParts},
+                                                                     {"scale", kArrowToScale}};
 
 }  // namespace
 
 std::string ArrowsWord(std::uint8_t arrows) {
   std::string word;
-  for (const auto& [letter, bit] : kArrowLetters) {
+  for (const auto& [name, bit] : kArrowWords) {
     if (!(arrows & bit)) continue;
     if (!word.empty()) word += ',';
-    word += letter;
+    word += name;
   }
   return word;
 }
@@ -52,8 +55,8 @@ std::optional<std::uint8_t> ArrowsFromWord(std::string_view word) {
     const std::size_t comma = word.find(',');
     const std::string_view item = word.substr(0, comma);
     std::uint8_t bit = 0;
-    for (const auto& [letter, b] : kArrowLetters)
-      if (item.size() == 1 && item[0] == letter) bit = b;
+    for (const auto& [name, b] : kArrowWords)
+      if (item == name) bit = b;
     if (bit == 0 || (arrows & bit)) return std::nullopt;
     arrows |= bit;
     if (comma == std::string_view::npos) return arrows;
@@ -88,6 +91,15 @@ ElectronView ElectronAt(const World& world) {
   view.field = Along(bx, by, bz);
   // F = -e v x B.
   view.force = Along(-(vy * bz - vz * by), -(vz * bx - vx * bz), -(vx * by - vy * bx));
+  // v = v_along + v_across, v_along = (v . b) b with b = B / |B|.
+  view.speed = std::sqrt(vx * vx + vy * vy + vz * vz);
+  const Direction& b = view.field;
+  const double along = b.exists ? vx * b.x + vy * b.y + vz * b.z : 0;
+  view.speed_along = std::fabs(along);
+  view.along = along != 0 ? Along(along * b.x, along * b.y, along * b.z) : Direction{};
+  const double cx = vx - along * b.x, cy = vy - along * b.y, cz = vz - along * b.z;
+  view.speed_across = std::sqrt(cx * cx + cy * cy + cz * cz);
+  view.across = Along(cx, cy, cz);
   return view;
 }
 

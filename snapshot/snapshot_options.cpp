@@ -136,8 +136,10 @@ const OptionSpec kOptions[] = {
     {.name = "arrows", .kind = Kind::kArrows, .command_line = true, .link = true,
      .metavar = FSR_TR_NOOP("Snapshot", "LISTE"),
      .help = FSR_TR_NOOP("Snapshot", "Pfeile am Elektron, durch Kommas getrennt: v (Geschwindigkeit),\n"
-                                     "                     F (Lorentzkraft), B (Magnetfeld)"),
-     .allowed = FSR_TR_NOOP("Link", "erlaubt ist eine Liste aus v, F und B, etwa v,F."),
+                                     "                     F (Lorentzkraft), B (Magnetfeld), split (v\n"
+                                     "                     zerlegt längs und quer zu B), scale (v als\n"
+                                     "                     Weg in 5 ns)"),
+     .allowed = FSR_TR_NOOP("Link", "erlaubt ist eine Liste aus v, F, B, split und scale, etwa v,F."),
      .word = &SnapshotOptions::arrows, .part = ModelPart::kArrows},
     {.name = "lang", .kind = Kind::kWords, .command_line = false, .link = true,
      .words = {"de", "en"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind de und en."),
@@ -392,7 +394,7 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
       if (!ArrowsFromWord(value)) {
         return fail(app::Fill(T(FSR_TR_NOOP("Snapshot",
                                             "%1: „%2“ ist nicht erlaubt; erlaubt ist eine "
-                                            "Liste aus v, F und B, etwa v,F")),
+                                            "Liste aus v, F, B, split und scale, etwa v,F")),
                               {FlagOf(*option), app::Quotable(value)}));
       }
       o.arrows = value;

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/electron_motion.h"
@@ -207,8 +209,14 @@ TEST_F(ExactCircle, TheNumbersAreThoseOfThePath) {
   // A turned gun gives a helix and its pitch.
   model.MoveScrollBar(Id::AngleSlider, 200);
   const auto helix = app::ElectronNumbers(model.world(), 0, app::German(), ",");
-  ASSERT_EQ(helix.size(), 5u);
-  EXPECT_EQ(helix[3].rfind("Ganghöhe h = v∥·T = ", 0), 0u) << helix[3];
+  ASSERT_EQ(helix.size(), 6u);
+  const double v = std::sqrt(250 *
+                             static_cast<double>(model.world().apparatus.two_charge_over_mass)),
+               angle = 20 * std::numbers::pi / 180;
+  EXPECT_EQ(helix[3], "v∥ = " + app::FormatScientific(v * std::sin(angle), 3, ",") +
+                          " m/s längs B, v⊥ = " +
+                          app::FormatScientific(v * std::cos(angle), 3, ",") + " m/s quer");
+  EXPECT_EQ(helix[4].rfind("Ganghöhe h = v∥·T = ", 0), 0u) << helix[4];
   EXPECT_NE(app::ElectronSpoken(model.world(), app::German()).find("Schraubenbahn"),
             std::string::npos);
 }
@@ -216,10 +224,79 @@ TEST_F(ExactCircle, TheNumbersAreThoseOfThePath) {
 TEST(Electron, ArrowListsAreWordsOfVFAndB) {
   EXPECT_EQ(ArrowsWord(kArrowVelocity | kArrowForce | kArrowField), "v,F,B");
   EXPECT_EQ(ArrowsWord(kArrowField | kArrowVelocity), "v,B");
+  EXPECT_EQ(ArrowsWord(kArrowToScale | kArrowVelocityParts | kArrowVelocity), "v,split,scale");
   EXPECT_EQ(ArrowsFromWord("B,v"), kArrowVelocity | kArrowField);
   EXPECT_EQ(ArrowsFromWord("F"), kArrowForce);
-  for (const char* word : {"", "v,", ",v", "v,v", "f", "V", "v F", "v,F,B,x"})
+  EXPECT_EQ(ArrowsFromWord("scale,split"), kArrowToScale | kArrowVelocityParts);
+  for (const char* word : {"", "v,", ",v", "v,v", "f", "V", "v F", "v,F,B,x", "spli", "splitv"})
     EXPECT_FALSE(ArrowsFromWord(word)) << word;
+}
+
+// With the gun turned the velocity splits into a part along B, which stays
+// as the gun gave it (v sin of the angle), and a part across it, which turns;
+// together they are v again. Drawn, each part is its share of the velocity
+// arrow, along its own direction, in the velocity's colour.
+TEST_F(ExactCircle, TheVelocitySplitsAlongAndAcrossTheField) {
+  const World& w = model.world();
+  model.MoveScrollBar(Id::AngleSlider, 300);  // 30 degrees: a helix
+  const double angle = 30 * std::numbers::pi / 180;
+  for (const double ns : {0.0, 7.3, 21.0, 40.0}) {
+    model.ShowElectronAt(ns);
+    const ElectronView e = ElectronAt(w);
+    ASSERT_TRUE(e.along.exists && e.across.exists) << ns;
+    EXPECT_NEAR(std::fabs(Dot(e.along, e.field)), 1, 1e-12) << ns;
+    EXPECT_NEAR(Dot(e.across, e.field), 0, 1e-12) << ns;
+    EXPECT_NEAR(e.speed_along / e.speed, std::sin(angle), 1e-7) << ns;  // kept as floats
+    EXPECT_NEAR(std::hypot(e.speed_along, e.speed_across) / e.speed, 1, 1e-12) << ns;
+    // along + across = v.
+    for (const auto& [part_a, part_c, whole] : {std::tuple{e.along.x, e.across.x, e.velocity.x},
+                                                std::tuple{e.along.y, e.across.y, e.velocity.y},
+                                                std::tuple{e.along.z, e.across.z, e.velocity.z}})
+      EXPECT_NEAR(part_a * e.speed_along + part_c * e.speed_across, whole * e.speed, 1e-3) << ns;
+  }
+  // Seen from aside, so that the part along the coils' axis shows its length.
+  model.MoveScrollBar(Id::RotYSlider, 60);
+  model.ShowElectronAt(7.3);
+  model.SetElectronArrows(kArrowVelocity);
+  const std::vector<Rgb> whole = Pixels(model);
+  model.SetElectronArrows(kArrowVelocity | kArrowVelocityParts);
+  const std::vector<Rgb> split = Pixels(model);
+  const ElectronView e = ElectronAt(w);
+  const ViewRotation rotation = MakeViewRotation(w.state.RotX, w.state.RotY);
+  for (const auto& [direction, size] :
+       {std::pair{e.along, e.speed_along}, std::pair{e.across, e.speed_across}}) {
+    const double half = 0.5 * kElectronArrowLength * size / e.speed;
+    const TPoint3 p{e.at.x + static_cast<std::int32_t>(std::lrint(direction.x * half)),
+                    e.at.y + static_cast<std::int32_t>(std::lrint(direction.y * half)),
+                    e.at.z + static_cast<std::int32_t>(std::lrint(direction.z * half))};
+    const RasterPoint middle = ProjectPoint(RotatePoint(p, rotation), 1);
+    EXPECT_EQ(model.frame().at(middle.X, middle.Y), kVelocityArrow);
+  }
+  EXPECT_GT(std::count(split.begin(), split.end(), kVelocityArrow),
+            std::count(whole.begin(), whole.end(), kVelocityArrow) + 40);
+}
+
+// To scale, the velocity arrow is the way the electron goes in a few
+// nanoseconds: longer at a higher voltage; of one length otherwise.
+TEST_F(ExactCircle, ToScaleTheVelocityGrowsWithTheVoltage) {
+  const auto arrow_pixels = [this](int volts, std::uint8_t arrows) {
+    model.MoveScrollBar(Id::VoltageSlider, volts);
+    model.MoveScrollBar(Id::CurrentSlider, 0);  // a straight line: the arrow lies clear of it
+    model.ShowElectronAt(2);
+    model.SetElectronArrows(arrows);
+    const std::vector<Rgb> p = Pixels(model);
+    return std::count(p.begin(), p.end(), kVelocityArrow);
+  };
+  const long fixed_low = arrow_pixels(100, kArrowVelocity);
+  const long fixed_high = arrow_pixels(400, kArrowVelocity);
+  EXPECT_NEAR(fixed_low, fixed_high, 6);
+  const long scaled_low = arrow_pixels(100, kArrowVelocity | kArrowToScale);
+  const long scaled_high = arrow_pixels(400, kArrowVelocity | kArrowToScale);
+  // v grows with the root of U: twice as fast at four times the voltage,
+  // 5.93e6 m/s * 5 ns = 29.6 mm (59 scene units) at 100 V, 59.3 mm at 400 V,
+  // where the fixed arrow is 70 units long.
+  EXPECT_GT(scaled_high, scaled_low * 3 / 2);
+  EXPECT_LT(scaled_low, fixed_low);
 }
 
 }  // namespace

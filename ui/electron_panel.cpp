@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,8 +30,6 @@ QPixmap Swatch(Rgb colour) {
   return bar;
 }
 
-constexpr std::uint8_t kArrowBits[] = {kArrowVelocity, kArrowForce, kArrowField};
-
 }  // namespace
 
 ElectronPanel::ElectronPanel(const app::Form1Model& model, Act act, QWidget* parent)
@@ -53,15 +52,16 @@ ElectronPanel::ElectronPanel(const app::Form1Model& model, Act act, QWidget* par
     speed_->addItem(Q(caption));
   auto* speed_label = new QLabel(E(t::kSpeed));
   speed_label->setBuddy(speed_);
-  const std::string_view captions[] = {t::kVelocity, t::kForce, t::kField};
-  const Rgb colours[] = {kVelocityArrow, kForceArrow, kFieldArrow};
-  auto* arrow_row = new QHBoxLayout;
-  for (std::size_t i = 0; i < arrows_.size(); ++i) {
-    arrows_[i] = new QCheckBox(E(captions[i]));
-    arrows_[i]->setIcon(Swatch(colours[i]));
-    arrow_row->addWidget(arrows_[i]);
+  // The arrows' switches, three to a row, each with its arrow's colour.
+  auto* arrow_rows = new QGridLayout;
+  const std::vector<std::string> captions = app::ArrowCaptions(model_.texts());
+  for (std::size_t i = 0; i < std::size(app::kArrowSwitches); ++i) {
+    auto* box = new QCheckBox(Q(captions[i]));
+    if (const auto colour = app::kArrowSwitches[i].colour) box->setIcon(Swatch(*colour));
+    arrow_rows->addWidget(box, static_cast<int>(i / 3), static_cast<int>(i % 3));
+    arrows_.push_back(box);
   }
-  arrow_row->addStretch();
+  arrow_rows->setColumnStretch(3, 1);
   numbers_ = new QLabel;
   numbers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -72,7 +72,7 @@ ElectronPanel::ElectronPanel(const app::Form1Model& model, Act act, QWidget* par
   controls->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(controls);
-  layout->addLayout(arrow_row);
+  layout->addLayout(arrow_rows);
   layout->addWidget(numbers_);
 
   connect(shown_, &QCheckBox::toggled, this, [this](bool on) {
@@ -97,7 +97,7 @@ ElectronPanel::ElectronPanel(const app::Form1Model& model, Act act, QWidget* par
     connect(box, &QCheckBox::toggled, this, [this] {
       std::uint8_t chosen = 0;
       for (std::size_t i = 0; i < arrows_.size(); ++i)
-        if (arrows_[i]->isChecked()) chosen |= kArrowBits[i];
+        if (arrows_[i]->isChecked()) chosen |= app::kArrowSwitches[i].bit;
       act_([chosen](auto& m) { m.SetElectronArrows(chosen); });
     });
   }
@@ -132,13 +132,15 @@ bool ElectronPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void ElectronPanel::Mirror() {
   namespace t = app::electron_text;
-  const QSignalBlocker a(shown_), b(speed_), c(arrows_[0]), d(arrows_[1]), e(arrows_[2]);
+  const QSignalBlocker a(shown_), b(speed_);
   shown_->setChecked(model_.electron_shown());
   play_->setText(
       Q(model_.texts().Translate("Electron", model_.electron_playing() ? t::kPause : t::kPlay)));
   speed_->setCurrentIndex(model_.motion_speed());
-  for (std::size_t i = 0; i < arrows_.size(); ++i)
-    arrows_[i]->setChecked((model_.electron_arrows() & kArrowBits[i]) != 0);
+  for (std::size_t i = 0; i < arrows_.size(); ++i) {
+    const QSignalBlocker quiet(arrows_[i]);
+    arrows_[i]->setChecked((model_.electron_arrows() & app::kArrowSwitches[i].bit) != 0);
+  }
   QStringList lines;
   if (model_.electron_shown()) {
     for (const std::string& line : app::ElectronNumbers(model_.world(), model_.electron_ns(),

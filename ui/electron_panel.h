@@ -2,8 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QGroupBox>
-#include <array>
 #include <functional>
+#include <vector>
 
 #include "app/form1_model.h"
 
@@ -45,7 +45,7 @@ class ElectronPanel : public QGroupBox {
   QCheckBox* shown_;
   QPushButton *play_, *back_, *forward_;
   QComboBox* speed_;
-  std::array<QCheckBox*, 3> arrows_;  // velocity, force, field
+  std::vector<QCheckBox*> arrows_;  // in the order of app::kArrowSwitches
   QLabel* numbers_;
   QTimer* timer_;
   QElapsedTimer clock_;

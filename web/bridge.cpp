@@ -326,16 +326,22 @@ std::string CssColour(Rgb colour) {
 std::string Bridge::ElectronTextsJson() const {
   namespace t = app::electron_text;
   const std::pair<const char*, std::string_view> texts[] = {
-      {"title", t::kTitle}, {"show", t::kShow},         {"play", t::kPlay},
-      {"pause", t::kPause}, {"back", t::kBack},         {"forward", t::kForward},
-      {"speed", t::kSpeed}, {"velocity", t::kVelocity}, {"force", t::kForce},
-      {"field", t::kField},
+      {"title", t::kTitle}, {"show", t::kShow},       {"play", t::kPlay},   {"pause", t::kPause},
+      {"back", t::kBack},   {"forward", t::kForward}, {"speed", t::kSpeed},
   };
-  // The arrows' colours in the picture, for the legend beside their switches.
+  // The arrows' switches: the bit, the caption and the arrow's colour in
+  // the picture, for the legend beside the switch.
+  const std::vector<std::string> captions = app::ArrowCaptions(texts_);
+  std::string arrows;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const app::ArrowSwitch& a = app::kArrowSwitches[i];
+    if (i > 0) arrows.push_back(',');
+    arrows.append("{\"bit\":" + std::to_string(a.bit) + ",\"caption\":" + JsonString(captions[i]) +
+                  ",\"colour\":" + (a.colour ? JsonString(CssColour(*a.colour)) : "null") + "}");
+  }
   return TextsJson(texts, "Electron", texts_) +
-         "\"speeds\":" + JsonStrings(app::MotionSpeedCaptions(texts_)) + ",\"colours\":" +
-         JsonStrings({CssColour(kVelocityArrow), CssColour(kForceArrow), CssColour(kFieldArrow)}) +
-         "}";
+         "\"speeds\":" + JsonStrings(app::MotionSpeedCaptions(texts_)) + ",\"arrows\":[" + arrows +
+         "]}";
 }
 
 std::string Bridge::LogTextsJson() const {

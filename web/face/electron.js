@@ -7,7 +7,7 @@ export function createElectron(page) {
   const { api, bridge } = page;
   const $ = (id) => document.getElementById(id);
   const act = (action) => page.mirror.act(action);
-  const arrows = [1, 2, 4]; // velocity, force, field, as the model's bits
+  let arrows = []; // the arrows' switches' bits, as the model has them
   // Someone who asked for less motion gets the steps, not the playing.
   const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
   let texts = null;
@@ -28,10 +28,28 @@ export function createElectron(page) {
       $(id).title = text;
       $(id).setAttribute('aria-label', text);
     }
-    [texts.velocity, texts.force, texts.field].forEach((text, i) => {
-      $(`electron-arrow-${arrows[i]}-label`).textContent = text;
-      $(`electron-arrow-${arrows[i]}`).nextElementSibling.style.background = texts.colours[i];
-    });
+    // The arrows' switches, each with its arrow's colour beside it.
+    arrows = texts.arrows.map((a) => a.bit);
+    $('electron-arrows').replaceChildren(
+      ...texts.arrows.map((a) => {
+        const label = document.createElement('label');
+        label.className = 'tick';
+        const box = document.createElement('input');
+        box.type = 'checkbox';
+        box.id = `electron-arrow-${a.bit}`;
+        box.addEventListener('change', chooseArrows);
+        const swatch = document.createElement('span');
+        swatch.className = 'swatch';
+        if (a.colour) swatch.style.background = a.colour;
+        label.append(box, swatch, a.caption);
+        return label;
+      }),
+    );
+  }
+
+  function chooseArrows() {
+    const chosen = arrows.reduce((sum, b) => sum + ($(`electron-arrow-${b}`).checked ? b : 0), 0);
+    act(() => api.setArrows(bridge, chosen));
   }
 
   let pending = false; // an animation frame asked for
@@ -62,12 +80,6 @@ export function createElectron(page) {
   $('electron-speed').addEventListener('change', () =>
     act(() => api.setMotionSpeed(bridge, +$('electron-speed').value)),
   );
-  for (const bit of arrows) {
-    $(`electron-arrow-${bit}`).addEventListener('change', () => {
-      const chosen = arrows.reduce((sum, b) => sum + ($(`electron-arrow-${b}`).checked ? b : 0), 0);
-      act(() => api.setArrows(bridge, chosen));
-    });
-  }
 
   return {
     follow(state) {
