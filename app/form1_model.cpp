@@ -368,8 +368,14 @@ void Form1Model::ShowElectronAt(double ns) {
 }
 
 void Form1Model::PlayElectron(bool playing) {
+  if (playing && reduced_motion_) return;
   electron_playing_ = playing;
   if (playing && !world_->state.ElectronShown) ShowElectronAt(electron_asked_ns_);
+}
+
+void Form1Model::SetReducedMotion(bool on) {
+  reduced_motion_ = on;
+  if (on) electron_playing_ = false;
 }
 
 void Form1Model::SetMotionSpeed(int index) {
@@ -616,6 +622,7 @@ void Form1Model::Button9Click() {
 
 void Form1Model::CloseLog() {
   state_.log_open = false;
+  electron_playing_ = false;
 }
 
 void Form1Model::TakeMeasurement() {

@@ -115,6 +115,10 @@ class Form1Model {
   // path's end.
   void PlayElectron(bool playing);
   bool electron_playing() const { return electron_playing_; }
+  // The user's wish for less motion (the desktop's or the browser's
+  // setting): the electron is stepped, never played; playing stops.
+  void SetReducedMotion(bool on);
+  bool reduced_motion() const { return reduced_motion_; }
   void SetMotionSpeed(int index);
   int motion_speed() const { return motion_speed_; }
   void StepElectron(int direction);
@@ -201,6 +205,8 @@ class Form1Model {
   // bulb (the last row gets it if it was taken at these settings, otherwise
   // a new row).
   const MeasurementLog& log() const { return log_; }
+  // Closed, the log takes the electron's controls with it: playing stops
+  // (the electron stays where it is).
   void CloseLog();
   void TakeMeasurement();
   bool CanMeasureDiameter() const;
@@ -247,6 +253,7 @@ class Form1Model {
   std::string own_tube_message_;
   double electron_asked_ns_ = 0;
   bool electron_playing_ = false;
+  bool reduced_motion_ = false;
   int motion_speed_ = kDefaultMotionSpeed;
   bool activated_ = false;
   int trajectory_runs_ = 0;

@@ -177,7 +177,14 @@ TEST_F(ExactCircle, TheClockPlaysStepsAndStartsAgainAtTheGun) {
       {"past the end: from the gun again",
        [](auto& m) { m.AdvanceElectron(1000 * m.path_ns() / 20); }, true, 0},
       {"not below the gun", [](auto& m) { m.StepElectron(-1); }, false, 0},
-      {"hidden, it stops", [](auto& m) { m.PlayElectron(true), m.HideElectron(); }, false, 0},
+      {"the log closed, it stops", [](auto& m) { m.PlayElectron(true), m.CloseLog(); }, false, 0},
+      {"less motion: steps, no playing",
+       [](auto& m) { m.SetReducedMotion(true), m.PlayElectron(true), m.StepElectron(1); }, false,
+       0.5},
+      {"asked for less motion while playing, it stops",
+       [](auto& m) { m.SetReducedMotion(false), m.PlayElectron(true), m.SetReducedMotion(true); },
+       false, 0.5},
+      {"hidden, it stops", [](auto& m) { m.PlayElectron(true), m.HideElectron(); }, false, 0.5},
   };
   for (const Case& c : cases) {
     c.act(model);

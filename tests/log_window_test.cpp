@@ -419,6 +419,18 @@ TEST_F(LogWindowTest, TheElectronPlaysStepsAndStops) {
   QTest::keyClick(panel.play_button(), Qt::Key_Right);
   EXPECT_DOUBLE_EQ(model.electron_asked_ns(), paused + 0.5);
   EXPECT_TRUE(panel.accessibleDescription().contains("Kreismitte"));
+  // Where the desktop asks for less motion, the electron is only stepped.
+  form->Act([](app::Form1Model& m) { m.SetReducedMotion(true); });
+  EXPECT_FALSE(panel.play_button()->isEnabled());
+  Click(panel.forward_button());
+  EXPECT_DOUBLE_EQ(model.electron_asked_ns(), paused + 1.0);
+  form->Act([](app::Form1Model& m) { m.SetReducedMotion(false); });
+  EXPECT_TRUE(panel.play_button()->isEnabled());
+  // Playing stops when the log closes.
+  Click(panel.play_button());
+  ASSERT_TRUE(model.electron_playing());
+  form->Log->close();
+  EXPECT_FALSE(model.electron_playing());
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
   // The high-contrast view where the desktop asks for it; Ctrl+K switches.
   if (fsr::ui::SystemWantsHighContrast())
     Form1.Act([](fsr::app::Form1Model& m) { m.SetHighContrast(true); });
+  // Less motion where the desktop asks for it: the electron is stepped.
+  if (fsr::ui::SystemWantsReducedMotion())
+    Form1.Act([](fsr::app::Form1Model& m) { m.SetReducedMotion(true); });
   Form1.showMaximized();
   return app.exec();
 }

@@ -150,17 +150,32 @@ void ShowTextColour(QWidget* w, const app::ControlDesign& d, bool high_contrast)
   w->setPalette(p);
 }
 
+namespace {
+
+// A GNOME desktop's setting ("true", "false"), empty elsewhere or where it
+// cannot be read.
+QByteArray GnomeSetting(const QString& schema, const QString& key) {
+  if (!qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QStringLiteral("GNOME"))) return {};
+  const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+  if (gsettings.isEmpty()) return {};
+  QProcess ask;
+  ask.start(gsettings, {QStringLiteral("get"), schema, key});
+  return ask.waitForFinished(1000) ? ask.readAllStandardOutput().trimmed() : QByteArray();
+}
+
+}  // namespace
+
 bool SystemWantsHighContrast() {
   if (qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("contrast"), Qt::CaseInsensitive))
     return true;
   // GNOME's switch; other desktops set a high-contrast theme, seen above.
-  if (!qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QStringLiteral("GNOME"))) return false;
-  const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
-  if (gsettings.isEmpty()) return false;
-  QProcess ask;
-  ask.start(gsettings, {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.a11y.interface"),
-                        QStringLiteral("high-contrast")});
-  return ask.waitForFinished(1000) && ask.readAllStandardOutput().trimmed() == "true";
+  return GnomeSetting(QStringLiteral("org.gnome.desktop.a11y.interface"),
+                      QStringLiteral("high-contrast")) == "true";
+}
+
+bool SystemWantsReducedMotion() {
+  return GnomeSetting(QStringLiteral("org.gnome.desktop.interface"),
+                      QStringLiteral("enable-animations")) == "false";
 }
 
 QFont DesignFont(const app::Font& design) {

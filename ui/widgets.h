@@ -37,6 +37,10 @@ void ShowTextColour(QWidget* widget, const app::ControlDesign& design, bool high
 // desktop's accessibility setting (where it can be read).
 bool SystemWantsHighContrast();
 
+// Whether the desktop asks for less motion: animations switched off (where
+// the setting can be read).
+bool SystemWantsReducedMotion();
+
 // The widget for one control of the design, placed in `parent` with its
 // name, place, size, caption, colours, font, range and start state. The
 // paint box and the window itself are made by the window. Captions and

@@ -218,6 +218,8 @@ std::string Bridge::ElectronStateJson() const {
       .append(flag(shown))
       .append(",\"playing\":")
       .append(flag(m.electron_playing()))
+      .append(",\"reduced\":")
+      .append(flag(m.reduced_motion()))
       .append(",\"speed\":")
       .append(std::to_string(m.motion_speed()))
       .append(",\"arrows\":")

@@ -205,6 +205,9 @@ EMSCRIPTEN_KEEPALIVE void fsr_show_electron(Bridge* b, int on) {
 EMSCRIPTEN_KEEPALIVE void fsr_play_electron(Bridge* b, int on) {
   b->model().PlayElectron(on != 0);
 }
+EMSCRIPTEN_KEEPALIVE void fsr_set_reduced_motion(Bridge* b, int on) {
+  b->model().SetReducedMotion(on != 0);
+}
 EMSCRIPTEN_KEEPALIVE void fsr_step_electron(Bridge* b, int direction) {
   b->model().StepElectron(direction);
 }

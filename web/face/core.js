@@ -90,6 +90,7 @@ export function coreCalls(core) {
     stepElectron: wrap('fsr_step_electron', null, ['number', 'number']),
     setMotionSpeed: wrap('fsr_set_motion_speed', null, ['number', 'number']),
     setArrows: wrap('fsr_set_arrows', null, ['number', 'number']),
+    setReducedMotion: wrap('fsr_set_reduced_motion', null, ['number', 'number']),
     advanceElectron: wrap('fsr_advance_electron', null, ['number', 'number']),
     // The frame's pixels as the canvas takes them: a view of the core's
     // memory, taken after the call (the core may grow its memory while it

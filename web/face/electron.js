@@ -10,6 +10,9 @@ export function createElectron(page) {
   let arrows = []; // the arrows' switches' bits, as the model has them
   // Someone who asked for less motion gets the steps, not the playing.
   const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
+  const lessMotionWish = () => api.setReducedMotion(bridge, lessMotion.matches ? 1 : 0);
+  lessMotionWish();
+  lessMotion.addEventListener('change', () => act(lessMotionWish));
   let texts = null;
   let lastTime = 0; // the animation frame's time, while playing
   let shown = ''; // the state last shown, as JSON
@@ -97,7 +100,7 @@ export function createElectron(page) {
       shown = json;
       $('electron-shown').checked = now.shown;
       $('electron-play').textContent = now.playing ? texts.pause : texts.play;
-      $('electron-play').disabled = lessMotion.matches && !now.playing;
+      $('electron-play').disabled = now.reduced && !now.playing;
       $('electron-speed').value = now.speed;
       for (const bit of arrows) $(`electron-arrow-${bit}`).checked = (now.arrows & bit) !== 0;
       $('electron-numbers').replaceChildren(

@@ -569,6 +569,23 @@ test('the electron moves, steps and stops', async () => {
   await page.waitForFunction((q) => location.search === '?' + q, {}, query);
   assert.equal(differingInside(await canvasRgb(page), nativeRgb(query)), 0);
 
+  // The velocity split along and across the field and drawn to scale, as
+  // the command draws it, on a helix.
+  await page.$eval('#ScrollBar5', (bar) => {
+    bar.value = 200; // 20 degrees, as a drag leaves it
+    bar.dispatchEvent(new Event('input'));
+  });
+  await click(page, '#electron-arrow-8');
+  await click(page, '#electron-arrow-16');
+  await page.waitForFunction(() => /arrows=v,F,split,scale/.test(location.search));
+  const helix = (await page.evaluate(() => location.search)).slice(1);
+  assert.equal(differingInside(await canvasRgb(page), nativeRgb(helix)), 0);
+  assert.match(await numbers(), /v∥ = 3,21·10⁶ m\/s längs B/);
+  await page.$eval('#ScrollBar5', (bar) => {
+    bar.value = 0;
+    bar.dispatchEvent(new Event('input'));
+  });
+
   await click(page, '#electron-play');
   await page.waitForFunction(() =>
     /t = [3-9],/.test(document.getElementById('electron-numbers').textContent),
@@ -583,6 +600,19 @@ test('the electron moves, steps and stops', async () => {
   // Half a nanosecond on, to the sample nearest to it (48 ps apart).
   assert.ok(Math.abs(time(await numbers()) - time(paused) - 0.5) < 0.11, await numbers());
   assert.match(await page.$eval('#electron-says', (e) => e.textContent), /zur Kreismitte/);
+
+  // Less motion asked for: steps only; the wish taken back, it plays again.
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await page.waitForFunction(() => document.getElementById('electron-play').disabled);
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'no-preference' }]);
+  await page.waitForFunction(() => !document.getElementById('electron-play').disabled);
+  // Closing the log stops it.
+  await click(page, '#electron-play');
+  await click(page, '#log-close');
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  const closed = await numbers();
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(await numbers(), closed);
   await closePage(page);
 });
 
