@@ -15,7 +15,10 @@ namespace fsr {
 // everywhere, where sampling the nearest pixel would drop whole rows and
 // columns (and with them an axis or a tick) and, above 1, draw the same
 // line one or two pixels wide.
-// The shares and buffers are kept from one frame to the next of one size.
+// The shares and buffers are kept from one frame to the next of one size,
+// and so is the last frame: the next one is resampled only where it differs
+// (a moving electron changes a few hundred pixels, not the whole picture),
+// to the same bytes as a whole new resampling.
 class AreaResampler {
  public:
   // The result lives until the next call.
@@ -29,11 +32,23 @@ class AreaResampler {
     std::uint32_t weight;
   };
 
+  // The frame's pixels that differ from the last frame's, as a box of
+  // whole pixels (inclusive bounds); empty when none do.
+  struct Box {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool empty() const { return right < left; }
+  };
+
  private:
+  Box Changed(const Raster& frame);
+  void Repeat(const Raster& frame, Box box);
+  void Spread(const Raster& frame, Box box);
+
   int width_ = 0, height_ = 0, size_ = 0;
   std::vector<std::vector<Tap>> across_, down_;
   std::vector<std::uint32_t> rows_;
   std::vector<std::uint8_t> rgba_;
+  std::vector<Rgb> last_;  // the frame last resampled
 };
 
 }  // namespace fsr

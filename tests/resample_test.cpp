@@ -99,3 +99,48 @@ TEST(AreaResampler, WholeMultiplesRepeatEveryPixel) {
 
 }  // namespace
 }  // namespace fsr
+
+namespace fsr {
+namespace {
+
+// A frame that changes here and there from one call to the next (an
+// electron moving, a corner, a single pixel, nothing at all) is resampled to
+// the same bytes as a new resampler makes of it, at every kind of scale.
+TEST(AreaResampler, OnlyTheChangedPartIsRedoneToTheSameBytes) {
+  struct Change {
+    const char* what;
+    int left, top, right, bottom;  // inclusive; right < left: nothing changes
+  };
+  const Change changes[] = {
+      {"a dot with its arrows", 280, 120, 351, 190},
+      {"the dot gone again", 280, 120, 351, 190},
+      {"the top left corner", 0, 0, 12, 7},
+      {"the bottom right corner", 590, 596, 599, 599},
+      {"one pixel", 301, 77, 301, 77},
+      {"nothing", 1, 0, 0, 0},
+      {"a whole row", 0, 333, 599, 333},
+  };
+  const Raster ground = AxisFrame();
+  for (const int size : {450, 599, 600, 601, 900, 1200}) {
+    Raster frame = AxisFrame();
+    AreaResampler kept;
+    kept.Resample(frame, size);
+    int shade = 0;
+    for (const Change& c : changes) {
+      for (int y = c.top; y <= c.bottom; ++y) {
+        for (int x = c.left; x <= c.right; ++x) {
+          frame.row(y)[x] =
+              c.what == std::string("the dot gone again")
+                  ? ground.at(x, y)
+                  : MakeRgb((x * 7 + shade) % 256, (y * 3) % 256, (x + y + shade) % 256);
+        }
+      }
+      shade += 40;
+      AreaResampler fresh;
+      EXPECT_EQ(kept.Resample(frame, size), fresh.Resample(frame, size)) << size << ", " << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fsr
