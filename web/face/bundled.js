@@ -1,7 +1,17 @@
 // What the bundler put into the page beside the scripts, as data blocks
 // read by id when they are needed.
 
-// A picture of the design ("info.jpg") as a data: address.
+// The data blocks come after the page's script: read once this has settled.
+export const parsed = new Promise((resolve) => {
+  if (document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', resolve, { once: true });
+  } else {
+    resolve();
+  }
+});
+
+// A picture of the design ("info.jpg") as a data: address; empty while the
+// page is still being read.
 export function picture(name) {
   return document.getElementById(`picture:${name}`)?.textContent ?? '';
 }

@@ -9,25 +9,32 @@ export function createLog(page) {
   const { api, bridge, inputs, roles, root } = page;
   const $ = (id) => document.getElementById(id);
   const act = (action) => page.mirror.act(action);
-  const texts = JSON.parse(api.logTexts(bridge));
   const panel = $('log');
-  // The dialogs may be asked for before the panel was ever open.
-  for (const [id, text] of [
-    ['discard-question', texts.discardQuestion],
-    ['discard-detail', texts.discardDetail],
-    ['discard-yes', texts.discard],
-    ['discard-no', texts.cancel],
-    ['restore-question', texts.restoreQuestion],
-    ['restore-yes', texts.restore],
-    ['restore-no', texts.discard],
-  ]) {
-    $(id).textContent = text;
+  // The panel's and the dialogs' words, read when the panel first opens or
+  // a dialog is first asked for (which may come before the panel ever
+  // opened): most lessons need neither, and the page starts sooner.
+  let texts = null;
+  function words() {
+    if (texts) return;
+    texts = JSON.parse(api.logTexts(bridge));
+    for (const [id, text] of [
+      ['discard-question', texts.discardQuestion],
+      ['discard-detail', texts.discardDetail],
+      ['discard-yes', texts.discard],
+      ['discard-no', texts.cancel],
+      ['restore-question', texts.restoreQuestion],
+      ['restore-yes', texts.restore],
+      ['restore-no', texts.discard],
+    ]) {
+      $(id).textContent = text;
+    }
   }
 
   // The panel's texts and the set-up's choices are put in when it first
   // opens: most lessons never open it, and the page starts sooner.
   let setup = null;
   function furnish() {
+    words();
     panel.style.setProperty('--marked', texts.markedColour); // rows left out of the evaluation
     for (const [id, text] of [
       ['log-title', texts.title],
@@ -162,6 +169,7 @@ export function createLog(page) {
       page.fit.layout();
     }
     if (setup) mirrorSetup(state.setup);
+    if (state.asking) words();
     $('discard').hidden = !state.asking;
     if (state.asking) $('discard-no').focus();
     keepRows(state);
@@ -422,14 +430,19 @@ export function createLog(page) {
 
   // Unsaved rows are kept in the browser's storage, where the page may use
   // it, and offered back at the next start: a reload or a closed tab loses
-  // nothing. Saved or discarded, they are removed.
+  // nothing. Saved or discarded, they are removed. The storage is opened
+  // once the first frame is shown (it may have to be read from disk): no
+  // row can be unsaved before.
   let storage = null;
   let restoring = ''; // rows of an earlier run, until the user answers
-  try {
-    storage = window.localStorage;
-    restoring = storage.getItem(keptKey) || '';
-  } catch (refused) {
-    storage = null;
+  function openStorage() {
+    try {
+      storage = window.localStorage;
+      restoring = storage.getItem(keptKey) || '';
+    } catch (refused) {
+      storage = null;
+    }
+    $('log-embedded').hidden = !(sandboxed || (embedded && !storage));
   }
   let keptShown = null;
   function keepRows(state) {
@@ -444,9 +457,10 @@ export function createLog(page) {
       // A full or refused storage keeps nothing; the rows are still here.
     }
   }
-  $('log-embedded').hidden = !(sandboxed || (embedded && !storage));
   function offerKeptRows() {
+    openStorage();
     if (!restoring) return;
+    words();
     const rows = restoring.split('\n').filter(Boolean).length;
     $('restore-detail').textContent = texts.restoreDetail.replaceAll('%1', rows);
     $('restore').hidden = false;

@@ -7,7 +7,7 @@
 // (`page.mirror`, `page.fit`, `page.log`, `page.notices`).
 import { showFailure, browserIsEnglish } from './failure.js';
 import { coreCalls } from './core.js';
-import { englishTexts } from './bundled.js';
+import { englishTexts, parsed } from './bundled.js';
 import { buildWindow } from './elements.js';
 import { createMirror } from './mirror.js';
 import { createNotices } from './notices.js';
@@ -16,25 +16,17 @@ import { createElectron } from './electron.js';
 import { createFit } from './fit.js';
 import { offerLicences } from './licences.js';
 
-// The page's pictures and English texts come after this script.
-const parsed = new Promise((resolve) => {
-  if (document.readyState === 'loading') {
-    document.addEventListener('DOMContentLoaded', resolve, { once: true });
-  } else {
-    resolve();
-  }
-});
-
 async function start() {
   // The WebAssembly compiles off the main thread while the browser reads the
   // rest of the page.
-  const loading = FadenstrahlrohrCore();
-  await parsed;
-  const api = coreCalls(await loading);
+  const api = coreCalls(await FadenstrahlrohrCore());
   // The page's language: "lang=en" or "lang=de" in the link, otherwise the
   // browser's. The core reads them as it reads every setting of a link.
   const choices = JSON.parse(api.linkChoices(location.search));
   const english = choices.lang ? choices.lang === 'en' : browserIsEnglish();
+  // The English texts and the pictures come after this script: a page that
+  // starts with them waits for them; a German window starts without.
+  if (english || choices.page) await parsed;
   // Numbers follow the page's language, whatever the browser's own: a German
   // page writes and reads decimal commas, as its messages ask for them.
   const bridge = api.create(english ? '.' : ',', english ? 1 : 0);
@@ -104,10 +96,10 @@ async function start() {
   });
   page.fit.layout();
   page.inputs[page.roles.firstFocus].focus();
-  page.log.offerKeptRows();
   // When the first frame was on the canvas, in milliseconds from the start
   // of loading (for the benchmark script).
   document.body.dataset.firstFrameMs = performance.now().toFixed(1);
+  page.log.offerKeptRows();
   document.body.dataset.ready = 'true';
 }
 

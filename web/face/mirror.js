@@ -2,7 +2,7 @@
 // for its state and sets each element to it, and puts a new frame on the
 // canvas when the model has made one.
 
-import { picture as pictureData } from './bundled.js';
+import { picture as pictureData, parsed } from './bundled.js';
 
 export function createMirror(page) {
   const { api, bridge, controls, elements, inputs, roles, root } = page;
@@ -62,7 +62,10 @@ export function createMirror(page) {
     });
     for (const image of page.pictures) {
       if (!image.hasAttribute('src') && !image.closest('[hidden]')) {
-        image.src = pictureData(image.dataset.picture);
+        const data = pictureData(image.dataset.picture);
+        // Shown before the page has been read to its end: once it has.
+        if (data) image.src = data;
+        else parsed.then(mirror);
       }
     }
     if (state.frames !== framesShown) {
