@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,6 +29,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/electron_motion.h"
 #include "app/measurement_log.h"
 #include "ui/form1.h"
 
@@ -391,6 +395,56 @@ TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
 
 // The electron beside the log: shown, stepped by the buttons and the arrow
 // keys, played by the timer's ticks and paused; the numbers follow.
+// What each of the electron's controls does, from the table the browser's
+// test reads too: "press" clicks a control (one, or several in turn), "key"
+// presses an arrow key on the play button; the electron is then shown or
+// not, playing or not, with these arrows, and moved by "step" ns.
+TEST_F(LogWindowTest, TheElectronsControlsDoAsInTheBrowser) {
+  QFile file(QStringLiteral(FSR_TEST_DATA "/electron_cases.json"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).array();
+  ASSERT_FALSE(cases.isEmpty());
+  Click(form->Button(app::Id::LogButton));
+  ElectronPanel& panel = *form->Log->electron_panel();
+  const app::Form1Model& model = form->model();
+  const auto control = [&panel](const QString& name) -> QAbstractButton* {
+    if (name == "shown") return panel.shown_box();
+    if (name == "play") return panel.play_button();
+    if (name == "forward") return panel.forward_button();
+    if (name == "back") return panel.back_button();
+    const int bit = name.section('-', 1).toInt();
+    for (int i = 0; i < static_cast<int>(std::size(app::kArrowSwitches)); ++i)
+      if (app::kArrowSwitches[i].bit == bit) return panel.arrow_box(i);
+    ADD_FAILURE() << "no control " << name.toStdString();
+    return nullptr;
+  };
+  for (const QJsonValue& c : cases) {
+    SCOPED_TRACE(c["name"].toString().toStdString());
+    const double before = model.electron_asked_ns();
+    const QJsonValue press = c["press"];
+    for (const QJsonValue& name : press.isArray() ? press.toArray() : QJsonArray{press}) {
+      if (name.isString()) Click(control(name.toString()));
+    }
+    if (c["key"].isString()) {
+      panel.play_button()->setFocus();
+      QTest::keyClick(panel.play_button(),
+                      c["key"].toString() == "ArrowRight" ? Qt::Key_Right : Qt::Key_Left);
+    }
+    if (c["shown"].isBool()) {
+      EXPECT_EQ(model.electron_shown(), c["shown"].toBool());
+    }
+    if (c["playing"].isBool()) {
+      EXPECT_EQ(model.electron_playing(), c["playing"].toBool());
+    }
+    if (c["arrows"].isDouble()) {
+      EXPECT_EQ(model.electron_arrows(), c["arrows"].toInt());
+    }
+    if (c["step"].isDouble()) {
+      EXPECT_NEAR(model.electron_asked_ns() - before, c["step"].toDouble(), 1e-9);
+    }
+  }
+}
+
 TEST_F(LogWindowTest, TheElectronPlaysStepsAndStops) {
   Click(form->Button(app::Id::LogButton));
   ElectronPanel& panel = *form->Log->electron_panel();

@@ -555,6 +555,45 @@ test("a tube of one's own is typed in", async () => {
 // The electron in slow motion: shown and stepped it is the native frame of
 // a link to the same moment; played, its time runs on and the numbers
 // follow; the arrow keys step it; paused, it stays.
+// What each of the electron's controls does, from the table the desktop's
+// test reads too (tests/electron_cases.json).
+test("the electron's controls do as on the desktop", async () => {
+  const cases = JSON.parse(
+    readFileSync(new URL('../../tests/electron_cases.json', import.meta.url)),
+  );
+  const page = await open('', { width: 1018 + 8 + 600, height: 900 });
+  await click(page, '#Button9');
+  const now = () =>
+    page.evaluate(() => {
+      const $ = (id) => document.getElementById(id);
+      const time = /t = ([0-9]+,[0-9]) ns/.exec($('electron-numbers').textContent);
+      return {
+        shown: $('electron-shown').checked,
+        playing: $('electron-play').textContent === 'Anhalten',
+        arrows: [...document.querySelectorAll('#electron-arrows input')].reduce(
+          (sum, box) => sum + (box.checked ? +box.id.split('-').pop() : 0),
+          0,
+        ),
+        ns: time ? Number(time[1].replace(',', '.')) : 0,
+      };
+    });
+  for (const c of cases) {
+    const before = await now();
+    for (const name of [c.press ?? []].flat()) await click(page, '#electron-' + name);
+    if (c.key) {
+      await page.focus('#electron-play');
+      await chord(page, c.key);
+    }
+    const after = await now();
+    for (const key of ['shown', 'playing', 'arrows']) {
+      if (key in c) assert.equal(after[key], c[key], `${c.name}: ${key}`);
+    }
+    // The numbers show the time of the sample nearest (48 ps apart), to a tenth.
+    if ('step' in c) assert.ok(Math.abs(after.ns - before.ns - c.step) < 0.11, c.name);
+  }
+  await closePage(page);
+});
+
 test('the electron moves, steps and stops', async () => {
   const page = await open('?integrator=exact', { width: 1018 + 8 + 600, height: 900 });
   await click(page, '#Button9');
