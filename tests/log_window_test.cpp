@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 #include <memory>
 
 #include "app/electron_motion.h"
@@ -105,6 +106,34 @@ TEST_F(LogWindowTest, TheButtonSitsInTheBarAndOpensTheLogBeside) {
   form->Log->close();
   EXPECT_FALSE(form->model().state().log_open);
   EXPECT_TRUE(form->isVisible());
+}
+
+// The plot's tick labels are all different: as many decimals as the
+// ticks' step needs, for an empty plot as for one of measured rows.
+TEST_F(LogWindowTest, ThePlotsTickLabelsDiffer) {
+  Click(form->Button(app::Id::LogButton));
+  const auto labels = [this] {
+    const QChart* chart = form->Log->findChild<QChartView*>()->chart();
+    QStringList all;
+    for (const QAbstractAxis* a : chart->axes()) {
+      const auto* axis = static_cast<const QValueAxis*>(a);
+      const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+      QStringList ticks;
+      for (int i = 0; i < axis->tickCount(); ++i)
+        ticks << QString::asprintf(axis->labelFormat().toLatin1().constData(),
+                                   axis->min() + i * step);
+      EXPECT_EQ(ticks.removeDuplicates(), 0) << ticks.join(' ').toStdString();
+      all << ticks;
+    }
+    return all;
+  };
+  EXPECT_TRUE(labels().contains("0.5")) << labels().join(' ').toStdString();
+  Click(form->Log->take_button());
+  TypeDiameter(0, "14,1");
+  form->ScrollBar(app::Id::VoltageSlider)->setValue(200);
+  Click(form->Log->take_button());
+  TypeDiameter(1, "12,6");
+  labels();
 }
 
 TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {

@@ -27,6 +27,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 #include "app/file_writer.h"
 #include "app/measurement_log.h"
@@ -363,10 +365,17 @@ void LogWindow::Mirror() {
   y_axis_->setTitleText(Q(plot.y_title));
   x_axis_->setRange(0, plot.x_max);
   y_axis_->setRange(0, plot.y_max);
-  x_axis_->applyNiceNumbers();
-  y_axis_->applyNiceNumbers();
-  x_axis_->setLabelFormat(QStringLiteral("%.1f"));
-  y_axis_->setLabelFormat(QStringLiteral("%.0f"));
+  // Each tick's label with as many decimals as its step needs: an empty
+  // plot's axis of 0 to 2 reads 0, 0.5, 1, ..., not 0, 1, 1, 2.
+  for (QValueAxis* axis : {x_axis_, y_axis_}) {
+    axis->applyNiceNumbers();
+    const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
+    int decimals = 0;
+    for (double scaled = step; decimals < 6; ++decimals, scaled *= 10) {
+      if (std::fabs(scaled - std::round(scaled)) < 1e-6 * scaled) break;
+    }
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+  }
   // Tick labels with the user's decimal separator.
   chart_->chart()->setLocale(QLocale());
   chart_->chart()->setLocalizeNumbers(true);
