@@ -110,13 +110,35 @@ const page = read(join(here, 'page.html'))
   .replace('/*@CHART@*/', () => gzipSync(readFileSync(chart), { level: 9 }).toString('base64'))
   .replace('/*@FACE@*/', () => script(joinModules(join(here, 'face', 'main.js'))));
 
+// The page in ASCII alone: a single character beyond it sends the whole
+// megabyte through the browser's slower decoding, some 20 ms before the
+// first frame. Scripts and the English texts take JavaScript's (and JSON's)
+// \u escapes, the style CSS escapes, the markup character references.
+const codeUnits = (c) =>
+  [...Array(c.length).keys()].map((i) => '\\u' + c.charCodeAt(i).toString(16).padStart(4, '0'));
+const nonAscii = /[^\t\n\r\x20-\x7e]/gu; // all but printable ASCII and white space
+const ascii = page.replace(
+  /(<script[^>]*>)([\s\S]*?)(<\/script>)|(<style[^>]*>)([\s\S]*?)(<\/style>)|([^<]+|<)/g,
+  (all, open, code, close, styleOpen, style, styleClose) => {
+    if (open) return open + code.replace(nonAscii, (c) => codeUnits(c).join('')) + close;
+    if (styleOpen) {
+      return (
+        styleOpen +
+        style.replace(nonAscii, (c) => `\\${c.codePointAt(0).toString(16)} `) +
+        styleClose
+      );
+    }
+    return all.replace(nonAscii, (c) => `&#x${c.codePointAt(0).toString(16)};`);
+  },
+);
+
 // The page's Content-Security-Policy: nothing from anywhere, only its own
 // scripts (by their hashes: the three in the page and the chart library it
 // starts later), the WebAssembly it compiles, and pictures, fonts and files
 // made from data: and blob: addresses. Whatever a link or a learning
 // platform puts around it, the page runs nothing else and sends nothing.
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
-const scripts = [...page.matchAll(/<script>([\s\S]*?)<\/script>/g)].map(([, body]) => hash(body));
+const scripts = [...ascii.matchAll(/<script>([\s\S]*?)<\/script>/g)].map(([, body]) => hash(body));
 scripts.push(hash(read(chart)));
 const policy = [
   "default-src 'none'",
@@ -128,7 +150,7 @@ const policy = [
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');
-const bundled = page.replace(
+const bundled = ascii.replace(
   '<meta charset="utf-8">',
   `<meta charset="utf-8">\n<meta http-equiv="Content-Security-Policy" content="${policy}">`,
 );

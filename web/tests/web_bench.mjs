@@ -58,7 +58,7 @@ FadenstrahlrohrCore().then((core) => {
 // take turns, so that both see the same machine.
 const loads = [];
 const minimalLoads = [];
-for (let i = 0; i < Math.min(repetitions, 15); ++i) {
+for (let i = 0; i < Math.min(repetitions, 25); ++i) {
   for (const [into, address] of [
     [loads, url],
     [minimalLoads, pathToFileURL(minimalPath).href],
@@ -142,15 +142,20 @@ const report = (label, value, unit, targets) => {
 
 const load = median(loads);
 const minimalLoad = median(minimalLoads);
+// The two pages load in turns, so each pair saw the same machine: the
+// median of the pairs' ratios, which a busy moment of the machine moves
+// less than the ratio of the two medians.
+const loadRatio = median(loads.map((ms, i) => ms / minimalLoads[i]));
 const viewNative = native.BM_ModelViewChange;
 const apparatusNative = native.BM_ModelApparatusChange;
 console.log('browser edition, headless Chromium, medians; native double path beside it');
 report('load to first frame', load, 'ms', [
   ['ms', load, 400],
-  ['x minimal page', load / minimalLoad, 1.5],
+  ['x minimal page', loadRatio, 1.5],
 ]);
 console.log(
-  `${''.padEnd(22)}minimal page ${minimalLoad.toFixed(2)} ms, ${loads.length} loads each`,
+  `${''.padEnd(22)}minimal page ${minimalLoad.toFixed(2)} ms (ratio of the medians ` +
+    `${(load / minimalLoad).toFixed(2)}), ${loads.length} loads each`,
 );
 report('view change', median(view), 'ms', [
   ['ms', median(view), 1.0],

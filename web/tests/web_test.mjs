@@ -24,7 +24,7 @@ import {
   testArguments,
 } from './driver.mjs';
 
-const { pageUrl, frameDump, work, done } = testArguments('web_test.mjs');
+const { pagePath, pageUrl, frameDump, work, done } = testArguments('web_test.mjs');
 let browser;
 
 before(async () => {
@@ -293,6 +293,10 @@ test('the page works under its Content-Security-Policy and sends nothing', async
   });
   const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content);
   assert.match(policy, /default-src 'none'/);
+  // The file is ASCII alone (its scripts' hashes count as written), which
+  // the browser decodes faster; the page shows its words all the same.
+  assert.doesNotMatch(readFileSync(pagePath, 'latin1'), /[^\t\n\r\x20-\x7e]/);
+  assert.equal(await page.$eval('#electron-back', (e) => e.textContent), '◀');
   assert.doesNotMatch(policy, /script-src[^;]*'unsafe-inline'/);
   assert.equal(differingInside(await canvasRgb(page), nativeRgb('axes')), 0);
   await click(page, '#Button9');
