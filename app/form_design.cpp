@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/catalogue.h"
+#include "app/info_pages.h"
 
 #ifndef FSR_VERSION
 #define FSR_VERSION "0"
@@ -200,8 +201,8 @@ constexpr ControlDesign kForm1[] = {
     // An addition: with another tube than the designed one, its coil data
     // laid over the page's last line, in the page's paper and ink.
     {.id = Id::CoilsNote, .name = "Label17", .kind = Kind::Label, .parent = "Panel4",
-     .left = 35, .top = 548, .width = 570, .height = 30, .text = MakeRgb(34, 34, 38),
-     .face = MakeRgb(252, 251, 247), .font = {15, false}, .visible = false},
+     .left = 35, .top = 548, .width = 570, .height = 30, .text = kPageInk,
+     .face = kPagePaper, .font = {15, false}, .visible = false},
 };
 // clang-format on
 #pragma GCC diagnostic pop

@@ -9,6 +9,10 @@
 
 namespace fsr::app {
 
+// The pages' paper and ink, also of what the window lays over them.
+inline constexpr Rgb kPagePaper = MakeRgb(252, 251, 247);
+inline constexpr Rgb kPageInk = MakeRgb(34, 34, 38);
+
 // The words of the two information pages in one language: HTML fragments
 // as tools/make_pages sets them into the pictures, and the plain text that
 // screen readers get in place of the pictures. The coil data in the legend

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/electron.h"
 #include "sim/apparatus.h"
 #include "sim/sim_state.h"
 #include "ui/form1.h"
@@ -282,6 +283,9 @@ TEST(Snapshot, HelpListsTheUnits) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("usage: fadenstrahlrohr-snapshot --out FILE"), std::string::npos);
   EXPECT_NE(run.out.find("-5 to 5 amperes in steps of 0.001"), std::string::npos);
+  // The velocity drawn to scale is the way of as many ns as the picture takes.
+  EXPECT_NE(run.out.find("way in " + std::to_string(static_cast<int>(kArrowScaleNs)) + " ns"),
+            std::string::npos);
 }
 
 // Help and messages in German in a German locale, in English in every other.

@@ -21,8 +21,6 @@
 namespace fsr::pages {
 namespace {
 
-const QColor kPaper(252, 251, 247);
-const QColor kInk(34, 34, 38);
 const QColor kAccent(24, 86, 120);  // headings and rules
 const QColor kBoxFill(238, 243, 246);
 constexpr int kMargin = 34;
@@ -45,6 +43,10 @@ QFont Sans(int px, bool bold = false) {
 QColor Q(Rgb rgb) {
   return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
+
+// The pages' paper and ink, which the window's note on them takes too.
+const QColor kPaper = Q(app::kPagePaper);
+const QColor kInk = Q(app::kPageInk);
 
 using app::PageWords;
 
@@ -72,7 +74,7 @@ double Paragraphs(QPainter& p, int width, double top, const QString& html) {
   doc.setDefaultStyleSheet(QStringLiteral(
       "p { margin-bottom: 7px; } h3 { font-family: 'Liberation Sans'; font-size: 13px;"
       " color: #185678; margin-top: 4px; margin-bottom: 3px; } li { margin-bottom: 2px; }"));
-  doc.setHtml(QStringLiteral("<div style='color:#222226' align='justify'>") + html +
+  doc.setHtml(QStringLiteral("<div style='color:%1' align='justify'>").arg(kInk.name()) + html +
               QStringLiteral("</div>"));
   doc.setTextWidth(width - 2 * kMargin);
   p.save();
