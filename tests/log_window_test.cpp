@@ -136,6 +136,21 @@ TEST_F(LogWindowTest, ThePlotsTickLabelsDiffer) {
   labels();
 }
 
+// The log fits a laptop's screen of 768 pixels (less a title bar and a
+// panel) with everything shown: the electron on a helix with all its
+// numbers and a row in the table.
+TEST_F(LogWindowTest, TheLogFitsALaptopsScreen) {
+  Click(form->Button(app::Id::LogButton));
+  form->ScrollBar(app::Id::AngleSlider)->setValue(200);
+  Click(form->Log->electron_panel()->shown_box());
+  Click(form->Log->take_button());
+  QApplication::processEvents();
+  EXPECT_LE(form->Log->minimumSizeHint().height(), 768 - 60);
+  // Placed, it ends on the screen.
+  const QRect screen = form->screen()->availableGeometry();
+  EXPECT_LE(form->Log->geometry().bottom(), screen.bottom());
+}
+
 TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   Click(form->Button(app::Id::LogButton));
   Click(form->Log->take_button());

@@ -224,7 +224,12 @@ void TForm1::PlaceLogBeside() {
   int left = main.right() + 8;
   if (left + Log->width() > screen.right())
     left = std::max(screen.left(), screen.right() - Log->width());
-  Log->move(left, std::max(screen.top(), main.top()));
+  const int top = std::max(screen.top(), main.top());
+  // No taller than the screen below its top (a title bar's room left): it
+  // scrolls what does not fit.
+  const int title_bar = main.height() - geometry().height();
+  Log->resize(Log->width(), std::min(Log->height(), screen.bottom() - top - title_bar));
+  Log->move(left, top);
 }
 
 void TForm1::Mirror() {

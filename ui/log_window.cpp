@@ -20,6 +20,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -207,7 +208,17 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   bottom->addStretch();
   bottom->addWidget(close_);
   auto* evaluation_title = new QLabel(QStringLiteral("<b>%1</b>").arg(T(t::kEvaluation)));
-  auto* layout = new QVBoxLayout(this);
+  // All of it in a scrolling area: with the set-up, the electron and the
+  // plot it is taller than a laptop's screen of 768 pixels, and the window
+  // may be shorter than what it holds.
+  auto* content = new QWidget;
+  auto* scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  auto* layout = new QVBoxLayout(content);
   layout->addWidget(setup);
   electron_ = new ElectronPanel(model_, act_);
   layout->addWidget(electron_);
@@ -218,6 +229,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   layout->addWidget(evaluation_);
   layout->addWidget(chart_, 3);
   layout->addLayout(bottom);
+  scroll->setWidget(content);
   resize(760, 760);
 
   connect(take_, &QPushButton::clicked, this,
