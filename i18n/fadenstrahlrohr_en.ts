@@ -1008,8 +1008,8 @@ or the whole window with --window or --page.
         <translation>%1: “%2” is not allowed; allowed is a list of v, F, B, split and scale, such as v,F</translation>
     </message>
     <message>
-        <source>%1: die Röhre %2 ist für höchstens %3 ausgelegt</source>
-        <translation>%1: the tube %2 is rated for at most %3</translation>
+        <source>die Röhre %1 ist für höchstens %2 ausgelegt</source>
+        <translation>the tube %1 is rated for at most %2</translation>
     </message>
 </context>
 <context>

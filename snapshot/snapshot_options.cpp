@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -272,6 +273,40 @@ std::optional<int> ParseRanged(const OptionSpec& option, const std::string& valu
   return steps;
 }
 
+// A value beyond what the chosen tube is rated for: the option's name and
+// why ("die Röhre r150-n130 ist für höchstens 300 V ausgelegt"), the voltage
+// before the current; none where the tube takes every value given. A school
+// set's tube and coils take only so much: such a value is refused rather
+// than quietly lowered.
+struct BeyondRating {
+  std::string_view name;
+  std::string why;
+};
+std::optional<BeyondRating> BeyondTheRating(const SnapshotOptions& o, const app::Catalogue& texts,
+                                            std::string_view decimal_sign) {
+  if (!o.tube) return std::nullopt;
+  const Apparatus rated = *TubeApparatus(*o.tube);
+  const struct {
+    std::string_view name;
+    std::optional<int> value;
+    int limit;
+    std::string shown;
+  } limits[] = {
+      {"voltage", o.voltage_volts, rated.max_voltage, std::to_string(rated.max_voltage) + " V"},
+      {"current", o.current_milliamps, rated.max_current_ma,
+       app::FormatFixed(rated.max_current_ma / 1000.0, 1, decimal_sign) + " A"},
+  };
+  for (const auto& l : limits) {
+    if (!l.value || std::abs(*l.value) <= l.limit) continue;
+    return BeyondRating{
+        l.name, app::Fill(texts.Translate("Snapshot", FSR_TR_NOOP("Snapshot",
+                                                                  "die Röhre %1 ist für höchstens "
+                                                                  "%2 ausgelegt")),
+                          {*o.tube, l.shown})};
+  }
+  return std::nullopt;
+}
+
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -413,24 +448,8 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
       o.out = value;
     }
   }
-  // A school set's tube and coils take only so much: a value beyond their
-  // ratings is refused rather than quietly lowered.
-  if (o.tube) {
-    const Apparatus rated = *TubeApparatus(*o.tube);
-    const auto over = [&](const char* flag, std::optional<int> value, int limit,
-                          std::string shown) -> std::optional<ParsedSnapshot> {
-      if (!value || std::abs(*value) <= limit) return std::nullopt;
-      return fail(
-          app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: die Röhre %2 ist für höchstens %3 ausgelegt")),
-                    {flag, *o.tube, shown}));
-    };
-    if (auto refused = over("--voltage", o.voltage_volts, rated.max_voltage,
-                            std::to_string(rated.max_voltage) + " V"))
-      return *refused;
-    if (auto refused = over("--current", o.current_milliamps, rated.max_current_ma,
-                            app::FormatFixed(rated.max_current_ma / 1000.0, 1, ".") + " A"))
-      return *refused;
-  }
+  if (const auto beyond = BeyondTheRating(o, texts, "."))
+    return fail("--" + std::string(beyond->name) + ": " + beyond->why);
   if (o.out.empty()) {
     return fail(
         T(FSR_TR_NOOP("Snapshot",
@@ -574,6 +593,7 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
   }
   SnapshotOptions& o = link.options;
   std::set<std::string> seen;
+  std::map<std::string, std::string> given;  // each parameter used, as the link wrote it
   while (!query.empty()) {
     const std::size_t end = std::min(query.find('&'), query.size());
     const std::string_view item = query.substr(0, end);
@@ -638,7 +658,18 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
     }
     if (!known) ignore(T(FSR_TR_NOOP("Link", "diesen Parameter kennt die Seite nicht.")));
     // A parameter that was used counts; one that was ignored may come again.
-    if (link.notices.size() == notices_before) seen.insert(*key);
+    if (link.notices.size() == notices_before) {
+      seen.insert(*key);
+      given[*key] = shown;
+    }
+  }
+  // A value beyond the tube's rating is left out, as the command refuses it.
+  while (const auto beyond =
+             BeyondTheRating(o, texts, texts.language() == app::Language::German ? "," : ".")) {
+    link.notices.push_back(
+        app::Fill(T(FSR_TR_NOOP("Link", "„%1“ wird ignoriert: %2")),
+                  {app::Quotable(given[std::string(beyond->name)]), beyond->why + "."}));
+    (beyond->name == "voltage" ? o.voltage_volts : o.current_milliamps).reset();
   }
   link.language = o.language.value_or("");
   link.contrast = o.contrast.value_or("");

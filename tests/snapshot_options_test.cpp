@@ -266,6 +266,23 @@ TEST(ParseLinkQuery, TakesATubeOfOnesOwnWithinItsRanges) {
             "200 mm liegen.");
 }
 
+// A link that asks a school set for more than it is rated for: the value is
+// left out with a notice (the command refuses it), whichever comes first.
+TEST(ParseLinkQuery, LeavesOutWhatTheTubeIsNotRatedFor) {
+  const ParsedLink link = ParseLinkQuery("voltage=350&current=-3,8&tube=r150-n130&angle=20");
+  EXPECT_EQ(link.options.tube, "r150-n130");
+  EXPECT_FALSE(link.options.voltage_volts);
+  EXPECT_FALSE(link.options.current_milliamps);
+  EXPECT_EQ(link.options.angle_tenth_degrees, 200);
+  EXPECT_EQ(link.notices,
+            (std::vector<std::string>{
+                "„voltage=350“ wird ignoriert: die Röhre r150-n130 ist für höchstens 300 V "
+                "ausgelegt.",
+                "„current=-3,8“ wird ignoriert: die Röhre r150-n130 ist für höchstens 3,5 A "
+                "ausgelegt."}));
+  EXPECT_TRUE(ParseLinkQuery("tube=r147-n124&current=4,5&voltage=300").notices.empty());
+}
+
 // The options reach the model through its controls: the frame and fields
 // are those of the same settings made by hand.
 TEST(ApplySnapshotOptions, SetsTheControlsAsAUserWould) {
