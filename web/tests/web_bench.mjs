@@ -161,16 +161,17 @@ report('view change', median(view), 'ms', [
   ['ms', median(view), 1.0],
   ['x native', ratio(median(view), 'BM_ModelViewChange'), 2],
 ]);
-report('electron frame', median(electron), 'ms', [
-  ['ms', median(electron), 2.0],
-  ['x native', ratio(median(electron), 'BM_ModelElectronFrame'), 2],
-]);
+// Its target is the time alone (60 frames a second leave the machine free);
+// the native frame is shown beside it.
+report('electron frame', median(electron), 'ms', [['ms', median(electron), 2.0]]);
 report('apparatus change', median(apparatus), 'ms', [
   ['x native', ratio(median(apparatus), 'BM_ModelApparatusChange'), 1.3],
 ]);
 if (viewNative !== undefined) {
   console.log(
     `${''.padEnd(22)}native double: view change ${viewNative.toFixed(2)} ms, ` +
-      `apparatus change ${apparatusNative.toFixed(2)} ms; ${repetitions} batches of ten events each`,
+      `apparatus change ${apparatusNative.toFixed(2)} ms, ` +
+      `electron frame ${(native.BM_ModelElectronFrame ?? NaN).toFixed(2)} ms; ` +
+      `${repetitions} batches of ten events each`,
   );
 }
