@@ -98,15 +98,6 @@ constexpr PageWords kEnglish{
     "Chosen tube: n = %1 turns,  R = %2 m  (1 A gives B ≈ %3 mT)",
 };
 
-// A length in metres with as many decimals as it needs, at least one:
-// 0,2 and 0,1475.
-std::string Metres(Real metres, std::string_view sign) {
-  std::string text = FormatFixed(static_cast<double>(metres), 4, sign);
-  while (text.back() == '0' && text[text.size() - 2] != sign.back())
-    text.pop_back();
-  return text;
-}
-
 std::string MilliteslaOfOneAmpere(const Apparatus& apparatus, std::string_view sign) {
   return FormatFixed(static_cast<double>(FluxDensity(apparatus, 1.0L) * 1000), 2, sign);
 }
@@ -121,14 +112,14 @@ std::string CoilLegend(const PageWords& words, const Apparatus& apparatus) {
   const std::string_view sign = words.decimal_sign;
   return Fill(words.coils_legend,
               {FormatFixed(static_cast<double>(kMagneticConstant * 1e6L), 4, sign),
-               FormatInt(apparatus.turns_per_coil), Metres(apparatus.coil_radius, sign),
+               FormatInt(apparatus.turns_per_coil), FormatFloat(apparatus.coil_radius, sign),
                MilliteslaOfOneAmpere(apparatus, sign)});
 }
 
 std::string TubeNote(const PageWords& words, const Apparatus& apparatus) {
   const std::string_view sign = words.decimal_sign;
   return Fill(words.tube_note,
-              {FormatInt(apparatus.turns_per_coil), Metres(apparatus.coil_radius, sign),
+              {FormatInt(apparatus.turns_per_coil), FormatFloat(apparatus.coil_radius, sign),
                MilliteslaOfOneAmpere(apparatus, sign)});
 }
 
