@@ -17,6 +17,13 @@ Raster::Raster(int width, int height)
 void Raster::CopyFrom(const Raster& source) {
   const int w = std::min(width_, source.width_);
   const int h = std::min(height_, source.height_);
+  if (width_ == source.width_) {
+    // Rows of the same width lie back to back: one copy. (In WebAssembly
+    // each copy goes out to the browser's own, for a fixed price per call.)
+    std::copy_n(source.data(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                pixels_.get());
+    return;
+  }
   for (int y = 0; y < h; ++y)
     std::copy_n(source.row(y), w, row(y));
 }

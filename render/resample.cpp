@@ -97,7 +97,8 @@ AreaResampler::Box AreaResampler::Changed(const Raster& frame) {
     box.bottom = y;
     box.left = std::min(box.left, first);
     box.right = std::max(box.right, last);
-    std::memcpy(before, now, static_cast<std::size_t>(width) * sizeof(Rgb));
+    // Only the span that differs: the rest is the same already.
+    std::copy(now + first, now + last + 1, before + first);
   }
   return box;
 }

@@ -38,7 +38,16 @@ inline std::int32_t Round(long double value) {
   return static_cast<std::int32_t>(std::lrintl(value));
 }
 inline std::int32_t Round(double value) {
+#if defined(__wasm__)
+  // WebAssembly's C library does exactly this in lrint, out of line: a call
+  // for every coordinate of every frame. Written here, it is one rounding
+  // instruction; beyond the int32 range the answer is INT32_MIN, as there.
+  const double nearest = std::nearbyint(value);
+  return std::fabs(nearest) < 2147483648.0 ? static_cast<std::int32_t>(nearest)
+                                           : std::numeric_limits<std::int32_t>::min();
+#else
   return static_cast<std::int32_t>(std::lrint(value));
+#endif
 }
 
 // Sine and cosine. In extended precision those of the C library; in double

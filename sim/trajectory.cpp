@@ -30,6 +30,20 @@ bool MayReachLimitWithinSample(const Apparatus& a, const Electron& e) {
   return !(distance + reach < a.path_limit);
 }
 
+// n steps with nothing between them. The chain of each step reads only
+// locals, which the compiled loop keeps in registers; read through the
+// references it loaded them from memory at every step (in WebAssembly a
+// third of the run's time).
+void StepFreely(Electron& e, Real B, const Apparatus& a, std::int32_t n) {
+  Electron m = e;
+  const Real charge = a.charge;
+  const Real mass = a.mass;
+  const Real time_step = a.time_step;
+  for (std::int32_t k = 0; k < n; ++k)
+    StepElectron(m, B, charge, mass, time_step);
+  e = m;
+}
+
 }  // namespace
 
 Real SquaredDistanceLimit(Real limit_metres) {
@@ -175,27 +189,39 @@ void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& B
 
   Electron e = ElectronAtGunExit(a, state);
   if (path) path->push_back(Sampled(e, 0, a.time_step));
+  const auto outside = [&] { return !((e.x * e.x + e.y * e.y) + e.z * e.z < squared_limit); };
   std::int32_t samples = 0;
-  bool near_limit = true;
-  // Steps taken since the last sample, counted rather than found by a
-  // division, which would cost more than the step itself.
-  std::int32_t in_sample = 0;
-  for (std::int32_t step = 1;; ++step) {
-    if (in_sample == 0) near_limit = MayReachLimitWithinSample(a, e);
-    StepElectron(e, B, a);
-    if (++in_sample == per_sample) {
-      in_sample = 0;
-      ++samples;
-      Beam[samples] = ToSceneUnits(e, a.scene_units_per_metre);
-      if (path) path->push_back(Sampled(e, step, a.time_step));
-      if (record.velocity) {
-        (*record.velocity)[samples] = {static_cast<float>(e.vx), static_cast<float>(e.vy),
-                                       static_cast<float>(e.vz)};
+  std::int32_t step = 0;
+  for (;;) {
+    // One sample's steps. Where neither the bulb limit nor the step limit can
+    // come within them, they run with nothing in between; otherwise the stop
+    // tests follow every step but the sample's last, whose tests come after
+    // it is recorded.
+    const bool near_limit = MayReachLimitWithinSample(a, e);
+    const std::int32_t sample_end = step + per_sample;
+    if (!near_limit && sample_end <= step_limit) {
+      StepFreely(e, B, a, per_sample);
+      step = sample_end;
+    } else {
+      while (true) {
+        StepElectron(e, B, a);
+        if (++step == sample_end) break;
+        if (step >= step_limit || (near_limit && outside())) {
+          state.SampleCount = samples;
+          return;
+        }
       }
+    }
+    ++samples;
+    Beam[samples] = ToSceneUnits(e, a.scene_units_per_metre);
+    if (path) path->push_back(Sampled(e, step, a.time_step));
+    if (record.velocity) {
+      (*record.velocity)[samples] = {static_cast<float>(e.vx), static_cast<float>(e.vy),
+                                     static_cast<float>(e.vz)};
     }
     if (step >= step_limit) break;
     // sqrt((x^2 + y^2) + z^2) < path_limit, decided on the squares.
-    if (near_limit && !((e.x * e.x + e.y * e.y) + e.z * e.z < squared_limit)) break;
+    if (near_limit && outside()) break;
   }
   state.SampleCount = samples;
 }

@@ -63,14 +63,17 @@ Electron ElectronAtGunExit(const Apparatus& apparatus, const SimState& state);
 // in extended precision and in this order. Because ay uses the old vx, every
 // step multiplies the speed in the x-y plane by sqrt(1 + (omega dt)^2): the
 // drawn circles widen slightly, as they always have in this program.
+inline void StepElectron(Electron& e, Real B, Real charge, Real mass, Real time_step) {
+  const Real ax = ((-charge * e.vy) * B) / mass;
+  const Real ay = ((charge * e.vx) * B) / mass;
+  e.vx = e.vx + ax * time_step;
+  e.vy = e.vy + ay * time_step;
+  e.x = e.x + e.vx * time_step;
+  e.y = e.y + e.vy * time_step;
+  e.z = e.z + e.vz * time_step;
+}
 inline void StepElectron(Electron& e, Real B, const Apparatus& a) {
-  const Real ax = ((-a.charge * e.vy) * B) / a.mass;
-  const Real ay = ((a.charge * e.vx) * B) / a.mass;
-  e.vx = e.vx + ax * a.time_step;
-  e.vy = e.vy + ay * a.time_step;
-  e.x = e.x + e.vx * a.time_step;
-  e.y = e.y + e.vy * a.time_step;
-  e.z = e.z + e.vz * a.time_step;
+  StepElectron(e, B, a.charge, a.mass, a.time_step);
 }
 
 // Follows one electron from the gun exit through the field of the coil pair

@@ -74,15 +74,15 @@ const page = await openPage(browser, url);
 // model's change handler, the frame, the mirror, the canvas. A page from a
 // file reads the clock in steps of 0.1 ms, so each sample times a batch of
 // ten events and gives their mean.
-async function drag(id) {
+async function drag(id, batches) {
   return page.evaluate(
-    ([id, repetitions]) => {
+    ([id, batches]) => {
       const bar = document.getElementById(id);
       const canvas = document.getElementById('PaintBox1').getContext('2d');
       const start = +bar.value;
       const batch = 10;
       const times = [];
-      for (let i = 0; i < repetitions; ++i) {
+      for (let i = 0; i < batches; ++i) {
         const t0 = performance.now();
         for (let k = 0; k < batch; ++k) {
           bar.value = start + (k % 2 === 0 ? 1 : 0);
@@ -93,11 +93,19 @@ async function drag(id) {
       }
       return times;
     },
-    [id, repetitions],
+    [id, batches],
   );
 }
-const apparatus = await drag('ScrollBar3');
-const view = await drag('ScrollBar2');
+// The browser runs new WebAssembly in a quickly made first form and puts the
+// optimised one in its place once a function has run for a while: the
+// first events of a slider show the first, the medians the second, as the
+// native medians are those of a warm program.
+const [coldApparatus] = await drag('ScrollBar3', 1);
+const [coldView] = await drag('ScrollBar2', 1);
+await drag('ScrollBar3', 40);
+await drag('ScrollBar2', 40);
+const apparatus = await drag('ScrollBar3', repetitions);
+const view = await drag('ScrollBar2', repetitions);
 // One frame of the moving electron with all its arrows: a step on along the
 // path already computed, the frame drawn and put on the canvas.
 await page.click('#Button9');
@@ -167,6 +175,10 @@ report('electron frame', median(electron), 'ms', [['ms', median(electron), 2.0]]
 report('apparatus change', median(apparatus), 'ms', [
   ['x native', ratio(median(apparatus), 'BM_ModelApparatusChange'), 1.3],
 ]);
+console.log(
+  `${''.padEnd(22)}the first ten events: view change ${coldView.toFixed(2)} ms, ` +
+    `apparatus change ${coldApparatus.toFixed(2)} ms`,
+);
 if (viewNative !== undefined) {
   console.log(
     `${''.padEnd(22)}native double: view change ${viewNative.toFixed(2)} ms, ` +
