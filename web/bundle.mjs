@@ -39,22 +39,22 @@ for (const [name, type] of [
   pictures[name] = dataUri(join(assets, name), type);
 }
 
-// Liberation Sans has the metrics of Arial, which the design was made with;
-// where it is not installed, the page falls back to Arial.
-let fontFaces = '';
+// Liberation Sans has the metrics of Arial, which the design was made with.
+// The page adds it once the first frame is shown (decoding it before took
+// a third of the page's own start); until then the text is set in the
+// installed Liberation Sans or Arial, of the same widths.
+const fontFaces = {};
 for (const [name, weight] of [
   ['LiberationSans-Regular', 'normal'],
   ['LiberationSans-Bold', 'bold'],
 ]) {
-  for (const [suffix, type, format] of [
-    ['.woff', 'font/woff', 'woff'],
-    ['.ttf', 'font/ttf', 'truetype'],
+  for (const [suffix, type] of [
+    ['.woff', 'font/woff'],
+    ['.ttf', 'font/ttf'],
   ]) {
     const path = fonts ? join(fonts, name + suffix) : '';
     if (path && existsSync(path)) {
-      fontFaces +=
-        `@font-face { font-family: "Liberation Sans"; font-weight: ${weight}; ` +
-        `src: url(${dataUri(path, type)}) format("${format}"); }\n`;
+      fontFaces[weight] = dataUri(path, type);
       break;
     }
   }
@@ -92,7 +92,6 @@ const escapeHtml = (text) =>
 
 const page = read(join(here, 'page.html'))
   .replace('/*@LICENCES@*/', () => escapeHtml(licences))
-  .replace('/*@FONTS@*/', () => fontFaces)
   .replace('/*@STYLE@*/', () => read(join(here, 'face.css')))
   // The pictures and the English texts as data blocks, which the browser
   // keeps as text without compiling them; the face reads them by id.
@@ -101,6 +100,9 @@ const page = read(join(here, 'page.html'))
     () =>
       Object.entries(pictures)
         .map(([name, uri]) => `<script type="text/plain" id="picture:${name}">${uri}</script>\n`)
+        .join('') +
+      Object.entries(fontFaces)
+        .map(([weight, uri]) => `<script type="text/plain" id="font:${weight}">${uri}</script>\n`)
         .join('') +
       `<script type="application/json" id="english">${script(JSON.stringify(englishTexts))}</script>`,
   )

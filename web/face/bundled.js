@@ -20,3 +20,20 @@ export function picture(name) {
 export function englishTexts() {
   return JSON.parse(document.getElementById('english').textContent);
 }
+
+// The page's own fonts, added when the first frame is on the screen: the
+// text is set in the installed Liberation Sans or Arial until then, whose
+// letters have the same widths. Settles when both are in use (or could not
+// be read, which leaves the installed ones).
+export async function addFonts() {
+  await parsed;
+  const loads = [];
+  for (const weight of ['normal', 'bold']) {
+    const source = document.getElementById(`font:${weight}`)?.textContent;
+    if (!source) continue;
+    const face = new FontFace('Liberation Sans', `url(${source})`, { weight });
+    document.fonts.add(face);
+    loads.push(face.load());
+  }
+  await Promise.allSettled(loads);
+}

@@ -39,7 +39,7 @@ export function createFit(page) {
   const printing = matchMedia('print');
   let logMoved = null; // where the user dragged the log, in design pixels
   let scale = 1;
-  let pictureSize = paintBox.width; // the canvas's pixels across
+  let pictureSize = 0; // the canvas's pixels across; 0 until the page is first laid out
   // The window's size as last arranged, in design pixels (the root has no
   // border or padding): known here, so that fitting the page reads no
   // layout back from the browser, which would make it lay out the whole

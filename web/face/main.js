@@ -7,7 +7,7 @@
 // (`page.mirror`, `page.fit`, `page.log`, `page.notices`).
 import { showFailure, browserIsEnglish } from './failure.js';
 import { coreCalls } from './core.js';
-import { englishTexts, parsed } from './bundled.js';
+import { addFonts, englishTexts, parsed } from './bundled.js';
 import { buildWindow } from './elements.js';
 import { createMirror } from './mirror.js';
 import { createNotices } from './notices.js';
@@ -95,11 +95,14 @@ async function start() {
     else page.mirror.act(() => api.escape(bridge));
   });
   page.fit.layout();
-  page.inputs[page.roles.firstFocus].focus();
+  // The page starts at its top, with the picture, also where the controls
+  // lie below it.
+  page.inputs[page.roles.firstFocus].focus({ preventScroll: true });
   // When the first frame was on the canvas, in milliseconds from the start
   // of loading (for the benchmark script).
   document.body.dataset.firstFrameMs = performance.now().toFixed(1);
   page.log.offerKeptRows();
+  await addFonts();
   document.body.dataset.ready = 'true';
 }
 

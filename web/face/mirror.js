@@ -11,10 +11,13 @@ export function createMirror(page) {
   let contrastShown = false; // the high-contrast view is on the page
   let addressTimer = 0;
 
-  // The frame at the canvas's size (the fit decides it) from the model.
+  // The frame at the canvas's size (the fit decides it) from the model;
+  // nothing before the fit has decided it: the page's start puts the first
+  // frame on the canvas as it lays the page out, once.
   function present() {
     const canvas = inputs[roles.picture];
     const size = page.fit.pictureSize;
+    if (!size) return;
     if (canvas.width !== size) canvas.width = canvas.height = size;
     canvas.getContext('2d').putImageData(api.frame(bridge, size), 0, 0);
   }

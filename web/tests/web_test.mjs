@@ -298,6 +298,17 @@ test('the page works under its Content-Security-Policy and sends nothing', async
   assert.doesNotMatch(readFileSync(pagePath, 'latin1'), /[^\t\n\r\x20-\x7e]/);
   assert.equal(await page.$eval('#electron-back', (e) => e.textContent), '◀');
   assert.doesNotMatch(policy, /script-src[^;]*'unsafe-inline'/);
+  // Its own fonts, added after the first frame from data the policy allows,
+  // are in use once the page is ready.
+  assert.deepEqual(
+    await page.evaluate(() =>
+      [...document.fonts]
+        .filter((face) => face.family.includes('Liberation Sans'))
+        .map((face) => `${face.weight} ${face.status}`)
+        .sort(),
+    ),
+    ['bold loaded', 'normal loaded'],
+  );
   assert.equal(differingInside(await canvasRgb(page), nativeRgb('axes')), 0);
   await click(page, '#Button9');
   await click(page, '#log-take');
