@@ -33,7 +33,7 @@ bool MayReachLimitWithinSample(const Apparatus& a, const Electron& e) {
 // n steps with nothing between them. The chain of each step reads only
 // locals, which the compiled loop keeps in registers; read through the
 // references it loaded them from memory at every step (in WebAssembly a
-// third of the run's time).
+// fifth of the run's time).
 void StepFreely(Electron& e, Real B, const Apparatus& a, std::int32_t n) {
   Electron m = e;
   const Real charge = a.charge;
