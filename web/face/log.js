@@ -9,6 +9,10 @@ export function createLog(page) {
   const { api, bridge, inputs, roles, root } = page;
   const $ = (id) => document.getElementById(id);
   const act = (action) => page.mirror.act(action);
+  // Each element's words, by id.
+  const letter = (pairs) => {
+    for (const [id, text] of pairs) $(id).textContent = text;
+  };
   const panel = $('log');
   // The panel's and the dialogs' words, read when the panel first opens or
   // a dialog is first asked for (which may come before the panel ever
@@ -17,7 +21,7 @@ export function createLog(page) {
   function words() {
     if (texts) return;
     texts = JSON.parse(api.logTexts(bridge));
-    for (const [id, text] of [
+    letter([
       ['discard-question', texts.discardQuestion],
       ['discard-detail', texts.discardDetail],
       ['discard-yes', texts.discard],
@@ -25,9 +29,7 @@ export function createLog(page) {
       ['restore-question', texts.restoreQuestion],
       ['restore-yes', texts.restore],
       ['restore-no', texts.discard],
-    ]) {
-      $(id).textContent = text;
-    }
+    ]);
   }
 
   // The panel's texts and the set-up's choices are put in when it first
@@ -36,7 +38,7 @@ export function createLog(page) {
   function furnish() {
     words();
     panel.style.setProperty('--marked', texts.markedColour); // rows left out of the evaluation
-    for (const [id, text] of [
+    letter([
       ['log-title', texts.title],
       ['log-close', texts.close],
       ['log-take', texts.take],
@@ -46,9 +48,7 @@ export function createLog(page) {
       ['log-png', texts.savePlot],
       ['log-evaluation-title', texts.evaluation],
       ['log-embedded', texts.embedded],
-    ]) {
-      $(id).textContent = text;
-    }
+    ]);
     const headRow = $('log-table').tHead.rows[0];
     for (const title of [...texts.columns, '']) {
       const th = document.createElement('th');
@@ -60,9 +60,9 @@ export function createLog(page) {
     // field; each choice goes to the model at once, and the model's state
     // comes back into them.
     setup = JSON.parse(api.setupTexts(bridge));
-    $('setup-title').textContent = setup.title;
-    $('setup-tint-label').textContent = setup.tint;
-    for (const [id, text] of [
+    letter([
+      ['setup-title', setup.title],
+      ['setup-tint-label', setup.tint],
       ['setup-tube-label', setup.tube],
       ['setup-marks-label', setup.marks],
       ['setup-field-label', setup.field],
@@ -70,9 +70,7 @@ export function createLog(page) {
       ['setup-earth-label', setup.earth],
       ['setup-heading-label', setup.heading],
       ['setup-path', setup.savePath],
-    ]) {
-      $(id).textContent = text;
-    }
+    ]);
     for (const [id, captions] of [
       ['setup-tube', setup.tubes],
       ['setup-field', setup.fields],
