@@ -11,6 +11,7 @@
 #include "app/frame_pipeline.h"
 #include "bench/ratio_reporter.h"
 #include "render/frame.h"
+#include "render/resample.h"
 #include "scene/view_transform.h"
 
 #ifdef FSR_HAVE_QT
@@ -84,6 +85,28 @@ void BM_FrameToCanvasBytesOneByOne(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_FrameToCanvasBytesOneByOne)->Unit(benchmark::kMicrosecond);
+
+// A view change as a browser shows it at another scale than the design's:
+// the picture turned by a degree, so that nearly every row differs from the
+// last frame, resampled to the canvas of a laptop (517 pixels across), of a
+// full-HD screen (755) and of a tablet's two device pixels per point (1164).
+void BM_ResampleViewChange(benchmark::State& bench) {
+  app::FrameMaker maker;
+  app::FrameSettings settings = Settings(false);
+  maker.Render(settings);
+  Raster before(600, 600), after(600, 600);
+  before.CopyFrom(maker.Draw(settings));
+  settings.view.rot_y_degrees = 1;
+  after.CopyFrom(maker.Draw(settings));
+  AreaResampler resampler;
+  const int size = static_cast<int>(bench.range(0));
+  bool turned = false;
+  for (auto _ : bench) {
+    turned = !turned;
+    benchmark::DoNotOptimize(resampler.Resample(turned ? after : before, size).data());
+  }
+}
+BENCHMARK(BM_ResampleViewChange)->Arg(517)->Arg(755)->Arg(1164)->Unit(benchmark::kMicrosecond);
 
 #ifdef FSR_HAVE_QT
 // The heaviest frame with QPainter, antialiasing off, every segment its own

@@ -9,17 +9,21 @@ namespace fsr {
 
 namespace {
 
-using Tap = AreaResampler::Tap;
 constexpr std::uint32_t kOne = 65536;
 
-std::vector<std::vector<Tap>> Taps(int from, int to) {
-  std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(to));
+struct Tap {
+  int source;
+  std::uint32_t weight;
+};
+
+// Each result pixel covers [i * step, (i + 1) * step) of the source.
+std::vector<std::vector<Tap>> Cover(int from, int to) {
+  std::vector<std::vector<Tap>> each(static_cast<std::size_t>(to));
   const double step = static_cast<double>(from) / to;  // source pixels per result pixel
   for (int i = 0; i < to; ++i) {
-    // Source coordinates [begin, end) under result pixel i.
     const double begin = i * step;
     const double end = (i + 1) * step;
-    std::vector<Tap>& t = taps[static_cast<std::size_t>(i)];
+    std::vector<Tap>& t = each[static_cast<std::size_t>(i)];
     std::uint32_t given = 0;
     for (int s = static_cast<int>(begin); s < from && s < end; ++s) {
       const double cover = std::min<double>(end, s + 1) - std::max<double>(begin, s);
@@ -33,7 +37,38 @@ std::vector<std::vector<Tap>> Taps(int from, int to) {
                                     [](const Tap& a, const Tap& b) { return a.weight < b.weight; });
     largest->weight = largest->weight + kOne - given;
   }
-  return taps;
+  return each;
+}
+
+}  // namespace
+
+AreaResampler::Shares AreaResampler::SharesAlong(int from, int to) {
+  const std::vector<std::vector<Tap>> each = Cover(from, to);
+  Shares shares;
+  for (const std::vector<Tap>& t : each)
+    shares.count = std::max(shares.count, static_cast<int>(t.size()));
+  shares.weight.assign(each.size() * static_cast<std::size_t>(shares.count), 0);
+  for (std::size_t i = 0; i < each.size(); ++i) {
+    // The pixels covered, or at the source's end the ones before them too
+    // (with weight 0), so that every pixel's run lies inside the source.
+    const int first = std::min(each[i].front().source, from - shares.count);
+    shares.first.push_back(first);
+    for (const Tap& t : each[i])
+      shares.weight[i * static_cast<std::size_t>(shares.count) +
+                    static_cast<std::size_t>(t.source - first)] = t.weight;
+  }
+  return shares;
+}
+
+namespace {
+
+// Three channels of 16 bits in one word: red in bits 32..47, green in
+// 16..31, blue in 0..15.
+constexpr int kRedShift = 32, kGreenShift = 16;
+constexpr std::uint64_t kLane = 0xffff;
+
+constexpr std::uint64_t Lanes(std::uint64_t r, std::uint64_t g, std::uint64_t b) {
+  return r << kRedShift | g << kGreenShift | b;
 }
 
 }  // namespace
@@ -48,9 +83,9 @@ const std::vector<std::uint8_t>& AreaResampler::Resample(const Raster& frame, in
     height_ = height;
     size_ = size;
     if (!whole_multiple) {
-      across_ = Taps(width, size);
-      down_ = Taps(height, size);
-      rows_.resize(static_cast<std::size_t>(height) * size * 3);
+      across_ = SharesAlong(width, size);
+      down_ = SharesAlong(height, size);
+      band_.resize(static_cast<std::size_t>(down_.count) * size);
     }
     rgba_.resize(static_cast<std::size_t>(size) * size * 4);
     last_.assign(frame.data(), frame.data() + static_cast<std::size_t>(width) * height);
@@ -117,6 +152,48 @@ void AreaResampler::Repeat(const Raster& frame, Box box) {
   }
 }
 
+const std::uint64_t* AreaResampler::RowAcross(const Raster& frame, int row, int left, int right) {
+  const int slot = row % down_.count;
+  std::uint64_t* out = band_.data() + static_cast<std::size_t>(slot) * size_;
+  if (band_row_[static_cast<std::size_t>(slot)] == row) return out;
+  band_row_[static_cast<std::size_t>(slot)] = row;
+  std::vector<Run>& runs = band_runs_[static_cast<std::size_t>(slot)];
+  runs.clear();
+  const Rgb* in = frame.row(row);
+  const int n = across_.count;
+  const int* first = across_.first.data();
+  const int end = first[right] + n;  // the last source pixel needed, and one
+  int x = left;
+  while (x <= right) {
+    // Most of a frame is ground: the run of one colour from the pixel's
+    // first source on. Every pixel that covers that colour only is the
+    // colour times the whole weight, in 1/256 steps.
+    const int from = first[x];
+    const Rgb c = in[from];
+    int to = from + 1;
+    while (to < end && in[to] == c)
+      ++to;
+    if (from + n <= to) {
+      const std::uint64_t even = Lanes(RedOf(c), GreenOf(c), BlueOf(c)) << 8;
+      const int start = x;
+      do
+        out[x++] = even;
+      while (x <= right && first[x] + n <= to);
+      runs.push_back({start, x, even});
+      continue;
+    }
+    const std::uint32_t* w = across_.weight.data() + static_cast<std::size_t>(x) * n;
+    std::uint32_t r = 0, g = 0, b = 0;
+    for (int k = 0; k < n; ++k) {
+      r += static_cast<std::uint32_t>(RedOf(in[from + k])) * w[k];
+      g += static_cast<std::uint32_t>(GreenOf(in[from + k])) * w[k];
+      b += static_cast<std::uint32_t>(BlueOf(in[from + k])) * w[k];
+    }
+    out[x++] = Lanes(r >> 8, g >> 8, b >> 8);  // 255 * 256 * 65536 fits the next pass
+  }
+  return out;
+}
+
 void AreaResampler::Spread(const Raster& frame, Box box) {
   const int width = frame.width(), height = frame.height(), size = size_;
   // The result's pixels whose shares reach into the box (a pixel more on
@@ -125,41 +202,66 @@ void AreaResampler::Spread(const Raster& frame, Box box) {
   const int right = std::min(size - 1, (box.right + 1) * size / width);
   const int top = box.top * size / height;
   const int bottom = std::min(size - 1, (box.bottom + 1) * size / height);
-  // Along the rows first: height x size pixels of three channels, kept from
-  // the last frame outside the box.
-  for (int y = box.top; y <= box.bottom; ++y) {
-    const Rgb* row = frame.row(y);
-    std::uint32_t* out = rows_.data() + static_cast<std::size_t>(y) * size * 3;
-    for (int x = left; x <= right; ++x) {
-      std::uint32_t r = 0, g = 0, b = 0;
-      for (const Tap& t : across_[static_cast<std::size_t>(x)]) {
-        const Rgb c = row[t.source];
-        r += static_cast<std::uint32_t>(RedOf(c)) * t.weight;
-        g += static_cast<std::uint32_t>(GreenOf(c)) * t.weight;
-        b += static_cast<std::uint32_t>(BlueOf(c)) * t.weight;
-      }
-      out[3 * x] = r >> 8;  // 1/256 steps: 255 * 256 * 65536 fits the next pass
-      out[3 * x + 1] = g >> 8;
-      out[3 * x + 2] = b >> 8;
-    }
-  }
-  // Then down the columns, rounded to the nearest step.
+  // Along the rows first, each row of the frame once, into the few slots
+  // that the pixels of one result row cover; then down the columns, rounded
+  // to the nearest step.
+  const int n = down_.count;
+  band_row_.assign(static_cast<std::size_t>(n), -1);
+  band_runs_.resize(static_cast<std::size_t>(n));
+  const auto count = static_cast<std::size_t>(n);
+  std::vector<const std::uint64_t*> rows(count);
+  std::vector<const std::vector<Run>*> runs(count);
+  std::vector<std::uint32_t> w(count);
+  std::vector<std::size_t> next(count);  // the first run of each row that may reach past x
   for (int y = top; y <= bottom; ++y) {
-    std::size_t at = (static_cast<std::size_t>(y) * size + left) * 4;
-    for (int x = left; x <= right; ++x) {
-      std::uint64_t r = 0, g = 0, b = 0;
-      for (const Tap& t : down_[static_cast<std::size_t>(y)]) {
-        const std::uint32_t* in =
-            rows_.data() + (static_cast<std::size_t>(t.source) * size + x) * 3;
-        r += static_cast<std::uint64_t>(in[0]) * t.weight;
-        g += static_cast<std::uint64_t>(in[1]) * t.weight;
-        b += static_cast<std::uint64_t>(in[2]) * t.weight;
+    const int first = down_.first[static_cast<std::size_t>(y)];
+    for (std::size_t k = 0; k < count; ++k) {
+      const int row = first + static_cast<int>(k);
+      rows[k] = RowAcross(frame, row, left, right);
+      runs[k] = &band_runs_[static_cast<std::size_t>(row % n)];
+      w[k] = down_.weight[static_cast<std::size_t>(y) * count + k];
+      next[k] = 0;
+    }
+    std::uint8_t* at = rgba_.data() + static_cast<std::size_t>(y) * size * 4;
+    int x = left;
+    while (x <= right) {
+      // Where all the rows have a run of the same value over x, the sum is
+      // that value times 65536: rounded, (value + 128) / 256 in each lane,
+      // one word along the shortest of the runs.
+      bool even = true;
+      std::uint64_t v = 0;
+      int to = right + 1;
+      for (int k = 0; k < n && even; ++k) {
+        const std::vector<Run>& row = *runs[k];
+        std::size_t& i = next[k];
+        while (i < row.size() && row[i].to <= x)
+          ++i;
+        even = i < row.size() && row[i].from <= x && (k == 0 || row[i].value == v);
+        if (even) v = row[i].value, to = std::min(to, row[i].to);
       }
-      constexpr std::uint64_t kScale = 256ull * kOne;
-      rgba_[at++] = static_cast<std::uint8_t>((r + kScale / 2) / kScale);
-      rgba_[at++] = static_cast<std::uint8_t>((g + kScale / 2) / kScale);
-      rgba_[at++] = static_cast<std::uint8_t>((b + kScale / 2) / kScale);
-      rgba_[at++] = 255;
+      std::uint32_t r, g, b;
+      if (even) {
+        r = static_cast<std::uint32_t>((v >> kRedShift & kLane) + 128) >> 8;
+        g = static_cast<std::uint32_t>((v >> kGreenShift & kLane) + 128) >> 8;
+        b = static_cast<std::uint32_t>((v & kLane) + 128) >> 8;
+      } else {
+        std::uint64_t sr = 0, sg = 0, sb = 0;
+        for (int k = 0; k < n; ++k) {
+          const std::uint64_t c = rows[k][x];
+          sr += (c >> kRedShift & kLane) * w[k];
+          sg += (c >> kGreenShift & kLane) * w[k];
+          sb += (c & kLane) * w[k];
+        }
+        constexpr std::uint64_t kScale = 256ull * kOne;
+        r = static_cast<std::uint32_t>((sr + kScale / 2) / kScale);
+        g = static_cast<std::uint32_t>((sg + kScale / 2) / kScale);
+        b = static_cast<std::uint32_t>((sb + kScale / 2) / kScale);
+        to = x + 1;
+      }
+      const std::uint32_t word =
+          CanvasWord(MakeRgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b)));
+      for (; x < to; ++x)
+        std::memcpy(at + static_cast<std::size_t>(x) * 4, &word, sizeof word);
     }
   }
 }

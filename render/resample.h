@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,14 +25,6 @@ class AreaResampler {
   // The result lives until the next call.
   const std::vector<std::uint8_t>& Resample(const Raster& frame, int size);
 
-  // The share of each source pixel in one pixel of the result, along one
-  // axis: source index and weight in 1/65536 (the weights of one pixel add
-  // up to exactly 65536, so that a uniform ground stays exactly as it is).
-  struct Tap {
-    int source;
-    std::uint32_t weight;
-  };
-
   // The frame's pixels that differ from the last frame's, as a box of
   // whole pixels (inclusive bounds); empty when none do.
   struct Box {
@@ -44,9 +37,35 @@ class AreaResampler {
   void Repeat(const Raster& frame, Box box);
   void Spread(const Raster& frame, Box box);
 
+  // The share of each source pixel in each pixel of the result, along one
+  // axis: result pixel i covers `count` source pixels from first[i] on, with
+  // weights in 1/65536 (those of one pixel add up to exactly 65536, so that
+  // a uniform ground stays exactly as it is; a pixel covering fewer has
+  // weight 0 for the rest). One length for every pixel keeps the loops
+  // over the shares short and alike.
+  struct Shares {
+    int count = 0;
+    std::vector<int> first;
+    std::vector<std::uint32_t> weight;  // of source first[i] + k at i * count + k
+  };
+  static Shares SharesAlong(int from, int to);
+  // The rows of the frame a pixel of the result covers, each already
+  // resampled along the row: three channels of 16 bits (in 1/256 steps) in
+  // one word per pixel, so that a pixel is read and compared at once. Row
+  // r of the frame sits in slot r % count while the pass needs it.
+  const std::uint64_t* RowAcross(const Raster& frame, int row, int left, int right);
+
+  // Result pixels [from, to) of a row that each cover one colour only.
+  struct Run {
+    int from, to;
+    std::uint64_t value;
+  };
+
   int width_ = 0, height_ = 0, size_ = 0;
-  std::vector<std::vector<Tap>> across_, down_;
-  std::vector<std::uint32_t> rows_;
+  Shares across_, down_;
+  std::vector<std::uint64_t> band_;
+  std::vector<int> band_row_;                // the frame's row in each slot, -1 for none
+  std::vector<std::vector<Run>> band_runs_;  // the runs of each slot
   std::vector<std::uint8_t> rgba_;
   std::vector<Rgb> last_;  // the frame last resampled
 };

@@ -121,7 +121,7 @@ TEST(AreaResampler, OnlyTheChangedPartIsRedoneToTheSameBytes) {
       {"a whole row", 0, 333, 599, 333},
   };
   const Raster ground = AxisFrame();
-  for (const int size : {450, 599, 600, 601, 900, 1200}) {
+  for (const int size : {25, 450, 599, 600, 601, 900, 1200}) {  // 25: 25 rows under a pixel
     Raster frame = AxisFrame();
     AreaResampler kept;
     kept.Resample(frame, size);
