@@ -106,7 +106,12 @@ void BM_ResampleViewChange(benchmark::State& bench) {
     benchmark::DoNotOptimize(resampler.Resample(turned ? after : before, size).data());
   }
 }
-BENCHMARK(BM_ResampleViewChange)->Arg(517)->Arg(755)->Arg(1164)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResampleViewChange)
+    ->Arg(517)
+    ->Arg(755)
+    ->Arg(1164)
+    ->Arg(1200)
+    ->Unit(benchmark::kMicrosecond);
 
 #ifdef FSR_HAVE_QT
 // The heaviest frame with QPainter, antialiasing off, every segment its own

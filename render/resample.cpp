@@ -141,14 +141,21 @@ AreaResampler::Box AreaResampler::Changed(const Raster& frame) {
 void AreaResampler::Repeat(const Raster& frame, Box box) {
   const int kx = size_ / frame.width();
   const int ky = size_ / frame.height();
-  for (int y = box.top * ky; y < (box.bottom + 1) * ky; ++y) {
-    const Rgb* row = frame.row(y / ky);
-    std::uint8_t* out = rgba_.data() + (static_cast<std::size_t>(y) * size_ + box.left * kx) * 4;
-    for (int x = box.left * kx; x < (box.right + 1) * kx; ++x) {
-      const std::uint32_t word = CanvasWord(row[x / kx]);
-      std::memcpy(out, &word, sizeof word);
-      out += sizeof word;
+  const std::size_t stride = static_cast<std::size_t>(size_) * 4;
+  const std::size_t span = static_cast<std::size_t>(box.right - box.left + 1) * kx * 4;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    const Rgb* row = frame.row(y);
+    std::uint8_t* first = rgba_.data() + static_cast<std::size_t>(y) * ky * stride +
+                          static_cast<std::size_t>(box.left) * kx * 4;
+    std::uint8_t* out = first;
+    for (int x = box.left; x <= box.right; ++x) {
+      const std::uint32_t word = CanvasWord(row[x]);
+      for (int k = 0; k < kx; ++k, out += sizeof word)
+        std::memcpy(out, &word, sizeof word);
     }
+    // The same row again below.
+    for (int k = 1; k < ky; ++k)
+      std::memcpy(first + k * stride, first, span);
   }
 }
 
