@@ -107,6 +107,8 @@ void BM_ResampleViewChange(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_ResampleViewChange)
+    ->Arg(471)
+    ->Arg(516)
     ->Arg(517)
     ->Arg(755)
     ->Arg(1164)

@@ -74,8 +74,8 @@ const page = await openPage(browser, url);
 // model's change handler, the frame, the mirror, the canvas. A page from a
 // file reads the clock in steps of 0.1 ms, so each sample times a batch of
 // ten events and gives their mean.
-async function drag(id, batches) {
-  return page.evaluate(
+async function drag(id, batches, on = page) {
+  return on.evaluate(
     ([id, batches]) => {
       const bar = document.getElementById(id);
       const canvas = document.getElementById('PaintBox1').getContext('2d');
@@ -126,6 +126,13 @@ const electron = await page.evaluate((repetitions) => {
   }
   return times;
 }, repetitions);
+// The same view change where the picture is not the design's 600 pixels
+// across: a laptop's browser window, whose canvas the model fills by
+// averaging the frame's pixels.
+const laptop = await openPage(browser, url, { screen: { width: 1366, height: 657 } });
+await drag('ScrollBar2', 40, laptop);
+const laptopView = await drag('ScrollBar2', repetitions, laptop);
+const laptopPicture = await laptop.$eval('#PaintBox1', (canvas) => canvas.width);
 await browser.close();
 rmSync(work, { recursive: true, force: true });
 
@@ -169,6 +176,10 @@ report('view change', median(view), 'ms', [
   ['ms', median(view), 1.0],
   ['x native', ratio(median(view), 'BM_ModelViewChange'), 2],
 ]);
+console.log(
+  `${''.padEnd(22)}at 1366 x 657 (a laptop; picture ${laptopPicture} pixels): ` +
+    `${median(laptopView).toFixed(2)} ms`,
+);
 // Its target is the time alone (60 frames a second leave the machine free);
 // the native frame is shown beside it.
 report('electron frame', median(electron), 'ms', [['ms', median(electron), 2.0]]);
