@@ -21,19 +21,21 @@ export function englishTexts() {
   return JSON.parse(document.getElementById('english').textContent);
 }
 
-// The page's own fonts, added when the first frame is on the screen: the
+// The page's own fonts, added once the first frame is on the screen: the
 // text is set in the installed Liberation Sans or Arial until then, whose
-// letters have the same widths. Settles when both are in use (or could not
-// be read, which leaves the installed ones).
+// letters have the same widths. They are read first and put in use
+// together, so that the browser lays the page out once more for them, not
+// once as they are named and again as each arrives. Settles when both are
+// in use (or could not be read, which leaves the installed ones).
 export async function addFonts() {
   await parsed;
-  const loads = [];
+  const faces = [];
   for (const weight of ['normal', 'bold']) {
     const source = document.getElementById(`font:${weight}`)?.textContent;
-    if (!source) continue;
-    const face = new FontFace('Liberation Sans', `url(${source})`, { weight });
-    document.fonts.add(face);
-    loads.push(face.load());
+    if (source) faces.push(new FontFace('Liberation Sans', `url(${source})`, { weight }));
   }
-  await Promise.allSettled(loads);
+  const loaded = await Promise.allSettled(faces.map((face) => face.load()));
+  loaded.forEach((result, i) => {
+    if (result.status === 'fulfilled') document.fonts.add(faces[i]);
+  });
 }

@@ -63,8 +63,15 @@ export function createFit(page) {
     return Math.max(1, Math.floor(across * s + 1e-9)) / across;
   }
 
+  // The screen's room as the page starts, read before the window is built:
+  // reading it makes the browser lay the page out, which costs little while
+  // the page holds its fixed markup only and a whole layout of the window
+  // (with sizes the fit is about to change) once the window is in it.
+  let roomAtStart = available();
+
   function layout() {
-    const room = available();
+    const room = roomAtStart && !page.notices.shown ? roomAtStart : available();
+    roomAtStart = null;
     const logOpen = !logPanel.hidden;
     const designed = arranged;
     const land = Math.min(room.width / designed.width, room.height / designed.height);

@@ -95,13 +95,25 @@ async function start() {
     else page.mirror.act(() => api.escape(bridge));
   });
   page.fit.layout();
-  // The page starts at its top, with the picture, also where the controls
-  // lie below it.
-  page.inputs[page.roles.firstFocus].focus({ preventScroll: true });
   // When the first frame was on the canvas, in milliseconds from the start
   // of loading (for the benchmark script).
   document.body.dataset.firstFrameMs = performance.now().toFixed(1);
   page.log.offerKeptRows();
+  // The keyboard starts at the first control, unless the question about
+  // kept rows has it. Focusing makes the browser lay out the page at once:
+  // as the browser draws its next frame, that is the layout the first
+  // picture on the screen needs anyway, not one more before it. (A page
+  // out of sight draws no frames: it goes on after a moment.) The page
+  // starts at its top, with the picture, also where the controls lie below.
+  await new Promise((resolve) => {
+    requestAnimationFrame(resolve);
+    setTimeout(resolve, 100);
+  });
+  if (document.activeElement === document.body) {
+    page.inputs[page.roles.firstFocus].focus({ preventScroll: true });
+  }
+  // The fonts after that first picture.
+  await new Promise((resolve) => setTimeout(resolve));
   await addFonts();
   document.body.dataset.ready = 'true';
 }

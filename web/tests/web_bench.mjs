@@ -56,15 +56,26 @@ FadenstrahlrohrCore().then((core) => {
 // Load to first frame: from the start of navigation to the moment the first
 // frame is on the canvas, as each page itself measured it; the two pages
 // take turns, so that both see the same machine.
+// Beside it, when the browser first showed the page with content on the
+// screen (its first-contentful-paint): the page's own layout and painting
+// of its controls, which the minimal page does not have, come after its
+// first frame.
 const loads = [];
 const minimalLoads = [];
+const paints = [];
+const minimalPaints = [];
 for (let i = 0; i < Math.min(repetitions, 25); ++i) {
-  for (const [into, address] of [
-    [loads, url],
-    [minimalLoads, pathToFileURL(minimalPath).href],
+  for (const [into, paintsInto, address] of [
+    [loads, paints, url],
+    [minimalLoads, minimalPaints, pathToFileURL(minimalPath).href],
   ]) {
     const page = await openPage(browser, address);
     into.push(Number(await page.$eval('body', (body) => body.dataset.firstFrameMs)));
+    const painted = () =>
+      performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint')
+        ?.startTime;
+    await page.waitForFunction(painted);
+    paintsInto.push(await page.evaluate(painted));
     await closePage(page);
   }
 }
@@ -171,6 +182,10 @@ report('load to first frame', load, 'ms', [
 console.log(
   `${''.padEnd(22)}minimal page ${minimalLoad.toFixed(2)} ms (ratio of the medians ` +
     `${(load / minimalLoad).toFixed(2)}), ${loads.length} loads each`,
+);
+console.log(
+  `${''.padEnd(22)}first contentful paint ${median(paints).toFixed(2)} ms, minimal page ` +
+    `${median(minimalPaints).toFixed(2)} ms (x ${median(paints.map((ms, i) => ms / minimalPaints[i])).toFixed(2)})`,
 );
 report('view change', median(view), 'ms', [
   ['ms', median(view), 1.0],
