@@ -31,7 +31,9 @@ export function createElectron(page) {
       $(id).title = text;
       $(id).setAttribute('aria-label', text);
     }
-    // The arrows' switches, each with its arrow's colour beside it.
+    // The arrows' switches, each with its arrow's colour beside it (a
+    // switch that draws no arrow of its own, "to scale", has none: its
+    // caption follows its box as every other's does).
     arrows = texts.arrows.map((a) => a.bit);
     $('electron-arrows').replaceChildren(
       ...texts.arrows.map((a) => {
@@ -41,10 +43,14 @@ export function createElectron(page) {
         box.type = 'checkbox';
         box.id = `electron-arrow-${a.bit}`;
         box.addEventListener('change', chooseArrows);
-        const swatch = document.createElement('span');
-        swatch.className = 'swatch';
-        if (a.colour) swatch.style.background = a.colour;
-        label.append(box, swatch, a.caption);
+        label.append(box);
+        if (a.colour) {
+          const swatch = document.createElement('span');
+          swatch.className = 'swatch';
+          swatch.style.background = a.colour;
+          label.append(swatch);
+        }
+        label.append(a.caption);
         return label;
       }),
     );

@@ -578,6 +578,14 @@ test("the electron's controls do as on the desktop", async () => {
   );
   const page = await open('', { width: 1018 + 8 + 600, height: 900 });
   await click(page, '#Button9');
+  // Each arrow's switch shows the arrow's colour; the one that draws no
+  // arrow of its own ("to scale") shows none, not an empty gap.
+  const swatches = await page.$$eval('#electron-arrows input', (boxes) =>
+    boxes.map((box) => box.parentElement.querySelector('.swatch')?.style.background ?? 'none'),
+  );
+  assert.equal(swatches.length, 5);
+  assert.equal(swatches.at(-1), 'none');
+  for (const colour of swatches.slice(0, -1)) assert.match(colour, /^rgb/);
   const now = () =>
     page.evaluate(() => {
       const $ = (id) => document.getElementById(id);
