@@ -94,7 +94,7 @@ void BM_ResampleViewChange(benchmark::State& bench) {
   app::FrameMaker maker;
   app::FrameSettings settings = Settings(false);
   maker.Render(settings);
-  Raster before(600, 600), after(600, 600);
+  Raster before(kFrameSize, kFrameSize), after(kFrameSize, kFrameSize);
   before.CopyFrom(maker.Draw(settings));
   settings.view.rot_y_degrees = 1;
   after.CopyFrom(maker.Draw(settings));

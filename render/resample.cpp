@@ -40,6 +40,15 @@ std::vector<std::vector<Tap>> Cover(int from, int to) {
   return each;
 }
 
+// Three channels of 16 bits in one word: red in bits 32..47, green in
+// 16..31, blue in 0..15.
+constexpr int kRedShift = 32, kGreenShift = 16;
+constexpr std::uint64_t kLane = 0xffff;
+
+constexpr std::uint64_t Lanes(std::uint64_t r, std::uint64_t g, std::uint64_t b) {
+  return r << kRedShift | g << kGreenShift | b;
+}
+
 }  // namespace
 
 AreaResampler::Shares AreaResampler::SharesAlong(int from, int to) {
@@ -59,19 +68,6 @@ AreaResampler::Shares AreaResampler::SharesAlong(int from, int to) {
   }
   return shares;
 }
-
-namespace {
-
-// Three channels of 16 bits in one word: red in bits 32..47, green in
-// 16..31, blue in 0..15.
-constexpr int kRedShift = 32, kGreenShift = 16;
-constexpr std::uint64_t kLane = 0xffff;
-
-constexpr std::uint64_t Lanes(std::uint64_t r, std::uint64_t g, std::uint64_t b) {
-  return r << kRedShift | g << kGreenShift | b;
-}
-
-}  // namespace
 
 const std::vector<std::uint8_t>& AreaResampler::Resample(const Raster& frame, int size) {
   const int width = frame.width();
