@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -18,9 +19,24 @@ struct Capsule {
   std::int64_t dx, dy, length2;
   std::int64_t radius2;  // squared radius, half pixels
 
+  // The segment from pixel (x0, y0) to (x1, y1) swept by a pen of width w.
+  static constexpr Capsule Of(int w, int x0, int y0, int x1, int y1) {
+    const int shift = w % 2 == 0 ? 1 : 0;  // even pens run through pixel corners
+    Capsule c{};
+    c.x0 = 2 * std::int64_t{x0} + 1 - shift;
+    c.y0 = 2 * std::int64_t{y0} + 1 - shift;
+    c.x1 = 2 * std::int64_t{x1} + 1 - shift;
+    c.y1 = 2 * std::int64_t{y1} + 1 - shift;
+    c.dx = c.x1 - c.x0;
+    c.dy = c.y1 - c.y0;
+    c.length2 = c.dx * c.dx + c.dy * c.dy;
+    c.radius2 = std::int64_t{w} * w;
+    return c;
+  }
+
   // Whether the centre (qx, qy) of a pixel, in half pixels, lies within the
   // radius of the segment: nearest to an end point, or beside the segment.
-  bool Covers(std::int64_t qx, std::int64_t qy) const {
+  constexpr bool Covers(std::int64_t qx, std::int64_t qy) const {
     const std::int64_t ax = qx - x0, ay = qy - y0;
     const std::int64_t along = ax * dx + ay * dy;
     if (along <= 0) return ax * ax + ay * ay <= radius2;
@@ -31,7 +47,70 @@ struct Capsule {
     const std::int64_t across = ax * dy - ay * dx;
     return across * across <= radius2 * length2;
   }
+
+  // The covered pixels of row y between left and right, inclusive: one run,
+  // since the swept disc is convex, found from both sides. False if none.
+  constexpr bool RunOfRow(int y, int left, int right, int& from, int& to) const {
+    const std::int64_t qy = 2 * std::int64_t{y} + 1;
+    const auto covers = [this, qy](int x) { return Covers(2 * std::int64_t{x} + 1, qy); };
+    from = left;
+    while (from <= right && !covers(from))
+      ++from;
+    if (from > right) return false;
+    to = right;
+    while (!covers(to))
+      --to;
+    return true;
+  }
 };
+
+// The rows a wide pen can cover along a segment: w/2 pixels above the
+// higher end point, (w - 1)/2 below the lower one (the same for odd widths;
+// one fewer for even widths, whose centre line is shifted); the same to the
+// left and right.
+constexpr int PenBefore(int w) {
+  return w / 2;
+}
+constexpr int PenAfter(int w) {
+  return (w - 1) / 2;
+}
+
+// The beam is thousands of steps of at most a pixel each. What a pen covers
+// along such a step depends only on its width and the step, not on where it
+// is, so the runs of each row are worked out once, here, relative to the
+// step's start: for every width up to kStampWidths - 1 and every step (dx,
+// dy) with both in -1..1.
+constexpr int kStampWidths = 9;
+struct Stamp {
+  int top = 0;  // first row, relative to the start
+  int rows = 0;
+  struct Run {
+    std::int8_t from = 0, to = -1;  // relative to the start; to < from: none
+  } run[kStampWidths + 1];
+};
+using StampsOfWidth = std::array<Stamp, 9>;  // by (dy + 1) * 3 + (dx + 1)
+
+constexpr std::array<StampsOfWidth, kStampWidths> MakeStamps() {
+  std::array<StampsOfWidth, kStampWidths> stamps{};
+  for (int w = 2; w < kStampWidths; ++w) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const Capsule c = Capsule::Of(w, 0, 0, dx, dy);
+        Stamp& stamp = stamps[w][(dy + 1) * 3 + dx + 1];
+        stamp.top = std::min(0, dy) - PenBefore(w);
+        stamp.rows = std::max(0, dy) + PenAfter(w) - stamp.top + 1;
+        const int left = std::min(0, dx) - PenBefore(w), right = std::max(0, dx) + PenAfter(w);
+        for (int r = 0; r < stamp.rows; ++r) {
+          int from = 0, to = 0;
+          if (c.RunOfRow(stamp.top + r, left, right, from, to))
+            stamp.run[r] = {static_cast<std::int8_t>(from), static_cast<std::int8_t>(to)};
+        }
+      }
+    }
+  }
+  return stamps;
+}
+constexpr std::array<StampsOfWidth, kStampWidths> kStamps = MakeStamps();
 
 }  // namespace
 
@@ -59,38 +138,27 @@ void Surface::ThinLine(int x0, int y0, int x1, int y1) {
 
 void Surface::WideLine(int x0, int y0, int x1, int y1) {
   const int w = pen_.width;
-  const int shift = w % 2 == 0 ? 1 : 0;  // even pens run through pixel corners
-  Capsule c;
-  c.x0 = 2 * std::int64_t{x0} + 1 - shift;
-  c.y0 = 2 * std::int64_t{y0} + 1 - shift;
-  c.x1 = 2 * std::int64_t{x1} + 1 - shift;
-  c.y1 = 2 * std::int64_t{y1} + 1 - shift;
-  c.dx = c.x1 - c.x0;
-  c.dy = c.y1 - c.y0;
-  c.length2 = c.dx * c.dx + c.dy * c.dy;
-  c.radius2 = std::int64_t{w} * w;
-
-  // Pixels whose centres can lie within the radius: w/2 pixels to the left
-  // and above the end points, (w - 1)/2 to the right and below (the same for
-  // odd widths; one fewer for even widths, whose centre line is shifted).
-  const int before = w / 2, after = (w - 1) / 2;
-  const int left = std::max(std::min(x0, x1) - before, 0);
-  const int right = std::min(std::max(x0, x1) + after, width() - 1);
-  const int top = std::max(std::min(y0, y1) - before, 0);
-  const int bottom = std::min(std::max(y0, y1) + after, height() - 1);
-  // The swept disc is convex, so the covered pixels of a row are one run:
-  // find its two ends from the sides of the box and fill between them.
+  const int dx = x1 - x0, dy = y1 - y0;
+  if (w < kStampWidths && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+    const Stamp& stamp = kStamps[w][(dy + 1) * 3 + dx + 1];
+    for (int r = 0; r < stamp.rows; ++r) {
+      const int y = y0 + stamp.top + r;
+      if (y < 0 || y >= height()) continue;
+      const int from = std::max(x0 + stamp.run[r].from, 0);
+      const int to = std::min(x0 + stamp.run[r].to, width() - 1);
+      if (from <= to) std::fill(raster_.row(y) + from, raster_.row(y) + to + 1, pen_.color);
+    }
+    return;
+  }
+  const Capsule c = Capsule::Of(w, x0, y0, x1, y1);
+  const int left = std::max(std::min(x0, x1) - PenBefore(w), 0);
+  const int right = std::min(std::max(x0, x1) + PenAfter(w), width() - 1);
+  const int top = std::max(std::min(y0, y1) - PenBefore(w), 0);
+  const int bottom = std::min(std::max(y0, y1) + PenAfter(w), height() - 1);
   for (int y = top; y <= bottom; ++y) {
-    const std::int64_t qy = 2 * std::int64_t{y} + 1;
-    const auto covers = [&c, qy](int x) { return c.Covers(2 * std::int64_t{x} + 1, qy); };
-    int from = left;
-    while (from <= right && !covers(from))
-      ++from;
-    if (from > right) continue;
-    int to = right;
-    while (!covers(to))
-      --to;
-    std::fill(raster_.row(y) + from, raster_.row(y) + to + 1, pen_.color);
+    int from = 0, to = 0;
+    if (c.RunOfRow(y, left, right, from, to))
+      std::fill(raster_.row(y) + from, raster_.row(y) + to + 1, pen_.color);
   }
 }
 

@@ -152,6 +152,54 @@ TEST_F(SurfaceTest, WideLinesHaveTheirWidthAndRoundEnds) {
   }
 }
 
+// The beam is thousands of steps of at most a pixel. Every such step, at
+// every pen width the program uses for lines and wherever it lies (also
+// across the raster's edges and beyond them), covers exactly the pixels whose
+// centres lie within half the pen's width of the segment; a two-pixel step
+// beside them. Measured over the whole raster, not near the segment only.
+TEST_F(SurfaceTest, ShortWideStepsCoverThePixelsWithinHalfThePen) {
+  // Twice the squared distance, in half pixels, from (qx, qy) to the segment
+  // a-b, compared with the pen's squared width: whether it is within w / 2.
+  const auto within = [](double qx, double qy, double ax, double ay, double bx, double by, int w) {
+    const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+    const double t =
+        length2 == 0 ? 0 : std::clamp(((qx - ax) * dx + (qy - ay) * dy) / length2, 0.0, 1.0);
+    const double ex = qx - (ax + t * dx), ey = qy - (ay + t * dy);
+    // Exact for these small whole numbers of half pixels apart from the
+    // division; the margin keeps a distance of exactly w / 2 inside.
+    return 4 * (ex * ex + ey * ey) <= w * w + 1e-9;
+  };
+  const int edges[] = {-2, -1, 0, 1, 2, 40, 77, 78, 79, 80, 81};
+  for (int w = 2; w <= 10; ++w) {
+    // Even pens run through the pixel corners up and to the left.
+    const double shift = w % 2 == 0 ? 0.5 : 0.0;
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -2; dx <= 2; ++dx) {
+        for (const int x0 : edges) {
+          for (const int y0 : edges) {
+            SCOPED_TRACE(::testing::Message() << "width " << w << ", from (" << x0 << ", " << y0
+                                              << ") by (" << dx << ", " << dy << ")");
+            s.SetPenColor(kPaper);
+            s.SetPenWidth(1);
+            s.Rectangle(0, 0, 80, 80);
+            s.SetPenColor(kInk);
+            Line(x0, y0, x0 + dx, y0 + dy, w);
+            int wrong = 0;
+            for (int y = 0; y < 80; ++y) {
+              for (int x = 0; x < 80; ++x) {
+                const bool inked = within(x + 0.5, y + 0.5, x0 + 0.5 - shift, y0 + 0.5 - shift,
+                                          x0 + dx + 0.5 - shift, y0 + dy + 0.5 - shift, w);
+                wrong += (At(x, y) == kInk) != inked;
+              }
+            }
+            ASSERT_EQ(wrong, 0);
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(SurfaceTest, DiagonalWideLineIsAsThickAsThePenAcrossIt) {
   Line(10, 10, 70, 70, 5);
   // Across the line, along the anti-diagonal through (40, 40): pixel centres
