@@ -2,10 +2,15 @@
 // repetitions (a report, not a test): load to the first frame beside a
 // minimal page that loads the same core and shows one frame, an apparatus
 // change (slider event to the frame on the canvas) and a view change beside
-// the native double path's medians of the same changes through the
-// application model, read from app_bench's JSON report if one is given; each
+// the native double path's same changes through the application model; each
 // with its target and whether it was met.
-//   node web/tests/web_bench.mjs PAGE.html [REPETITIONS [APP_BENCH.json]]
+//   node web/tests/web_bench.mjs PAGE.html [REPETITIONS [APP_BENCH]]
+// APP_BENCH is the native benchmark program: it then runs in turns with the
+// page's measurements, round by round, so that both see the machine in the
+// same moment (a shared machine's speed drifts by a third within minutes),
+// and each ratio is the median of the rounds' ratios. A JSON report of it
+// (--benchmark_format=json) gives its medians from another moment instead.
+import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -14,7 +19,7 @@ import { closePage, launchChromium, openPage } from './driver.mjs';
 
 const [pagePath, repetitionsText, nativeReport] = process.argv.slice(2);
 if (!pagePath) {
-  console.error('usage: node web/tests/web_bench.mjs PAGE.html [REPETITIONS [APP_BENCH.json]]');
+  console.error('usage: node web/tests/web_bench.mjs PAGE.html [REPETITIONS [APP_BENCH]]');
   process.exit(2);
 }
 const repetitions = Number(repetitionsText || 30);
@@ -80,6 +85,33 @@ for (let i = 0; i < Math.min(repetitions, 25); ++i) {
   }
 }
 
+// The native double path's milliseconds by benchmark name: from one short
+// run of the named benchmarks of app_bench, or the medians of its report.
+const toMs = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 };
+const paired = nativeReport !== undefined && !nativeReport.endsWith('.json');
+function nativeRun(names) {
+  const run = spawnSync(
+    nativeReport,
+    [
+      `--benchmark_filter=^(${names.join('|')})$`,
+      '--benchmark_min_time=0.1',
+      '--benchmark_format=json',
+    ],
+    { encoding: 'utf8', maxBuffer: 1 << 24 },
+  );
+  if (run.status !== 0) throw new Error(`${nativeReport}: ${run.stderr || run.error}`);
+  const times = {};
+  for (const b of JSON.parse(run.stdout).benchmarks)
+    times[b.run_name] = b.real_time * toMs[b.time_unit];
+  return times;
+}
+const reported = {};
+if (nativeReport && !paired) {
+  for (const b of JSON.parse(readFileSync(nativeReport, 'utf8')).benchmarks) {
+    if (b.aggregate_name === 'median') reported[b.run_name] = b.real_time * toMs[b.time_unit];
+  }
+}
+
 const page = await openPage(browser, url);
 // One slider event and everything it does before the handler returns: the
 // model's change handler, the frame, the mirror, the canvas. A page from a
@@ -107,6 +139,42 @@ async function drag(id, batches, on = page) {
     [id, batches],
   );
 }
+// One frame of the moving electron with all its arrows: a step along the
+// path already computed, the frame drawn and put on the canvas; a step on
+// and one back in turns, so that the electron never reaches the path's end,
+// where a step makes no new frame.
+async function stepElectron(batches) {
+  return page.evaluate((batches) => {
+    const steps = ['electron-forward', 'electron-back'].map((id) => document.getElementById(id));
+    const canvas = document.getElementById('PaintBox1').getContext('2d');
+    const batch = 10;
+    const times = [];
+    for (let i = 0; i < batches; ++i) {
+      const t0 = performance.now();
+      for (let k = 0; k < batch; ++k) {
+        steps[k % 2].click();
+        canvas.getImageData(0, 0, 1, 1);
+      }
+      times.push((performance.now() - t0) / batch);
+    }
+    return times;
+  }, batches);
+}
+
+// The measurements come in rounds: a few batches in the page (their median
+// is the round's figure) and, when the native program is given, its run of
+// the same changes right after, so that each round's ratio compares two
+// figures of one moment.
+const measured = {}; // name -> { page: [ms per round], native: [ms per round] }
+async function rounds(names, measurePage) {
+  for (const name of names) measured[name] = { page: [], native: [] };
+  for (let r = 0; r < repetitions; ++r) {
+    for (const name of names) measured[name].page.push(median(await measurePage(name)));
+    if (!paired) continue;
+    const native = nativeRun(names);
+    for (const name of names) measured[name].native.push(native[name]);
+  }
+}
 // The browser runs new WebAssembly in a quickly made first form and puts the
 // optimised one in its place once a function has run for a while: the
 // first events of a slider show the first, the medians the second, as the
@@ -115,28 +183,13 @@ const [coldApparatus] = await drag('ScrollBar3', 1);
 const [coldView] = await drag('ScrollBar2', 1);
 await drag('ScrollBar3', 40);
 await drag('ScrollBar2', 40);
-const apparatus = await drag('ScrollBar3', repetitions);
-const view = await drag('ScrollBar2', repetitions);
-// One frame of the moving electron with all its arrows: a step on along the
-// path already computed, the frame drawn and put on the canvas.
+const sliders = { BM_ModelApparatusChange: 'ScrollBar3', BM_ModelViewChange: 'ScrollBar2' };
+await rounds(Object.keys(sliders), (name) => drag(sliders[name], 5));
 await page.click('#Button9');
 for (const id of ['#electron-shown', '#electron-arrow-1', '#electron-arrow-2', '#electron-arrow-4'])
   await page.click(id);
-const electron = await page.evaluate((repetitions) => {
-  const forward = document.getElementById('electron-forward');
-  const canvas = document.getElementById('PaintBox1').getContext('2d');
-  const batch = 10;
-  const times = [];
-  for (let i = 0; i < repetitions; ++i) {
-    const t0 = performance.now();
-    for (let k = 0; k < batch; ++k) {
-      forward.click();
-      canvas.getImageData(0, 0, 1, 1);
-    }
-    times.push((performance.now() - t0) / batch);
-  }
-  return times;
-}, repetitions);
+await stepElectron(20);
+await rounds(['BM_ModelElectronFrame'], () => stepElectron(5));
 // The same view change where the picture is not the design's 600 pixels
 // across: a laptop's browser window, whose canvas the model fills by
 // averaging the frame's pixels.
@@ -147,16 +200,20 @@ const laptopPicture = await laptop.$eval('#PaintBox1', (canvas) => canvas.width)
 await browser.close();
 rmSync(work, { recursive: true, force: true });
 
-// The native medians in milliseconds, by benchmark name.
-const native = {};
-if (nativeReport) {
-  for (const b of JSON.parse(readFileSync(nativeReport, 'utf8')).benchmarks) {
-    if (b.aggregate_name !== 'median') continue;
-    const toMs = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[b.time_unit];
-    native[b.run_name] = b.real_time * toMs;
+// A change's page figure (median of the rounds), the native one beside it
+// and their ratio: paired, the median of the rounds' ratios.
+function figures(name) {
+  const { page: pageMs, native: nativeMs } = measured[name];
+  if (paired) {
+    return {
+      page: median(pageMs),
+      native: median(nativeMs),
+      ratio: median(pageMs.map((ms, i) => ms / nativeMs[i])),
+    };
   }
+  const native = reported[name];
+  return { page: median(pageMs), native, ratio: native && median(pageMs) / native };
 }
-const ratio = (value, name) => (native[name] === undefined ? undefined : value / native[name]);
 const report = (label, value, unit, targets) => {
   const verdicts = targets.map(([what, measured, limit]) =>
     measured === undefined
@@ -165,6 +222,9 @@ const report = (label, value, unit, targets) => {
   );
   console.log(`${label.padEnd(22)}${value.toFixed(2)} ${unit}   ${verdicts.join('   ')}`);
 };
+const beside = (text) => console.log(`${''.padEnd(22)}${text}`);
+const nativeText = ({ native }) =>
+  native === undefined ? 'not measured' : `${native.toFixed(2)} ms`;
 
 const load = median(loads);
 const minimalLoad = median(minimalLoads);
@@ -172,44 +232,41 @@ const minimalLoad = median(minimalLoads);
 // median of the pairs' ratios, which a busy moment of the machine moves
 // less than the ratio of the two medians.
 const loadRatio = median(loads.map((ms, i) => ms / minimalLoads[i]));
-const viewNative = native.BM_ModelViewChange;
-const apparatusNative = native.BM_ModelApparatusChange;
-console.log('browser edition, headless Chromium, medians; native double path beside it');
+console.log(
+  'browser edition, headless Chromium, medians; native double path beside it' +
+    (paired ? ', in turns with the page' : nativeReport ? ', from its report' : ''),
+);
 report('load to first frame', load, 'ms', [
   ['ms', load, 400],
   ['x minimal page', loadRatio, 1.5],
 ]);
-console.log(
-  `${''.padEnd(22)}minimal page ${minimalLoad.toFixed(2)} ms (ratio of the medians ` +
+beside(
+  `minimal page ${minimalLoad.toFixed(2)} ms (ratio of the medians ` +
     `${(load / minimalLoad).toFixed(2)}), ${loads.length} loads each`,
 );
-console.log(
-  `${''.padEnd(22)}first contentful paint ${median(paints).toFixed(2)} ms, minimal page ` +
+beside(
+  `first contentful paint ${median(paints).toFixed(2)} ms, minimal page ` +
     `${median(minimalPaints).toFixed(2)} ms (x ${median(paints.map((ms, i) => ms / minimalPaints[i])).toFixed(2)})`,
 );
-report('view change', median(view), 'ms', [
-  ['ms', median(view), 1.0],
-  ['x native', ratio(median(view), 'BM_ModelViewChange'), 2],
+const view = figures('BM_ModelViewChange');
+report('view change', view.page, 'ms', [
+  ['ms', view.page, 1.0],
+  ['x native', view.ratio, 2],
 ]);
-console.log(
-  `${''.padEnd(22)}at 1366 x 657 (a laptop; picture ${laptopPicture} pixels): ` +
-    `${median(laptopView).toFixed(2)} ms`,
+beside(`native ${nativeText(view)}`);
+beside(
+  `at 1366 x 657 (a laptop; picture ${laptopPicture} pixels): ${median(laptopView).toFixed(2)} ms`,
 );
 // Its target is the time alone (60 frames a second leave the machine free);
 // the native frame is shown beside it.
-report('electron frame', median(electron), 'ms', [['ms', median(electron), 2.0]]);
-report('apparatus change', median(apparatus), 'ms', [
-  ['x native', ratio(median(apparatus), 'BM_ModelApparatusChange'), 1.3],
-]);
-console.log(
-  `${''.padEnd(22)}the first ten events: view change ${coldView.toFixed(2)} ms, ` +
-    `apparatus change ${coldApparatus.toFixed(2)} ms`,
+const electron = figures('BM_ModelElectronFrame');
+report('electron frame', electron.page, 'ms', [['ms', electron.page, 2.0]]);
+beside(`native ${nativeText(electron)}`);
+const apparatus = figures('BM_ModelApparatusChange');
+report('apparatus change', apparatus.page, 'ms', [['x native', apparatus.ratio, 1.3]]);
+beside(`native ${nativeText(apparatus)}`);
+beside(
+  `the first ten events: view change ${coldView.toFixed(2)} ms, ` +
+    `apparatus change ${coldApparatus.toFixed(2)} ms; ${repetitions} rounds of five batches ` +
+    'of ten events each',
 );
-if (viewNative !== undefined) {
-  console.log(
-    `${''.padEnd(22)}native double: view change ${viewNative.toFixed(2)} ms, ` +
-      `apparatus change ${apparatusNative.toFixed(2)} ms, ` +
-      `electron frame ${(native.BM_ModelElectronFrame ?? NaN).toFixed(2)} ms; ` +
-      `${repetitions} batches of ten events each`,
-  );
-}
