@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace fsr {
@@ -37,14 +38,26 @@ inline constexpr bool kCoreIsDouble = std::numeric_limits<Real>::digits == 53;
 inline std::int32_t Round(long double value) {
   return static_cast<std::int32_t>(std::lrintl(value));
 }
+// Nearest integer of a double by adding and taking away 1.5 * 2^52: the sum
+// keeps no fraction, so the machine's rounding (to nearest, halves to even)
+// rounds the value, and the sum's low 32 bits are the result in two's
+// complement. The sum is exact for every |value| below 2^51, far beyond the
+// int32 range; beyond that range, and for NaN, the answer is INT32_MIN, as
+// lrint gives there. In WebAssembly this is the cheapest rounding: its C
+// library does lrint out of line, and the rounding and conversion
+// instructions cost more than two additions.
+inline std::int32_t RoundByShift(double value) {
+  constexpr double kShift = 6755399441055744.0;
+  const double shifted = value + kShift;
+  const double nearest = shifted - kShift;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &shifted, sizeof bits);
+  return std::fabs(nearest) < 2147483648.0 ? static_cast<std::int32_t>(bits)
+                                           : std::numeric_limits<std::int32_t>::min();
+}
 inline std::int32_t Round(double value) {
 #if defined(__wasm__)
-  // WebAssembly's C library does exactly this in lrint, out of line: a call
-  // for every coordinate of every frame. Written here, it is one rounding
-  // instruction; beyond the int32 range the answer is INT32_MIN, as there.
-  const double nearest = std::nearbyint(value);
-  return std::fabs(nearest) < 2147483648.0 ? static_cast<std::int32_t>(nearest)
-                                           : std::numeric_limits<std::int32_t>::min();
+  return RoundByShift(value);
 #else
   return static_cast<std::int32_t>(std::lrint(value));
 #endif

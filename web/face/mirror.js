@@ -25,43 +25,62 @@ export function createMirror(page) {
   // The address follows the settings, without new history entries, so that
   // copying it shares the experiment as it stands. While a slider is dragged
   // it is set once the movement rests: browsers ignore a page that changes
-  // its address hundreds of times in a few seconds.
+  // its address hundreds of times in a few seconds. One timer waits for the
+  // rest; an event while it runs only moves the moment on, rather than
+  // stopping it and starting another for every event.
+  let addressQuery = '';
+  let addressDue = 0;
   function followAddress(query) {
-    clearTimeout(addressTimer);
-    addressTimer = setTimeout(() => {
+    addressQuery = query;
+    addressDue = performance.now() + 200;
+    if (addressTimer) return;
+    const setAddress = () => {
+      const wait = addressDue - performance.now();
+      if (wait > 0) {
+        addressTimer = setTimeout(setAddress, wait);
+        return;
+      }
+      addressTimer = 0;
       try {
-        if (location.search !== query) history.replaceState(null, '', location.pathname + query);
+        if (location.search !== addressQuery) {
+          history.replaceState(null, '', location.pathname + addressQuery);
+        }
       } catch (error) {
         // Some browsers allow no address changes for pages opened from a file.
       }
-    }, 200);
+    };
+    addressTimer = setTimeout(setAddress, 200);
   }
 
   function mirror() {
     const state = JSON.parse(api.state(bridge));
+    // What only the model changes is compared with the state last mirrored,
+    // not read back from the page (a slider event's mirror would otherwise
+    // read some hundred properties of the page); what the user changes in
+    // the page (a slider's position, a box's tick, an edit's text) is
+    // compared with the element itself.
+    const was = page.state;
+    const changed = (list, key) => !was || was[list][key] !== state[list][key];
     controls.forEach((c, i) => {
       const element = elements[c.name];
       if (!element) return;
       const input = inputs[c.name];
       if (c.kind === 'scrollbar') {
         // A tube's ratings narrow the designed range.
-        if (+input.min !== state.min[i]) input.min = state.min[i];
-        if (+input.max !== state.max[i]) input.max = state.max[i];
+        if (changed('min', i)) input.min = state.min[i];
+        if (changed('max', i)) input.max = state.max[i];
         if (+input.value !== state.value[i]) input.value = state.value[i];
+        if (changed('spoken', c.name)) input.setAttribute('aria-valuetext', state.spoken[c.name]);
       }
       if ((c.kind === 'checkbox' || c.kind === 'radio') && input.checked !== !!state.value[i]) {
         input.checked = !!state.value[i];
       }
       if (c.kind === 'edit' && input.value !== state.text[i]) input.value = state.text[i];
       // A label's text from the model (the coil page's note) in place of its caption.
-      if (c.kind === 'label' && state.text[i] && element.textContent !== state.text[i]) {
+      if (c.kind === 'label' && state.text[i] && changed('text', i)) {
         element.textContent = state.text[i];
       }
-      const spoken = state.spoken[c.name];
-      if (c.kind === 'scrollbar' && input.getAttribute('aria-valuetext') !== spoken) {
-        input.setAttribute('aria-valuetext', spoken);
-      }
-      if (element.hidden !== !state.visible[i]) element.hidden = !state.visible[i];
+      if (changed('visible', i)) element.hidden = !state.visible[i];
     });
     for (const image of page.pictures) {
       if (!image.hasAttribute('src') && !image.closest('[hidden]')) {
