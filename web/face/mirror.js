@@ -10,6 +10,8 @@ export function createMirror(page) {
   let framesShown = -1;
   let contrastShown = false; // the high-contrast view is on the page
   let addressTimer = 0;
+  // Before the first mirror nothing of the model's state is on the page.
+  const nothingShown = { min: [], max: [], text: [], visible: [], spoken: {} };
 
   // The frame at the canvas's size (the fit decides it) from the model;
   // nothing before the fit has decided it: the page's start puts the first
@@ -59,28 +61,28 @@ export function createMirror(page) {
     // read some hundred properties of the page); what the user changes in
     // the page (a slider's position, a box's tick, an edit's text) is
     // compared with the element itself.
-    const was = page.state;
-    const changed = (list, key) => !was || was[list][key] !== state[list][key];
+    const was = page.state ?? nothingShown;
     controls.forEach((c, i) => {
       const element = elements[c.name];
       if (!element) return;
       const input = inputs[c.name];
       if (c.kind === 'scrollbar') {
         // A tube's ratings narrow the designed range.
-        if (changed('min', i)) input.min = state.min[i];
-        if (changed('max', i)) input.max = state.max[i];
+        if (was.min[i] !== state.min[i]) input.min = state.min[i];
+        if (was.max[i] !== state.max[i]) input.max = state.max[i];
         if (+input.value !== state.value[i]) input.value = state.value[i];
-        if (changed('spoken', c.name)) input.setAttribute('aria-valuetext', state.spoken[c.name]);
+        const spoken = state.spoken[c.name];
+        if (was.spoken[c.name] !== spoken) input.setAttribute('aria-valuetext', spoken);
       }
       if ((c.kind === 'checkbox' || c.kind === 'radio') && input.checked !== !!state.value[i]) {
         input.checked = !!state.value[i];
       }
       if (c.kind === 'edit' && input.value !== state.text[i]) input.value = state.text[i];
       // A label's text from the model (the coil page's note) in place of its caption.
-      if (c.kind === 'label' && state.text[i] && changed('text', i)) {
+      if (c.kind === 'label' && state.text[i] && was.text[i] !== state.text[i]) {
         element.textContent = state.text[i];
       }
-      if (changed('visible', i)) element.hidden = !state.visible[i];
+      if (was.visible[i] !== state.visible[i]) element.hidden = !state.visible[i];
     });
     for (const image of page.pictures) {
       if (!image.hasAttribute('src') && !image.closest('[hidden]')) {
@@ -95,14 +97,14 @@ export function createMirror(page) {
       present();
     }
     const picture = inputs[roles.picture];
-    if (picture.getAttribute('aria-description') !== state.spoken[roles.picture]) {
+    if (was.spoken[roles.picture] !== state.spoken[roles.picture]) {
       picture.setAttribute('aria-description', state.spoken[roles.picture]);
       // Said once it changes (a new path shape or radius), not on every step;
       // nothing while an information page covers the picture.
       $('picture-says').textContent = state.spoken[roles.picture];
+      if (state.spoken[roles.picture]) picture.removeAttribute('aria-hidden');
+      else picture.setAttribute('aria-hidden', 'true');
     }
-    if (state.spoken[roles.picture]) picture.removeAttribute('aria-hidden');
-    else picture.setAttribute('aria-hidden', 'true');
     page.state = state;
     page.notices.follow(state);
     page.log.follow(state);
