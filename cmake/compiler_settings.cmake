@@ -29,6 +29,11 @@ if(EMSCRIPTEN)
   # that size leaves WebAssembly for a call into JavaScript.
   target_compile_options(fsr_settings INTERFACE -mbulk-memory)
   target_link_options(fsr_settings INTERFACE -mbulk-memory)
+  # The strings and vectors of the C++ library made from its headers in our
+  # own optimised code, rather than called in the prebuilt library, whose
+  # members call each other for every character (a slider event's state,
+  # built as text, took twice as long).
+  target_compile_definitions(fsr_settings INTERFACE _LIBCPP_DISABLE_EXTERN_TEMPLATE)
 endif()
 
 # Release builds on Debian take the distribution's hardening: fortified
