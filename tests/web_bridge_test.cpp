@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 
 #include "render/frame.h"
@@ -121,6 +123,44 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
       << state;
   EXPECT_TRUE(bridge.LogCsv().starts_with("\xEF\xBB\xBFU_a (V);"));
   EXPECT_TRUE(bridge.LogTabSeparated().starts_with("U_a (V)\tI (A)"));
+}
+
+// While the log is open the page asks for it after every action, also for
+// every frame of the moving electron: the bridge makes it anew only where
+// something it shows has changed, and says so with an empty answer.
+TEST(Bridge, TheLogIsMadeAnewOnlyWhereItHasChanged) {
+  Bridge bridge(",");
+  bridge.Start();
+  bridge.model().Click("Button9");
+  struct Step {
+    const char* what;
+    std::function<void(Bridge&)> act;
+    bool changed;
+  };
+  const Step steps[] = {
+      {"first asked", [](Bridge&) {}, true},
+      {"asked again", [](Bridge&) {}, false},
+      {"a view turned", [](Bridge& b) { b.model().MoveScrollBar("ScrollBar2", -20); }, false},
+      {"the electron shown", [](Bridge& b) { b.model().ShowElectronAt(3); }, false},
+      {"a row taken", [](Bridge& b) { b.model().TakeMeasurement(); }, true},
+      {"a diameter typed", [](Bridge& b) { b.model().SetDiameter(0, "14,1"); }, true},
+      {"the same diameter again", [](Bridge& b) { b.model().SetDiameter(0, "14,1"); }, false},
+      {"a diameter refused", [](Bridge& b) { b.model().SetDiameter(0, "x"); }, true},
+      {"no current: nothing to measure",
+       [](Bridge& b) { b.model().MoveScrollBar("ScrollBar3", 0); }, true},
+      {"the row deleted", [](Bridge& b) { b.model().DeleteMeasurement(0); }, true},
+      {"started anew", [](Bridge& b) { b.Restart(); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act(bridge);
+    const std::string json = bridge.LogJsonIfChanged();
+    if (step.changed) {
+      EXPECT_EQ(json, bridge.LogJson());
+    } else {
+      EXPECT_EQ(json, "");
+    }
+  }
 }
 
 TEST(Bridge, AnEnglishPageGetsItsTextsFromTheCatalogueItIsGiven) {

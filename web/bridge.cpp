@@ -439,6 +439,17 @@ std::string Bridge::LogJson() const {
          "},\"canMeasure\":" + (model_->CanMeasureDiameter() ? "true" : "false") + "}";
 }
 
+std::string Bridge::LogJsonIfChanged() {
+  const Apparatus& apparatus = model_->world().apparatus;
+  const bool can_measure = model_->CanMeasureDiameter();
+  if (log_given_ && log_given_->rows == model_->log().rows() &&
+      log_given_->charge == apparatus.charge && log_given_->mass == apparatus.mass &&
+      log_given_->can_measure == can_measure)
+    return {};
+  log_given_ = LogInputs{model_->log().rows(), apparatus.charge, apparatus.mass, can_measure};
+  return LogJson();
+}
+
 std::string Bridge::LogCsv() const {
   return app::TableCsv(model_->log().rows(), decimal_separator_, texts_);
 }
@@ -462,6 +473,7 @@ std::string Bridge::ApplyLink(std::string_view query) {
 }
 
 void Bridge::Restart() {
+  log_given_.reset();
   model_ = std::make_unique<app::Form1Model>(decimal_separator_, texts_);
   model_->WindowActivated();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,11 @@ class Bridge {
   // diameter; the evaluation's
   // lines; the plot; whether the program can measure the present diameter.
   std::string LogJson() const;
+  // The same, or an empty string where nothing it is made from (the rows,
+  // the particle, whether the program can measure) has changed since this
+  // last gave it: the page asks after every action while the log is open,
+  // also for every frame of the moving electron.
+  std::string LogJsonIfChanged();
   // The table as CSV (for a download) and tab-separated (for the clipboard).
   std::string LogCsv() const;
   std::string LogTabSeparated() const;
@@ -86,6 +92,13 @@ class Bridge {
   fsr::SnapshotOptions chosen_;  // the link's language and view
   std::vector<std::uint8_t> rgba_;
   AreaResampler resampler_;
+  // What the log's JSON was last made from by LogJsonIfChanged.
+  struct LogInputs {
+    std::vector<app::Measurement> rows;
+    Real charge = 0, mass = 0;
+    bool can_measure = false;
+  };
+  std::optional<LogInputs> log_given_;
 };
 
 // A string as a JSON string literal, quotes included.

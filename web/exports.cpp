@@ -117,6 +117,9 @@ EMSCRIPTEN_KEEPALIVE const char* fsr_log_texts(Bridge* b) {
 EMSCRIPTEN_KEEPALIVE const char* fsr_log(Bridge* b) {
   return Keep(b, b->LogJson());
 }
+EMSCRIPTEN_KEEPALIVE const char* fsr_log_if_changed(Bridge* b) {
+  return Keep(b, b->LogJsonIfChanged());
+}
 EMSCRIPTEN_KEEPALIVE const char* fsr_log_csv(Bridge* b) {
   return Keep(b, b->LogCsv());
 }

@@ -64,6 +64,7 @@ export function coreCalls(core) {
     answerDiscard: wrap('fsr_answer_discard', null, ['number', 'number']),
     logTexts: wrap('fsr_log_texts', 'string', ['number']),
     log: wrap('fsr_log', 'string', ['number']),
+    logIfChanged: wrap('fsr_log_if_changed', 'string', ['number']),
     logCsv: wrap('fsr_log_csv', 'string', ['number']),
     logTabSeparated: wrap('fsr_log_tab_separated', 'string', ['number']),
     logTake: wrap('fsr_log_take', null, ['number']),

@@ -105,17 +105,18 @@ export function createElectron(page) {
       if (json === shown) return;
       shown = json;
       $('electron-shown').checked = now.shown;
-      $('electron-play').textContent = now.playing ? texts.pause : texts.play;
+      const play = now.playing ? texts.pause : texts.play;
+      if ($('electron-play').textContent !== play) $('electron-play').textContent = play;
       $('electron-play').disabled = now.reduced && !now.playing;
       $('electron-speed').value = now.speed;
       for (const bit of arrows) $(`electron-arrow-${bit}`).checked = (now.arrows & bit) !== 0;
-      $('electron-numbers').replaceChildren(
-        ...now.numbers.map((line) => {
-          const p = document.createElement('p');
-          p.textContent = line;
-          return p;
-        }),
-      );
+      // The numbers change with every frame: their lines stay, with new texts.
+      const lines = $('electron-numbers');
+      while (lines.children.length > now.numbers.length) lines.lastElementChild.remove();
+      while (lines.children.length < now.numbers.length) lines.append(document.createElement('p'));
+      now.numbers.forEach((line, i) => {
+        if (lines.children[i].textContent !== line) lines.children[i].textContent = line;
+      });
       // Said when it changes (a circle becomes a helix), not every frame.
       if (now.spoken !== said) {
         said = now.spoken;

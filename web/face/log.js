@@ -175,8 +175,10 @@ export function createLog(page) {
       if (wasOpen) inputs[roles.logButton].focus();
       return;
     }
-    const json = api.log(bridge);
-    if (json !== logShown) {
+    // Made anew only where something in it has changed; all of it where the
+    // page has forgotten what it shows.
+    const json = logShown ? api.logIfChanged(bridge) : api.log(bridge);
+    if (json && json !== logShown) {
       logShown = json;
       showLog(JSON.parse(json));
     }
