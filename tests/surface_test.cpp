@@ -158,8 +158,8 @@ TEST_F(SurfaceTest, WideLinesHaveTheirWidthAndRoundEnds) {
 // centres lie within half the pen's width of the segment; a two-pixel step
 // beside them. Measured over the whole raster, not near the segment only.
 TEST_F(SurfaceTest, ShortWideStepsCoverThePixelsWithinHalfThePen) {
-  // Twice the squared distance, in half pixels, from (qx, qy) to the segment
-  // a-b, compared with the pen's squared width: whether it is within w / 2.
+  // Whether (qx, qy) lies within w / 2 of the segment a-b, all in pixels:
+  // the squared distance in half pixels, 4 d^2, against the pen's w^2.
   const auto within = [](double qx, double qy, double ax, double ay, double bx, double by, int w) {
     const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
     const double t =

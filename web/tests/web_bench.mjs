@@ -8,8 +8,7 @@
 // APP_BENCH is the native benchmark program: it then runs in turns with the
 // page's measurements, round by round, so that both see the machine in the
 // same moment (a shared machine's speed drifts by a third within minutes),
-// and each ratio is the median of the rounds' ratios. A JSON report of it
-// (--benchmark_format=json) gives its medians from another moment instead.
+// and each ratio is the median of the rounds' ratios.
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -17,7 +16,7 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { closePage, launchChromium, openPage } from './driver.mjs';
 
-const [pagePath, repetitionsText, nativeReport] = process.argv.slice(2);
+const [pagePath, repetitionsText, nativeProgram] = process.argv.slice(2);
 if (!pagePath) {
   console.error('usage: node web/tests/web_bench.mjs PAGE.html [REPETITIONS [APP_BENCH]]');
   process.exit(2);
@@ -85,13 +84,12 @@ for (let i = 0; i < Math.min(repetitions, 25); ++i) {
   }
 }
 
-// The native double path's milliseconds by benchmark name: from one short
-// run of the named benchmarks of app_bench, or the medians of its report.
-const toMs = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 };
-const paired = nativeReport !== undefined && !nativeReport.endsWith('.json');
+// The native double path's milliseconds by benchmark name, from one short
+// run of the named benchmarks of app_bench.
+const paired = nativeProgram !== undefined;
 function nativeRun(names) {
   const run = spawnSync(
-    nativeReport,
+    nativeProgram,
     [
       `--benchmark_filter=^(${names.join('|')})$`,
       '--benchmark_min_time=0.1',
@@ -99,17 +97,12 @@ function nativeRun(names) {
     ],
     { encoding: 'utf8', maxBuffer: 1 << 24 },
   );
-  if (run.status !== 0) throw new Error(`${nativeReport}: ${run.stderr || run.error}`);
+  if (run.status !== 0) throw new Error(`${nativeProgram}: ${run.stderr || run.error}`);
+  const toMs = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 };
   const times = {};
   for (const b of JSON.parse(run.stdout).benchmarks)
     times[b.run_name] = b.real_time * toMs[b.time_unit];
   return times;
-}
-const reported = {};
-if (nativeReport && !paired) {
-  for (const b of JSON.parse(readFileSync(nativeReport, 'utf8')).benchmarks) {
-    if (b.aggregate_name === 'median') reported[b.run_name] = b.real_time * toMs[b.time_unit];
-  }
 }
 
 const page = await openPage(browser, url);
@@ -201,18 +194,15 @@ await browser.close();
 rmSync(work, { recursive: true, force: true });
 
 // A change's page figure (median of the rounds), the native one beside it
-// and their ratio: paired, the median of the rounds' ratios.
+// and their ratio, the median of the rounds' ratios.
 function figures(name) {
   const { page: pageMs, native: nativeMs } = measured[name];
-  if (paired) {
-    return {
-      page: median(pageMs),
-      native: median(nativeMs),
-      ratio: median(pageMs.map((ms, i) => ms / nativeMs[i])),
-    };
-  }
-  const native = reported[name];
-  return { page: median(pageMs), native, ratio: native && median(pageMs) / native };
+  if (!paired) return { page: median(pageMs) };
+  return {
+    page: median(pageMs),
+    native: median(nativeMs),
+    ratio: median(pageMs.map((ms, i) => ms / nativeMs[i])),
+  };
 }
 const report = (label, value, unit, targets) => {
   const verdicts = targets.map(([what, measured, limit]) =>
@@ -234,7 +224,7 @@ const minimalLoad = median(minimalLoads);
 const loadRatio = median(loads.map((ms, i) => ms / minimalLoads[i]));
 console.log(
   'browser edition, headless Chromium, medians; native double path beside it' +
-    (paired ? ', in turns with the page' : nativeReport ? ', from its report' : ''),
+    (paired ? ', in turns with the page' : ' not measured'),
 );
 report('load to first frame', load, 'ms', [
   ['ms', load, 400],
