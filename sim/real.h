@@ -38,22 +38,22 @@ inline constexpr bool kCoreIsDouble = std::numeric_limits<Real>::digits == 53;
 inline std::int32_t Round(long double value) {
   return static_cast<std::int32_t>(std::lrintl(value));
 }
-// Nearest integer of a double by adding and taking away 1.5 * 2^52: the sum
-// keeps no fraction, so the machine's rounding (to nearest, halves to even)
-// rounds the value, and the sum's low 32 bits are the result in two's
-// complement. The sum is exact for every |value| below 2^51, far beyond the
-// int32 range; beyond that range, and for NaN, the answer is INT32_MIN, as
-// lrint gives there. In WebAssembly this is the cheapest rounding: its C
-// library does lrint out of line, and the rounding and conversion
-// instructions cost more than two additions.
+// Nearest integer of a double by adding 1.5 * 2^52: the sum keeps no
+// fraction, so the machine's rounding (to nearest, halves to even) rounds the
+// value, and the sum's low 32 bits are the result in two's complement. For
+// every |value| below 2^51 this is what the C library's lrint gives, cast to
+// 32 bits (a result beyond the int32 range wraps, as the cast wraps it);
+// beyond 2^51 the answer means nothing, and no coordinate of the scene comes
+// near it (they stay within some thousand units). In WebAssembly this is the
+// cheapest rounding: its C library does lrint out of line, the rounding and
+// conversion instructions cost more than an addition, and a check of the
+// range cost a tenth of a view change.
 inline std::int32_t RoundByShift(double value) {
   constexpr double kShift = 6755399441055744.0;
   const double shifted = value + kShift;
-  const double nearest = shifted - kShift;
   std::uint64_t bits = 0;
   std::memcpy(&bits, &shifted, sizeof bits);
-  return std::fabs(nearest) < 2147483648.0 ? static_cast<std::int32_t>(bits)
-                                           : std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(bits);
 }
 inline std::int32_t Round(double value) {
 #if defined(__wasm__)
