@@ -2,6 +2,7 @@
 
 #include "app/electron_motion.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <span>
@@ -66,32 +67,59 @@ std::string Number(int value) {
   return std::to_string(value);
 }
 
+// The state's pieces go into one string, to which each piece appends: the
+// page asks for the state after every event, and a string made per number
+// and text cost more than the rest of the state.
+void AppendJsonString(std::string& out, std::string_view text) {
+  out.push_back('"');
+  // Runs of characters that need no escape go over in one piece.
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text.substr(plain, i - plain));
+    plain = i + 1;
+    if (c == '"') {
+      out.append("\\\"");
+    } else if (c == '\\') {
+      out.append("\\\\");
+    } else if (c == '\n') {
+      out.append("\\n");
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out.append(escaped);
+    }
+  }
+  out.append(text.substr(plain));
+  out.push_back('"');
+}
+
+template <typename Int>
+void AppendInt(std::string& out, Int value) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+const char* Flag(bool on) {
+  return on ? "true" : "false";
+}
+
+void AppendJsonStrings(std::string& out, const std::vector<std::string>& texts) {
+  out.push_back('[');
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out.push_back(',');
+    AppendJsonString(out, texts[i]);
+  }
+  out.push_back(']');
+}
+
 }  // namespace
 
 std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
+  std::string out;
+  AppendJsonString(out, text);
+  return out;
 }
 
 Bridge::Bridge(std::string decimal_separator, bool english)
@@ -145,15 +173,17 @@ std::string Bridge::DesignJson() const {
 namespace {
 
 // What a screen reader says of the sliders' values and of the picture.
-std::string SpokenJson(const app::Form1Model& model) {
-  std::string json;
+void AppendSpoken(std::string& out, const app::Form1Model& model) {
+  out.push_back('{');
+  bool first = true;
   for (const app::Spoken& spoken : app::SpokenTexts(model)) {
-    if (!json.empty()) json.append(",");
-    json.append(JsonString(app::NameOf(spoken.control)))
-        .append(":")
-        .append(JsonString(spoken.text));
+    if (!first) out.push_back(',');
+    first = false;
+    AppendJsonString(out, app::NameOf(spoken.control));
+    out.push_back(':');
+    AppendJsonString(out, spoken.text);
   }
-  return json;
+  out.push_back('}');
 }
 
 }  // namespace
@@ -161,109 +191,109 @@ std::string SpokenJson(const app::Form1Model& model) {
 namespace {
 
 std::string JsonStrings(const std::vector<std::string>& texts) {
-  std::string json = "[";
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) json += ",";
-    json += JsonString(texts[i]);
-  }
-  return json + "]";
+  std::string json;
+  AppendJsonStrings(json, texts);
+  return json;
 }
 
 // The set-up as it stands: the tube's index, whether it has marks and shows
 // them, the field's and the stepping's index, the earth's field and heading.
-std::string SetupStateJson(const app::Form1Model& model) {
+void AppendSetupState(std::string& out, const app::Form1Model& model) {
   const Physics& p = model.physics();
   // A preset's numbers are not typed in: only one's own tube's are sent.
   const bool own = !FindTubePreset(model.tube());
-  const auto flag = [](bool on) { return on ? "true" : "false"; };
-  return std::string("{\"tube\":")
-      .append(std::to_string(app::TubeIndex(model.tube())))
-      .append(",\"marksAvailable\":")
-      .append(flag(model.world().apparatus.mark_count > 0))
-      .append(",\"marks\":")
-      .append(flag(model.marks_visible()))
-      .append(",\"field\":")
-      .append(p.field == FieldModel::kCoils ? "1" : "0")
-      .append(",\"tint\":")
-      .append(flag(model.field_tint()))
-      .append(",\"stepping\":")
-      .append(p.integrator == Integrator::kExact ? "1" : "0")
-      .append(",\"earth\":")
-      .append(flag(p.earth.on))
-      .append(",\"heading\":")
-      .append(std::to_string(std::lrint(static_cast<double>(p.earth.heading_degrees))))
-      .append(",\"word\":")
-      .append(JsonString(model.tube()))
-      .append(",\"own\":")
-      .append(flag(own))
-      .append(",\"ownFields\":")
-      .append(own ? JsonStrings(app::TubeFields(DimensionsOf(model.world().apparatus),
-                                                model.decimal_separator()))
-                  : "[]")
-      .append(",\"ownMessage\":")
-      .append(JsonString(model.own_tube_message()))
-      .append("}");
+  out.append("{\"tube\":");
+  AppendInt(out, app::TubeIndex(model.tube()));
+  out.append(",\"marksAvailable\":").append(Flag(model.world().apparatus.mark_count > 0));
+  out.append(",\"marks\":").append(Flag(model.marks_visible()));
+  out.append(",\"field\":").append(p.field == FieldModel::kCoils ? "1" : "0");
+  out.append(",\"tint\":").append(Flag(model.field_tint()));
+  out.append(",\"stepping\":").append(p.integrator == Integrator::kExact ? "1" : "0");
+  out.append(",\"earth\":").append(Flag(p.earth.on));
+  out.append(",\"heading\":");
+  AppendInt(out, std::lrint(static_cast<double>(p.earth.heading_degrees)));
+  out.append(",\"word\":");
+  AppendJsonString(out, model.tube());
+  out.append(",\"own\":").append(Flag(own));
+  out.append(",\"ownFields\":");
+  if (own) {
+    AppendJsonStrings(
+        out, app::TubeFields(DimensionsOf(model.world().apparatus), model.decimal_separator()));
+  } else {
+    out.append("[]");
+  }
+  out.append(",\"ownMessage\":");
+  AppendJsonString(out, model.own_tube_message());
+  out.push_back('}');
 }
 
 }  // namespace
 
 // The moving electron as it stands: shown, playing, the speed's index,
 // the arrows' bits, the numbers beside it and what the arrows show.
-std::string Bridge::ElectronStateJson() const {
+void Bridge::AppendElectronState(std::string& out) const {
   const app::Form1Model& m = *model_;
-  const auto flag = [](bool on) { return on ? "true" : "false"; };
   // Hidden, it has nothing to say (and a slider's move costs nothing more).
   const bool shown = m.electron_shown();
-  return std::string("{\"shown\":")
-      .append(flag(shown))
-      .append(",\"playing\":")
-      .append(flag(m.electron_playing()))
-      .append(",\"reduced\":")
-      .append(flag(m.reduced_motion()))
-      .append(",\"speed\":")
-      .append(std::to_string(m.motion_speed()))
-      .append(",\"arrows\":")
-      .append(std::to_string(m.electron_arrows()))
-      .append(",\"numbers\":")
-      .append(shown ? JsonStrings(app::ElectronNumbers(m.world(), m.electron_ns(), texts_,
-                                                       m.decimal_separator()))
-                    : "[]")
-      .append(",\"spoken\":")
-      .append(JsonString(shown ? app::ElectronSpoken(m.world(), texts_) : std::string()))
-      .append("}");
+  out.append("{\"shown\":").append(Flag(shown));
+  out.append(",\"playing\":").append(Flag(m.electron_playing()));
+  out.append(",\"reduced\":").append(Flag(m.reduced_motion()));
+  out.append(",\"speed\":");
+  AppendInt(out, m.motion_speed());
+  out.append(",\"arrows\":");
+  AppendInt(out, m.electron_arrows());
+  out.append(",\"numbers\":");
+  if (shown) {
+    AppendJsonStrings(
+        out, app::ElectronNumbers(m.world(), m.electron_ns(), texts_, m.decimal_separator()));
+  } else {
+    out.append("[]");
+  }
+  out.append(",\"spoken\":");
+  AppendJsonString(out, shown ? app::ElectronSpoken(m.world(), texts_) : std::string());
+  out.push_back('}');
 }
 
 std::string Bridge::StateJson() const {
   const app::FormState& s = model_->state();
-  std::string values, minimum, maximum, visible, texts;
-  for (std::size_t i = 0; i < s.value.size(); ++i) {
-    if (i > 0) {
-      values.push_back(',');
-      minimum.push_back(',');
-      maximum.push_back(',');
-      visible.push_back(',');
-      texts.push_back(',');
+  std::string out;
+  out.reserve(2048);
+  // One array of all controls, in design order.
+  const auto list = [&](const char* key, const auto& item) {
+    out.append(key).append(":[");
+    for (std::size_t i = 0; i < s.value.size(); ++i) {
+      if (i > 0) out.push_back(',');
+      item(i);
     }
-    values.append(std::to_string(s.value[i]));
-    minimum.append(std::to_string(s.minimum[i]));
-    maximum.append(std::to_string(s.maximum[i]));
-    visible.append(s.visible[i] ? "true" : "false");
-    texts.append(JsonString(s.text[i]));
-  }
+    out.append("],");
+  };
+  out.push_back('{');
+  list("\"value\"", [&](std::size_t i) { AppendInt(out, s.value[i]); });
+  list("\"min\"", [&](std::size_t i) { AppendInt(out, s.minimum[i]); });
+  list("\"max\"", [&](std::size_t i) { AppendInt(out, s.maximum[i]); });
+  list("\"visible\"", [&](std::size_t i) { out.append(Flag(s.visible[i])); });
+  list("\"text\"", [&](std::size_t i) { AppendJsonString(out, s.text[i]); });
   const char* pages[] = {"simulation", "info", "coils"};
-  return "{\"value\":[" + values + "],\"min\":[" + minimum + "],\"max\":[" + maximum +
-         "],\"visible\":[" + visible + "],\"text\":[" + texts +
-         "],\"closed\":" + (s.closed ? "true" : "false") + ",\"page\":\"" +
-         pages[static_cast<int>(model_->page())] +
-         "\",\"link\":" + JsonString(LinkQuery(*model_, chosen_)) +
-         ",\"frames\":" + std::to_string(model_->frames_drawn()) +
-         ",\"runs\":" + std::to_string(model_->trajectory_runs()) +
-         ",\"log_open\":" + (s.log_open ? "true" : "false") +
-         ",\"asking\":" + (s.asking_to_discard ? "true" : "false") +
-         ",\"unsaved\":" + (model_->log().unsaved() ? "true" : "false") +
-         ",\"high_contrast\":" + (s.high_contrast ? "true" : "false") +
-         ",\"setup\":" + SetupStateJson(*model_) + ",\"electron\":" + ElectronStateJson() +
-         ",\"spoken\":{" + SpokenJson(*model_) + "}}";
+  out.append("\"closed\":").append(Flag(s.closed));
+  out.append(",\"page\":\"").append(pages[static_cast<int>(model_->page())]).append("\"");
+  out.append(",\"link\":");
+  AppendJsonString(out, LinkQuery(*model_, chosen_));
+  out.append(",\"frames\":");
+  AppendInt(out, model_->frames_drawn());
+  out.append(",\"runs\":");
+  AppendInt(out, model_->trajectory_runs());
+  out.append(",\"log_open\":").append(Flag(s.log_open));
+  out.append(",\"asking\":").append(Flag(s.asking_to_discard));
+  out.append(",\"unsaved\":").append(Flag(model_->log().unsaved()));
+  out.append(",\"high_contrast\":").append(Flag(s.high_contrast));
+  out.append(",\"setup\":");
+  AppendSetupState(out, *model_);
+  out.append(",\"electron\":");
+  AppendElectronState(out);
+  out.append(",\"spoken\":");
+  AppendSpoken(out, *model_);
+  out.push_back('}');
+  return out;
 }
 
 namespace {

@@ -36,7 +36,6 @@ class Bridge {
   // model asks before discarding it, and whether it has unsaved rows; what a
   // screen reader says of the sliders' values and of the picture.
   std::string StateJson() const;
-  std::string ElectronStateJson() const;
 
   // The measurement log's texts and column titles, as JSON.
   std::string LogTextsJson() const;
@@ -86,6 +85,9 @@ class Bridge {
   std::string scratch;
 
  private:
+  // The moving electron's part of the state.
+  void AppendElectronState(std::string& out) const;
+
   std::string decimal_separator_;
   app::TableCatalogue texts_;  // before the model, which keeps a reference
   std::unique_ptr<app::Form1Model> model_;

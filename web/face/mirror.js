@@ -12,6 +12,19 @@ export function createMirror(page) {
   let addressTimer = 0;
   // Before the first mirror nothing of the model's state is on the page.
   const nothingShown = { min: [], max: [], text: [], visible: [], spoken: {} };
+  // The controls that have an element on the page, with their index in the
+  // model's state (found at the first mirror, once the page has built them).
+  let shown = null;
+  const findShown = () =>
+    controls
+      .map((c, i) => ({
+        i,
+        name: c.name,
+        kind: c.kind,
+        element: elements[c.name],
+        input: inputs[c.name],
+      }))
+      .filter((c) => c.element);
 
   // The frame at the canvas's size (the fit decides it) from the model;
   // nothing before the fit has decided it: the page's start puts the first
@@ -59,31 +72,29 @@ export function createMirror(page) {
     // What only the model changes is compared with the state last mirrored,
     // not read back from the page (a slider event's mirror would otherwise
     // read some hundred properties of the page); what the user changes in
-    // the page (a slider's position, a box's tick, an edit's text) is
-    // compared with the element itself.
+    // the page (a slider's position, a box's tick) is compared with the
+    // element itself.
     const was = page.state ?? nothingShown;
-    controls.forEach((c, i) => {
-      const element = elements[c.name];
-      if (!element) return;
-      const input = inputs[c.name];
-      if (c.kind === 'scrollbar') {
+    shown ??= findShown();
+    for (const { i, name, kind, element, input } of shown) {
+      if (kind === 'scrollbar') {
         // A tube's ratings narrow the designed range.
         if (was.min[i] !== state.min[i]) input.min = state.min[i];
         if (was.max[i] !== state.max[i]) input.max = state.max[i];
         if (+input.value !== state.value[i]) input.value = state.value[i];
-        const spoken = state.spoken[c.name];
-        if (was.spoken[c.name] !== spoken) input.setAttribute('aria-valuetext', spoken);
-      }
-      if ((c.kind === 'checkbox' || c.kind === 'radio') && input.checked !== !!state.value[i]) {
+        const spoken = state.spoken[name];
+        if (was.spoken[name] !== spoken) input.setAttribute('aria-valuetext', spoken);
+      } else if ((kind === 'checkbox' || kind === 'radio') && input.checked !== !!state.value[i]) {
         input.checked = !!state.value[i];
-      }
-      if (c.kind === 'edit' && input.value !== state.text[i]) input.value = state.text[i];
-      // A label's text from the model (the coil page's note) in place of its caption.
-      if (c.kind === 'label' && state.text[i] && was.text[i] !== state.text[i]) {
+      } else if (kind === 'edit' && was.text[i] !== state.text[i]) {
+        // Only the model writes into the edits (they are read-only).
+        input.value = state.text[i];
+      } else if (kind === 'label' && state.text[i] && was.text[i] !== state.text[i]) {
+        // A label's text from the model (the coil page's note) in place of its caption.
         element.textContent = state.text[i];
       }
       if (was.visible[i] !== state.visible[i]) element.hidden = !state.visible[i];
-    });
+    }
     for (const image of page.pictures) {
       if (!image.hasAttribute('src') && !image.closest('[hidden]')) {
         const data = pictureData(image.dataset.picture);
@@ -110,15 +121,16 @@ export function createMirror(page) {
     page.log.follow(state);
     page.electron.follow(state);
     // The notice of the end takes the keyboard focus to "Neu starten".
-    const ended = $('ended');
-    const ending = state.closed && ended.hidden;
-    ended.hidden = !state.closed;
-    if (ending) $('restart').focus();
-    root.inert = state.closed || state.asking || !$('restore').hidden || !$('licences').hidden;
-    root.dataset.page = state.page;
+    if (state.closed !== was.closed) {
+      $('ended').hidden = !state.closed;
+      if (state.closed) $('restart').focus();
+    }
+    const inert = state.closed || state.asking || !$('restore').hidden || !$('licences').hidden;
+    if (root.inert !== inert) root.inert = inert;
+    if (state.page !== was.page) root.dataset.page = state.page;
     // What the model has done so far, for tests and teachers' own tools.
-    root.dataset.frames = state.frames;
-    root.dataset.runs = state.runs;
+    if (state.frames !== was.frames) root.dataset.frames = state.frames;
+    if (state.runs !== was.runs) root.dataset.runs = state.runs;
     if (state.high_contrast !== contrastShown) {
       contrastShown = state.high_contrast;
       for (const c of controls) {
