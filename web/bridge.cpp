@@ -133,41 +133,65 @@ void Bridge::AddText(std::string context, std::string source, std::string transl
 
 std::string Bridge::DesignJson() const {
   const app::Size client = app::ClientAreaNeeded();
-  std::string json = "{\"client\":{\"width\":" + Number(client.width) +
-                     ",\"height\":" + Number(client.height) + "},\"controls\":[";
-  const std::size_t start = json.size();
+  std::string out;
+  out.reserve(32768);
+  const auto member = [&out](const char* key) -> std::string& {
+    return out.append(",\"").append(key).append("\":");
+  };
+  out.append("{\"client\":{\"width\":").append(Number(client.width));
+  member("height").append(Number(client.height)).append("},\"controls\":[");
+  bool first = true;
   for (const app::ControlDesign& c : app::Form1Design()) {
-    if (json.size() > start) json += ",";
-    json += "{\"name\":" + JsonString(c.name) + ",\"kind\":\"" + KindName(c.kind) +
-            "\",\"parent\":" + JsonString(c.parent) + ",\"left\":" + Number(c.left) +
-            ",\"top\":" + Number(c.top) + ",\"width\":" + Number(c.width) +
-            ",\"height\":" + Number(c.height) +
-            ",\"caption\":" + JsonString(texts_.Translate("Form1", c.caption)) +
-            ",\"text\":" + Colour(c.text) + ",\"textHigh\":" + Colour(app::TextColour(c, true)) +
-            ",\"face\":" + Colour(c.face) + ",\"font\":{\"size\":" + Number(c.font.pixel_size) +
-            ",\"bold\":" + (c.font.bold ? "true" : "false") +
-            ",\"spacing\":" + Number(c.font.letter_spacing) + "}" +
-            ",\"range\":{\"vertical\":" + (c.range.vertical ? "true" : "false") +
-            ",\"min\":" + Number(c.range.min) + ",\"max\":" + Number(c.range.max) +
-            ",\"small\":" + Number(c.range.small_step) + ",\"page\":" + Number(c.range.page_step) +
-            ",\"start\":" + Number(c.range.start) + "}" +
-            ",\"checked\":" + (c.checked ? "true" : "false") +
-            ",\"visible\":" + (c.visible ? "true" : "false") + ",\"tab\":" + Number(c.tab) +
-            ",\"picture\":" + JsonString(app::PictureFile(c, texts_.language())) +
-            ",\"access\":" + JsonString(app::AccessibleName(c.id, texts_)) +
-            ",\"alt\":" + JsonString(app::PictureText(c, texts_.language())) + "}";
+    if (!first) out.push_back(',');
+    first = false;
+    out.append("{\"name\":");
+    AppendJsonString(out, c.name);
+    member("kind").append("\"").append(KindName(c.kind)).append("\"");
+    member("parent");
+    AppendJsonString(out, c.parent);
+    member("left").append(Number(c.left));
+    member("top").append(Number(c.top));
+    member("width").append(Number(c.width));
+    member("height").append(Number(c.height));
+    member("caption");
+    AppendJsonString(out, texts_.Translate("Form1", c.caption));
+    member("text").append(Colour(c.text));
+    member("textHigh").append(Colour(app::TextColour(c, true)));
+    member("face").append(Colour(c.face));
+    member("font").append("{\"size\":").append(Number(c.font.pixel_size));
+    member("bold").append(Flag(c.font.bold));
+    member("spacing").append(Number(c.font.letter_spacing)).append("}");
+    member("range").append("{\"vertical\":").append(Flag(c.range.vertical));
+    member("min").append(Number(c.range.min));
+    member("max").append(Number(c.range.max));
+    member("small").append(Number(c.range.small_step));
+    member("page").append(Number(c.range.page_step));
+    member("start").append(Number(c.range.start)).append("}");
+    member("checked").append(Flag(c.checked));
+    member("visible").append(Flag(c.visible));
+    member("tab").append(Number(c.tab));
+    member("picture");
+    AppendJsonString(out, app::PictureFile(c, texts_.language()));
+    member("access");
+    AppendJsonString(out, app::AccessibleName(c.id, texts_));
+    member("alt");
+    AppendJsonString(out, app::PictureText(c, texts_.language()));
+    out.push_back('}');
   }
   // The controls the page itself names, by what they are to it.
   const std::pair<const char*, app::Id> roles[] = {{"picture", app::Id::Picture},
                                                    {"logButton", app::Id::LogButton},
                                                    {"credit", app::Id::Credit},
                                                    {"firstFocus", app::Id::RotXSlider}};
-  json += "],\"roles\":{";
+  out.append("],\"roles\":{");
   for (const auto& [role, id] : roles) {
-    if (json.back() != '{') json += ",";
-    json += JsonString(role) + ":" + JsonString(app::NameOf(id));
+    if (out.back() != '{') out.push_back(',');
+    AppendJsonString(out, role);
+    out.push_back(':');
+    AppendJsonString(out, app::NameOf(id));
   }
-  return json + "}}";
+  out.append("}}");
+  return out;
 }
 
 namespace {
