@@ -40,6 +40,7 @@ function wrapper(core) {
 // refused, '' when taken.
 export function coreCalls(core) {
   const wrap = wrapper(core);
+  let frameView = null; // the last frame's pixels: { address, size, memory, image }
   return {
     linkChoices: wrap('fsr_link_choices', 'string', ['string']),
     create: wrap('fsr_create', 'number', ['string', 'number']),
@@ -95,14 +96,21 @@ export function coreCalls(core) {
     advanceElectron: wrap('fsr_advance_electron', null, ['number', 'number']),
     // The frame's pixels as the canvas takes them: a view of the core's
     // memory, taken after the call (the core may grow its memory while it
-    // resamples), so that putImageData makes the only copy.
+    // resamples), so that putImageData makes the only copy. The view stays
+    // while the frame stays where it is.
     frame(bridge, size) {
       const address = this.rgba(bridge, size);
-      return new ImageData(
-        new Uint8ClampedArray(core.HEAPU8.buffer, address, size * size * 4),
-        size,
-        size,
-      );
+      const memory = core.HEAPU8.buffer;
+      if (
+        !frameView ||
+        frameView.address !== address ||
+        frameView.size !== size ||
+        frameView.memory !== memory
+      ) {
+        const pixels = new Uint8ClampedArray(memory, address, size * size * 4);
+        frameView = { address, size, memory, image: new ImageData(pixels, size, size) };
+      }
+      return frameView.image;
     },
   };
 }

@@ -160,7 +160,7 @@ export function createLog(page) {
   function follow(state) {
     const wasOpen = !panel.hidden;
     if (state.log_open && !setup) furnish();
-    panel.hidden = !state.log_open;
+    if (panel.hidden === state.log_open) panel.hidden = !state.log_open;
     if (wasOpen !== state.log_open) {
       page.fit.forgetLogPlace();
       $('log-fallback').hidden = true;
@@ -168,7 +168,7 @@ export function createLog(page) {
     }
     if (setup) mirrorSetup(state.setup);
     if (state.asking) words();
-    $('discard').hidden = !state.asking;
+    if ($('discard').hidden === state.asking) $('discard').hidden = !state.asking;
     if (state.asking) $('discard-no').focus();
     keepRows(state);
     if (!state.log_open) {

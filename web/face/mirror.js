@@ -8,6 +8,7 @@ export function createMirror(page) {
   const { api, bridge, controls, elements, inputs, roles, root } = page;
   const $ = (id) => document.getElementById(id);
   let framesShown = -1;
+  let context = null; // the picture's canvas's
   let contrastShown = false; // the high-contrast view is on the page
   let addressTimer = 0;
   // Before the first mirror nothing of the model's state is on the page.
@@ -34,7 +35,8 @@ export function createMirror(page) {
     const size = page.fit.pictureSize;
     if (!size) return;
     if (canvas.width !== size) canvas.width = canvas.height = size;
-    canvas.getContext('2d').putImageData(api.frame(bridge, size), 0, 0);
+    context ??= canvas.getContext('2d');
+    context.putImageData(api.frame(bridge, size), 0, 0);
   }
 
   // The address follows the settings, without new history entries, so that
