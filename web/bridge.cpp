@@ -61,11 +61,6 @@ std::string Colour(const std::optional<Rgb>& colour) {
 std::string Number(double value) {
   return app::FormatGeneral(value, 6);
 }
-// Whole numbers (the design's places, sizes and ranges) without the general
-// format's work: the design's JSON is made while the page loads.
-std::string Number(int value) {
-  return std::to_string(value);
-}
 
 // The state's pieces go into one string, to which each piece appends: the
 // page asks for the state after every event, and a string made per number
@@ -138,8 +133,10 @@ std::string Bridge::DesignJson() const {
   const auto member = [&out](const char* key) -> std::string& {
     return out.append(",\"").append(key).append("\":");
   };
-  out.append("{\"client\":{\"width\":").append(Number(client.width));
-  member("height").append(Number(client.height)).append("},\"controls\":[");
+  out.append("{\"client\":{\"width\":");
+  AppendInt(out, client.width);
+  AppendInt(member("height"), client.height);
+  out.append("},\"controls\":[");
   bool first = true;
   for (const app::ControlDesign& c : app::Form1Design()) {
     if (!first) out.push_back(',');
@@ -149,27 +146,28 @@ std::string Bridge::DesignJson() const {
     member("kind").append("\"").append(KindName(c.kind)).append("\"");
     member("parent");
     AppendJsonString(out, c.parent);
-    member("left").append(Number(c.left));
-    member("top").append(Number(c.top));
-    member("width").append(Number(c.width));
-    member("height").append(Number(c.height));
+    AppendInt(member("left"), c.left);
+    AppendInt(member("top"), c.top);
+    AppendInt(member("width"), c.width);
+    AppendInt(member("height"), c.height);
     member("caption");
     AppendJsonString(out, texts_.Translate("Form1", c.caption));
     member("text").append(Colour(c.text));
     member("textHigh").append(Colour(app::TextColour(c, true)));
     member("face").append(Colour(c.face));
-    member("font").append("{\"size\":").append(Number(c.font.pixel_size));
+    AppendInt(member("font").append("{\"size\":"), c.font.pixel_size);
     member("bold").append(Flag(c.font.bold));
     member("spacing").append(Number(c.font.letter_spacing)).append("}");
     member("range").append("{\"vertical\":").append(Flag(c.range.vertical));
-    member("min").append(Number(c.range.min));
-    member("max").append(Number(c.range.max));
-    member("small").append(Number(c.range.small_step));
-    member("page").append(Number(c.range.page_step));
-    member("start").append(Number(c.range.start)).append("}");
+    AppendInt(member("min"), c.range.min);
+    AppendInt(member("max"), c.range.max);
+    AppendInt(member("small"), c.range.small_step);
+    AppendInt(member("page"), c.range.page_step);
+    AppendInt(member("start"), c.range.start);
+    out.push_back('}');
     member("checked").append(Flag(c.checked));
     member("visible").append(Flag(c.visible));
-    member("tab").append(Number(c.tab));
+    AppendInt(member("tab"), c.tab);
     member("picture");
     AppendJsonString(out, app::PictureFile(c, texts_.language()));
     member("access");
