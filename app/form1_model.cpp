@@ -625,26 +625,30 @@ void Form1Model::CloseLog() {
   electron_playing_ = false;
 }
 
+std::optional<double> Form1Model::PathDiameterCm() const {
+  if (!GoesOnceRound(*world_)) return std::nullopt;
+  const std::optional<double> metres = PathDiameterMetres(Path());
+  if (!metres) return std::nullopt;
+  return *metres * 100;
+}
+
 void Form1Model::TakeMeasurement() {
-  log_.Take(world_->state, Sliders());
+  log_.Take(world_->state, Sliders(), PathDiameterCm());
 }
 
 bool Form1Model::CanMeasureDiameter() const {
-  return MeasuredDiameterUnits(*world_).has_value();
+  return GoesOnceRound(*world_);
 }
 
 void Form1Model::MeasureDiameter() {
-  const std::optional<int> units = MeasuredDiameterUnits(*world_);
-  if (!units) return;
-  // The last row, where it was taken at the present settings; otherwise a
-  // new row for them.
-  const ApparatusSliders now = Sliders();
+  const std::optional<double> centimetres = PathDiameterCm();
+  if (!centimetres) return;
+  // The last row, where it was taken on the same path (the same tube,
+  // physics and settings); otherwise a new row for it.
   const std::vector<Measurement>& rows = log_.rows();
-  const bool last_is_now = !rows.empty() && rows.back().voltage == now.voltage_volts &&
-                           rows.back().current_milliamps == now.current_milliamps &&
-                           rows.back().angle_tenths == now.angle_tenth_degrees;
-  if (!last_is_now) TakeMeasurement();
-  log_.SetMeasuredDiameter(log_.rows().size() - 1, *units);
+  if (rows.empty() || !rows.back().SamePath(log_.RowFor(world_->state, Sliders())))
+    log_.Take(world_->state, Sliders(), centimetres);
+  log_.SetMeasuredDiameter(log_.rows().size() - 1, *centimetres);
 }
 
 bool Form1Model::SetDiameter(std::size_t row, std::string_view text) {

@@ -20,15 +20,15 @@ enum class Page { Simulation, Information, CoilData };
 // The window's state as plain values: what each control of the design shows,
 // indexed like Form1Design(). A face mirrors these into its widgets.
 struct FormState {
-  std::vector<int> value;          // scroll bars: position; check boxes, radio buttons: 1 if ticked
+  std::vector<int> value;  // scroll bars: position; check boxes, radio buttons: 1 if ticked
   std::vector<int> minimum, maximum;  // scroll bars: the range they take now (a tube's ratings
                                       // narrow the designed one); other controls 0
-  std::vector<char> visible;       // shown (as far as the control itself decides)
-  std::vector<std::string> text;   // read-only fields: the text shown (UTF-8)
-  bool closed = false;             // "ENDE": the window is to close
-  bool log_open = false;           // the measurement log is shown
-  bool asking_to_discard = false;  // "Messprotokoll verwerfen?" waits for an answer
-  bool high_contrast = false;      // captions in the high-contrast view's colours
+  std::vector<char> visible;          // shown (as far as the control itself decides)
+  std::vector<std::string> text;      // read-only fields: the text shown (UTF-8)
+  bool closed = false;                // "ENDE": the window is to close
+  bool log_open = false;              // the measurement log is shown
+  bool asking_to_discard = false;     // "Messprotokoll verwerfen?" waits for an answer
+  bool high_contrast = false;         // captions in the high-contrast view's colours
 };
 
 // The window's behaviour without any widget: its state, the simulation model
@@ -211,6 +211,9 @@ class Form1Model {
   void TakeMeasurement();
   bool CanMeasureDiameter() const;
   void MeasureDiameter();
+  // The exact diameter of the present path (PathDiameterMetres) in cm,
+  // where the beam goes once round inside the bulb.
+  std::optional<double> PathDiameterCm() const;
   bool SetDiameter(std::size_t row,
                    std::string_view text);  // false: refused, see the row's message
   void DeleteMeasurement(std::size_t row);

@@ -8,6 +8,7 @@
 #include "app/catalogue.h"
 #include "app/form_design.h"
 #include "app/number_format.h"
+#include "app/setup_choices.h"
 #include "sim/trajectory.h"
 
 namespace fsr::app {
@@ -42,7 +43,6 @@ std::string Joined(const std::vector<std::string>& cells, const std::string& sep
 std::string T(const Catalogue& texts, const char* source) {
   return texts.Translate("Log", source);
 }
-
 
 }  // namespace
 
@@ -87,6 +87,39 @@ std::optional<double> Measurement::mark_met_cm() const {
   return std::nullopt;
 }
 
+bool Measurement::SameSeries(const Measurement& other) const {
+  return tube == other.tube && field == other.field && integrator == other.integrator &&
+         earth_field == other.earth_field &&
+         (!earth_field || heading_degrees == other.heading_degrees);
+}
+
+bool Measurement::SamePath(const Measurement& other) const {
+  return SameSeries(other) && voltage == other.voltage &&
+         current_milliamps == other.current_milliamps && angle_tenths == other.angle_tenths;
+}
+
+namespace {
+
+// The decimals written after the point of a plain decimal number.
+int DecimalsOf(std::string_view number) {
+  const std::size_t point = number.find_first_of(".,");
+  return point == std::string_view::npos ? 0 : static_cast<int>(number.size() - point - 1);
+}
+
+double RoundedTo(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::nearbyint(value * scale) / scale;
+}
+
+// The fewest decimals (at most kDiameterDecimals + 1) that give `value`.
+int FewestDecimals(double value) {
+  for (int d = 0; d <= kDiameterDecimals; ++d)
+    if (std::fabs(RoundedTo(value, d) - value) < 1e-9) return d;
+  return kDiameterDecimals + 1;
+}
+
+}  // namespace
+
 DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
                             const Catalogue& texts) {
   text = Trimmed(text);
@@ -111,39 +144,74 @@ DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
                                                  "höchstens %1 cm sein.")),
                             {FormatGeneral(largest, 6)})};
   }
-  return {.accepted = true, .centimetres = *value, .message = {}};
+  const int decimals = std::min(DecimalsOf(number), kDiameterDecimals);
+  const double kept = DecimalsOf(number) > kDiameterDecimals ? RoundedTo(*value, decimals) : *value;
+  return {.accepted = true, .centimetres = kept, .decimals = decimals, .message = {}};
 }
 
-std::optional<int> MeasuredDiameterUnits(const World& world) {
+bool GoesOnceRound(const World& world) {
   const SimState& state = world.state;
   const Apparatus& apparatus = world.apparatus;
-  if (state.B == 0) return std::nullopt;
+  if (state.B == 0) return false;
   // The time of one revolution, T = 2 pi m / (e |B|), in samples of the path.
   const double omega = SpecificCharge(apparatus) * std::fabs(static_cast<double>(state.B));
-  const double steps = 2 * std::numbers::pi / omega / static_cast<double>(apparatus.time_step);
-  const int samples = static_cast<int>(std::ceil(steps / apparatus.steps_per_sample));
-  if (state.SampleCount < samples) return std::nullopt;
-  // The gun fires across the x axis, so the circle's extent along x, from the
-  // gun exit on, is its diameter (for a helix too: it is the circle seen
-  // along the field).
-  int low = -state.GunOffset;
-  int high = -state.GunOffset;
-  for (int i = 1; i <= samples; ++i) {
-    low = std::min(low, world.Beam[i].x);
-    high = std::max(high, world.Beam[i].x);
+  const double sample_time =
+      static_cast<double>(apparatus.time_step) * apparatus.steps_per_sample;  // seconds
+  const int samples = static_cast<int>(std::ceil(2 * std::numbers::pi / omega / sample_time));
+  return state.SampleCount >= samples;
+}
+
+std::optional<double> PathDiameterMetres(std::span<const PathSample> path) {
+  if (path.size() < 3) return std::nullopt;
+  const PathSample& gun = path.front();
+  // The electron leaves the gun towards -y; the first sample at y >= 0
+  // after it has left is the far side of its first half revolution.
+  for (std::size_t i = 2; i < path.size(); ++i) {
+    const PathSample& a = path[i - 1];
+    const PathSample& b = path[i];
+    if (!(a.y < 0 && b.y >= 0)) continue;
+    // Between two samples the path is an arc: the circle through these two
+    // and a third sample meets y = 0 where the path does. A straight line
+    // between them would miss by (sample spacing)^2 / 8r, a percent of a
+    // millimetre-sized circle.
+    const double f = -a.y / (b.y - a.y);
+    const double straight = a.x + f * (b.x - a.x);
+    const PathSample& c = i + 1 < path.size() ? path[i + 1] : path[i - 2];
+    const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+    if (d == 0) return std::fabs(straight - gun.x);
+    const double aa = a.x * a.x + a.y * a.y, bb = b.x * b.x + b.y * b.y, cc = c.x * c.x + c.y * c.y;
+    const double cx = (aa * (b.y - c.y) + bb * (c.y - a.y) + cc * (a.y - b.y)) / d;
+    const double cy = (aa * (c.x - b.x) + bb * (a.x - c.x) + cc * (b.x - a.x)) / d;
+    const double r2 = (a.x - cx) * (a.x - cx) + (a.y - cy) * (a.y - cy);
+    if (r2 < cy * cy) return std::fabs(straight - gun.x);
+    const double half = std::sqrt(r2 - cy * cy);
+    // Of the circle's two crossings, the one between the samples.
+    const double x =
+        std::fabs(cx + half - straight) < std::fabs(cx - half - straight) ? cx + half : cx - half;
+    return std::fabs(x - gun.x);
   }
-  return high - low;
+  return std::nullopt;
 }
 
 Evaluation Evaluate(std::span<const Measurement> rows, Diameters which) {
+  std::vector<std::size_t> all(rows.size());
+  for (std::size_t i = 0; i < all.size(); ++i)
+    all[i] = i;
+  return Evaluate(rows, all, which);
+}
+
+Evaluation Evaluate(std::span<const Measurement> rows, std::span<const std::size_t> indices,
+                    Diameters which) {
   Evaluation e;
   double sum = 0;
   std::vector<double> values;
-  for (const Measurement& row : rows) {
+  for (const std::size_t index : indices) {
+    const Measurement& row = rows[index];
     const bool typed = which == Diameters::Typed;
     const std::optional<double> q = typed ? row.specific_charge() : row.program_specific_charge();
     if (!row.circle() || !q) continue;
     values.push_back(*q);
+    e.used.push_back(index);
     sum += *q;
     e.designed_steps = e.designed_steps || row.integrator == Integrator::kDesigned;
     e.exact_steps = e.exact_steps || row.integrator == Integrator::kExact;
@@ -174,6 +242,36 @@ Evaluation Evaluate(std::span<const Measurement> rows, Diameters which) {
   return e;
 }
 
+std::vector<std::vector<std::size_t>> SeriesOf(std::span<const Measurement> rows) {
+  std::vector<std::vector<std::size_t>> series;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto same = std::find_if(series.begin(), series.end(), [&](const auto& s) {
+      return rows[s.front()].SameSeries(rows[i]);
+    });
+    if (same == series.end())
+      series.push_back({i});
+    else
+      same->push_back(i);
+  }
+  return series;
+}
+
+std::string RowNumbers(std::span<const std::size_t> indices) {
+  std::string text;
+  for (std::size_t i = 0; i < indices.size();) {
+    std::size_t end = i;
+    while (end + 1 < indices.size() && indices[end + 1] == indices[end] + 1)
+      ++end;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(indices[i] + 1);
+    // Two neighbours are listed, three or more joined by a dash.
+    if (end == i + 1) text += ", " + std::to_string(indices[end] + 1);
+    if (end > i + 1) text += "–" + std::to_string(indices[end] + 1);
+    i = end + 1;
+  }
+  return text;
+}
+
 double DeviationPercent(double value, double reference) {
   return (value - reference) / reference * 100;
 }
@@ -200,62 +298,129 @@ std::string Signed(double percent, std::string_view separator) {
 
 }  // namespace
 
-std::vector<std::string> EvaluationLines(const Evaluation& e, const Evaluation& program,
-                                         const Apparatus& apparatus, std::string_view sep,
-                                         const Catalogue& texts) {
-  std::vector<std::string> lines;
-  if (e.rows == 0) {
-    lines.push_back(T(texts, FSR_TR_NOOP("Log",
-                                         "Noch keine Auswertung: einen Messwert übernehmen "
-                                         "und seinen Durchmesser d eintragen.")));
-  } else if (!e.spread) {
-    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Aus einer Messung: e/m = %1·10¹¹ C/kg")),
-                         {Eleven(*e.mean, 3, sep)}));
-  } else {
+std::string SeriesName(const Measurement& row, std::string_view sep, const Catalogue& texts) {
+  std::string name;
+  const auto part = [&name](const std::string& text) {
+    name.append(name.empty() ? "" : "; ").append(text);
+  };
+  if (row.tube != TubePresets().front().id) {
+    if (const std::optional<Apparatus> a = TubeApparatus(row.tube))
+      part(TubeCaption(*a, texts, sep));
+    else
+      part(row.tube);
+  }
+  if (row.field == FieldModel::kCoils) part(T(texts, FSR_TR_NOOP("Log", "wirkliches Feld")));
+  if (row.integrator == Integrator::kExact) part(T(texts, FSR_TR_NOOP("Log", "exakte Bahn")));
+  if (row.earth_field) {
+    part(Fill(T(texts, FSR_TR_NOOP("Log", "mit Erdfeld, Ausrichtung %1°")),
+              {FormatInt(row.heading_degrees)}));
+  }
+  return name.empty() ? T(texts, FSR_TR_NOOP("Log", "wie entworfen")) : name;
+}
+
+namespace {
+
+// The rows a result of several uses: "5 Zeilen (1–4, 7)".
+std::string RowsUsed(const Evaluation& e, const Catalogue& texts) {
+  return Fill(T(texts, FSR_TR_NOOP("Log", "%1 Zeilen (%2)")),
+              {FormatInt(static_cast<int>(e.used.size())), RowNumbers(e.used)});
+}
+
+// How far a result lies from the program's own value and from CODATA's.
+std::string Deviations(double value, double own, std::string_view sep, const Catalogue& texts) {
+  return Fill(T(texts, FSR_TR_NOOP("Log",
+                                   "; Abweichung: %1 vom Wert des Programms, %2 von "
+                                   "CODATA")),
+              {Signed(DeviationPercent(value, own), sep),
+               Signed(DeviationPercent(value, kCodataSpecificCharge), sep)});
+}
+
+// The lines of one series.
+void SeriesLines(const Evaluation& e, const Evaluation& program, double own, std::string_view sep,
+                 const Catalogue& texts, std::vector<std::string>& lines) {
+  if (e.rows == 1) {
+    lines.push_back(
+        Fill(T(texts, FSR_TR_NOOP("Log", "Aus Zeile %1: e/m = %2·10¹¹ C/kg")),
+             {FormatInt(static_cast<int>(e.used.front() + 1)), Eleven(*e.mean, 3, sep)}) +
+        Deviations(*e.mean, own, sep, texts));
+  } else if (e.rows > 1) {
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
-                                              "Mittelwert aus %1 Messungen: e/m = "
+                                              "Mittelwert aus %1: e/m = "
                                               "(%2 ± %3)·10¹¹ C/kg (± Standardabweichung)")),
-                         {FormatInt(e.rows), Eleven(*e.mean, 3, sep), Eleven(*e.spread, 3, sep)}));
+                         {RowsUsed(e, texts), Eleven(*e.mean, 3, sep), Eleven(*e.spread, 3, sep)}));
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
                                               "Steigung der Ausgleichsgeraden durch den "
                                               "Ursprung: e/m = (%1 ± %2)·10¹¹ C/kg")),
-                         {Eleven(*e.slope, 3, sep), Eleven(*e.slope_error, 3, sep)}));
+                         {Eleven(*e.slope, 3, sep), Eleven(*e.slope_error, 3, sep)}) +
+                    Deviations(*e.slope, own, sep, texts));
   }
-  if (program.slope) {
+  if (program.rows == 1) {
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
-                                              "Mit den Durchmessern des Programms (Zeilen: "
-                                              "%1): e/m = %2·10¹¹ C/kg (Steigung der "
-                                              "Ausgleichsgeraden)")),
-                         {FormatInt(program.rows), Eleven(*program.slope, 3, sep)}));
+                                              "Mit dem Durchmesser des Programms aus Zeile %1: "
+                                              "e/m = %2·10¹¹ C/kg")),
+                         {FormatInt(static_cast<int>(program.used.front() + 1)),
+                          Eleven(*program.slope, 3, sep)}) +
+                    Deviations(*program.slope, own, sep, texts));
+  } else if (program.rows > 1) {
+    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
+                                              "Mit den Durchmessern des Programms aus %1: e/m = "
+                                              "%2·10¹¹ C/kg (Steigung der Ausgleichsgeraden)")),
+                         {RowsUsed(program, texts), Eleven(*program.slope, 3, sep)}) +
+                    Deviations(*program.slope, own, sep, texts));
   }
-  // Beside the two reference values, how far the result lies from each.
-  const auto deviation = [&](double reference) -> std::string {
-    if (!e.slope) return "";
-    const std::string percent = Signed(DeviationPercent(*e.slope, reference), sep);
-    return e.spread ? Fill(T(texts, FSR_TR_NOOP("Log", ", Abweichung der Steigung: %1")), {percent})
-                    : Fill(T(texts, FSR_TR_NOOP("Log", ", Abweichung: %1")), {percent});
-  };
+}
+
+}  // namespace
+
+std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
+                                         const Apparatus& apparatus, std::string_view sep,
+                                         const Catalogue& texts) {
   const double own = SpecificCharge(apparatus);
+  std::vector<std::string> lines;
+  // The series with a result; each is named where there are several.
+  std::vector<std::pair<Evaluation, Evaluation>> results;
+  std::vector<std::string> names;
+  for (const std::vector<std::size_t>& series : SeriesOf(rows)) {
+    Evaluation typed = Evaluate(rows, series, Diameters::Typed);
+    Evaluation program = Evaluate(rows, series, Diameters::Program);
+    if (typed.rows == 0 && program.rows == 0) continue;
+    names.push_back(SeriesName(rows[series.front()], sep, texts));
+    results.emplace_back(std::move(typed), std::move(program));
+  }
+  const bool any_typed =
+      std::any_of(results.begin(), results.end(), [](const auto& r) { return r.first.rows > 0; });
+  if (!any_typed) {
+    lines.push_back(T(texts, FSR_TR_NOOP("Log",
+                                         "Noch keine Auswertung: einen Messwert übernehmen "
+                                         "und seinen Durchmesser d eintragen.")));
+  }
+  Evaluation all;      // how the paths of every row evaluated were computed
+  bool below = false;  // some result of the designed stepping lies below the program's value
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    if (results.size() > 1)
+      lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Messreihe %1: %2")),
+                           {FormatInt(static_cast<int>(i + 1)), names[i]}));
+    SeriesLines(results[i].first, results[i].second, own, sep, texts, lines);
+    for (const Evaluation* e : {&results[i].first, &results[i].second}) {
+      all.designed_steps = all.designed_steps || e->designed_steps;
+      all.exact_steps = all.exact_steps || e->exact_steps;
+      all.real_field = all.real_field || e->real_field;
+      all.earth_field = all.earth_field || e->earth_field;
+      below = below || (e->slope && *e->slope < own && e->designed_steps);
+    }
+  }
   const std::string quotient =
       FormatScientific(static_cast<double>(apparatus.charge), 6, sep) + " C / " +
       FormatScientific(static_cast<double>(apparatus.mass), 6, sep) + " kg";
   lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Wert des Programms: %1 = %2·10¹¹ C/kg")),
-                       {quotient, Eleven(own, 5, sep)}) +
-                  deviation(own));
-  lines.push_back(
-      "CODATA 2022: e/m = " + Eleven(kCodataSpecificCharge, kCodataSignificantDigits - 1, sep) +
-      "·10¹¹ C/kg" + deviation(kCodataSpecificCharge));
-  // The circles grow from turn to turn, so diameters read off them give an
-  // e/m below the program's own; the sentence explains only such a result.
+                       {quotient, Eleven(own, 5, sep)}));
+  lines.push_back("CODATA 2022: e/m = " +
+                  Eleven(kCodataSpecificCharge, kCodataSignificantDigits - 1, sep) + "·10¹¹ C/kg");
   // The circles of the designed stepping grow from turn to turn, so
   // diameters read off them give an e/m below the program's own; the
   // sentence explains only such a result, and only for rows stepped so.
-  const auto low = [own](const Evaluation& x) {
-    return x.slope && *x.slope < own && x.designed_steps;
-  };
-  if (low(e) || low(program)) lines.push_back(texts.Translate("Log", WideCircleExplanation()));
-  const auto either = [&](bool Evaluation::*flag) { return e.*flag || program.*flag; };
-  if (either(&Evaluation::exact_steps) && either(&Evaluation::designed_steps)) {
+  if (below) lines.push_back(texts.Translate("Log", WideCircleExplanation()));
+  if (all.exact_steps && all.designed_steps) {
     lines.push_back(T(texts, FSR_TR_NOOP("Log",
                                          "Die Zeilen stammen aus beiden Bahnberechnungen: Die "
                                          "exakte dreht die Geschwindigkeit nur, ihre Kreise "
@@ -263,18 +428,20 @@ std::vector<std::string> EvaluationLines(const Evaluation& e, const Evaluation& 
                                          "entworfene weitet die Kreise je Umlauf etwas, ihr e/m "
                                          "fällt kleiner aus.")));
   }
-  if (either(&Evaluation::real_field)) {
+  if (all.real_field) {
     lines.push_back(T(texts, FSR_TR_NOOP("Log",
-                                         "Wirkliches Spulenfeld: Außerhalb der Mitte ist es "
-                                         "schwächer, als die Formel für die Mitte sagt. Große "
-                                         "Kreise werden weiter, e/m kommt zu klein heraus – "
-                                         "umso mehr, je größer der Kreis.")));
+                                         "Wirkliches Spulenfeld: Abseits der Mitte ist es "
+                                         "schwächer, als die Formel für die Mitte sagt. Je weiter "
+                                         "außen die Bahn verläuft, desto weiter wird der Kreis "
+                                         "und desto kleiner kommt e/m heraus – auch bei einem "
+                                         "kleinen Kreis nahe der Kanone. Um wie viel, steht bei "
+                                         "jeder Zeile („erwartete Abweichung“).")));
   }
-  if (either(&Evaluation::earth_field)) {
+  if (all.earth_field) {
     lines.push_back(T(texts, FSR_TR_NOOP("Log",
                                          "Mit dem Erdfeld wirkt die Summe beider Felder: Je nach "
-                                         "Kurs der Röhre wird der Kreis kleiner oder größer und "
-                                         "verschoben, die Bahn kippt leicht.")));
+                                         "Ausrichtung der Röhre wird der Kreis kleiner oder "
+                                         "größer und verschoben, die Bahn kippt leicht.")));
   }
   return lines;
 }
@@ -296,6 +463,17 @@ LogPlot PlotOf(const Evaluation& e, const Catalogue& texts) {
   }
   plot.y_max *= 1.1;
   return plot;
+}
+
+LogPlot PlotOf(std::span<const Measurement> rows, const Catalogue& texts) {
+  for (std::size_t i = rows.size(); i-- > 0;) {
+    if (!rows[i].circle() || !rows[i].specific_charge()) continue;
+    for (const std::vector<std::size_t>& series : SeriesOf(rows)) {
+      if (rows[series.front()].SameSeries(rows[i]))
+        return PlotOf(Evaluate(rows, series, Diameters::Typed), texts);
+    }
+  }
+  return PlotOf(Evaluation{}, texts);
 }
 
 std::vector<std::string> ColumnTitles(const Catalogue& texts) {
@@ -320,29 +498,39 @@ std::string RowMessage(std::size_t row, std::string_view message, const Catalogu
 
 std::vector<std::string> RowCells(const Measurement& row, std::string_view separator,
                                   const Catalogue& texts) {
-  // The row's remarks: why it is no circle; the tube, where it is not the
-  // designed one; the mark its circle meets.
+  // The row's remarks: why it is no circle; its tube and physics, where they
+  // are not the designed ones; what its physics does to e/m; the mark its
+  // circle meets.
   std::string note = row.mark().empty() ? std::string() : texts.Translate("Log", row.mark());
   const auto remark = [&note](const std::string& text) {
     note.append(note.empty() ? "" : "; ").append(text);
   };
-  if (row.tube != TubePresets().front().id)
-    remark(Fill(T(texts, FSR_TR_NOOP("Log", "Röhre %1")), {std::string(row.tube)}));
-  if (row.field == FieldModel::kCoils) remark(T(texts, FSR_TR_NOOP("Log", "wirkliches Feld")));
-  if (row.integrator == Integrator::kExact) remark(T(texts, FSR_TR_NOOP("Log", "exakte Bahn")));
-  if (row.earth_field) remark(T(texts, FSR_TR_NOOP("Log", "mit Erdfeld")));
+  const Measurement designed;
+  if (!row.SameSeries(designed)) remark(SeriesName(row, separator, texts));
+  if (row.expected_deviation_percent) {
+    remark(Fill(T(texts, FSR_TR_NOOP("Log", "erwartete Abweichung von e/m: %1")),
+                {Signed(*row.expected_deviation_percent, separator)}));
+  }
   if (const std::optional<double> mark = row.mark_met_cm())
     remark(
         Fill(T(texts, FSR_TR_NOOP("Log", "trifft die Marke bei %1 cm")), {Trim(*mark, separator)}));
   const std::optional<double> q = row.specific_charge();
+  const auto diameter = [&](const std::optional<double>& d, int decimals) {
+    return d ? FormatFixed(*d, decimals, separator) : std::string();
+  };
+  // The typed diameter with the decimals typed ("8,0" stays so), and with
+  // as many more as its value needs; the radius with one more.
+  const int decimals =
+      row.diameter_cm ? std::max(row.diameter_decimals, FewestDecimals(*row.diameter_cm)) : 0;
   return {FormatInt(row.voltage),
           Trim(row.current(), separator),
           FormatFixed(row.field_tesla * 1000, 4, separator),
           Trim(row.angle_degrees(), separator),
-          row.diameter_cm ? Trim(*row.diameter_cm, separator) : "",
-          row.radius_cm() ? Trim(*row.radius_cm(), separator) : "",
+          diameter(row.diameter_cm, decimals),
+          diameter(row.radius_cm(),
+                   row.diameter_cm ? std::max(decimals, FewestDecimals(*row.radius_cm())) : 0),
           q ? FormatFixed(*q / 1e11, 3, separator) : "",
-          row.program_diameter_cm ? Trim(*row.program_diameter_cm, separator) : "",
+          diameter(row.program_diameter_cm, kProgramDiameterDecimals),
           note};
 }
 
@@ -382,7 +570,14 @@ std::string TableTabSeparated(std::span<const Measurement> rows, std::string_vie
   return text;
 }
 
-void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders) {
+void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders,
+                          std::optional<double> path_diameter_cm) {
+  rows_.push_back(RowFor(state, sliders, path_diameter_cm));
+  changed_ = true;
+}
+
+Measurement MeasurementLog::RowFor(const SimState& state, const ApparatusSliders& sliders,
+                                   std::optional<double> path_diameter_cm) const {
   Measurement row;
   row.voltage = state.U;
   row.current_milliamps = sliders.current_milliamps;
@@ -392,8 +587,15 @@ void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders
   row.field = physics_.field;
   row.integrator = physics_.integrator;
   row.earth_field = physics_.earth.on;
-  rows_.push_back(std::move(row));
-  changed_ = true;
+  if (row.earth_field)
+    row.heading_degrees =
+        static_cast<int>(std::lrint(static_cast<double>(physics_.earth.heading_degrees)));
+  if (path_diameter_cm && row.circle() &&
+      !IsIdealPhysics(row.field, row.integrator, row.earth_field)) {
+    const std::optional<double> q = SpecificCharge(row, path_diameter_cm);
+    if (q) row.expected_deviation_percent = DeviationPercent(*q, SpecificCharge(apparatus_));
+  }
+  return row;
 }
 
 bool MeasurementLog::SetDiameter(std::size_t row, std::string_view text, const Catalogue& texts) {
@@ -404,16 +606,16 @@ bool MeasurementLog::SetDiameter(std::size_t row, std::string_view text, const C
     return false;
   }
   m.message.clear();
-  if (m.diameter_cm != input.centimetres) {
+  if (m.diameter_cm != input.centimetres || m.diameter_decimals != input.decimals) {
     m.diameter_cm = input.centimetres;
+    m.diameter_decimals = input.decimals;
     changed_ = true;
   }
   return true;
 }
 
-void MeasurementLog::SetMeasuredDiameter(std::size_t row, int units) {
+void MeasurementLog::SetMeasuredDiameter(std::size_t row, double centimetres) {
   Measurement& m = rows_.at(row);
-  const double centimetres = units / static_cast<double>(UnitsPerCentimetre(apparatus_));
   if (m.program_diameter_cm == centimetres) return;
   m.program_diameter_cm = centimetres;
   changed_ = true;
@@ -425,24 +627,71 @@ void MeasurementLog::Delete(std::size_t row) {
 }
 
 std::string MeasurementLog::Kept() const {
-  const auto diameter = [](const std::optional<double>& d) {
+  const auto program = [](const std::optional<double>& d) {
     return d ? FormatGeneral(*d, 17) : std::string("-");
   };
   std::string kept;
   for (const Measurement& row : rows_) {
     kept += FormatInt(row.voltage) + " " + FormatInt(row.current_milliamps) + " " +
             FormatInt(row.angle_tenths) + " " + FormatGeneral(row.field_tesla, 17) + " " +
-            diameter(row.diameter_cm) + " " + diameter(row.program_diameter_cm);
+            (row.diameter_cm ? FormatFixed(*row.diameter_cm, row.diameter_decimals, ".") : "-") +
+            " " + program(row.program_diameter_cm);
     std::string physics;
     if (row.field == FieldModel::kCoils) physics += 'c';
     if (row.integrator == Integrator::kExact) physics += 'x';
-    if (row.earth_field) physics += 'e';
-    if (row.tube != TubePresets().front().id || !physics.empty())
+    if (row.earth_field) physics += 'e' + FormatInt(row.heading_degrees);
+    const bool deviation = row.expected_deviation_percent.has_value();
+    if (row.tube != TubePresets().front().id || !physics.empty() || deviation)
       kept.append(" ").append(row.tube).append(" ").append(physics.empty() ? "-" : physics);
+    if (deviation) kept.append(" ").append(FormatGeneral(*row.expected_deviation_percent, 17));
     kept += "\n";
   }
   return kept;
 }
+
+namespace {
+
+// The physics of a kept row: the letters c, x and e, the last followed by
+// the heading in whole degrees (none: 0, as kept before headings were), or
+// "-".
+struct KeptPhysics {
+  FieldModel field = FieldModel::kHomogeneous;
+  Integrator integrator = Integrator::kDesigned;
+  bool earth = false;
+  int heading = 0;
+};
+std::optional<KeptPhysics> ParseKeptPhysics(std::string_view text) {
+  KeptPhysics p;
+  if (text == "-") return p;
+  const std::size_t digits = std::min(text.find_first_of("0123456789"), text.size());
+  const std::string_view letters = text.substr(0, digits);
+  const std::string_view heading = text.substr(digits);
+  if (letters.empty() || letters.find_first_not_of("cxe") != std::string_view::npos) return {};
+  p.field =
+      letters.find('c') != std::string_view::npos ? FieldModel::kCoils : FieldModel::kHomogeneous;
+  p.integrator =
+      letters.find('x') != std::string_view::npos ? Integrator::kExact : Integrator::kDesigned;
+  p.earth = letters.find('e') != std::string_view::npos;
+  if (!heading.empty()) {
+    if (letters.back() != 'e' || heading.size() > 3 ||
+        heading.find_first_not_of("0123456789") != std::string_view::npos)
+      return {};
+    p.heading = std::stoi(std::string(heading));
+    if (p.heading > kLargestHeading) return {};
+  }
+  return p;
+}
+
+// A kept typed diameter and its decimals: as many as were kept, or, for a
+// text of more (rows kept before the decimals were), the fewest that give
+// its value.
+int KeptDecimals(std::string_view text, double value) {
+  const int written = DecimalsOf(text);
+  return written <= kDiameterDecimals ? written
+                                      : std::min(FewestDecimals(value), kDiameterDecimals);
+}
+
+}  // namespace
 
 bool MeasurementLog::AddKept(std::string_view kept) {
   std::vector<Measurement> added;
@@ -457,14 +706,15 @@ bool MeasurementLog::AddKept(std::string_view kept) {
       fields.push_back(line.substr(0, space));
       line.remove_prefix(std::min(space + 1, line.size()));
     }
-    // Six fields, or eight with the tube and the physics (seven: the tube
-    // alone).
-    if (fields.size() < 6 || fields.size() > 8) return false;
+    // Six fields; seven with the tube; eight with its physics; nine with the
+    // expected deviation.
+    if (fields.size() < 6 || fields.size() > 9) return false;
     const std::string_view tube = fields.size() > 6 ? fields[6] : TubePresets().front().id;
     const std::optional<Apparatus> apparatus = TubeApparatus(tube);
     if (!apparatus) return false;
-    const std::string_view physics = fields.size() == 8 ? fields[7] : "-";
-    if (physics != "-" && physics.find_first_not_of("cxe") != std::string_view::npos) return false;
+    const std::optional<KeptPhysics> physics =
+        ParseKeptPhysics(fields.size() >= 8 ? fields[7] : "-");
+    if (!physics) return false;
     // Whole numbers within the slider's range.
     const auto whole = [](std::string_view text, Id bar) -> std::optional<int> {
       const ScrollRange& range = Design(bar).range;
@@ -488,17 +738,25 @@ bool MeasurementLog::AddKept(std::string_view kept) {
     bool ok = volts && milliamps && tenths && tesla && std::fabs(*tesla) < 1;
     row.diameter_cm = diameter(fields[4], &ok);
     row.program_diameter_cm = diameter(fields[5], &ok);
+    if (fields.size() == 9) {
+      const std::optional<double> deviation = ParseGeneral(fields[8]);
+      ok = ok && deviation && std::fabs(*deviation) < 100;
+      if (ok) row.expected_deviation_percent = *deviation;
+    }
     if (!ok) return false;
+    if (row.diameter_cm) {
+      row.diameter_decimals = KeptDecimals(fields[4], *row.diameter_cm);
+      row.diameter_cm = RoundedTo(*row.diameter_cm, row.diameter_decimals);
+    }
     row.voltage = *volts;
     row.current_milliamps = *milliamps;
     row.angle_tenths = *tenths;
     row.field_tesla = *tesla;
     row.tube = tube;
-    row.field =
-        physics.find('c') != std::string_view::npos ? FieldModel::kCoils : FieldModel::kHomogeneous;
-    row.integrator =
-        physics.find('x') != std::string_view::npos ? Integrator::kExact : Integrator::kDesigned;
-    row.earth_field = physics.find('e') != std::string_view::npos;
+    row.field = physics->field;
+    row.integrator = physics->integrator;
+    row.earth_field = physics->earth;
+    row.heading_degrees = physics->heading;
     added.push_back(row);
   }
   if (added.empty()) return false;

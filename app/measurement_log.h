@@ -31,13 +31,21 @@ struct Measurement {
   double field_tesla = 0;                     // B from the current, by the simulation's own formula
   int angle_tenths = 0;                       // gun angle, tenths of a degree
   std::optional<double> diameter_cm;          // typed by the student
-  std::optional<double> program_diameter_cm;  // measured by the program
+  int diameter_decimals = 0;                  // as many decimals as were typed (at most 3)
+  std::optional<double> program_diameter_cm;  // measured by the program on its path
   std::string message;                        // German, why the last typed diameter was refused
   std::string tube = "designed";              // the word of the tube it was taken with
-  // How its path was computed: the field, the stepping, the earth's field.
+  // How its path was computed: the field, the stepping, the earth's field
+  // and the tube's heading under it (degrees from north).
   FieldModel field = FieldModel::kHomogeneous;
   Integrator integrator = Integrator::kDesigned;
   bool earth_field = false;
+  int heading_degrees = 0;
+  // How far e/m from the exact diameter of this row's path lies from the
+  // program's own value, in percent: what the row's physics (the stepping,
+  // the real field, the earth's field) does to a perfect reading. None for
+  // the ideal physics, a path that does not go once round, or no circle.
+  std::optional<double> expected_deviation_percent;
 
   double current() const { return current_milliamps / 1000.0; }  // A
   double angle_degrees() const { return angle_tenths / 10.0; }   // degrees
@@ -54,6 +62,11 @@ struct Measurement {
   // The diameter (cm) of the tube's measuring mark that the program's
   // diameter meets, within a millimetre, if any.
   std::optional<double> mark_met_cm() const;
+  // Rows of one series: the same tube, field, stepping and earth's field
+  // (with the same heading). Only such rows are evaluated together.
+  bool SameSeries(const Measurement& other) const;
+  // The same series at the same voltage, current and gun angle: the same path.
+  bool SamePath(const Measurement& other) const;
 
   bool operator==(const Measurement&) const = default;
 };
@@ -65,16 +78,37 @@ struct Measurement {
 struct DiameterInput {
   bool accepted = false;
   std::optional<double> centimetres;  // none: cleared
-  std::string message;                // when refused
+  int decimals = 0;     // typed, at most kDiameterDecimals (the value rounded to them)
+  std::string message;  // when refused
 };
+// A student reads a diameter to a millimetre at best; what is typed beyond
+// a hundredth of a millimetre is rounded away.
+inline constexpr int kDiameterDecimals = 3;
 DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
                             const Catalogue& texts = German());
 
-// The diameter of the beam's circle in its plane (the x-y plane, across the
-// field), measured on the samples of the first revolution in scene units:
-// from the gun exit to the far side, in scene units (1/20 cm). None where there is
-// no field or the beam leaves the bulb before it has gone once round.
-std::optional<int> MeasuredDiameterUnits(const World& world);
+// Whether the beam goes once round inside the bulb: the path has the
+// samples of a whole revolution in the middle's field (a helix: seen along
+// the field). Only then does the program measure its diameter.
+bool GoesOnceRound(const World& world);
+
+// The diameter of the beam's circle as the tube's marks measure it: from the
+// gun exit to where the path, half a revolution on, crosses the gun's
+// horizontal again (the plane y = 0 through the bulb's centre), found on the
+// arc through the samples around it, metres: exact for a circle, within a
+// micrometre for a widening or real-field path. None where the path never
+// comes back to that plane.
+std::optional<double> PathDiameterMetres(std::span<const PathSample> path);
+// The program's diameter is shown to this many decimals of a centimetre
+// (10 micrometres): its resolution.
+inline constexpr int kProgramDiameterDecimals = 3;
+
+// Whether the path is computed without a fault of its own: the homogeneous
+// field alone, stepped exactly. Every other row's expected deviation shows
+// what its physics makes of a perfect reading.
+constexpr bool IsIdealPhysics(FieldModel field, Integrator integrator, bool earth_field) {
+  return field == FieldModel::kHomogeneous && integrator == Integrator::kExact && !earth_field;
+}
 
 // Whose diameters an evaluation uses: the student's typed ones, or the
 // program's own measurements (never the two mixed).
@@ -94,6 +128,7 @@ struct Evaluation {
     double y;  // 2U, volts
   };
   std::vector<Point> points;
+  std::vector<std::size_t> used;  // the rows' indices (from 0) in the log
   // How the paths of the rows used were computed.
   bool designed_steps = false;  // some with the designed stepping
   bool exact_steps = false;     // some with the stepping that keeps the speed
@@ -101,6 +136,22 @@ struct Evaluation {
   bool earth_field = false;     // some with the earth's field
 };
 Evaluation Evaluate(std::span<const Measurement> rows, Diameters which = Diameters::Typed);
+// The same of the rows at `indices` only.
+Evaluation Evaluate(std::span<const Measurement> rows, std::span<const std::size_t> indices,
+                    Diameters which);
+
+// The series of a log: the indices of the rows of each, in the order of their
+// first rows.
+std::vector<std::vector<std::size_t>> SeriesOf(std::span<const Measurement> rows);
+
+// Rows by their numbers as the table counts them, runs joined: "1–4, 7".
+std::string RowNumbers(std::span<const std::size_t> indices);
+
+// What a row's tube and physics are, as the set-up names them ("R = 150 mm,
+// 130 Windungen, Kolben 16 cm; wirkliches Feld; exakte Bahn"); the designed
+// tube in the designed physics: "wie entworfen".
+std::string SeriesName(const Measurement& row, std::string_view decimal_separator,
+                       const Catalogue& texts = German());
 
 // (value - reference) / reference in percent.
 double DeviationPercent(double value, double reference);
@@ -110,12 +161,13 @@ double DeviationPercent(double value, double reference);
 std::string_view WideCircleExplanation();
 
 // What the log shows beside the table (in the catalogue's language, with
-// the given decimal separator): from the typed diameters the mean with its
-// spread and the slope with its error; the slope from the program's own
-// diameters, where there are any; the program's own and the CODATA value
-// with the slope's deviation from each; and, where a slope comes out below
-// the program's value, why the simulated circles come out wide.
-std::vector<std::string> EvaluationLines(const Evaluation& typed, const Evaluation& program,
+// the given decimal separator), series by series (each under its name where
+// there are several): from the typed diameters the mean with its spread and
+// the slope with its error, each saying which rows it uses; the slope from
+// the program's own diameters, where there are any; each result's deviation
+// from the program's own and the CODATA value; the two values; and what the
+// physics of the rows does to them.
+std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
                                          const Apparatus& apparatus,
                                          std::string_view decimal_separator,
                                          const Catalogue& texts = German());
@@ -130,6 +182,9 @@ struct LogPlot {
   double x_max = 1, y_max = 1;          // the axes' ends
 };
 LogPlot PlotOf(const Evaluation& e, const Catalogue& texts = German());
+// The plot of the log: the typed diameters of the series of the last row
+// that has one (the series being measured).
+LogPlot PlotOf(std::span<const Measurement> rows, const Catalogue& texts = German());
 inline constexpr double kPlotXUnit = 1e-9;  // T^2 m^2
 
 // The texts of the log's window or panel: German sources of the context
@@ -174,7 +229,8 @@ inline constexpr std::size_t kDiameterColumn = 4;
 inline constexpr Rgb kMarkedRowText = MakeRgb(160, 60, 0);
 // "Zeile 3" for the third row (index 2), and "Zeile 3: <message>".
 std::string RowName(std::size_t row, const Catalogue& texts = German());
-std::string RowMessage(std::size_t row, std::string_view message, const Catalogue& texts = German());
+std::string RowMessage(std::size_t row, std::string_view message,
+                       const Catalogue& texts = German());
 std::vector<std::string> RowCells(const Measurement& row, std::string_view decimal_separator,
                                   const Catalogue& texts = German());
 std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal_separator,
@@ -200,14 +256,20 @@ class MeasurementLog {
   // How the paths of the next rows are computed.
   void SetPhysics(const Physics& physics) { physics_ = physics; }
 
-  // A new row with the apparatus of `state` at the sliders' positions.
-  void Take(const SimState& state, const ApparatusSliders& sliders);
+  // A new row with the apparatus of `state` at the sliders' positions;
+  // `path_diameter_cm` is the exact diameter of its path, where it goes
+  // once round (it gives the row's expected deviation).
+  void Take(const SimState& state, const ApparatusSliders& sliders,
+            std::optional<double> path_diameter_cm = std::nullopt);
+  // The row Take would add.
+  Measurement RowFor(const SimState& state, const ApparatusSliders& sliders,
+                     std::optional<double> path_diameter_cm = std::nullopt) const;
   // The student's diameter for row `row`; false (and the row's message set)
   // when refused, the row's old diameter kept.
   bool SetDiameter(std::size_t row, std::string_view text, const Catalogue& texts = German());
-  // The program's own measurement for row `row`, in scene units; the
+  // The program's own measurement for row `row`, in centimetres; the
   // student's diameter stays as typed.
-  void SetMeasuredDiameter(std::size_t row, int units);
+  void SetMeasuredDiameter(std::size_t row, double centimetres);
   void Delete(std::size_t row);
 
   // Rows that would be lost: some rows, changed since the last saving.
@@ -216,10 +278,12 @@ class MeasurementLog {
 
   // The rows as plain text, one line each, for keeping them across a reload
   // of the page: volts, milliamperes, tenths of a degree, tesla, the typed
-  // and the program's diameter in cm ("-" for none), and, for another tube
-  // than the designed one or another physics, the tube's id and the
-  // physics as letters (c: the coils' real field, x: exact stepping, e: the
-  // earth's field; "-" for none), separated by spaces.
+  // diameter with its decimals and the program's in cm ("-" for none), and,
+  // for another tube than the designed one, another physics or an expected
+  // deviation, the tube's id, the physics as letters (c: the coils' real
+  // field, x: exact stepping, e: the earth's field followed by the heading
+  // in degrees; "-" for none) and the expected deviation in percent ("-"
+  // for none), separated by spaces.
   std::string Kept() const;
   // Rows kept by Kept() added after the present ones, as unsaved; false
   // (and nothing added) where the text is not such rows or a value lies

@@ -16,18 +16,21 @@ std::string T(const Catalogue& texts, std::string_view source) {
 
 }  // namespace
 
+std::string TubeCaption(const Apparatus& a, const Catalogue& texts,
+                        std::string_view decimal_separator) {
+  std::string millimetres = FormatGeneral(static_cast<double>(a.coil_radius) * 1000, 6);
+  if (decimal_separator != ".") {
+    const std::size_t point = millimetres.find('.');
+    if (point != std::string::npos) millimetres.replace(point, 1, decimal_separator);
+  }
+  return Fill(T(texts, FSR_TR_NOOP("Setup", "R = %1 mm, %2 Windungen, Kolben %3 cm")),
+              {millimetres, FormatInt(a.turns_per_coil), FormatGeneral(BulbDiameterCm(a), 6)});
+}
+
 std::vector<std::string> TubeCaptions(const Catalogue& texts, std::string_view decimal_separator) {
   std::vector<std::string> captions;
   for (const TubePreset& preset : TubePresets()) {
-    const Apparatus& a = preset.apparatus;
-    std::string millimetres = FormatGeneral(static_cast<double>(a.coil_radius) * 1000, 6);
-    if (decimal_separator != ".") {
-      const std::size_t point = millimetres.find('.');
-      if (point != std::string::npos) millimetres.replace(point, 1, decimal_separator);
-    }
-    std::string caption =
-        Fill(T(texts, FSR_TR_NOOP("Setup", "R = %1 mm, %2 Windungen, Kolben %3 cm")),
-             {millimetres, FormatInt(a.turns_per_coil), FormatGeneral(BulbDiameterCm(a), 6)});
+    std::string caption = TubeCaption(preset.apparatus, texts, decimal_separator);
     if (&preset == &TubePresets().front())
       caption = Fill(T(texts, FSR_TR_NOOP("Setup", "wie entworfen: %1")), {caption});
     captions.push_back(caption);

@@ -32,6 +32,9 @@ inline constexpr std::string_view kApplyOwnTube = FSR_TR_NOOP("Setup", "Überneh
 // entworfen: R = 200 mm, 154 Windungen, Kolben 20 cm", "R = 150 mm, 130
 // Windungen, Kolben 16 cm", with the decimal sign of the user.
 std::vector<std::string> TubeCaptions(const Catalogue& texts, std::string_view decimal_separator);
+// One tube's caption without the designed tube's "wie entworfen".
+std::string TubeCaption(const Apparatus& a, const Catalogue& texts,
+                        std::string_view decimal_separator);
 // The list of tubes a face offers: TubeCaptions() and, last, a tube of the
 // user's own, whose numbers are typed in.
 std::vector<std::string> TubeChoices(const Catalogue& texts, std::string_view decimal_separator);

@@ -404,24 +404,8 @@
         <translation>No evaluation yet: take a reading and enter its diameter d.</translation>
     </message>
     <message>
-        <source>Aus einer Messung: e/m = %1·10¹¹ C/kg</source>
-        <translation>From one reading: e/m = %1·10¹¹ C/kg</translation>
-    </message>
-    <message>
-        <source>Mittelwert aus %1 Messungen: e/m = (%2 ± %3)·10¹¹ C/kg (± Standardabweichung)</source>
-        <translation>Mean of %1 readings: e/m = (%2 ± %3)·10¹¹ C/kg (± standard deviation)</translation>
-    </message>
-    <message>
         <source>Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (%1 ± %2)·10¹¹ C/kg</source>
         <translation>Slope of the best-fit line through the origin: e/m = (%1 ± %2)·10¹¹ C/kg</translation>
-    </message>
-    <message>
-        <source>, Abweichung der Steigung: %1</source>
-        <translation>, deviation of the slope: %1</translation>
-    </message>
-    <message>
-        <source>, Abweichung: %1</source>
-        <translation>, deviation: %1</translation>
     </message>
     <message>
         <source>Wert des Programms: %1 = %2·10¹¹ C/kg</source>
@@ -536,10 +520,6 @@
         <translation>d program (cm)</translation>
     </message>
     <message>
-        <source>Mit den Durchmessern des Programms (Zeilen: %1): e/m = %2·10¹¹ C/kg (Steigung der Ausgleichsgeraden)</source>
-        <translation>With the program&apos;s diameters (rows: %1): e/m = %2·10¹¹ C/kg (slope of the best-fit line)</translation>
-    </message>
-    <message>
         <source>Zum Speichern an den Browser übergeben: </source>
         <translation>Handed to the browser to save: </translation>
     </message>
@@ -588,24 +568,12 @@
         <translation>The diameter must be more than 0 cm and at most %1 cm.</translation>
     </message>
     <message>
-        <source>Röhre %1</source>
-        <translation>tube %1</translation>
-    </message>
-    <message>
         <source>trifft die Marke bei %1 cm</source>
         <translation>meets the mark at %1 cm</translation>
     </message>
     <message>
         <source>Die Zeilen stammen aus beiden Bahnberechnungen: Die exakte dreht die Geschwindigkeit nur, ihre Kreise schließen sich und geben e/m des Programms; die entworfene weitet die Kreise je Umlauf etwas, ihr e/m fällt kleiner aus.</source>
         <translation>The rows come from both ways of computing the path: the exact one only turns the velocity, its circles close and give the program&apos;s e/m; the designed one widens the circles a little with every turn, its e/m comes out smaller.</translation>
-    </message>
-    <message>
-        <source>Wirkliches Spulenfeld: Außerhalb der Mitte ist es schwächer, als die Formel für die Mitte sagt. Große Kreise werden weiter, e/m kommt zu klein heraus – umso mehr, je größer der Kreis.</source>
-        <translation>Real coil field: away from the middle it is weaker than the formula for the middle says. Large circles grow wider, e/m comes out too small – the more so, the larger the circle.</translation>
-    </message>
-    <message>
-        <source>Mit dem Erdfeld wirkt die Summe beider Felder: Je nach Kurs der Röhre wird der Kreis kleiner oder größer und verschoben, die Bahn kippt leicht.</source>
-        <translation>With the earth&apos;s field the sum of both fields acts: depending on the tube&apos;s heading the circle becomes smaller or larger and shifts, and the path tilts slightly.</translation>
     </message>
     <message>
         <source>wirkliches Feld</source>
@@ -616,8 +584,52 @@
         <translation>exact path</translation>
     </message>
     <message>
-        <source>mit Erdfeld</source>
-        <translation>with the earth&apos;s field</translation>
+        <source>mit Erdfeld, Ausrichtung %1°</source>
+        <translation>with the earth&apos;s field, facing %1°</translation>
+    </message>
+    <message>
+        <source>wie entworfen</source>
+        <translation>as designed</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen (%2)</source>
+        <translation>%1 rows (%2)</translation>
+    </message>
+    <message>
+        <source>; Abweichung: %1 vom Wert des Programms, %2 von CODATA</source>
+        <translation>; deviation: %1 from the program&apos;s value, %2 from CODATA</translation>
+    </message>
+    <message>
+        <source>Mittelwert aus %1: e/m = (%2 ± %3)·10¹¹ C/kg (± Standardabweichung)</source>
+        <translation>Mean of %1: e/m = (%2 ± %3)·10¹¹ C/kg (± standard deviation)</translation>
+    </message>
+    <message>
+        <source>Mit den Durchmessern des Programms aus %1: e/m = %2·10¹¹ C/kg (Steigung der Ausgleichsgeraden)</source>
+        <translation>With the program&apos;s diameters of %1: e/m = %2·10¹¹ C/kg (slope of the best-fit line)</translation>
+    </message>
+    <message>
+        <source>Messreihe %1: %2</source>
+        <translation>Series %1: %2</translation>
+    </message>
+    <message>
+        <source>Wirkliches Spulenfeld: Abseits der Mitte ist es schwächer, als die Formel für die Mitte sagt. Je weiter außen die Bahn verläuft, desto weiter wird der Kreis und desto kleiner kommt e/m heraus – auch bei einem kleinen Kreis nahe der Kanone. Um wie viel, steht bei jeder Zeile („erwartete Abweichung“).</source>
+        <translation>Real coil field: away from the middle it is weaker than the formula for the middle says. The further out the path runs, the wider the circle and the smaller e/m comes out – a small circle near the gun too. Each row says by how much (“expected deviation”).</translation>
+    </message>
+    <message>
+        <source>Mit dem Erdfeld wirkt die Summe beider Felder: Je nach Ausrichtung der Röhre wird der Kreis kleiner oder größer und verschoben, die Bahn kippt leicht.</source>
+        <translation>With the earth&apos;s field the sum of both fields acts: depending on the way the tube faces, the circle becomes smaller or larger and shifts, and the path tilts slightly.</translation>
+    </message>
+    <message>
+        <source>erwartete Abweichung von e/m: %1</source>
+        <translation>expected deviation of e/m: %1</translation>
+    </message>
+    <message>
+        <source>Aus Zeile %1: e/m = %2·10¹¹ C/kg</source>
+        <translation>From row %1: e/m = %2·10¹¹ C/kg</translation>
+    </message>
+    <message>
+        <source>Mit dem Durchmesser des Programms aus Zeile %1: e/m = %2·10¹¹ C/kg</source>
+        <translation>With the program&apos;s diameter of row %1: e/m = %2·10¹¹ C/kg</translation>
     </message>
 </context>
 <context>

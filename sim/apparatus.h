@@ -74,8 +74,8 @@ struct Apparatus {
   Real two_charge_over_mass = FSR_REAL(351648351648.3516484);  // C/kg
 
   // The Helmholtz pair: two coils of this radius, set one radius apart.
-  int turns_per_coil = 154;          // n
-  Real coil_radius = FSR_REAL(0.2);  // R, metres
+  int turns_per_coil = 154;           // n
+  Real coil_radius = FSR_REAL(0.2);   // R, metres
   Real coil_spacing = FSR_REAL(0.2);  // between the coils' middle planes, metres
 
   // The gun's exit on the x axis, metres from the bulb's centre. The electron
@@ -102,7 +102,9 @@ struct Apparatus {
   int max_current_ma = 5000;
 
   // The path is followed in steps of time_step and every steps_per_sample-th
-  // position is kept, for at most step_limit steps.
+  // position is kept, for at most step_limit steps. A path whose field turns
+  // the electron faster per step than the designed tube's ever does takes
+  // these steps divided (StepDivision): its samples keep their times.
   Real time_step = FSR_REAL(8e-13);  // seconds
   int steps_per_sample = 60;
   int step_limit = 400000;
@@ -166,6 +168,12 @@ double ValueOf(TubePart part, const TubeDimensions& d);
 std::optional<TubePart> FirstFault(const TubeDimensions& d);
 // The apparatus of dimensions without a fault.
 Apparatus OwnApparatus(const TubeDimensions& d);
+
+// The most the velocity may turn in one step (omega dt, radians). The
+// designed stepping widens a circle by about pi omega dt of its radius per
+// revolution; the designed tube turns by 4.87e-4 at its largest current,
+// 5 A, and no path may let its circles widen faster.
+inline constexpr double kLargestTurnPerStep = 5e-4;
 // The dimensions of an apparatus, as a tube of the user's own starts from.
 TubeDimensions DimensionsOf(const Apparatus& a);
 // The word links, the command and the log name a tube of the user's own by:

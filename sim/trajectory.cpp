@@ -166,14 +166,29 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
 
 }  // namespace
 
+int StepDivision(const Apparatus& a, const SimState& state) {
+  const double field = std::fabs(static_cast<double>(state.B)) +
+                       (a.physics.earth.on ? static_cast<double>(a.physics.earth.magnitude) : 0);
+  const double turn = SpecificCharge(a) * field * static_cast<double>(a.time_step);
+  const double parts = std::ceil(turn / kLargestTurnPerStep);
+  // A step limit of 400000 times the division must stay an int32.
+  return static_cast<int>(std::clamp(parts, 1.0, 1000.0));
+}
+
 void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& Beam,
                        const ApparatusSliders& sliders, const PathRecord& record) {
   std::vector<PathSample>* const path = record.path;
+  state.SampleCount = 0;
+  RefreshApparatus(state, apparatus, sliders);
   // A copy on the stack: the loop reads its values from registers and local
   // memory, never through a reference the compiler must assume may change.
-  const Apparatus a = apparatus;
-  state.SampleCount = 0;
-  RefreshApparatus(state, a, sliders);
+  // Its step divided where this path's field needs it.
+  Apparatus a = apparatus;
+  if (const int parts = StepDivision(apparatus, state); parts > 1) {
+    a.time_step /= parts;
+    a.steps_per_sample *= parts;
+    a.step_limit *= parts;
+  }
   const Real B = state.B;
   const Real squared_limit = SquaredDistanceLimit(a.path_limit);
   const std::int32_t per_sample = a.steps_per_sample;

@@ -91,6 +91,14 @@ inline void StepElectron(Electron& e, Real B, const Apparatus& a) {
 void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& Beam,
                        const ApparatusSliders& sliders, const PathRecord& record = {});
 
+// Into how many equal parts the apparatus's time step is divided for the
+// path of `state`: as few as keep the velocity's turn per step, omega dt in
+// the middle's field (with the earth's, where it is on), within
+// kLargestTurnPerStep. 1 for every setting of the designed tube and the
+// school sets; coils of many turns at a strong current need more. The
+// samples keep their times (steps_per_sample grows with the division).
+int StepDivision(const Apparatus& apparatus, const SimState& state);
+
 // The smallest squared distance d2 whose extended square root reaches
 // limit_metres. Since the square root is monotonic, sqrt(d2) < limit holds
 // exactly when d2 < SquaredDistanceLimit(limit), so the stop test of every

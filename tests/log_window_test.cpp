@@ -179,12 +179,12 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   ASSERT_EQ(table->rowCount(), 2);
   EXPECT_EQ(Cell(1, 0), "200");
   EXPECT_EQ(Cell(1, 4), "");  // the student's column stays the student's
-  EXPECT_EQ(Cell(1, 7), "12,55");
-  EXPECT_TRUE(form->Log->evaluation()->text().contains("Aus einer Messung"));
+  EXPECT_EQ(Cell(1, 7), "12,526");
+  EXPECT_TRUE(form->Log->evaluation()->text().contains("Aus Zeile 1: e/m"));
   EXPECT_TRUE(
-      form->Log->evaluation()->text().contains("Mit den Durchmessern des Programms (Zeilen: 1)"));
+      form->Log->evaluation()->text().contains("Mit dem Durchmesser des Programms aus Zeile 2:"));
   TypeDiameter(1, "12,5");
-  EXPECT_TRUE(form->Log->evaluation()->text().contains("Mittelwert aus 2 Messungen"));
+  EXPECT_TRUE(form->Log->evaluation()->text().contains("Mittelwert aus 2 Zeilen (1, 2)"));
   EXPECT_TRUE(form->Log->evaluation()->text().contains("Steigung der Ausgleichsgeraden"));
   // A helix is marked.
   form->ScrollBar(app::Id::AngleSlider)->setValue(100);
@@ -213,7 +213,8 @@ TEST_F(LogWindowTest, ALongRefusedEntryLeavesTheWindowsWidth) {
   QApplication::processEvents();
   // The field takes no more than a diameter needs; the message quotes that.
   EXPECT_TRUE(form->Log->message()->text().contains(
-      QStringLiteral("„") + QString(app::kLongestDiameterText, QLatin1Char('x')) + QStringLiteral("“")))
+      QStringLiteral("„") + QString(app::kLongestDiameterText, QLatin1Char('x')) +
+      QStringLiteral("“")))
       << form->Log->message()->text().toStdString();
   EXPECT_LT(form->Log->message()->text().size(), 200);
   EXPECT_EQ(form->Log->width(), width);

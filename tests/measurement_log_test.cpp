@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "app/form1_model.h"
@@ -86,24 +87,22 @@ TEST(Evaluation, OnlyCirclesWithADiameterCount) {
 }
 
 TEST(Evaluation, LinesAndPlotSayWhatTheEvaluationFound) {
-  EXPECT_NE(EvaluationLines(Evaluation{}, Evaluation{}, DesignedApparatus(), ",")[0].find(
-                "Noch keine Auswertung"),
+  EXPECT_NE(EvaluationLines({}, DesignedApparatus(), ",")[0].find("Noch keine Auswertung"),
             std::string::npos);
   const std::vector<Measurement> rows = {Row(100, 1000, 1e-3, 20), Row(410, 2000, 2e-3, 20),
                                          Row(880, 3000, 3e-3, 20)};
   const Evaluation e = Evaluate(rows);
-  const std::vector<std::string> lines = EvaluationLines(e, Evaluation{}, DesignedApparatus(), ",");
+  const std::vector<std::string> lines = EvaluationLines(rows, DesignedApparatus(), ",");
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0],
-            "Mittelwert aus 3 Messungen: e/m = (0,200 ± 0,005)·10¹¹ C/kg (± Standardabweichung)");
-  EXPECT_EQ(lines[1],
-            "Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (0,197 ± 0,002)·10¹¹ C/kg");
+            "Mittelwert aus 3 Zeilen (1–3): e/m = (0,200 ± 0,005)·10¹¹ C/kg "
+            "(± Standardabweichung)");
   // 1.9714e10 against 1.75824e11 and 1.75882e11.
-  EXPECT_EQ(lines[2],
-            "Wert des Programms: 1,6·10⁻¹⁹ C / 9,1·10⁻³¹ kg = 1,75824·10¹¹ C/kg, "
-            "Abweichung der Steigung: -88,79 %");
-  EXPECT_EQ(lines[3],
-            "CODATA 2022: e/m = 1,75882000838·10¹¹ C/kg, Abweichung der Steigung: -88,79 %");
+  EXPECT_EQ(lines[1],
+            "Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (0,197 ± 0,002)·10¹¹ C/kg; "
+            "Abweichung: -88,79 % vom Wert des Programms, -88,79 % von CODATA");
+  EXPECT_EQ(lines[2], "Wert des Programms: 1,6·10⁻¹⁹ C / 9,1·10⁻³¹ kg = 1,75824·10¹¹ C/kg");
+  EXPECT_EQ(lines[3], "CODATA 2022: e/m = 1,75882000838·10¹¹ C/kg");
   EXPECT_NE(lines[4].find("√(1 + (ω·Δt)²)"), std::string::npos);
 
   const LogPlot plot = PlotOf(e);
@@ -134,8 +133,7 @@ TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
                                    Row(300, 1000, 9e-4, diameter(300, 9e-4, 0.98))};
   Evaluation typed = Evaluate(rows);
   ASSERT_GT(*typed.slope, kOwn);
-  EXPECT_FALSE(has_wide(
-      EvaluationLines(typed, Evaluate(rows, Diameters::Program), DesignedApparatus(), ",")));
+  EXPECT_FALSE(has_wide(EvaluationLines(rows, DesignedApparatus(), ",")));
 
   // The program measures each circle 0.5 % wide: its own line, and the
   // sentence; the student's evaluation is unchanged.
@@ -145,18 +143,21 @@ TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
   EXPECT_EQ(program.rows, 2);
   EXPECT_NEAR(*program.slope / kOwn, 1 / (1.005 * 1.005), 1e-12);
   EXPECT_EQ(Evaluate(rows).slope, typed.slope);
-  const std::vector<std::string> lines = EvaluationLines(typed, program, DesignedApparatus(), ",");
+  const std::vector<std::string> lines = EvaluationLines(rows, DesignedApparatus(), ",");
   ASSERT_EQ(lines.size(), 6u);
+  // 1/1.005^2 - 1 = -0.99 %.
   EXPECT_EQ(lines[2],
-            "Mit den Durchmessern des Programms (Zeilen: 2): e/m = 1,741·10¹¹ C/kg "
-            "(Steigung der Ausgleichsgeraden)");
+            "Mit den Durchmessern des Programms aus 2 Zeilen (1, 2): e/m = 1,741·10¹¹ C/kg "
+            "(Steigung der Ausgleichsgeraden); Abweichung: -0,99 % vom Wert des Programms, "
+            "-1,03 % von CODATA");
   EXPECT_TRUE(has_wide(lines));
 
   // A student who read 1 % too wide: the sentence explains the low result.
-  for (Measurement& row : rows)
+  for (Measurement& row : rows) {
     row.diameter_cm = *row.program_diameter_cm / 1.005 * 1.01;
-  typed = Evaluate(rows);
-  EXPECT_TRUE(has_wide(EvaluationLines(typed, Evaluation{}, DesignedApparatus(), ",")));
+    row.program_diameter_cm.reset();
+  }
+  EXPECT_TRUE(has_wide(EvaluationLines(rows, DesignedApparatus(), ",")));
 }
 
 // The lines say what the physics of the rows explains: the widening only
@@ -176,24 +177,24 @@ TEST(Evaluation, TheLinesExplainThePhysicsTheRowsWereTakenWith) {
                                    Row(300, 1000, 9e-4, diameter(300, 9e-4, 1.01))};
   for (Measurement& row : rows)
     row.integrator = Integrator::kExact;
-  std::vector<std::string> lines =
-      EvaluationLines(Evaluate(rows), Evaluation{}, DesignedApparatus(), ",");
+  std::vector<std::string> lines = EvaluationLines(rows, DesignedApparatus(), ",");
   EXPECT_FALSE(says(lines, "zu weit"));
   EXPECT_FALSE(says(lines, "beiden Bahnberechnungen"));
   // One of them stepped as designed: both sentences.
   rows[1].integrator = Integrator::kDesigned;
-  lines = EvaluationLines(Evaluate(rows), Evaluation{}, DesignedApparatus(), ",");
+  lines = EvaluationLines(rows, DesignedApparatus(), ",");
   EXPECT_TRUE(says(lines, "zu weit"));
   EXPECT_TRUE(says(lines, "beiden Bahnberechnungen"));
   EXPECT_FALSE(says(lines, "Wirkliches Spulenfeld"));
   // The real field and the earth's field, each where a row used it.
   rows[0].field = FieldModel::kCoils;
   rows[1].earth_field = true;
-  lines = EvaluationLines(Evaluate(rows), Evaluation{}, DesignedApparatus(), ",");
+  rows[1].heading_degrees = 90;
+  lines = EvaluationLines(rows, DesignedApparatus(), ",");
   EXPECT_TRUE(says(lines, "Wirkliches Spulenfeld"));
   EXPECT_TRUE(says(lines, "Mit dem Erdfeld"));
   EXPECT_EQ(RowCells(rows[0], ",").back(), "wirkliches Feld; exakte Bahn");
-  EXPECT_EQ(RowCells(rows[1], ",").back(), "mit Erdfeld");
+  EXPECT_EQ(RowCells(rows[1], ",").back(), "mit Erdfeld, Ausrichtung 90°");
 
   MeasurementLog log;
   ASSERT_TRUE(
@@ -256,39 +257,47 @@ class MeasuredDiameter : public ::testing::Test {
  protected:
   MeasuredDiameter() { model.WindowActivated(); }
 
-  // 2 m v / (e B) in scene units, v from 2eU/m: the ideal circle.
-  double Ideal() const {
+  // 2 m v / (e B) in centimetres, v from 2eU/m: the ideal circle.
+  double IdealCm() const {
     const SimState& s = model.world().state;
     const double v = std::sqrt(s.U * static_cast<double>(DesignedApparatus().two_charge_over_mass));
-    return 2 * v / (kOwn * std::fabs(static_cast<double>(s.B))) *
-           DesignedApparatus().scene_units_per_metre;
+    return 2 * v / (kOwn * std::fabs(static_cast<double>(s.B))) * 100;
   }
-  int WidestX() const {  // over every sample of the run
-    int widest = -model.world().state.GunOffset;
-    for (int i = 1; i <= model.world().state.SampleCount; ++i)
-      widest = std::max(widest, model.world().Beam[i].x);
-    return widest;
+  // The velocity's turn in one designed step, omega dt.
+  double TurnPerStep() const {
+    return kOwn * std::fabs(static_cast<double>(model.world().state.B)) * 8e-13;
   }
 
   Form1Model model;
 };
 
-TEST_F(MeasuredDiameter, AtStartUpTheFirstTurnIsFourteenCentimetresAcross) {
-  const std::optional<int> units = MeasuredDiameterUnits(model.world());
-  ASSERT_TRUE(units);
-  // The ideal circle is 280.08 units across; the samples of the first turn
-  // reach 14.00 cm, no later turn more than a fraction of a unit further.
-  EXPECT_NEAR(*units, Ideal(), 1.0);
-  EXPECT_EQ(*units, 280);
-  EXPECT_LE(*units, WidestX() + model.world().state.GunOffset);
+// At start-up (250 V, 1.1 A, 0.7616 mT) the ideal circle is 14.0038 cm
+// across. The exact stepping's path is a circle, and its diameter comes out
+// to ten nanometres. The designed stepping widens the speed by
+// sqrt(1 + (omega dt)^2) per step: over the half turn to the far side,
+// pi / (omega dt) steps, by pi omega dt / 2 = 1.7e-4 (omega dt = 1.07e-4),
+// and the far side lies between the gun's radius and the widened one.
+TEST_F(MeasuredDiameter, AtStartUpFourteenCentimetresToTheMicrometre) {
+  const double ideal = IdealCm();
+  EXPECT_NEAR(ideal, 14.0038, 1e-4);
+  model.SetIntegrator(Integrator::kExact);
+  ASSERT_TRUE(model.PathDiameterCm());
+  EXPECT_NEAR(*model.PathDiameterCm(), ideal, 1e-6);
+  model.SetIntegrator(Integrator::kDesigned);
+  const double widening = std::numbers::pi * TurnPerStep() / 2;
+  EXPECT_NEAR(widening, 1.68e-4, 1e-6);
+  const double relative = *model.PathDiameterCm() / ideal - 1;
+  EXPECT_GT(relative, 0);
+  EXPECT_LT(relative, widening);
 }
 
 TEST_F(MeasuredDiameter, ASmallCircleAtTenVoltsAndFiveAmperes) {
   model.MoveScrollBar("ScrollBar4", 10);
   model.MoveScrollBar("ScrollBar3", 5000);
-  const std::optional<int> units = MeasuredDiameterUnits(model.world());
-  ASSERT_TRUE(units);
-  EXPECT_NEAR(*units, Ideal(), 1.0);  // 12.3 units, about 6 mm
+  model.SetIntegrator(Integrator::kExact);
+  ASSERT_TRUE(model.PathDiameterCm());
+  EXPECT_NEAR(IdealCm(), 0.6162, 1e-4);  // about 6 mm
+  EXPECT_NEAR(*model.PathDiameterCm(), IdealCm(), 1e-6);
 }
 
 TEST_F(MeasuredDiameter, NoneWhereTheBeamDoesNotGoOnceRound) {
@@ -304,7 +313,7 @@ TEST_F(MeasuredDiameter, NoneWhereTheBeamDoesNotGoOnceRound) {
     m.WindowActivated();
     for (const auto& [bar, position] : setting)
       m.MoveScrollBar(bar, position);
-    EXPECT_FALSE(MeasuredDiameterUnits(m.world())) << setting[0].first << " " << setting[0].second;
+    EXPECT_FALSE(m.PathDiameterCm()) << setting[0].first << " " << setting[0].second;
     EXPECT_FALSE(m.CanMeasureDiameter());
   }
 }
@@ -317,18 +326,18 @@ TEST(ExportedTable, GermanSpreadsheetsGetSemicolonsAndCommas) {
             "\xEF\xBB\xBF"
             "U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);d Programm (cm);"
             "Hinweis\r\n"
-            "250;1,1;0,7616;0;14,25;7,125;1,698;14,3;\r\n"
+            "250;1,1;0,7616;0;14,25;7,125;1,698;14,300;\r\n"
             "200;-0,5;-0,3460;-15,5;;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\r\n");
   EXPECT_EQ(TableCsv(rows, "."),
             "\xEF\xBB\xBF"
             "U_a (V),I (A),B (mT),Winkel (°),d (cm),r (cm),e/m (10¹¹ C/kg),d Programm (cm),"
             "Hinweis\r\n"
-            "250,1.1,0.7616,0,14.25,7.125,1.698,14.3,\r\n"
+            "250,1.1,0.7616,0,14.25,7.125,1.698,14.300,\r\n"
             "200,-0.5,-0.3460,-15.5,,,,,\"Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\"\r\n");
   EXPECT_EQ(TableTabSeparated(rows, ","),
             "U_a (V)\tI (A)\tB (mT)\tWinkel (°)\td (cm)\tr (cm)\te/m (10¹¹ C/kg)\t"
             "d Programm (cm)\tHinweis\n"
-            "250\t1,1\t0,7616\t0\t14,25\t7,125\t1,698\t14,3\t\n"
+            "250\t1,1\t0,7616\t0\t14,25\t7,125\t1,698\t14,300\t\n"
             "200\t-0,5\t-0,3460\t-15,5\t\t\t\t\tWinkel ≠ 0: Schraubenbahn, keine Kreisbahn\n");
 }
 
@@ -388,7 +397,7 @@ TEST_F(LogInTheModel, TheProgramsDiameterGoesBesideTheStudentsNeverOverIt) {
   model.MeasureDiameter();
   ASSERT_EQ(model.log().rows().size(), 1u);            // the same settings: the row taken
   EXPECT_EQ(model.log().rows()[0].diameter_cm, 12.1);  // the student's, as typed
-  EXPECT_EQ(model.log().rows()[0].program_diameter_cm, 14.0);
+  EXPECT_NEAR(*model.log().rows()[0].program_diameter_cm, 14.005, 5e-4);
   model.MoveScrollBar("ScrollBar4", 200);
   model.MeasureDiameter();  // other settings: a new row
   ASSERT_EQ(model.log().rows().size(), 2u);
@@ -466,6 +475,143 @@ TEST_F(LogInTheModel, UnsavedRowsAreNotThrownAwayWithoutAsking) {
   EXPECT_TRUE(changed.state().asking_to_discard);
   changed.AnswerDiscard(true);
   EXPECT_TRUE(changed.state().closed);
+}
+
+// What the coils' real field does to e/m, row by row, against the figures of
+// an independent integration of the same field (the designed tube: -1.54 %
+// at 2 cm, -0.82 % at 8 cm, -4.12 % at 17.5 cm; the school set r150-n130:
+// -0.57 %, -0.58 %, -2.94 % at 12 cm). Not "the larger the circle, the
+// more": a small circle near the gun runs where the field is weak too.
+TEST(ExpectedDeviation, TheRealFieldRowByRow) {
+  struct Case {
+    const char* tube;
+    double diameter_cm;  // of the ideal circle
+    double percent;
+  };
+  const Case cases[] = {
+      {"designed", 2, -1.54},  {"designed", 8, -0.82},  {"designed", 17.5, -4.12},
+      {"r150-n130", 2, -0.57}, {"r150-n130", 8, -0.58}, {"r150-n130", 12, -2.94},
+  };
+  for (const Case& c : cases) {
+    Form1Model m(",");
+    m.WindowActivated();
+    ASSERT_TRUE(m.SetTube(c.tube));
+    m.SetField(FieldModel::kCoils);
+    m.SetIntegrator(Integrator::kExact);
+    // At 50 V the current that gives the ideal circle is within every
+    // tube's ratings.
+    const Apparatus& a = m.world().apparatus;
+    const int volts = 50;
+    const double v = std::sqrt(volts * static_cast<double>(a.two_charge_over_mass));
+    const double tesla = v / (kOwn * c.diameter_cm / 200);
+    const double per_ampere = static_cast<double>(FluxDensity(a, FSR_REAL(1.0)));
+    m.MoveScrollBar(Id::VoltageSlider, volts);
+    m.MoveScrollBar(Id::CurrentSlider, static_cast<int>(std::lrint(tesla / per_ampere * 1000)));
+    m.TakeMeasurement();
+    const std::optional<double> percent = m.log().rows().back().expected_deviation_percent;
+    ASSERT_TRUE(percent) << c.tube << " " << c.diameter_cm;
+    EXPECT_NEAR(*percent, c.percent, 0.03) << c.tube << " " << c.diameter_cm;
+  }
+}
+
+// "Durchmesser messen" fills only a row of the same path: after a row of the
+// school set, the designed tube at the same voltage, current and angle gets
+// a row of its own, as do another stepping and another heading under the
+// earth's field. The log evaluates each series apart and names it.
+TEST_F(LogInTheModel, MeasuringFillsOnlyARowOfTheSamePathAndSeriesStayApart) {
+  ASSERT_TRUE(model.SetTube("r150-n130"));
+  model.MeasureDiameter();  // 250 V, 1.1 A: a circle of 12.45 cm
+  ASSERT_TRUE(model.SetTube("designed"));
+  model.MeasureDiameter();
+  const auto& rows = model.log().rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NEAR(*rows[0].program_diameter_cm, 12.45, 0.01);  // kept, not overwritten
+  EXPECT_NEAR(*rows[1].program_diameter_cm, 14.005, 5e-4);
+  model.SetIntegrator(Integrator::kExact);
+  model.MeasureDiameter();
+  model.SetEarthField(true);
+  model.MeasureDiameter();
+  model.SetHeading(90);
+  model.MeasureDiameter();
+  model.MeasureDiameter();  // the same path again: the last row
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[4].heading_degrees, 90);
+  EXPECT_FALSE(rows[0].SameSeries(rows[1]));
+  EXPECT_FALSE(rows[3].SameSeries(rows[4]));
+
+  ASSERT_TRUE(model.SetDiameter(0, "12,5"));
+  ASSERT_TRUE(model.SetDiameter(1, "14,1"));
+  model.SetEarthField(false);
+  model.SetIntegrator(Integrator::kDesigned);
+  model.TakeMeasurement();  // the designed series again, row 6
+  ASSERT_TRUE(model.SetDiameter(5, "13,9"));
+  EXPECT_EQ(SeriesOf(rows), (std::vector<std::vector<std::size_t>>{{0}, {1, 5}, {2}, {3}, {4}}));
+  const std::vector<std::string> lines =
+      EvaluationLines(rows, model.world().apparatus, ",", model.texts());
+  const auto at = [&](std::string_view start) {
+    return std::find_if(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l.rfind(start, 0) == 0; }) -
+           lines.begin();
+  };
+  const auto first = at("Messreihe 1: R = 150 mm, 130 Windungen, Kolben 16 cm");
+  const auto second = at("Messreihe 2: wie entworfen");
+  ASSERT_LT(second, static_cast<std::ptrdiff_t>(lines.size()));
+  EXPECT_LT(first, at("Aus Zeile 1: e/m = "));
+  EXPECT_LT(at("Aus Zeile 1: e/m = "), second);
+  EXPECT_LT(second, at("Mittelwert aus 2 Zeilen (2, 6): e/m = "));
+  EXPECT_LT(at("Messreihe 3: exakte Bahn"),
+            at("Messreihe 4: exakte Bahn; mit Erdfeld, Ausrichtung 0°"));
+  EXPECT_LT(at("Messreihe 5: exakte Bahn; mit Erdfeld, Ausrichtung 90°"),
+            static_cast<std::ptrdiff_t>(lines.size()));
+  // The plot shows the series being measured: the designed tube's two rows.
+  EXPECT_EQ(PlotOf(rows).points.size(), 2u);
+}
+
+TEST(RowNumbers, RunsJoinedByADash) {
+  const std::pair<std::vector<std::size_t>, const char*> cases[] = {
+      {{}, ""},
+      {{0}, "1"},
+      {{0, 1}, "1, 2"},
+      {{0, 1, 2, 3, 6}, "1–4, 7"},
+      {{2, 4, 5, 6, 9, 10}, "3, 5–7, 10, 11"},
+  };
+  for (const auto& [indices, text] : cases)
+    EXPECT_EQ(RowNumbers(indices), text);
+}
+
+// A typed "8,0" stays "8,0" (and its radius "4,0"), also across a reload; a
+// row's heading and expected deviation come back; rows kept before there
+// were decimals and headings read as they were meant.
+TEST_F(LogInTheModel, KeptRowsKeepTheDecimalsTheHeadingAndTheDeviation) {
+  model.SetEarthField(true);
+  model.SetHeading(90);
+  model.TakeMeasurement();
+  ASSERT_TRUE(model.SetDiameter(0, "8,0"));
+  const auto& row = model.log().rows()[0];
+  EXPECT_EQ(RowCells(row, ",")[4], "8,0");
+  EXPECT_EQ(RowCells(row, ",")[5], "4,0");
+  ASSERT_TRUE(row.expected_deviation_percent);
+  EXPECT_NE(model.log().Kept().find(" designed e90 "), std::string::npos) << model.log().Kept();
+  MeasurementLog restored;
+  ASSERT_TRUE(restored.AddKept(model.log().Kept()));
+  EXPECT_EQ(restored.rows(), model.log().rows());
+  EXPECT_EQ(RowCells(restored.rows()[0], ",")[4], "8,0");
+
+  MeasurementLog old;
+  ASSERT_TRUE(old.AddKept("250 1100 0 0.0007 14.099999999999999 - designed xe\n"));
+  EXPECT_EQ(RowCells(old.rows()[0], ",")[4], "14,1");
+  EXPECT_EQ(old.rows()[0].heading_degrees, 0);
+  EXPECT_TRUE(old.rows()[0].earth_field);
+  for (const char* broken :
+       {"250 1100 0 0.0007 8 - designed e360\n", "250 1100 0 0.0007 8 - designed x90\n",
+        "250 1100 0 0.0007 8 - designed e9x\n", "250 1100 0 0.0007 8 - designed x nan\n"}) {
+    MeasurementLog log;
+    EXPECT_FALSE(log.AddKept(broken)) << broken;
+  }
+  // More decimals than a reading has are rounded to a hundredth of a millimetre.
+  const DiameterInput input = ParseDiameter("8,12345", DesignedApparatus());
+  EXPECT_EQ(input.centimetres, 8.123);
+  EXPECT_EQ(input.decimals, 3);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/setup_choices.h"
 #include "render/frame.h"
 #include "sim/coil_field.h"
+#include "sim/trajectory.h"
 
 namespace fsr {
 namespace {
@@ -161,9 +163,14 @@ TEST(TubePresets, TheLogNamesTheTubeAndTheMarkTheBeamMeets) {
   const auto note = [&](std::size_t row) {
     return app::RowCells(rows[row], ",", app::German()).back();
   };
-  EXPECT_EQ(note(0), "");
-  EXPECT_EQ(note(1), "Röhre r150-n130; trifft die Marke bei 8 cm");
-  EXPECT_EQ(note(2), "Röhre r150-n130");
+  // The designed stepping widens the circles a little: e/m from the exact
+  // diameter of each path lies a few hundredths of a percent low.
+  EXPECT_EQ(note(0), "erwartete Abweichung von e/m: -0,02 %");
+  EXPECT_EQ(note(1),
+            "R = 150 mm, 130 Windungen, Kolben 16 cm; erwartete Abweichung von e/m: -0,03 %; "
+            "trifft die Marke bei 8 cm");
+  EXPECT_EQ(note(2),
+            "R = 150 mm, 130 Windungen, Kolben 16 cm; erwartete Abweichung von e/m: -0,03 %");
 
   app::MeasurementLog restored;
   ASSERT_TRUE(restored.AddKept(model.log().Kept()));
@@ -290,6 +297,50 @@ TEST(OwnTube, ChoosingOneStartsFromThePresentTube) {
     EXPECT_EQ(a[i].x, b[i].x);
   own.ChooseTube(0);
   EXPECT_EQ(own.tube(), "designed");
+}
+
+// No path turns the velocity by more per step than the designed tube does
+// at 5 A (omega dt = 4.87e-4): coils of many turns at a strong current take
+// the designed step divided, and their circles widen no faster than the
+// designed tube's. By hand: B = mu0 (4/5)^1.5 n I / R, omega dt =
+// 1.758e11 C/kg * B * 0.8 ps; r147-n124 at 5 A: 5.32e-4, r100-n1000 at
+// 5 A: 6.33e-3, thirteen parts of 4.87e-4.
+TEST(StepDivision, NoCircleWidensFasterThanTheDesignedTubesAtItsLargest) {
+  struct Case {
+    const char* tube;
+    int milliamps;
+    int parts;
+  };
+  const Case cases[] = {
+      {"designed", 5000, 1},  {"r150-n130", 3500, 1},          {"r147-n124", 4700, 1},
+      {"r147-n124", 5000, 2}, {"r100-n1000-b120-g50", 300, 1}, {"r100-n1000-b120-g50", 5000, 13},
+  };
+  for (const Case& c : cases) {
+    app::Form1Model model(",");
+    model.WindowActivated();
+    ASSERT_TRUE(model.SetTube(c.tube));
+    model.MoveScrollBar(app::Id::VoltageSlider, 10);
+    model.MoveScrollBar(app::Id::CurrentSlider, c.milliamps);
+    EXPECT_EQ(StepDivision(model.world().apparatus, model.world().state), c.parts) << c.tube;
+    // The circle's first half turn widens by less than pi / 2 * 5e-4.
+    const double em = SpecificCharge(model.world().apparatus);
+    const SimState& s = model.world().state;
+    const double ideal_cm =
+        2 * std::sqrt(10 * static_cast<double>(model.world().apparatus.two_charge_over_mass)) /
+        (em * std::fabs(static_cast<double>(s.B))) * 100;
+    ASSERT_TRUE(model.PathDiameterCm()) << c.tube;
+    const double widening = *model.PathDiameterCm() / ideal_cm - 1;
+    EXPECT_GT(widening, 0) << c.tube;
+    EXPECT_LT(widening, std::numbers::pi / 2 * kLargestTurnPerStep) << c.tube;
+  }
+  // The samples keep their times: the designed 48 ps apart.
+  app::Form1Model model(",");
+  model.WindowActivated();
+  model.SetTube("r100-n1000-b120-g50");
+  model.MoveScrollBar(app::Id::CurrentSlider, 5000);
+  const std::vector<PathSample> path = model.Path();
+  ASSERT_GT(path.size(), 2u);
+  EXPECT_NEAR(path[2].t - path[1].t, 48e-12, 1e-20);
 }
 
 // The beam coloured by the real field: blue where the field is as in the

@@ -99,13 +99,13 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   bridge.model().SetDiameter(1, "x");
   const std::string log = bridge.LogJson();
   EXPECT_NE(
-      log.find(
-          "{\"cells\":[\"250\",\"1,1\",\"0,7616\",\"0\",\"14,1\",\"7,05\",\"1,734\",\"\",\"\"],"
-          "\"name\":\"Zeile 1\",\"circle\":true,\"message\":\"\"}"),
+      log.find("{\"cells\":[\"250\",\"1,1\",\"0,7616\",\"0\",\"14,1\",\"7,05\",\"1,734\",\"\","
+               "\"erwartete Abweichung von e/m: -0,02 %\"],\"name\":\"Zeile 1\",\"circle\":true,"
+               "\"message\":\"\"}"),
       std::string::npos)
       << log;
   EXPECT_NE(log.find("\"message\":\"\u201ex\u201c ist keine Zahl"), std::string::npos) << log;
-  EXPECT_NE(log.find("\"lines\":[\"Aus einer Messung: e/m = 1,734\u00b710\u00b9\u00b9 C/kg\""),
+  EXPECT_NE(log.find("\"lines\":[\"Aus Zeile 1: e/m = 1,734\u00b710\u00b9\u00b9 C/kg; "),
             std::string::npos)
       << log;
   // x = r^2 B^2 in 1e-9 T^2 m^2: (0.0705 m * 0.7616 mT)^2 = 2.883e-9.

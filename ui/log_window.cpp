@@ -53,7 +53,8 @@ class DiameterEditor final : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setMaxLength(app::kLongestDiameterText);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+      line->setMaxLength(app::kLongestDiameterText);
     return editor;
   }
 };
@@ -356,15 +357,13 @@ void LogWindow::Mirror() {
   save_csv_->setEnabled(!rows.empty());
   copy_->setEnabled(!rows.empty());
 
-  const app::Evaluation evaluation = app::Evaluate(rows);
   QStringList lines;
-  const app::Evaluation program = app::Evaluate(rows, app::Diameters::Program);
-  for (const std::string& line : app::EvaluationLines(evaluation, program, model_.world().apparatus,
-                                                      separator, model_.texts()))
+  for (const std::string& line :
+       app::EvaluationLines(rows, model_.world().apparatus, separator, model_.texts()))
     lines << Q(line);
   evaluation_->setText(lines.join(QLatin1Char('\n')));
 
-  const app::LogPlot plot = app::PlotOf(evaluation, model_.texts());
+  const app::LogPlot plot = app::PlotOf(rows, model_.texts());
   QList<QPointF> points;
   for (const auto& p : plot.points)
     points << QPointF(p.x, p.y);

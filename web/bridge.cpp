@@ -446,9 +446,8 @@ std::string Bridge::LogTextsJson() const {
   };
   const std::string marked = CssColour(app::kMarkedRowText);
   return TextsJson(texts, "Log", texts_) + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) +
-         ",\"diameterColumn\":" + std::to_string(app::kDiameterColumn) +
-         ",\"markedColour\":\"" + marked + "\"" +
-         ",\"longestDiameter\":" + std::to_string(app::kLongestDiameterText) + "}";
+         ",\"diameterColumn\":" + std::to_string(app::kDiameterColumn) + ",\"markedColour\":\"" +
+         marked + "\"" + ",\"longestDiameter\":" + std::to_string(app::kLongestDiameterText) + "}";
 }
 
 std::string Bridge::PageTextsJson() const {
@@ -458,9 +457,9 @@ std::string Bridge::PageTextsJson() const {
       {"picture", FSR_TR_NOOP("Page", "Das Fadenstrahlrohr")},
       {"closeNotices", FSR_TR_NOOP("Page", "Hinweise schließen")},
       {"licences", FSR_TR_NOOP("Page", "Lizenzen")},
-      {"licencesIntro",
-       FSR_TR_NOOP("Page", "Diese Datei enthält außer dem Programm die Diagrammbibliothek "
-                           "Chart.js und die Schrift Liberation Sans. Ihre Lizenzen:")},
+      {"licencesIntro", FSR_TR_NOOP("Page",
+                                    "Diese Datei enthält außer dem Programm die Diagrammbibliothek "
+                                    "Chart.js und die Schrift Liberation Sans. Ihre Lizenzen:")},
       {"close", FSR_TR_NOOP("Page", "Schließen")},
   };
   const std::string json = TextsJson(texts, "Page", texts_);
@@ -478,11 +477,10 @@ std::string Bridge::LogJson() const {
             ",\"circle\":" + (rows[i].circle() ? "true" : "false") +
             ",\"message\":" + JsonString(rows[i].message) + "}";
   }
-  const app::Evaluation evaluation = app::Evaluate(rows);
-  const app::LogPlot plot = app::PlotOf(evaluation, texts_);
+  const app::LogPlot plot = app::PlotOf(rows, texts_);
   return json + "],\"lines\":" +
-         JsonStrings(app::EvaluationLines(evaluation, app::Evaluate(rows, app::Diameters::Program),
-                                          model_->world().apparatus, decimal_separator_, texts_)) +
+         JsonStrings(
+             app::EvaluationLines(rows, model_->world().apparatus, decimal_separator_, texts_)) +
          ",\"plot\":{\"title\":" +
          JsonString(app::Fill(texts_.Translate("Page", kPlotTitle), {plot.y_title, plot.x_title})) +
          ",\"xTitle\":" + JsonString(plot.x_title) + ",\"yTitle\":" + JsonString(plot.y_title) +

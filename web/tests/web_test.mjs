@@ -409,15 +409,18 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.equal(await text(page, 'Edit1'), '200');
   await click(page, '#log-measure');
   assert.deepEqual((await cells(2)).slice(0, 1), ['200']);
-  assert.equal((await cells(2))[7], '12,55'); // in its own column, beside the student's
+  assert.match((await cells(2))[7], /^12,52\d$/); // in its own column, beside the student's
   assert.match(
     await page.$eval('#log-evaluation', (e) => e.textContent),
-    /Mit den Durchmessern des Programms \(Zeilen: 1\)/,
+    /Mit dem Durchmesser des Programms aus Zeile 2:/,
   );
   await fill(page, '#log-table tbody tr:nth-child(2) input', '12,5');
   await pressIn(page, '#log-table tbody tr:nth-child(2) input', 'Enter');
   const evaluation = await page.$eval('#log-evaluation', (e) => e.textContent);
-  assert.match(evaluation, /Mittelwert aus 2 Messungen: e\/m = \(1,7\d\d ± 0,0\d\d\)·10¹¹ C\/kg/);
+  assert.match(
+    evaluation,
+    /Mittelwert aus 2 Zeilen \(1, 2\): e\/m = \(1,7\d\d ± 0,0\d\d\)·10¹¹ C\/kg/,
+  );
   assert.match(evaluation, /Steigung der Ausgleichsgeraden/);
   assert.match(evaluation, /CODATA 2022/);
   // Where the beam leaves the bulb before one turn, the program cannot measure.
@@ -449,8 +452,12 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
     lines[0],
     'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);' + 'd Programm (cm);Hinweis',
   );
-  assert.equal(lines[1], '250;1,1;0,7616;0;14,1;7,05;1,734;;');
-  assert.match(lines[2], /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};12,55;$/);
+  // The designed stepping's circles widen: each row says by how much.
+  assert.match(lines[1], /^250;1,1;0,7616;0;14,1;7,05;1,734;;erwartete Abweichung von e\/m: -0,0\d %$/);
+  assert.match(
+    lines[2],
+    /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};12,52\d;erwartete Abweichung von e\/m: -0,0\d %$/,
+  );
 
   // A row deleted; Escape closes the log; saved, "ENDE" ends without asking.
   await click(page, '#log-table tbody tr:nth-child(2) button');
