@@ -5,6 +5,7 @@
 
 #include "app/number_format.h"
 #include "render/frame.h"
+#include "sim/trajectory.h"
 
 namespace fsr::app {
 
@@ -172,6 +173,18 @@ std::string FieldTintCaption(const Catalogue& texts) {
                                    "Strahl nach Feldstärke färben (blau: wie in der "
                                    "Mitte, orange: ab %1 % schwächer)")),
               {FormatInt(static_cast<int>(std::lrint(orange * 100)))});
+}
+
+std::string SteppingNote(const Apparatus& apparatus, const SimState& state, const Catalogue& texts,
+                         std::string_view decimal_separator) {
+  const int parts = StepDivision(apparatus, state);
+  if (parts == 1) return {};
+  const double picoseconds = static_cast<double>(apparatus.time_step) / parts * 1e12;
+  return Fill(T(texts, FSR_TR_NOOP("Setup",
+                                   "In diesem Feld rechnet das Programm mit %1-mal kürzeren "
+                                   "Zeitschritten (%2 ps), damit sich die Kreise nicht schneller "
+                                   "weiten als bei der entworfenen Röhre.")),
+              {FormatInt(parts), FormatFixed(picoseconds, 3, decimal_separator)});
 }
 
 int TubeIndex(std::string_view id) {

@@ -8,6 +8,7 @@
 
 #include "app/catalogue.h"
 #include "sim/apparatus.h"
+#include "sim/sim_state.h"
 
 namespace fsr::app {
 
@@ -72,6 +73,11 @@ std::string EarthCaption(const Catalogue& texts);
 // its colours mean ("Strahl nach Feldstärke färben (blau: wie in der Mitte,
 // orange: ab 4 % schwächer)").
 std::string FieldTintCaption(const Catalogue& texts);
+// What the set-up says where the path's steps are divided (StepDivision),
+// empty where they are not: "In diesem Feld rechnet das Programm mit
+// 13-mal kürzeren Zeitschritten (0,06 ps), ...".
+std::string SteppingNote(const Apparatus& apparatus, const SimState& state,
+                         const Catalogue& texts, std::string_view decimal_separator);
 // The heading a face may set, in whole degrees.
 inline constexpr int kLargestHeading = 359;
 // The index of `id` in TubeChoices(): a preset's place, the last for a tube

@@ -812,6 +812,10 @@
         <source>Strahl nach Feldstärke färben (blau: wie in der Mitte, orange: ab %1 % schwächer)</source>
         <translation>Colour the beam by the field (blue: as in the middle, orange: %1 % weaker or more)</translation>
     </message>
+    <message>
+        <source>In diesem Feld rechnet das Programm mit %1-mal kürzeren Zeitschritten (%2 ps), damit sich die Kreise nicht schneller weiten als bei der entworfenen Röhre.</source>
+        <translation>In this field the program computes with time steps %1 times shorter (%2 ps), so that the circles widen no faster than with the designed tube.</translation>
+    </message>
 </context>
 <context>
     <name>Snapshot</name>

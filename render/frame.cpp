@@ -1,6 +1,7 @@
 #include "render/frame.h"
 
 #include <cmath>
+#include <numbers>
 
 #include <algorithm>
 
@@ -129,6 +130,38 @@ void DrawArrow(const World& w, Surface& s, Painter& p) {
   s.FloodFill(kRasterCentre, kRasterCentre, kRed, ArrowFillLimit(w), AtLimit::kFillNothing);
 }
 
+// Seen within kEndOnDegrees of end-on, the field's arrow shrinks to a
+// sliver: a circle with a dot (the field towards the viewer) or a cross
+// (away from the viewer) says which way it points, as physics books draw it.
+constexpr double kEndOnDegrees = 10;
+
+void DrawFieldEndOn(const World& w, Surface& s) {
+  // The field's direction in rotated scene units (z away from the viewer).
+  constexpr int kLength = 1000;
+  const TPoint3 axis = RotatePoint({0, 0, kLength}, w.state.RotX, w.state.RotY);
+  const double away = (w.state.B > 0 ? 1.0 : -1.0) * axis.z / kLength;
+  if (std::fabs(away) < std::cos(kEndOnDegrees * std::numbers::pi / 180)) return;
+  const RasterPoint c = ProjectPoint({0, 0, 0}, w.state.Zoom);
+  const int r = 14 * w.state.Zoom;  // pixels
+  // Red on the picture, unfilled: the arrow's sliver shows through.
+  SetPen(s, kRed, 2, PenStyle::kSolid);
+  s.SetBrushStyle(BrushStyle::kClear);
+  s.Ellipse(c.X - r, c.Y - r, c.X + r + 1, c.Y + r + 1);
+  if (away < 0) {
+    const int dot = 4 * w.state.Zoom;
+    s.SetBrushColor(kRed);
+    s.Ellipse(c.X - dot, c.Y - dot, c.X + dot + 1, c.Y + dot + 1);
+  } else {
+    const int d = r * 7 / 10;  // the cross's arms reach the circle
+    s.MoveTo(c.X - d, c.Y - d);
+    s.LineTo(c.X + d, c.Y + d);
+    s.MoveTo(c.X - d, c.Y + d);
+    s.LineTo(c.X + d, c.Y - d);
+  }
+  // The brush as the arrow left it: the next frame starts from it.
+  s.SetBrushColor(kArrowFill);
+}
+
 void DrawAxes(const World& w, Surface& s, Painter& p, const ViewControls& c) {
   const AxesTable& a = w.AxesRot;
   s.SetPenColor(kBlack);  // the width stays as it was until an axis sets it
@@ -153,10 +186,14 @@ void DrawAxes(const World& w, Surface& s, Painter& p, const ViewControls& c) {
     p.Line(a[15], a[16]);
   }
   if (c.z_axis) {
+    // The shaft from its far end; the head at the near end, a[17].
     s.SetPenWidth(1);
-    p.Polyline(a, 17, 20);
+    p.Polyline(a, 17, 18);
+    p.MoveTo(a[17]);
+    p.LineTo(a[19]);
+    p.LineTo(a[20]);
     s.SetPenWidth(2);
-    p.LineTo(a[18]);
+    p.LineTo(a[17]);
     p.Polyline(a, 21, 24);
     p.Line(a[25], a[26]);
     s.SetPenWidth(1);
@@ -309,7 +346,10 @@ void DrawScene(World& world, Surface& Offscreen, const ViewControls& controls,
   Painter painter(Offscreen, state.Zoom);
   DrawBackgroundAndBulb(Offscreen, world.apparatus);
   if (state.CubeVisible) DrawCube(world, Offscreen, painter);
-  if (state.B != 0) DrawArrow(world, Offscreen, painter);
+  if (state.B != 0) {
+    DrawArrow(world, Offscreen, painter);
+    DrawFieldEndOn(world, Offscreen);
+  }
   if (state.AxesVisible) DrawAxes(world, Offscreen, painter, controls);
   // The far coil goes under the gun and the beam, the near coil over them;
   // the order is the same in every view.

@@ -15,6 +15,10 @@ namespace {
 constexpr Real kCoilPhaseStep = FSR_REAL(0.012566370614359172954);
 constexpr Real kCoilPitch = FSR_REAL(5e-5);  // fraction of the distance per point
 
+// The axes as the picture labels them: x to the right, y upwards, and z
+// towards the viewer, a right-handed system (the scene's own y and z run the
+// other way: it is the labelled system turned half round the x axis). With
+// these labels F = q v x B points where the picture bends the beam.
 void BuildAxes(AxesTable& Axes, std::int32_t G, std::int32_t cm) {
   // clang-format off
   const TPoint3 lines[26] = {
@@ -27,10 +31,10 @@ void BuildAxes(AxesTable& Axes, std::int32_t G, std::int32_t cm) {
       { -6 - G, -208,    0}, {  6 - G, -220,    0},   // letter y
       { -3 - G, -220,    0}, {     -G, -214,    0},
       {     -G,    0, -200}, {     -G,    0,  200},   // z axis
-      {     -G,    3,  194}, {     -G,   -3,  194},   // z arrow head
-      {     -G,    6,  215}, {     -G,    6,  203},   // letter z
-      {     -G,   -6,  215}, {     -G,   -6,  203},
-      {     -G,    0,  204}, {     -G,    0,  215},
+      {     -G,    3, -194}, {     -G,   -3, -194},   // z arrow head, towards the viewer
+      {     -G,    6, -215}, {     -G,    6, -203},   // letter z
+      {     -G,   -6, -215}, {     -G,   -6, -203},
+      {     -G,    0, -204}, {     -G,    0, -215},
   };
   // clang-format on
   for (int i = 1; i <= 26; ++i)

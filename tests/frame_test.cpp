@@ -169,6 +169,32 @@ INSTANTIATE_TEST_SUITE_P(Views, UnfilledArrowTest,
                                            ArrowViewCase{"BareHeadTurned", 1, 60, 40}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Seen end-on, the field's arrow is a sliver; a circle of 14 pixels round the
+// centre with a cross says the field points away from the viewer (a positive
+// current, head-on), with a dot that it points towards the viewer. In the
+// start-up view, 17 degrees off end-on, the arrow shows itself.
+TEST_F(FrameTest, TheFieldSeenEndOnIsACircleWithACrossOrADot) {
+  struct Case {
+    int milliamps, rot_x, rot_y;
+    bool symbol, dot;
+  };
+  const Case cases[] = {
+      {1100, 0, 0, true, false},  {-2500, 0, 0, true, true},    {1100, 0, 180, true, true},
+      {1100, 5, -5, true, false}, {1100, 7, -16, false, false}, {1100, 90, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    DrawArrowCase(c.milliamps, c.rot_x, c.rot_y);
+    const std::string name = std::to_string(c.milliamps) + " mA, view " + std::to_string(c.rot_x) +
+                             "/" + std::to_string(c.rot_y);
+    // The ring: left and right of the centre at the circle's radius.
+    EXPECT_EQ(At(300 - 14, 300) == kRed && At(300 + 14, 300) == kRed, c.symbol) << name;
+    if (!c.symbol) continue;
+    // A dot fills the middle; a cross leaves the middle's sides free.
+    EXPECT_EQ(At(300 + 3, 300) == kRed && At(300, 300 + 3) == kRed, c.dot) << name;
+    EXPECT_EQ(At(300 + 7, 300 + 7) == kRed && At(300 - 7, 300 + 7) == kRed, !c.dot) << name;
+  }
+}
+
 // Views found by a sweep in which the outline neither encloses nor covers the
 // centre: unlimited, the fill would run from there over the whole picture.
 // The arrow stays an unfilled outline instead.

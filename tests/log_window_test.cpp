@@ -431,6 +431,17 @@ TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
   EXPECT_EQ(model.tube(), "r147.5-n154-b160-g50");
   EXPECT_TRUE(log.own_tube_message()->isHidden());
   EXPECT_EQ(model.world().state.GunOffset, 100);
+  // Coils of many turns at a strong current: the set-up says the steps are divided.
+  EXPECT_TRUE(log.stepping_note()->isHidden());
+  log.own_tube_field(1)->setText("1000");
+  Click(log.own_tube_apply());
+  form->ScrollBar(app::Id::CurrentSlider)->setValue(5000);
+  ASSERT_FALSE(log.stepping_note()->isHidden());
+  // 1.758e11 C/kg * 30.5 mT * 0.8 ps = 4.3e-3: nine parts of at most 5e-4.
+  EXPECT_TRUE(
+      log.stepping_note()->text().startsWith("In diesem Feld rechnet das Programm mit 9-mal"))
+      << log.stepping_note()->text().toStdString();
+  EXPECT_EQ(log.stepping_choice()->accessibleDescription(), log.stepping_note()->text());
 
   // A preset again: the fields go.
   log.tube_choice()->setCurrentIndex(1);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
+#include "sim/trajectory.h"
 #include "tests/test_support.h"
 
 namespace fsr {
@@ -151,7 +153,8 @@ TEST(Axes, HaveTheirLinesLettersAndTicks) {
       {14, {-154, -220, 0}},
       {17, {-160, 0, -200}},
       {18, {-160, 0, 200}},
-      {26, {-160, 0, 215}},
+      {19, {-160, 3, -194}},  // the z arrow's head at the near end
+      {26, {-160, 0, -215}},
       // x ticks, without the gun offset: t = 1, 19 and 21.
       {27, {-180, 5, 0}},
       {28, {-180, -5, 0}},
@@ -169,6 +172,56 @@ TEST(Axes, HaveTheirLinesLettersAndTicks) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(world->Axes[c.entry], c.point) << "entry " << c.entry;
+}
+
+// The axes as labelled (each from its far end to the end with the arrow
+// head) form a right-handed system: x to the right, y upwards, z towards the
+// viewer. In it a student's F = q v x B, with q = -e, the electron leaving
+// the gun along +y and the field of a positive current (along the scene's
+// +z, away from the viewer: along -z as labelled), points along +x, to the
+// bulb's centre, where the path bends.
+TEST(Axes, TheLabelledSystemIsRightHandedAndTheForceBendsTheBeamAsDrawn) {
+  auto world = test::MakeWorld();
+  world->state.GunOffset = 160;
+  BuildStaticScene(*world);
+  using V = std::array<double, 3>;
+  const auto point = [&](int entry) {
+    const TPoint3& p = world->Axes[entry];
+    return V{double(p.x), double(p.y), double(p.z)};
+  };
+  const auto minus = [](V a, V b) { return V{a[0] - b[0], a[1] - b[1], a[2] - b[2]}; };
+  const auto dot = [](V a, V b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+  const auto cross = [](V a, V b) {
+    return V{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  };
+  // Of an axis's two ends, the one beside its arrow head.
+  const auto labelled = [&](int end1, int end2, int head) {
+    const V a = point(end1), b = point(end2), h = point(head);
+    const V to_a = minus(a, h), to_b = minus(b, h);
+    return dot(to_a, to_a) < dot(to_b, to_b) ? minus(a, b) : minus(b, a);
+  };
+  const V x = labelled(1, 2, 3), y = labelled(9, 10, 11), z = labelled(17, 18, 19);
+  EXPECT_GT(x[0], 0);  // to the right
+  EXPECT_LT(y[1], 0);  // upwards (the scene's y runs down)
+  EXPECT_LT(z[2], 0);  // towards the viewer
+  EXPECT_GT(dot(cross(x, y), z), 0);
+
+  // v and B in the labelled system (unit axes), F = -e v x B, back in the scene.
+  const auto unit = [&](V a) {
+    const double n = std::sqrt(dot(a, a));
+    return V{a[0] / n, a[1] / n, a[2] / n};
+  };
+  const V ex = unit(x), ey = unit(y), ez = unit(z);
+  const V v_scene{0, -1, 0}, b_scene{0, 0, 1};
+  const V v{dot(v_scene, ex), dot(v_scene, ey), dot(v_scene, ez)};
+  const V b{dot(b_scene, ex), dot(b_scene, ey), dot(b_scene, ez)};
+  const V f = cross(v, b);
+  const V force{-(f[0] * ex[0] + f[1] * ey[0] + f[2] * ez[0]),
+                -(f[0] * ex[1] + f[1] * ey[1] + f[2] * ez[1]),
+                -(f[0] * ex[2] + f[1] * ey[2] + f[2] * ez[2])};
+  EXPECT_NEAR(force[0], 1, 1e-12);  // along the scene's +x, the labelled +x
+  ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, 1100, 0});
+  EXPECT_GT(world->Beam[40].x, -world->state.GunOffset);  // the beam bends that way
 }
 
 }  // namespace

@@ -322,6 +322,13 @@ TEST(StepDivision, NoCircleWidensFasterThanTheDesignedTubesAtItsLargest) {
     model.MoveScrollBar(app::Id::VoltageSlider, 10);
     model.MoveScrollBar(app::Id::CurrentSlider, c.milliamps);
     EXPECT_EQ(StepDivision(model.world().apparatus, model.world().state), c.parts) << c.tube;
+    // The set-up says so, with the step's length.
+    const std::string note =
+        app::SteppingNote(model.world().apparatus, model.world().state, app::German(), ",");
+    EXPECT_EQ(note.empty(), c.parts == 1) << c.tube;
+    if (c.parts == 13) {
+      EXPECT_NE(note.find("13-mal kürzeren Zeitschritten (0,062 ps)"), std::string::npos) << note;
+    }
     // The circle's first half turn widens by less than pi / 2 * 5e-4.
     const double em = SpecificCharge(model.world().apparatus);
     const SimState& s = model.world().state;

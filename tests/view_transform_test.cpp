@@ -181,10 +181,10 @@ TEST(StartUpView, RepeatsPointForPoint) {
       {"Coil2", test::HashPoints(world->Coil2, kCoilPoints), 0xbe7e599ea063b6a8ull},
       {"BeamRot", test::HashPoints(world->BeamRot, n), 0x4c26793ee8e699ddull},
       {"Coil1Rot", test::HashPoints(world->Coil1Rot, kCoilPoints), 0xbb17ac976cab0772ull},
-      {"AxesRot", test::HashPoints(world->AxesRot, kAxesInUse), 0x80ff5e3f858c9c8bull},
+      {"AxesRot", test::HashPoints(world->AxesRot, kAxesInUse), 0xd91638652d48f131ull},
       {"projected BeamRot", projected(world->BeamRot, n), 0x6aeb01c9763ba9c3ull},
       {"projected Coil2Rot", projected(world->Coil2Rot, kCoilPoints), 0x8a8d524c0ceda043ull},
-      {"projected AxesRot", projected(world->AxesRot, kAxesInUse), 0x3bf5107b2e75b891ull},
+      {"projected AxesRot", projected(world->AxesRot, kAxesInUse), 0x6a01054ca53bf576ull},
       {"projected CubeRot", projected(world->CubeRot, 8), 0x43f539dac71b9292ull},
       {"projected ArrowRot", projected(world->ArrowRot, 7), 0xf68c0ee5a0c1b293ull},
   };

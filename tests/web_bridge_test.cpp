@@ -199,7 +199,7 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
                                     "\"marks\":false,\"field\":0,\"tint\":false,\"stepping\":0,"
                                     "\"earth\":false,\"heading\":0,\"word\":\"designed\","
                                     "\"own\":false,\"ownFields\":[],"
-                                    "\"ownMessage\":\"\"}"),
+                                    "\"ownMessage\":\"\",\"steppingNote\":\"\"}"),
             std::string::npos);
   bridge.model().SetTube("r147-n124");
   bridge.model().SetMarksVisible(true);
@@ -209,7 +209,7 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   EXPECT_NE(state.find("\"setup\":{\"tube\":2,\"marksAvailable\":true,\"marks\":true,"
                        "\"field\":0,\"tint\":false,\"stepping\":0,\"earth\":true,\"heading\":359,"
                        "\"word\":\"r147-n124\",\"own\":false,"
-                       "\"ownFields\":[],\"ownMessage\":\"\"}"),
+                       "\"ownFields\":[],\"ownMessage\":\"\",\"steppingNote\":\"\"}"),
             std::string::npos)
       << state;
   EXPECT_NE(state.find("\"link\":\"tube=r147-n124&marks&earth-field&heading=359\""),
@@ -219,9 +219,10 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   bridge.model().ChooseTube(3);
   bridge.model().SetOwnTube(std::vector<std::string>{"147,5", "124", "160", "x"});
   EXPECT_NE(
-      bridge.StateJson().find("\"word\":\"r147.5-n124-b160-g50\",\"own\":true,"
-                              "\"ownFields\":[\"147,5\",\"124\",\"160\",\"50\"],"
-                              "\"ownMessage\":\"Kanone bis Mitte (mm): „x“ ist keine Zahl.\"}"),
+      bridge.StateJson().find(
+          "\"word\":\"r147.5-n124-b160-g50\",\"own\":true,"
+          "\"ownFields\":[\"147,5\",\"124\",\"160\",\"50\"],"
+          "\"ownMessage\":\"Kanone bis Mitte (mm): „x“ ist keine Zahl.\",\"steppingNote\":\"\"}"),
       std::string::npos)
       << bridge.StateJson();
 }

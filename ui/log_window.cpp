@@ -181,14 +181,17 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   grid->addWidget(field_, 2, 1);
   grid->addWidget(label(S(s::kStepping), stepping_), 2, 2);
   grid->addWidget(stepping_, 2, 3);
-  grid->addWidget(tint_, 3, 1, 1, 3);
-  grid->addWidget(earth_, 4, 0, 1, 2);
+  stepping_note_ = new QLabel;
+  stepping_note_->setWordWrap(true);
+  grid->addWidget(stepping_note_, 3, 0, 1, 4);
+  grid->addWidget(tint_, 4, 1, 1, 3);
+  grid->addWidget(earth_, 5, 0, 1, 2);
   auto* heading_row = new QHBoxLayout;
   heading_row->addWidget(label(S(s::kHeading), heading_));
   heading_row->addWidget(heading_);
   heading_row->addStretch();
-  grid->addLayout(heading_row, 4, 2);
-  grid->addWidget(save_path_, 4, 3, Qt::AlignRight);
+  grid->addLayout(heading_row, 5, 2);
+  grid->addWidget(save_path_, 5, 3, Qt::AlignRight);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   // The keyboard goes through the set-up as it reads, the own tube's fields
@@ -309,6 +312,13 @@ void LogWindow::MirrorSetup() {
   for (QLineEdit* field : own_fields_)
     field->setAccessibleDescription(Q(model_.own_tube_message()));
   own_message_->setVisible(!model_.own_tube_message().empty());
+  const QString note = Q(app::SteppingNote(model_.world().apparatus, model_.world().state,
+                                           model_.texts(), model_.decimal_separator()));
+  if (note != stepping_note_->text()) {
+    stepping_note_->setText(note);
+    stepping_->setAccessibleDescription(note);
+  }
+  stepping_note_->setVisible(!note.isEmpty());
 }
 
 void LogWindow::Mirror() {

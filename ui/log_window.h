@@ -66,6 +66,7 @@ class LogWindow : public QWidget {
   }
   QPushButton* own_tube_apply() const { return own_apply_; }
   QLabel* own_tube_message() const { return own_message_; }
+  QLabel* stepping_note() const { return stepping_note_; }
 
   // Where the files go; tests set it to skip the file dialog.
   void SetSaveFolderForTests(const QString& folder) { test_folder_ = folder; }
@@ -100,6 +101,7 @@ class LogWindow : public QWidget {
   std::array<QLineEdit*, 4> own_fields_;
   QPushButton* own_apply_;
   QLabel* own_message_;
+  QLabel* stepping_note_;
   std::string own_word_shown_;  // the tube whose numbers the fields show
   QTableWidget* table_;
   QLabel* message_;

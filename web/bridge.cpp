@@ -246,6 +246,9 @@ void AppendSetupState(std::string& out, const app::Form1Model& model) {
   }
   out.append(",\"ownMessage\":");
   AppendJsonString(out, model.own_tube_message());
+  out.append(",\"steppingNote\":");
+  AppendJsonString(out, app::SteppingNote(model.world().apparatus, model.world().state,
+                                          model.texts(), model.decimal_separator()));
   out.push_back('}');
 }
 

@@ -128,6 +128,8 @@ export function createLog(page) {
     $('setup-marks').checked = now.marks;
     $('setup-field').value = now.field;
     $('setup-stepping').value = now.stepping;
+    $('setup-stepping-note').textContent = now.steppingNote;
+    $('setup-stepping-note').hidden = !now.steppingNote;
     // Only the real field's beam has colours to show.
     $('setup-tint').disabled = now.field !== 1;
     $('setup-tint').checked = now.tint;
