@@ -40,15 +40,21 @@ std::vector<std::string> ElectronNumbers(const World& world, double ns, const Ca
   const double v =
       std::sqrt(static_cast<double>(state.U) * static_cast<double>(a.two_charge_over_mass));
   std::vector<std::string> lines;
-  lines.push_back(Fill(T(texts, FSR_TR_NOOP("Electron", "v = %1 m/s, die Kraft ändert sie nicht")),
-                       {FormatScientific(v, 3, separator)}));
+  // The Lorentz force stands across the velocity: it turns it, and its
+  // magnitude stays.
+  lines.push_back(Fill(
+      T(texts, FSR_TR_NOOP("Electron", "|v| = %1 m/s, die Kraft ändert nur die Richtung von v")),
+      {FormatScientific(v, 3, separator)}));
   const double B = std::fabs(static_cast<double>(state.B));
   if (B > 0) {
     const double theta = static_cast<double>(state.Theta);
     const double across = v * std::cos(theta), along = v * std::sin(theta);
     const double period = 2 * std::numbers::pi / (em * B);
-    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Electron", "r = m·v/(e·B) = %1 cm")),
-                         {FormatFixed(across / (em * B) * 100, 2, separator)}));
+    // On a helix the radius is that of the velocity across the field.
+    const std::string_view radius = std::fabs(along) > 0
+                                        ? FSR_TR_NOOP("Electron", "r = m·v⊥/(e·B) = %1 cm")
+                                        : FSR_TR_NOOP("Electron", "r = m·v/(e·B) = %1 cm");
+    lines.push_back(Fill(T(texts, radius), {FormatFixed(across / (em * B) * 100, 2, separator)}));
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Electron", "T = 2π·m/(e·B) = %1 ns")),
                          {FormatFixed(period * 1e9, 1, separator)}));
     if (std::fabs(along) > 0) {

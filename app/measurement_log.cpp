@@ -449,7 +449,7 @@ std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
 LogPlot PlotOf(const Evaluation& e, const Catalogue& texts) {
   LogPlot plot;
   plot.x_title = T(texts, FSR_TR_NOOP("Log", "r²·B² in 10⁻⁹ T²·m²"));
-  plot.y_title = T(texts, FSR_TR_NOOP("Log", "2·U_a in V"));
+  plot.y_title = T(texts, FSR_TR_NOOP("Log", "2·Uₐ in V"));
   for (const Evaluation::Point& p : e.points) {
     plot.points.push_back({p.x / kPlotXUnit, p.y});
     plot.x_max = std::max(plot.x_max, p.x / kPlotXUnit);

@@ -111,10 +111,6 @@
 <context>
     <name>Electron</name>
     <message>
-        <source>v = %1 m/s, die Kraft ändert sie nicht</source>
-        <translation>v = %1 m/s, the force does not change it</translation>
-    </message>
-    <message>
         <source>r = m·v/(e·B) = %1 cm</source>
         <translation>r = m·v/(e·B) = %1 cm</translation>
     </message>
@@ -172,7 +168,7 @@
     </message>
     <message>
         <source>Schritt vor</source>
-        <translation>Step on</translation>
+        <translation>Step forward</translation>
     </message>
     <message>
         <source>Zeitlupe</source>
@@ -206,6 +202,14 @@
         <source>v maßstäblich: der Weg in %1 ns</source>
         <translation>v to scale: the way in %1 ns</translation>
     </message>
+    <message>
+        <source>|v| = %1 m/s, die Kraft ändert nur die Richtung von v</source>
+        <translation>|v| = %1 m/s, the force changes only the direction of v</translation>
+    </message>
+    <message>
+        <source>r = m·v⊥/(e·B) = %1 cm</source>
+        <translation>r = m·v⊥/(e·B) = %1 cm</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -227,11 +231,11 @@
     </message>
     <message>
         <source>Grad</source>
-        <translation>deg</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>links &lt;-&gt; rechts</source>
-        <translation>left &lt;-&gt; right</translation>
+        <translation>left ↔ right</translation>
     </message>
     <message>
         <source>Koordinatensystem</source>
@@ -267,7 +271,7 @@
     </message>
     <message>
         <source>Spulenstrom I  = </source>
-        <translation>Coil current I  = </translation>
+        <translation>Coil current I = </translation>
     </message>
     <message>
         <source>Null</source>
@@ -291,7 +295,7 @@
     </message>
     <message>
         <source>ENDE</source>
-        <translation>END</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Messprotokoll</source>
@@ -416,10 +420,6 @@
         <translation>r²·B² in 10⁻⁹ T²·m²</translation>
     </message>
     <message>
-        <source>2·U_a in V</source>
-        <translation>2·U_a in V</translation>
-    </message>
-    <message>
         <source>Winkel (°)</source>
         <translation>Angle (°)</translation>
     </message>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>d Programm (cm)</source>
-        <translation>d program (cm)</translation>
+        <translation>program&apos;s d (cm)</translation>
     </message>
     <message>
         <source>Zum Speichern an den Browser übergeben: </source>
@@ -630,6 +630,10 @@
     <message>
         <source>Mit dem Durchmesser des Programms aus Zeile %1: e/m = %2·10¹¹ C/kg</source>
         <translation>With the program&apos;s diameter of row %1: e/m = %2·10¹¹ C/kg</translation>
+    </message>
+    <message>
+        <source>2·Uₐ in V</source>
+        <translation>2·Uₐ in V</translation>
     </message>
 </context>
 <context>
@@ -749,10 +753,6 @@
         <translation>Add the earth&apos;s field</translation>
     </message>
     <message>
-        <source>Kurs der Röhre (Grad)</source>
-        <translation>Tube&apos;s heading (degrees)</translation>
-    </message>
-    <message>
         <source>Bahn als CSV</source>
         <translation>Path as CSV</translation>
     </message>
@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>eigene Röhre …</source>
-        <translation>own tube …</translation>
+        <translation>a tube of your own …</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -815,6 +815,10 @@
     <message>
         <source>In diesem Feld rechnet das Programm mit %1-mal kürzeren Zeitschritten (%2 ps), damit sich die Kreise nicht schneller weiten als bei der entworfenen Röhre.</source>
         <translation>In this field the program computes with time steps %1 times shorter (%2 ps), so that the circles widen no faster than with the designed tube.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung der Röhre (Grad von Norden)</source>
+        <translation>Direction the tube faces (degrees from north)</translation>
     </message>
 </context>
 <context>
@@ -962,12 +966,6 @@ or the whole window with --window or --page.
         <translation>add the earth&apos;s magnetic field (49 µT, 66° inclination)</translation>
     </message>
     <message>
-        <source>Kurs der Röhre für das Erdfeld (von der Seite der Kanone
-                     zur Mitte des Kolbens)</source>
-        <translation>the tube&apos;s heading for the earth&apos;s field (from the gun&apos;s
-                     side to the middle of the bulb)</translation>
-    </message>
-    <message>
         <source>DATEI</source>
         <translation>FILE</translation>
     </message>
@@ -1026,6 +1024,12 @@ or the whole window with --window or --page.
     <message>
         <source>die Röhre %1 ist für höchstens %2 ausgelegt</source>
         <translation>the tube %1 is rated for at most %2</translation>
+    </message>
+    <message>
+        <source>Ausrichtung der Röhre für das Erdfeld (Himmelsrichtung von
+                     der Kanone zur Mitte des Kolbens, Grad von Norden)</source>
+        <translation>the direction the tube faces, for the earth&apos;s field (from the
+                     gun to the middle of the bulb, degrees from north)</translation>
     </message>
 </context>
 <context>

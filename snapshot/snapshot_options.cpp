@@ -118,8 +118,8 @@ const OptionSpec kOptions[] = {
      .flag = &SnapshotOptions::earth_field, .part = ModelPart::kEarthField},
     {.name = "heading", .kind = Kind::kNumber, .command_line = true, .link = true,
      .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
-     .help = FSR_TR_NOOP("Snapshot", "Kurs der Röhre für das Erdfeld (von der Seite der Kanone\n"
-                                     "                     zur Mitte des Kolbens)"),
+     .help = FSR_TR_NOOP("Snapshot", "Ausrichtung der Röhre für das Erdfeld (Himmelsrichtung von\n"
+                                     "                     der Kanone zur Mitte des Kolbens, Grad von Norden)"),
      .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
      .value = &SnapshotOptions::heading_degrees, .part = ModelPart::kHeading,
      .range = {0, 359, 0}},

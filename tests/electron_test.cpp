@@ -208,7 +208,7 @@ TEST_F(ExactCircle, TheNumbersAreThoseOfThePath) {
   const std::vector<std::string> lines =
       app::ElectronNumbers(model.world(), 11.75, app::German(), ",");
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "v = 9,38·10⁶ m/s, die Kraft ändert sie nicht");
+  EXPECT_EQ(lines[0], "|v| = 9,38·10⁶ m/s, die Kraft ändert nur die Richtung von v");
   EXPECT_EQ(lines[1],
             "r = m·v/(e·B) = " + app::FormatFixed((right - left) / 2 * 100, 2, ",") + " cm");
   EXPECT_EQ(lines[2], "T = 2π·m/(e·B) = " + app::FormatFixed(period * 1e9, 1, ",") + " ns");

@@ -42,7 +42,7 @@ TEST(Language, TheWindowAndTheLogSpeakEnglish) {
   const ui::QtCatalogue texts(app::Language::English);
   TForm1 form(nullptr, texts);
   EXPECT_EQ(form.windowTitle().trimmed(), "The fine-beam tube: determining e/m");
-  EXPECT_EQ(form.Button(app::Id::EndButton)->text(), "END");
+  EXPECT_EQ(form.Button(app::Id::EndButton)->text(), "Quit");
   EXPECT_EQ(form.Button(app::Id::LogButton)->text(), "Measurements");
   EXPECT_EQ(form.findChild<QCheckBox*>("CheckBox6")->text(), "Helmholtz coils visible");
   EXPECT_EQ(form.Log->windowTitle(), "Measurements – Fine-beam tube");

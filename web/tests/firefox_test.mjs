@@ -62,7 +62,7 @@ test('opens from a file and draws the native frames', async () => {
 
 test('sliders, buttons and the measurement log work, in English', async () => {
   const page = await open('?lang=en');
-  assert.equal(await page.$eval('#Button2', (e) => e.textContent), 'END');
+  assert.equal(await page.$eval('#Button2', (e) => e.textContent), 'Quit');
   await page.$eval('#ScrollBar4', (e) => {
     e.value = 300;
     e.dispatchEvent(new Event('input'));

@@ -916,7 +916,7 @@ test('captions turn readable in the high-contrast view', async () => {
 test('the page speaks English or German as the browser or the link asks', async () => {
   const caption = (page, id) => page.$eval('#' + id, (e) => e.textContent);
   const english = await open('', undefined, 'en-US');
-  assert.equal(await caption(english, 'Button2'), 'END');
+  assert.equal(await caption(english, 'Button2'), 'Quit');
   assert.equal(await english.title(), 'The fine-beam tube: determining e/m');
   assert.equal(await english.$eval('html', (e) => e.lang), 'en');
   assert.equal(await text(english, 'Edit2'), '1.1');
@@ -958,7 +958,7 @@ test('the page speaks English or German as the browser or the link asks', async 
   // Given twice, the first value the page can use wins, as in the parser;
   // the one it could not use is named.
   const twice = await open('?lang=xx&lang=en&contrast=dark&contrast=high', undefined, 'de-DE');
-  assert.equal(await caption(twice, 'Button2'), 'END');
+  assert.equal(await caption(twice, 'Button2'), 'Quit');
   assert.equal(await twice.$eval('#Form1', (e) => e.dataset.contrast), 'high');
   assert.match(await twice.$eval('#notices', (e) => e.textContent), /“lang=xx” is ignored/);
   await closePage(twice);
