@@ -15,6 +15,7 @@
 #include "app/electron_motion.h"
 #include "render/frame.h"
 #include "scene/electron.h"
+#include "ui/flow_layout.h"
 #include "ui/widgets.h"
 
 namespace fsr {
@@ -52,24 +53,33 @@ ElectronPanel::ElectronPanel(const app::Form1Model& model, Act act, QWidget* par
     speed_->addItem(Q(caption));
   auto* speed_label = new QLabel(E(t::kSpeed));
   speed_label->setBuddy(speed_);
-  // The arrows' switches, three to a row, each with its arrow's colour.
-  auto* arrow_rows = new QGridLayout;
+  // The arrows' switches, as many to a line as the log's width takes, each
+  // with its arrow's colour.
+  auto* arrow_rows = new ui::FlowLayout;
   const std::vector<std::string> captions = app::ArrowCaptions(model_.texts());
   for (std::size_t i = 0; i < std::size(app::kArrowSwitches); ++i) {
     auto* box = new QCheckBox(Q(captions[i]));
     if (const auto colour = app::kArrowSwitches[i].colour) box->setIcon(Swatch(*colour));
-    arrow_rows->addWidget(box, static_cast<int>(i / 3), static_cast<int>(i % 3));
+    arrow_rows->addWidget(box);
     arrows_.push_back(box);
   }
-  arrow_rows->setColumnStretch(3, 1);
   numbers_ = new QLabel;
   numbers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  auto* controls = new QHBoxLayout;
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{shown_, back_, play_, forward_, speed_label, speed_})
+  // The player's buttons stay together; the speed beside them where there is room.
+  auto* player = new QWidget;
+  auto* player_row = new QHBoxLayout(player);
+  player_row->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : std::initializer_list<QWidget*>{back_, play_, forward_})
+    player_row->addWidget(w);
+  auto* speed = new QWidget;
+  auto* speed_row = new QHBoxLayout(speed);
+  speed_row->setContentsMargins(0, 0, 0, 0);
+  speed_row->addWidget(speed_label);
+  speed_row->addWidget(speed_);
+  auto* controls = new ui::FlowLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{shown_, player, speed})
     controls->addWidget(w);
-  controls->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(controls);
   layout->addLayout(arrow_rows);

@@ -218,17 +218,32 @@ void TForm1::AnswerQuestions() {
 void TForm1::PlaceLogBeside() {
   if (log_placed_) return;
   log_placed_ = true;
-  // To the right of the window where the screen has room, else at its right edge.
-  const QRect main = frameGeometry();
   const QRect screen = this->screen()->availableGeometry();
-  int left = main.right() + 8;
-  if (left + Log->width() > screen.right())
-    left = std::max(screen.left(), screen.right() - Log->width());
-  const int top = std::max(screen.top(), main.top());
-  // No taller than the screen below its top (a title bar's room left): it
-  // scrolls what does not fit.
-  const int title_bar = main.height() - geometry().height();
-  Log->resize(Log->width(), std::min(Log->height(), screen.bottom() - top - title_bar));
+  const QRect frame = frameGeometry();
+  const int border = geometry().left() - frame.left();
+  const int title_bar = geometry().top() - frame.top();
+  // The designed controls end at the client area's designed width, also
+  // when the window is maximised and wider: the strip beyond is free.
+  const int controls_right = geometry().left() + app::ClientAreaNeeded().width + border;
+  const int room_right = screen.right() - controls_right;
+  const int room_left = frame.left() - screen.left();
+  int left = 0, width = 0;
+  if (room_right >= LogWindow::kNarrowLog + 2 * border) {
+    width = std::min(room_right - 2 * border, LogWindow::kWideLog);
+    left = controls_right + 1;
+  } else if (room_left >= LogWindow::kNarrowLog + 2 * border) {
+    width = std::min(room_left - 2 * border, LogWindow::kWideLog);
+    left = frame.left() - width - 2 * border;
+  } else {
+    // Neither side has the room (a projector's 1024 pixels): the log lies
+    // over the picture's left part, never over the sliders; it stays above
+    // the window and can be moved.
+    width = LogWindow::kNarrowLog;
+    left = screen.left();
+  }
+  const int top = screen.top();
+  const int height = screen.height() - title_bar - border;
+  Log->resize(width, height);
   Log->move(left, top);
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollArea>
@@ -35,6 +36,7 @@
 #include "app/measurement_log.h"
 #include "app/setup_choices.h"
 #include "ui/electron_panel.h"
+#include "ui/flow_layout.h"
 #include "ui/widgets.h"
 
 namespace fsr {
@@ -59,6 +61,36 @@ class DiameterEditor final : public QStyledItemDelegate {
   }
 };
 
+// A caption beside a check box that ticks it when clicked, as the box's own
+// caption would; unlike that, it wraps where the log is narrow.
+class TickingLabel final : public QLabel {
+ public:
+  TickingLabel(const QString& text, QCheckBox* box) : QLabel(text), box_(box) {
+    setWordWrap(true);
+    setBuddy(box);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && box_->isEnabled()) box_->click();
+    QLabel::mouseReleaseEvent(event);
+  }
+
+ private:
+  QCheckBox* box_;
+};
+
+// The box with its wrapping caption, as one item of a flow.
+QWidget* WithWrappingCaption(QCheckBox* box, const QString& caption) {
+  box->setAccessibleName(caption);
+  auto* row = new QWidget;
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->addWidget(box, 0, Qt::AlignTop);
+  line->addWidget(new TickingLabel(caption, box), 1);
+  return row;
+}
+
 }  // namespace
 
 QString LogWindow::T(std::string_view source) const {
@@ -70,7 +102,9 @@ QString LogWindow::S(std::string_view source) const {
 }
 
 LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(model), act_(std::move(act)) {
+    // A dialog's window stays above the window it belongs to: a click on
+    // the picture does not hide the log behind it.
+    : QWidget(parent, Qt::Dialog), model_(model), act_(std::move(act)) {
   setObjectName(QStringLiteral("LogWindow"));
   setWindowTitle(T(app::log_text::kTitle));
   namespace t = app::log_text;
@@ -122,7 +156,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   chart->legend()->setAlignment(Qt::AlignBottom);
   chart_ = new QChartView(chart);
   chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumSize(420, 300);
+  chart_->setMinimumSize(300, 260);
 
   // The set-up: each choice goes to the model at once.
   namespace s = app::setup_text;
@@ -130,9 +164,10 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
     auto* box = new QComboBox;
     for (const std::string& caption : captions)
       box->addItem(Q(caption));
-    // The long captions in the list; the box itself takes what the window gives it.
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(14);
+    // As wide as its longest caption where the log has the room; narrower,
+    // it shortens the shown caption and the list keeps the whole.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setMinimumContentsLength(10);
     return box;
   };
   tube_ = combo(app::TubeChoices(model_.texts(), model_.decimal_separator()));
@@ -140,60 +175,68 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   stepping_ = combo(app::SteppingCaptions(model_.texts()));
   marks_ = new QCheckBox(S(s::kMarks));
   earth_ = new QCheckBox(Q(app::EarthCaption(model_.texts())));
-  tint_ = new QCheckBox(Q(app::FieldTintCaption(model_.texts())));
+  tint_ = new QCheckBox;
   heading_ = new QSpinBox;
   heading_->setRange(0, app::kLargestHeading);
   heading_->setWrapping(true);
   heading_->setSuffix(QStringLiteral("°"));
   save_path_ = ui::PushButton(S(s::kSavePath));
   auto* setup = new QGroupBox(S(s::kTitle));
-  auto* grid = new QGridLayout(setup);
   const auto label = [](const QString& text, QWidget* buddy) {
     auto* l = new QLabel(text);
     l->setBuddy(buddy);
     return l;
   };
+  // A label and its control, kept together on one line of a flow.
+  const auto pair = [&label](const QString& text, QWidget* control) {
+    auto* both = new QWidget;
+    // A list's caption above it: the list gets the line's whole width.
+    QBoxLayout* row = qobject_cast<QComboBox*>(control)
+                          ? static_cast<QBoxLayout*>(new QVBoxLayout(both))
+                          : new QHBoxLayout(both);
+    row->setContentsMargins(0, 0, 0, 0);
+    QLabel* caption = label(text, control);
+    caption->setWordWrap(true);
+    row->addWidget(caption);
+    row->addWidget(control, 1);
+    return both;
+  };
+  const auto flow = [](std::initializer_list<QWidget*> widgets) {
+    auto* f = new ui::FlowLayout;
+    f->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : widgets)
+      f->addWidget(w);
+    return f;
+  };
   own_box_ = new QWidget;
-  auto* own = new QGridLayout(own_box_);
+  auto* own = new QVBoxLayout(own_box_);
   own->setContentsMargins(0, 0, 0, 0);
+  auto* own_flow = flow({});
   const std::vector<std::string> parts = app::TubePartCaptions(model_.texts());
   for (std::size_t i = 0; i < own_fields_.size(); ++i) {
     own_fields_[i] = new QLineEdit;
     own_fields_[i]->setMaxLength(12);
-    own_fields_[i]->setMaximumWidth(90);
-    const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2) * 2;
-    own->addWidget(label(Q(parts[i]), own_fields_[i]), row, column);
-    own->addWidget(own_fields_[i], row, column + 1);
+    own_fields_[i]->setFixedWidth(80);
+    own_flow->addWidget(pair(Q(parts[i]), own_fields_[i]));
   }
   own_apply_ = ui::PushButton(S(s::kApplyOwnTube));
-  own->addWidget(own_apply_, 0, 4, 2, 1, Qt::AlignVCenter);
+  own_flow->addWidget(own_apply_);
+  own->addLayout(own_flow);
   own_message_ = new QLabel;
   own_message_->setWordWrap(true);
   own_message_->setStyleSheet(QStringLiteral("color: #a00000"));
-  own->addWidget(own_message_, 2, 0, 1, 5);
-  own->setColumnStretch(5, 1);
-
-  grid->addWidget(label(S(s::kTube), tube_), 0, 0);
-  grid->addWidget(tube_, 0, 1, 1, 2);
-  grid->addWidget(marks_, 0, 3);
-  grid->addWidget(own_box_, 1, 0, 1, 4);
-  grid->addWidget(label(S(s::kField), field_), 2, 0);
-  grid->addWidget(field_, 2, 1);
-  grid->addWidget(label(S(s::kStepping), stepping_), 2, 2);
-  grid->addWidget(stepping_, 2, 3);
+  own->addWidget(own_message_);
   stepping_note_ = new QLabel;
   stepping_note_->setWordWrap(true);
-  grid->addWidget(stepping_note_, 3, 0, 1, 4);
-  grid->addWidget(tint_, 4, 1, 1, 3);
-  grid->addWidget(earth_, 5, 0, 1, 2);
-  auto* heading_row = new QHBoxLayout;
-  heading_row->addWidget(label(S(s::kHeading), heading_));
-  heading_row->addWidget(heading_);
-  heading_row->addStretch();
-  grid->addLayout(heading_row, 5, 2);
-  grid->addWidget(save_path_, 5, 3, Qt::AlignRight);
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
+
+  // Rows that wrap where the log is narrow (beside a laptop's window).
+  auto* grid = new QVBoxLayout(setup);
+  grid->addLayout(flow({pair(S(s::kTube), tube_), marks_}));
+  grid->addWidget(own_box_);
+  grid->addLayout(flow({pair(S(s::kField), field_), pair(S(s::kStepping), stepping_)}));
+  grid->addWidget(stepping_note_);
+  grid->addWidget(WithWrappingCaption(tint_, Q(app::FieldTintCaption(model_.texts()))));
+  grid->addLayout(flow({earth_, pair(S(s::kHeading), heading_), save_path_}));
   // The keyboard goes through the set-up as it reads, the own tube's fields
   // right after the tube.
   QWidget* order[] = {tube_,      own_fields_[0], own_fields_[1], own_fields_[2], own_fields_[3],
@@ -202,15 +245,8 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   for (std::size_t i = 1; i < std::size(order); ++i)
     setTabOrder(order[i - 1], order[i]);
 
-  auto* top = new QHBoxLayout;
-  for (QPushButton* b : {take_, measure_, delete_})
-    top->addWidget(b);
-  top->addStretch();
-  auto* bottom = new QHBoxLayout;
-  for (QPushButton* b : {save_csv_, copy_, save_plot_})
-    bottom->addWidget(b);
-  bottom->addStretch();
-  bottom->addWidget(close_);
+  auto* top = flow({take_, measure_, delete_});
+  auto* bottom = flow({save_csv_, copy_, save_plot_, close_});
   auto* evaluation_title = new QLabel(QStringLiteral("<b>%1</b>").arg(T(t::kEvaluation)));
   // All of it in a scrolling area: with the set-up, the electron and the
   // plot it is taller than a laptop's screen of 768 pixels, and the window
@@ -234,7 +270,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   layout->addWidget(chart_, 3);
   layout->addLayout(bottom);
   scroll->setWidget(content);
-  resize(760, 760);
+  resize(kWideLog, 760);
 
   connect(take_, &QPushButton::clicked, this,
           [this] { act_([](auto& m) { m.TakeMeasurement(); }); });

@@ -37,6 +37,12 @@ class LogWindow : public QWidget {
   using Act = std::function<void(const std::function<void(app::Form1Model&)>&)>;
   LogWindow(const app::Form1Model& model, Act act, QWidget* parent = nullptr);
 
+  // Its width where the screen has room, and the least it is given beside
+  // the window (a laptop's 1366 pixels leave 346 beside the designed 1018):
+  // its rows wrap, and what still does not fit scrolls.
+  static constexpr int kWideLog = 760;
+  static constexpr int kNarrowLog = 300;
+
   // Shows the model's log as it stands.
   void Mirror();
 
