@@ -50,6 +50,9 @@ struct ScrollRange {
   int small_step = 1;  // per arrow click or arrow key
   int page_step = 5;   // per click beside the thumb, PageUp/PageDown
   int start = 0;
+  // Shift+PageUp/PageDown on the apparatus's sliders: a step a lesson goes
+  // in (10 V, 0.1 A, 10 degrees); 0 where the page step serves.
+  int large_step = 0;
 };
 
 struct ControlDesign {

@@ -21,6 +21,12 @@ int SliderKeyTarget(const ScrollRange& range, SliderKey key, int position) {
     case SliderKey::PageUp:
       to = position - range.page_step;
       break;
+    case SliderKey::LargeDown:
+      to = position + (range.large_step > 0 ? range.large_step : range.page_step);
+      break;
+    case SliderKey::LargeUp:
+      to = position - (range.large_step > 0 ? range.large_step : range.page_step);
+      break;
     case SliderKey::Home:
       return range.min;
     case SliderKey::End:
@@ -34,10 +40,16 @@ std::optional<SliderKey> SliderKeyNamed(std::string_view key) {
     std::string_view name;
     SliderKey key;
   } kNames[] = {
-      {"ArrowLeft", SliderKey::Left}, {"ArrowRight", SliderKey::Right},
-      {"ArrowUp", SliderKey::Up},     {"ArrowDown", SliderKey::Down},
-      {"PageUp", SliderKey::PageUp},  {"PageDown", SliderKey::PageDown},
-      {"Home", SliderKey::Home},      {"End", SliderKey::End},
+      {"ArrowLeft", SliderKey::Left},
+      {"ArrowRight", SliderKey::Right},
+      {"ArrowUp", SliderKey::Up},
+      {"ArrowDown", SliderKey::Down},
+      {"PageUp", SliderKey::PageUp},
+      {"PageDown", SliderKey::PageDown},
+      {"Home", SliderKey::Home},
+      {"End", SliderKey::End},
+      {"Shift+PageUp", SliderKey::LargeUp},
+      {"Shift+PageDown", SliderKey::LargeDown},
   };
   for (const auto& n : kNames) {
     if (n.name == key) return n.key;

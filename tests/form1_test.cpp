@@ -277,7 +277,10 @@ TEST_F(Form1Test, SliderKeysMoveAsInTheBrowser) {
     ASSERT_NE(bar, nullptr) << name.toStdString();
     bar->setValue(c["from"].toInt());
     bar->setFocus();
-    QTest::keyClick(bar, keys.at(c["key"].toString()));
+    QString key = c["key"].toString();
+    const bool shift = key.startsWith(QStringLiteral("Shift+"));
+    if (shift) key.remove(0, 6);
+    QTest::keyClick(bar, keys.at(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
     const std::string what = name.toStdString() + " at " + std::to_string(c["from"].toInt()) +
                              ", " + c["key"].toString().toStdString();
     EXPECT_EQ(bar->value(), c["to"].toInt()) << what;

@@ -1,5 +1,6 @@
 // The design table itself: the facts every face builds on.
 #include "app/form_design.h"
+#include "app/log_place.h"
 
 #include <gtest/gtest.h>
 
@@ -128,4 +129,38 @@ TEST(Contrast, TheHighContrastViewMakesEveryCaptionReadable) {
 }
 
 }  // namespace
+// The desktop log never lies over the designed controls (which end at the
+// client width of 1018 pixels, also in a maximised window): beside them
+// where the screen has 300 pixels, else on the window's left, else over the
+// picture's left part.
+TEST(LogPlace, BesideTheControlsWhereTheScreenHasRoom) {
+  ASSERT_EQ(ClientAreaNeeded().width, 1018);
+  struct Case {
+    const char* name;
+    ScreenRect screen, window;
+    ScreenRect log;
+  };
+  const Case cases[] = {
+      {"laptop, maximised", {0, 0, 1366, 768}, {0, 20, 1366, 748}, {1018, 20, 348, 748}},
+      {"full HD, maximised", {0, 0, 1920, 1080}, {0, 20, 1920, 1060}, {1018, 20, 760, 1060}},
+      {"projector", {0, 0, 1024, 768}, {0, 20, 1024, 748}, {0, 20, 300, 748}},
+      {"window on the right", {0, 0, 1920, 1080}, {880, 100, 1018, 708}, {120, 20, 760, 1060}},
+      {"second screen", {1920, 0, 1366, 768}, {1920, 20, 1366, 748}, {2938, 20, 348, 748}},
+  };
+  for (const Case& c : cases) {
+    const ScreenRect log = LogPlace(c.screen, c.window, 0, 20);
+    EXPECT_EQ(log, c.log) << c.name;
+    // Never over the controls: either right of them, or left of the window
+    // or, with no room on either side, no further than the picture.
+    const bool right_of_controls = log.left >= c.window.left + 1018;
+    const bool left_of_window = log.right() <= c.window.left;
+    EXPECT_TRUE(right_of_controls || left_of_window || log.right() <= c.window.left + 620)
+        << c.name;
+    EXPECT_LE(log.right(), c.screen.right()) << c.name;
+  }
+  // A frame of 4 pixels on each side is left room for.
+  EXPECT_EQ(LogPlace({0, 0, 1366, 768}, {4, 24, 1018, 708}, 4, 20),
+            (ScreenRect{1030, 20, 332, 744}));
+}
+
 }  // namespace fsr::app

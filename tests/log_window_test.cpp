@@ -543,5 +543,58 @@ TEST_F(LogWindowTest, TheElectronPlaysStepsAndStops) {
   EXPECT_FALSE(model.electron_playing());
 }
 
+// The lesson by keyboard alone: the log opens with the keyboard on
+// "Messwert übernehmen"; Enter takes a row and the keyboard waits in its
+// diameter's cell; Tab leaves the table for the buttons below it; the
+// voltage goes 10 V at a time with Shift+PageUp.
+TEST_F(LogWindowTest, TheLessonByKeyboardAlone) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const auto key = [](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, static_cast<Qt::Key>(k), modifiers);
+    QApplication::processEvents();
+  };
+  const auto type = [&](const QString& text) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    key(Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  };
+  form->Button(app::Id::LogButton)->setFocus();
+  key(Qt::Key_Space);
+  ASSERT_TRUE(form->Log->isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form->Log));
+  EXPECT_EQ(QApplication::focusWidget(), form->Log->take_button());
+  key(Qt::Key_Return);
+  ASSERT_EQ(form->Log->table()->rowCount(), 1);
+  type("14,1");
+  EXPECT_EQ(Cell(0, 4), "14,1");
+
+  // Tab leaves the table and reaches the buttons below it.
+  QTableWidget* table = form->Log->table();
+  table->setFocus();
+  key(Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), table);
+  bool reached = false;
+  for (int i = 0; i < 6 && !reached; ++i) {
+    reached = QApplication::focusWidget() == form->Log->save_csv_button();
+    if (!reached) key(Qt::Key_Tab);
+  }
+  EXPECT_TRUE(reached) << "CSV speichern is not reached by Tab from the table";
+
+  // Back in the window: 240 V by one key, then the next row.
+  QTest::keyClick(form->ScrollBar(app::Id::VoltageSlider), Qt::Key_PageUp, Qt::ShiftModifier);
+  EXPECT_EQ(form->ScrollBar(app::Id::VoltageSlider)->value(), 240);
+  form->Log->take_button()->setFocus();
+  key(Qt::Key_Return);
+  ASSERT_EQ(table->rowCount(), 2);
+  type("13,8");
+  EXPECT_EQ(Cell(1, 0), "240");
+  EXPECT_EQ(Cell(1, 4), "13,8");
+  EXPECT_TRUE(form->Log->evaluation()->text().contains("Mittelwert aus 2 Zeilen (1, 2)"));
+}
+
 }  // namespace
 }  // namespace fsr

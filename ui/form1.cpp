@@ -21,6 +21,7 @@
 #include "app/accessible_texts.h"
 #include "app/form_design.h"
 #include "app/info_pages.h"
+#include "app/log_place.h"
 #include "ui/log_window.h"
 #include "ui/paint_box.h"
 #include "ui/widgets.h"
@@ -219,32 +220,14 @@ void TForm1::PlaceLogBeside() {
   if (log_placed_) return;
   log_placed_ = true;
   const QRect screen = this->screen()->availableGeometry();
-  const QRect frame = frameGeometry();
-  const int border = geometry().left() - frame.left();
-  const int title_bar = geometry().top() - frame.top();
-  // The designed controls end at the client area's designed width, also
-  // when the window is maximised and wider: the strip beyond is free.
-  const int controls_right = geometry().left() + app::ClientAreaNeeded().width + border;
-  const int room_right = screen.right() - controls_right;
-  const int room_left = frame.left() - screen.left();
-  int left = 0, width = 0;
-  if (room_right >= LogWindow::kNarrowLog + 2 * border) {
-    width = std::min(room_right - 2 * border, LogWindow::kWideLog);
-    left = controls_right + 1;
-  } else if (room_left >= LogWindow::kNarrowLog + 2 * border) {
-    width = std::min(room_left - 2 * border, LogWindow::kWideLog);
-    left = frame.left() - width - 2 * border;
-  } else {
-    // Neither side has the room (a projector's 1024 pixels): the log lies
-    // over the picture's left part, never over the sliders; it stays above
-    // the window and can be moved.
-    width = LogWindow::kNarrowLog;
-    left = screen.left();
-  }
-  const int top = screen.top();
-  const int height = screen.height() - title_bar - border;
-  Log->resize(width, height);
-  Log->move(left, top);
+  const QRect inside = geometry();
+  const int border = inside.left() - frameGeometry().left();
+  const int title_bar = inside.top() - frameGeometry().top();
+  const app::ScreenRect place = app::LogPlace(
+      {screen.left(), screen.top(), screen.width(), screen.height()},
+      {inside.left(), inside.top(), inside.width(), inside.height()}, border, title_bar);
+  Log->resize(place.width, place.height);
+  Log->move(place.left - border, place.top - title_bar);  // where its frame goes
 }
 
 void TForm1::Mirror() {

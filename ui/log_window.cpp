@@ -33,6 +33,7 @@
 #include <cmath>
 
 #include "app/file_writer.h"
+#include "app/log_place.h"
 #include "app/measurement_log.h"
 #include "app/setup_choices.h"
 #include "ui/electron_panel.h"
@@ -128,6 +129,8 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
+  // Tab goes on to the next control; the arrow keys move within the table.
+  table_->setTabKeyNavigation(false);
 
   message_ = new QLabel;
   message_->setWordWrap(true);
@@ -252,7 +255,8 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   // plot it is taller than a laptop's screen of 768 pixels, and the window
   // may be shorter than what it holds.
   auto* content = new QWidget;
-  auto* scroll = new QScrollArea;
+  scroll_ = new QScrollArea;
+  QScrollArea* scroll = scroll_;
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   auto* outer = new QVBoxLayout(this);
@@ -270,10 +274,14 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   layout->addWidget(chart_, 3);
   layout->addLayout(bottom);
   scroll->setWidget(content);
-  resize(kWideLog, 760);
+  resize(app::kWideLog, 760);
 
-  connect(take_, &QPushButton::clicked, this,
-          [this] { act_([](auto& m) { m.TakeMeasurement(); }); });
+  // A new row waits for its diameter: the keyboard goes to its cell, so
+  // that what is typed next lands there and Enter keeps it.
+  connect(take_, &QPushButton::clicked, this, [this] {
+    act_([](auto& m) { m.TakeMeasurement(); });
+    EditDiameter(table_->rowCount() - 1);
+  });
   connect(measure_, &QPushButton::clicked, this,
           [this] { act_([](auto& m) { m.MeasureDiameter(); }); });
   connect(delete_, &QPushButton::clicked, this, &LogWindow::DeleteSelectedRow);
@@ -459,6 +467,16 @@ void LogWindow::DiameterEdited(QTableWidgetItem* item) {
         act_([&](auto& m) { m.SetDiameter(row, text); });
       },
       Qt::QueuedConnection);
+}
+
+void LogWindow::EditDiameter(int row) {
+  if (row < 0 || row >= table_->rowCount()) return;
+  QTableWidgetItem* item = table_->item(row, kDiameterSection);
+  table_->setCurrentItem(item);
+  table_->scrollToItem(item);
+  scroll_->ensureWidgetVisible(table_);
+  table_->setFocus();
+  table_->editItem(item);
 }
 
 void LogWindow::DeleteSelectedRow() {

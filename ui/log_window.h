@@ -16,6 +16,7 @@ class ElectronPanel;
 }
 class QSpinBox;
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class QPushButton;
 class QScatterSeries;
@@ -36,12 +37,6 @@ class LogWindow : public QWidget {
  public:
   using Act = std::function<void(const std::function<void(app::Form1Model&)>&)>;
   LogWindow(const app::Form1Model& model, Act act, QWidget* parent = nullptr);
-
-  // Its width where the screen has room, and the least it is given beside
-  // the window (a laptop's 1366 pixels leave 346 beside the designed 1018):
-  // its rows wrap, and what still does not fit scrolls.
-  static constexpr int kWideLog = 760;
-  static constexpr int kNarrowLog = 300;
 
   // Shows the model's log as it stands.
   void Mirror();
@@ -84,6 +79,8 @@ class LogWindow : public QWidget {
  private:
   void DiameterEdited(QTableWidgetItem* item);
   void DeleteSelectedRow();
+  // The diameter's cell of `row` in view, focused and open for typing.
+  void EditDiameter(int row);
   void SaveCsv();
   void Copy();
   void SavePlot();
@@ -107,6 +104,7 @@ class LogWindow : public QWidget {
   std::array<QLineEdit*, 4> own_fields_;
   QPushButton* own_apply_;
   QLabel* own_message_;
+  QScrollArea* scroll_;
   QLabel* stepping_note_;
   std::string own_word_shown_;  // the tube whose numbers the fields show
   QTableWidget* table_;

@@ -68,9 +68,13 @@ class DesignScrollBar : public QScrollBar {
         {Qt::Key_Home, app::SliderKey::Home},     {Qt::Key_End, app::SliderKey::End},
     };
     if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      const bool shift = event->modifiers() & Qt::ShiftModifier;
       for (const auto& k : kKeys) {
         if (k.qt != event->key()) continue;
-        setValue(app::SliderKeyTarget(range_, k.key, value()));
+        app::SliderKey key = k.key;
+        if (shift && key == app::SliderKey::PageUp) key = app::SliderKey::LargeUp;
+        if (shift && key == app::SliderKey::PageDown) key = app::SliderKey::LargeDown;
+        setValue(app::SliderKeyTarget(range_, key, value()));
         event->accept();
         return;
       }

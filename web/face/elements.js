@@ -117,9 +117,12 @@ function forward(page, c) {
     // model says, the same way as in the desktop window.
     input.addEventListener('keydown', (event) => {
       if (event.altKey || event.ctrlKey || event.metaKey) return;
-      if (!api.isSliderKey(event.key)) return;
+      // Shift with PageUp/PageDown: the apparatus's large step.
+      const page = event.key === 'PageUp' || event.key === 'PageDown';
+      const key = event.shiftKey && page ? 'Shift+' + event.key : event.key;
+      if (!api.isSliderKey(key)) return;
       event.preventDefault();
-      act(() => api.sliderKey(bridge, c.name, event.key));
+      act(() => api.sliderKey(bridge, c.name, key));
     });
   } else if (c.kind === 'checkbox') {
     input.addEventListener('change', () =>

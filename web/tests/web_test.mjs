@@ -112,7 +112,10 @@ test('slider keys move as in the desktop window', async () => {
       from,
     );
     await page.focus('#' + bar);
-    await page.keyboard.press(key);
+    const shift = key.startsWith('Shift+');
+    if (shift) await page.keyboard.down('Shift');
+    await page.keyboard.press(shift ? key.slice(6) : key);
+    if (shift) await page.keyboard.up('Shift');
     assert.equal(await page.$eval('#' + bar, (e) => +e.value), to, `${bar} at ${from}, ${key}`);
   }
   await closePage(page);
