@@ -447,5 +447,30 @@ TEST_F(Form1Test, EndClosesTheWindow) {
   EXPECT_FALSE(form->isVisible());
 }
 
+// The control with the keyboard has a ring of 2 black pixels inside 2 white
+// ones, which stands out on the window's dark ground, its grey groups and
+// the log's light one; it follows the keyboard.
+TEST_F(Form1Test, TheFocusedControlHasARingOfTwoColours) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  for (const app::Id id : {app::Id::VoltageSlider, app::Id::RotXSlider}) {
+    QWidget* control = form->Widget(id);
+    control->setFocus();
+    QApplication::processEvents();
+    auto* ring = control->parentWidget()->findChild<QWidget*>(QStringLiteral("FocusRing"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->geometry(), control->geometry().adjusted(-4, -4, 4, 4));
+    const QImage image = ring->grab().toImage();
+    const int middle = image.height() / 2;
+    for (int x : {0, 1})
+      EXPECT_EQ(image.pixelColor(x, middle), QColor(Qt::white)) << x;
+    for (int x : {2, 3})
+      EXPECT_EQ(image.pixelColor(x, middle), QColor(Qt::black)) << x;
+    EXPECT_EQ(image.pixelColor(image.width() - 1, middle), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(image.width() - 3, middle), QColor(Qt::black));
+  }
+}
+
 }  // namespace
 }  // namespace fsr

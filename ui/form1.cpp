@@ -22,6 +22,7 @@
 #include "app/form_design.h"
 #include "app/info_pages.h"
 #include "app/log_place.h"
+#include "ui/focus_ring.h"
 #include "ui/log_window.h"
 #include "ui/paint_box.h"
 #include "ui/widgets.h"
@@ -51,6 +52,8 @@ TForm1::TForm1(QWidget* parent, const app::Catalogue& texts)
   PaintBox()->SetOnPaint([this] { model_.PaintRequested(); });
   Log = new LogWindow(
       model_, [this](const auto& action) { Act(action); }, this);
+  // The keyboard's place, visible in this window and the log.
+  new ui::FocusRing(this);
   // Names for screen readers where the caption alone says too little.
   const auto design = app::Form1Design();
   for (std::size_t i = 1; i < design.size(); ++i) {
