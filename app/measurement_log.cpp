@@ -465,12 +465,18 @@ LogPlot PlotOf(const Evaluation& e, const Catalogue& texts) {
   return plot;
 }
 
-LogPlot PlotOf(std::span<const Measurement> rows, const Catalogue& texts) {
+LogPlot PlotOf(std::span<const Measurement> rows, std::string_view sep, const Catalogue& texts) {
   for (std::size_t i = rows.size(); i-- > 0;) {
     if (!rows[i].circle() || !rows[i].specific_charge()) continue;
     for (const std::vector<std::size_t>& series : SeriesOf(rows)) {
-      if (rows[series.front()].SameSeries(rows[i]))
-        return PlotOf(Evaluate(rows, series, Diameters::Typed), texts);
+      if (!rows[series.front()].SameSeries(rows[i])) continue;
+      const Evaluation e = Evaluate(rows, series, Diameters::Typed);
+      LogPlot plot = PlotOf(e, texts);
+      std::vector<std::string> lines;
+      SeriesLines(e, Evaluation{}, SpecificCharge(DesignedApparatus()), sep, texts, lines);
+      // The slope's line where there is one, else the one row's.
+      plot.result = lines.back();
+      return plot;
     }
   }
   return PlotOf(Evaluation{}, texts);

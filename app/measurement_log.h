@@ -180,11 +180,14 @@ struct LogPlot {
   std::vector<Evaluation::Point> points;
   std::vector<Evaluation::Point> line;  // two ends, or none
   double x_max = 1, y_max = 1;          // the axes' ends
+  std::string result;                   // the result the points give, for a saved picture
 };
 LogPlot PlotOf(const Evaluation& e, const Catalogue& texts = German());
 // The plot of the log: the typed diameters of the series of the last row
-// that has one (the series being measured).
-LogPlot PlotOf(std::span<const Measurement> rows, const Catalogue& texts = German());
+// that has one (the series being measured), with its result as the
+// evaluation says it (the slope with its error, or one row's e/m).
+LogPlot PlotOf(std::span<const Measurement> rows, std::string_view decimal_separator,
+               const Catalogue& texts = German());
 inline constexpr double kPlotXUnit = 1e-9;  // T^2 m^2
 
 // The texts of the log's window or panel: German sources of the context
@@ -205,6 +208,7 @@ inline constexpr std::string_view kDiscardQuestion = FSR_TR_NOOP("Log", "Messpro
 inline constexpr std::string_view kDiscardDetail = FSR_TR_NOOP(
     "Log", "Die Messwerte wurden noch nicht gespeichert und gehen beim Beenden verloren.");
 inline constexpr std::string_view kDiscard = FSR_TR_NOOP("Log", "Verwerfen");
+inline constexpr std::string_view kSaveFirst = FSR_TR_NOOP("Log", "Als CSV speichern");
 inline constexpr std::string_view kCancel = FSR_TR_NOOP("Log", "Abbrechen");
 inline constexpr std::string_view kCsvFileName = FSR_TR_NOOP("Log", "messprotokoll.csv");
 inline constexpr std::string_view kPlotFileName = FSR_TR_NOOP("Log", "messprotokoll.png");

@@ -635,6 +635,10 @@
         <source>2·Uₐ in V</source>
         <translation>2·Uₐ in V</translation>
     </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Save as CSV</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -303,9 +303,17 @@ TEST_F(LogWindowTest, SavingWritesTheFilesAndEndsTheQuestion) {
   EXPECT_TRUE(bytes.contains("\r\n250;1,1;0,7616;0;14;7;"));
   EXPECT_TRUE(form->Log->message()->text().startsWith("Gespeichert: "));
 
+  // The plot at print size, its result beneath it.
   Click(form->Log->save_plot_button());
   const QImage plot(QDir(folder.path()).filePath("messprotokoll.png"));
-  EXPECT_EQ(plot.size(), form->Log->chart()->size());
+  EXPECT_GE(plot.width(), 1600);
+  const int scale = plot.width() / form->Log->chart()->width();
+  EXPECT_EQ(plot.height(), (form->Log->chart()->height() + 40) * scale);
+  int dark = 0;  // the result's letters in the band beneath the plot
+  for (int y = form->Log->chart()->height() * scale; y < plot.height(); ++y)
+    for (int x = 0; x < plot.width(); ++x)
+      dark += qGray(plot.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 100);
 
   // Saved: the window closes without a question.
   form->close();
@@ -325,6 +333,22 @@ TEST_F(LogWindowTest, ClosingWithUnsavedRowsAsksAndDiscardsOnlyWhenTold) {
   Click(form->Button(app::Id::EndButton));
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(form->Log->isVisible());
+}
+
+// The question before closing offers to save: saved, the window closes and
+// the file holds the rows.
+TEST_F(LogWindowTest, TheQuestionBeforeClosingSavesAndCloses) {
+  Click(form->Button(app::Id::LogButton));
+  Click(form->Log->take_button());
+  TypeDiameter(0, "14");
+  QString question;
+  AnswerNextQuestion("Als CSV speichern", &question);
+  Click(form->Button(app::Id::EndButton));
+  EXPECT_EQ(question, "Messprotokoll verwerfen?");
+  EXPECT_FALSE(form->isVisible());
+  QFile csv(QDir(folder.path()).filePath("messprotokoll.csv"));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(csv.readAll().contains("\r\n250;1,1;0,7616;0;14;7;"));
 }
 
 // Without a window manager the log was shown again by the next event after

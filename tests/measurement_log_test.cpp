@@ -564,7 +564,7 @@ TEST_F(LogInTheModel, MeasuringFillsOnlyARowOfTheSamePathAndSeriesStayApart) {
   EXPECT_LT(at("Messreihe 5: exakte Bahn; mit Erdfeld, Ausrichtung 90°"),
             static_cast<std::ptrdiff_t>(lines.size()));
   // The plot shows the series being measured: the designed tube's two rows.
-  EXPECT_EQ(PlotOf(rows).points.size(), 2u);
+  EXPECT_EQ(PlotOf(rows, ",").points.size(), 2u);
 }
 
 TEST(RowNumbers, RunsJoinedByADash) {

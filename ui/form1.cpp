@@ -210,12 +210,22 @@ void TForm1::AnswerQuestions() {
                   QMessageBox::NoButton, this);
   box.setObjectName(QStringLiteral("DiscardQuestion"));
   box.setInformativeText(text(t::kDiscardDetail));
+  QPushButton* save = box.addButton(text(t::kSaveFirst), QMessageBox::AcceptRole);
   QPushButton* discard = box.addButton(text(t::kDiscard), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(text(t::kCancel), QMessageBox::RejectRole);
   box.setDefaultButton(cancel);
   box.setEscapeButton(cancel);
   box.exec();
   asking_ = false;
+  if (box.clickedButton() == save) {
+    // Saved, the rows are safe and the window closes; not saved (the
+    // dialog cancelled, a folder that refuses), it stays with the log's
+    // message.
+    model_.AnswerDiscard(false);
+    Log->SaveCsv();
+    if (!model_.log().unsaved()) model_.RequestClose();
+    return;
+  }
   model_.AnswerDiscard(box.clickedButton() == discard);
 }
 

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollArea>
@@ -377,6 +378,8 @@ void LogWindow::Mirror() {
   shown_once_ = true;
   shown_ = rows;
   mirroring_ = true;
+  // What the log last said (saved, copied) belongs to the rows as they were.
+  Report(QString(), false);
   const QSignalBlocker quiet(table_);
   const std::string& separator = model_.decimal_separator();
   const int selected = table_->currentRow();
@@ -417,7 +420,8 @@ void LogWindow::Mirror() {
     lines << Q(line);
   evaluation_->setText(lines.join(QLatin1Char('\n')));
 
-  const app::LogPlot plot = app::PlotOf(rows, model_.texts());
+  const app::LogPlot plot = app::PlotOf(rows, separator, model_.texts());
+  plot_result_ = Q(plot.result);
   QList<QPointF> points;
   for (const auto& p : plot.points)
     points << QPointF(p.x, p.y);
@@ -522,13 +526,33 @@ void LogWindow::SavePlot() {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  chart_->grab().save(&buffer, "PNG");
+  PlotPicture().save(&buffer, "PNG");
   if (const auto failure =
           app::WriteFileAtomically(path.toStdString(), png.toStdString(), model_.texts())) {
     Report(Q(*failure), true);
     return;
   }
   Report(T(app::log_text::kSaved) + QDir::toNativeSeparators(path), false);
+}
+
+QImage LogWindow::PlotPicture() const {
+  // The plot drawn anew at a whole multiple of its size (its lines and
+  // letters are drawn, not enlarged), with the result beneath it.
+  const QSize shown = chart_->size();
+  const int scale = std::max(1, (kPrintWidth + shown.width() - 1) / shown.width());
+  const int band = 40 * scale;  // pixels for the result's line
+  QImage image(shown.width() * scale, shown.height() * scale + band, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  chart_->render(&painter, QRectF(0, 0, image.width(), shown.height() * scale));
+  QFont font = chart_->chart()->font();
+  font.setPixelSize(14 * scale);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(10 * scale, shown.height() * scale, image.width() - 20 * scale, band),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, plot_result_);
+  return image;
 }
 
 void LogWindow::SavePath() {

@@ -15,6 +15,7 @@ namespace fsr {
 class ElectronPanel;
 }
 class QSpinBox;
+class QImage;
 class QLabel;
 class QScrollArea;
 class QLineEdit;
@@ -40,6 +41,9 @@ class LogWindow : public QWidget {
 
   // Shows the model's log as it stands.
   void Mirror();
+  // Asks where and writes the table as CSV ("CSV speichern"); the log says
+  // where it went or why not.
+  void SaveCsv();
 
   // For tests: the widgets a person works with.
   QPushButton* take_button() const { return take_; }
@@ -81,9 +85,12 @@ class LogWindow : public QWidget {
   void DeleteSelectedRow();
   // The diameter's cell of `row` in view, focused and open for typing.
   void EditDiameter(int row);
-  void SaveCsv();
   void Copy();
   void SavePlot();
+  // What "Diagramm speichern" writes: the plot at least kPrintWidth pixels
+  // wide, for a worksheet or a projector, with its result beneath.
+  QImage PlotPicture() const;
+  static constexpr int kPrintWidth = 1600;
   void SavePath();
   void MirrorSetup();
   QString AskPath(const QString& suggested, const QString& filter);
@@ -105,6 +112,7 @@ class LogWindow : public QWidget {
   QPushButton* own_apply_;
   QLabel* own_message_;
   QScrollArea* scroll_;
+  QString plot_result_;
   QLabel* stepping_note_;
   std::string own_word_shown_;  // the tube whose numbers the fields show
   QTableWidget* table_;

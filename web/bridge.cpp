@@ -417,6 +417,7 @@ std::string Bridge::LogTextsJson() const {
       {"discardQuestion", t::kDiscardQuestion},
       {"discardDetail", t::kDiscardDetail},
       {"discard", t::kDiscard},
+      {"saveFirst", t::kSaveFirst},
       {"cancel", t::kCancel},
       {"csvFileName", t::kCsvFileName},
       {"plotFileName", t::kPlotFileName},
@@ -480,7 +481,7 @@ std::string Bridge::LogJson() const {
             ",\"circle\":" + (rows[i].circle() ? "true" : "false") +
             ",\"message\":" + JsonString(rows[i].message) + "}";
   }
-  const app::LogPlot plot = app::PlotOf(rows, texts_);
+  const app::LogPlot plot = app::PlotOf(rows, decimal_separator_, texts_);
   return json + "],\"lines\":" +
          JsonStrings(
              app::EvaluationLines(rows, model_->world().apparatus, decimal_separator_, texts_)) +
@@ -488,7 +489,8 @@ std::string Bridge::LogJson() const {
          JsonString(app::Fill(texts_.Translate("Page", kPlotTitle), {plot.y_title, plot.x_title})) +
          ",\"xTitle\":" + JsonString(plot.x_title) + ",\"yTitle\":" + JsonString(plot.y_title) +
          ",\"points\":" + JsonPoints(plot.points) + ",\"line\":" + JsonPoints(plot.line) +
-         ",\"xMax\":" + Number(plot.x_max) + ",\"yMax\":" + Number(plot.y_max) +
+         ",\"result\":" + JsonString(plot.result) + ",\"xMax\":" + Number(plot.x_max) +
+         ",\"yMax\":" + Number(plot.y_max) +
          "},\"canMeasure\":" + (model_->CanMeasureDiameter() ? "true" : "false") + "}";
 }
 

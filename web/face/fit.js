@@ -2,9 +2,11 @@
 // scaled to fit, or (where that would be too small to read) to a readable
 // width with the page scrolling. Portrait: the control column below the
 // picture, both scaled to the width. The log sits beside the window where
-// the screen has room, below it where the page scrolls, over the picture
-// otherwise. Pixel scales are chosen so that the picture's box covers a
-// whole number of device pixels.
+// the screen has room for both at a readable scale, below it otherwise,
+// where the page scrolls; dragged, it may lie anywhere. The log is never shrunk with the
+// window: its text and targets keep their CSS pixels (13 and 24 at least),
+// and it scrolls. Pixel scales are chosen so that the picture's box covers
+// a whole number of device pixels.
 //
 // The model's frame has 600 x 600 pixels; the canvas has as many pixels as
 // the screen gives its box (the design's scale times the device's pixel
@@ -15,9 +17,9 @@
 // the ticks a student reads).
 
 const margin = 8;
-const logWidth = 600;
+const logWidth = 600; // the log's widest, CSS pixels
+const logNarrowest = 360; // the least it is given beside the window, CSS pixels
 const readable = 0.8; // below this scale the designed captions are too small
-const besideAtLeast = 0.6;
 
 export function createFit(page) {
   const { controls, elements, inputs, root, design } = page;
@@ -81,11 +83,21 @@ export function createFit(page) {
       mode = 'below';
       s = room.width / designed.width;
     } else if (land >= readable) {
-      const beside = Math.min(
-        room.width / (designed.width + logWidth + margin),
+      // Beside: the window and the log both at the window's scale where that
+      // is 1 or more; otherwise the log keeps its CSS pixels, as wide as it
+      // can be and at least logNarrowest, and the window takes the rest,
+      // readable.
+      const besideWith = (across) =>
+        Math.min((room.width - across) / (designed.width + margin), room.height / designed.height);
+      let beside = Math.min(
+        room.width / (designed.width + margin + logWidth),
         room.height / designed.height,
       );
-      mode = logOpen && beside >= besideAtLeast ? 'beside' : 'fit';
+      if (beside < 1) beside = besideWith(logWidth);
+      if (beside < readable) beside = besideWith(logNarrowest);
+      // Where that is not readable, the log goes below the window and the
+      // page scrolls: nothing shrinks.
+      mode = !logOpen ? 'fit' : beside >= readable ? 'beside' : 'below';
       s = mode === 'beside' ? beside : land;
     } else if (room.height > room.width) {
       mode = 'portrait';
@@ -98,17 +110,21 @@ export function createFit(page) {
     if (mode === 'portrait') s = room.width / size.width;
     // The page scrolls where the arrangement is taller than the screen; its
     // scroll bar takes width from the room.
-    const scrolls = !printing.matches && (mode === 'portrait' || mode === 'wide');
+    const scrolls =
+      !printing.matches && (mode === 'portrait' || mode === 'wide' || mode === 'below');
     pageBox.classList.toggle('scrolls', scrolls);
     if (scrolls) s = Math.min(s, pageBox.clientWidth / size.width);
     scale = snapped(s);
     pictureSize = Math.round(paintBox.width * devicePixelRatio * scale);
-    placeLog(mode, size);
+    placeLog(mode, size, room);
+    // The log's own scale undone by its transform, in the window's pixels.
+    const k = logScale / scale;
     const logBottom =
       logOpen && !logMoved && (mode === 'below' || scrolls)
-        ? logPanel.offsetTop + logPanel.offsetHeight
+        ? logPanel.offsetTop + logPanel.offsetHeight * k
         : 0;
-    const logRight = logOpen && mode === 'beside' ? logPanel.offsetLeft + logPanel.offsetWidth : 0;
+    const logRight =
+      logOpen && mode === 'beside' ? logPanel.offsetLeft + logPanel.offsetWidth * k : 0;
     stage.style.transform = `scale(${scale})`;
     sizer.style.width = Math.ceil(Math.max(size.width, logRight + margin) * scale) + 'px';
     sizer.style.height = Math.ceil(Math.max(size.height, logBottom + margin) * scale) + 'px';
@@ -119,7 +135,7 @@ export function createFit(page) {
     }
     document.body.dataset.layout = mode;
     page.mirror.present();
-    page.log.rescale(scale);
+    page.log.rescale(logScale);
   }
 
   // A slider's box grown across its track to `across` design pixels, about
@@ -154,9 +170,16 @@ export function createFit(page) {
     return arranged;
   }
 
-  function placeLog(mode, size) {
+  // The log lies in the window's coordinates but keeps its own scale, at
+  // least the CSS pixel: it is made `logScale` times its CSS size, and its
+  // width and height are given in its own pixels.
+  let logScale = 1;
+  function placeLog(mode, size, room) {
+    logScale = Math.max(scale, 1);
     if (logPanel.hidden) return;
     const style = logPanel.style;
+    style.transformOrigin = '0 0';
+    style.transform = `scale(${logScale / scale})`;
     if (logMoved) {
       Object.assign(style, { left: logMoved.left + 'px', top: logMoved.top + 'px' });
       return;
@@ -164,10 +187,20 @@ export function createFit(page) {
     const flows = mode === 'portrait' || mode === 'wide' || mode === 'below';
     const left = mode === 'beside' ? size.width : flows ? margin : paintBox.left;
     const top = flows ? size.height : margin;
+    // CSS pixels across: the room beside the window, the page's width below
+    // it, at most the picture's width over it.
+    const across =
+      mode === 'beside'
+        ? Math.min(logWidth * logScale, room.width - (size.width + margin) * scale)
+        : flows
+          ? Math.min((size.width - 2 * margin) * scale, 2 * logWidth)
+          : Math.min(logWidth, paintBox.width * scale);
     style.left = left + 'px';
     style.top = top + 'px';
-    style.width = (flows ? Math.min(size.width - 2 * margin, 2 * logWidth) : logWidth) + 'px';
-    style.height = flows ? 'auto' : size.height - 2 * margin + 'px';
+    style.width = Math.floor(across / logScale) + 'px';
+    style.height = flows
+      ? 'auto'
+      : Math.floor(((size.height - 2 * margin) * scale) / logScale) + 'px';
   }
 
   // The log dragged by its title bar: `dx`, `dy` client pixels from `from`

@@ -24,6 +24,7 @@ export function createLog(page) {
     letter([
       ['discard-question', texts.discardQuestion],
       ['discard-detail', texts.discardDetail],
+      ['discard-save', texts.saveFirst],
       ['discard-yes', texts.discard],
       ['discard-no', texts.cancel],
       ['restore-question', texts.restoreQuestion],
@@ -50,7 +51,9 @@ export function createLog(page) {
       ['log-embedded', texts.embedded],
     ]);
     const headRow = $('log-table').tHead.rows[0];
-    for (const title of [...texts.columns, '']) {
+    // The delete buttons come first: every row can be deleted in view, however
+    // wide its note.
+    for (const title of ['', ...texts.columns]) {
       const th = document.createElement('th');
       th.textContent = title;
       th.scope = 'col';
@@ -205,8 +208,14 @@ export function createLog(page) {
     return input;
   }
 
+  let rowsShown = ''; // the rows last shown, as JSON
+  let focusNewRow = false; // "Messwert übernehmen" hands the keyboard to the new row
   function showLog(log) {
     const body = $('log-table').tBodies[0];
+    // What the log last said (saved, copied) belongs to the rows as they were.
+    const rows = JSON.stringify(log.rows);
+    if (rowsShown && rows !== rowsShown) say('');
+    rowsShown = rows;
     // The table is made anew; a keyboard user keeps their place in it (the
     // same row's field or button, the row before where it was deleted).
     const active = body.contains(document.activeElement) ? document.activeElement : null;
@@ -216,13 +225,6 @@ export function createLog(page) {
       const tr = document.createElement('tr');
       tr.dataset.row = i;
       if (!row.circle) tr.classList.add('marked');
-      row.cells.forEach((cell, c) => {
-        const td = document.createElement('td');
-        if (c === texts.diameterColumn) td.append(diameterField(row, i, cell, c));
-        else td.textContent = cell;
-        if (c === row.cells.length - 1) td.className = 'note';
-        tr.append(td);
-      });
       const td = document.createElement('td');
       const remove = document.createElement('button');
       remove.type = 'button';
@@ -232,6 +234,13 @@ export function createLog(page) {
       remove.addEventListener('click', () => act(() => api.logDelete(bridge, i)));
       td.append(remove);
       tr.append(td);
+      row.cells.forEach((cell, c) => {
+        const td = document.createElement('td');
+        if (c === texts.diameterColumn) td.append(diameterField(row, i, cell, c));
+        else td.textContent = cell;
+        if (c === row.cells.length - 1) td.className = 'note';
+        tr.append(td);
+      });
       body.append(tr);
       if (row.message) {
         const note = document.createElement('tr');
@@ -244,7 +253,12 @@ export function createLog(page) {
         body.append(note);
       }
     });
-    if (place) {
+    if (focusNewRow && log.rows.length > 0) {
+      // The new row's diameter, in view, takes what is typed next.
+      const field = body.querySelector(`tr[data-row="${log.rows.length - 1}"] input`);
+      field?.focus();
+      field?.scrollIntoView({ block: 'nearest' });
+    } else if (place) {
       const row = Math.min(place.row, log.rows.length - 1);
       const tr = body.querySelector(`tr[data-row="${row}"]`);
       (tr?.querySelector(place.tag === 'INPUT' ? 'input' : 'button') ?? $('log-take')).focus();
@@ -259,6 +273,7 @@ export function createLog(page) {
         return p;
       }),
     );
+    focusNewRow = false;
     showPlot(log.plot);
   }
 
@@ -351,7 +366,10 @@ export function createLog(page) {
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
-  $('log-take').addEventListener('click', () => act(() => api.logTake(bridge)));
+  $('log-take').addEventListener('click', () => {
+    focusNewRow = true;
+    act(() => api.logTake(bridge));
+  });
   $('log-measure').addEventListener('click', () => act(() => api.logMeasure(bridge)));
   $('log-close').addEventListener('click', () => act(() => api.logClose(bridge)));
   // Where the page may save. A page embedded in another cannot know whether
@@ -367,22 +385,27 @@ export function createLog(page) {
     area.focus();
     area.select();
   }
-  $('log-csv').addEventListener('click', () => {
+  // Hands the table to the browser as CSV; true where the rows are then
+  // known to be saved.
+  function saveCsv() {
     if (sandboxed) {
       offerToCopy(api.logTabSeparated(bridge));
       say(texts.blocked, true);
-      return;
+      return false;
     }
     // The text decoder that brings the table over drops its byte-order mark;
     // spreadsheets need it to read UTF-8.
     const csv = api.logCsv(bridge);
     const bom = csv.startsWith('\uFEFF') ? '' : '\uFEFF';
     download(new Blob([bom, csv], { type: 'text/csv;charset=utf-8' }), texts.csvFileName);
+    say(texts.handedOver + texts.csvFileName);
     // A page of its own sees the browser take the file; an embedded one
     // cannot tell, so its rows stay unsaved and "ENDE" still asks.
-    if (!embedded) act(() => api.logSaved(bridge));
-    say(texts.handedOver + texts.csvFileName);
-  });
+    if (embedded) return false;
+    act(() => api.logSaved(bridge));
+    return true;
+  }
+  $('log-csv').addEventListener('click', saveCsv);
   $('log-copy').addEventListener('click', async () => {
     const table = api.logTabSeparated(bridge);
     let copied = false;
@@ -421,12 +444,43 @@ export function createLog(page) {
     );
     say(texts.handedOver + setup.pathFileName);
   });
+  // The plot drawn anew at least 1600 pixels wide, for a worksheet or a
+  // projector (its lines and letters drawn, not enlarged), with its result
+  // beneath it.
+  function plotPicture(done) {
+    const canvas = $('log-plot');
+    const ratio = chart.options.devicePixelRatio;
+    const scale = Math.ceil(1600 / canvas.clientWidth);
+    chart.options.devicePixelRatio = scale;
+    chart.resize();
+    const band = 40 * scale;
+    const out = document.createElement('canvas');
+    out.width = canvas.width;
+    out.height = canvas.height + band;
+    const context = out.getContext('2d');
+    context.fillStyle = '#ffffff';
+    context.fillRect(0, 0, out.width, out.height);
+    context.drawImage(canvas, 0, 0);
+    context.fillStyle = '#000000';
+    context.font = `${14 * scale}px ${getComputedStyle(canvas).fontFamily}`;
+    context.textBaseline = 'middle';
+    context.fillText(
+      plotShown.result,
+      10 * scale,
+      canvas.height + band / 2,
+      out.width - 20 * scale,
+    );
+    chart.options.devicePixelRatio = ratio;
+    chart.resize();
+    out.toBlob(done, 'image/png');
+  }
   $('log-png').addEventListener('click', () => {
     if (sandboxed) {
       say(texts.blockedPlot, true);
       return;
     }
-    $('log-plot').toBlob((blob) => download(blob, texts.plotFileName), 'image/png');
+    if (!chart) return;
+    plotPicture((blob) => download(blob, texts.plotFileName));
     say(texts.handedOver + texts.plotFileName);
   });
 
@@ -489,6 +543,12 @@ export function createLog(page) {
     if (event.key === 'Escape') answerRestore(false);
   });
   $('discard-yes').addEventListener('click', () => act(() => api.answerDiscard(bridge, 1)));
+  // Saved first, the page ends; where it cannot know the file arrived, the
+  // question goes and the log says what became of the table.
+  $('discard-save').addEventListener('click', () => {
+    act(() => api.answerDiscard(bridge, 0));
+    if (saveCsv()) act(() => api.requestClose(bridge));
+  });
   $('discard-no').addEventListener('click', () => act(() => api.answerDiscard(bridge, 0)));
   panel.addEventListener('keydown', (event) => {
     if (event.key === 'Escape') act(() => api.logClose(bridge));

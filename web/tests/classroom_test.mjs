@@ -373,9 +373,40 @@ test('tablets and phones: everything on the screen, and every kind of control by
     assert.equal(await isChecked(page, '#RadioButton4'), true, label);
     await page.tap('#Button1'); // "Info"
     assert.equal(await page.$eval('#Form1', (e) => e.dataset.page), 'info', label);
+    // The log opened and a row taken: readable and worked by touch.
+    await page.tap('#Button6'); // back to the simulation
+    await page.tap('#Button9');
+    await page.tap('#log-take');
+    await checkLogReadable(page, label);
     await closePage(page);
   }
 });
+
+// The open log's text at 12 CSS pixels at least, every target in it 24 x 24
+// at least, and each row's delete button within the log's width.
+async function checkLogReadable(page, label) {
+  const found = await page.evaluate(() => {
+    const log = document.getElementById('log');
+    const box = log.getBoundingClientRect();
+    const scale = box.width / log.offsetWidth; // what the page makes of its pixels
+    const font = parseFloat(getComputedStyle(log).fontSize) * scale;
+    // A check box is worked by its caption's label, which is the target.
+    const small = [...log.querySelectorAll('button, select, input:not([type="checkbox"]), .tick')]
+      .filter((e) => e.offsetParent !== null)
+      .map((e) => [e.id || e.textContent.trim().slice(0, 20), e.getBoundingClientRect()])
+      .filter(([, r]) => r.height < 23.5 || (r.width < 23.5 && r.width > 0))
+      .map(([name, r]) => `${name} ${r.width.toFixed(1)}x${r.height.toFixed(1)}`);
+    const remove = log.querySelector('#log-table tbody button')?.getBoundingClientRect();
+    return {
+      font,
+      small,
+      removeInside: !remove || (remove.left >= box.left && remove.right <= box.right),
+    };
+  });
+  assert.ok(found.font >= 12, `${label}: the log's text at ${found.font} px`);
+  assert.deepEqual(found.small, [], `${label}: targets below 24 px`);
+  assert.ok(found.removeInside, `${label}: a row's delete button out of the log's width`);
+}
 
 test('windows smaller and larger than the design: the log never covers the sliders', async () => {
   for (const viewport of [
@@ -402,13 +433,11 @@ test('windows smaller and larger than the design: the log never covers the slide
     const label = `${viewport.width} x ${viewport.height}`;
     assert.ok(apart(rects.log, rects.Panel1), `${label}: the log covers the apparatus sliders`);
     assert.ok(apart(rects.log, rects.Panel2), `${label}: the log covers the view sliders`);
-    // The log is scaled with the design.
     const scale = await page.$eval('#stage', (e) => +e.style.transform.match(/[\d.]+/)[0]);
-    assert.ok(
-      Math.abs(rects.log.width - 602 * scale) < 1,
-      `${label}: ${rects.log.width} at ${scale}`,
-    );
     if (viewport.width === 1920) assert.ok(scale > 1.1, `${label}: scale ${scale}`);
+    // The window stays readable with the log open; the log never shrinks.
+    assert.ok(scale >= 0.8, `${label}: the window at ${scale}`);
+    await checkLogReadable(page, label);
     await closePage(page);
   }
 });
@@ -430,7 +459,7 @@ test('the number format follows the page language, not the browser', async () =>
     const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) =>
       tds.map((td) => td.textContent),
     );
-    assert.equal(cells[5], current === '1,1' ? '4,25' : '4.25', `${query} in ${locale}`);
+    assert.equal(cells[6], current === '1,1' ? '4,25' : '4.25', `${query} in ${locale}`); // after the delete button
     await closePage(page);
   }
 });
@@ -468,7 +497,12 @@ test('link notices: short, decoded, closable, never over a control, gone after a
 });
 
 test('in a sandboxed frame the page says it cannot save and offers the table to copy', async () => {
-  const page = await openPage(browser, origin + '/course.html', { ready: false });
+  // The course's page holds the whole frame; within the frame the page
+  // scrolls to the log below the window.
+  const page = await openPage(browser, origin + '/course.html', {
+    ready: false,
+    screen: { width: 1200, height: 900 },
+  });
   const downloads = await catchDownloads(page, join(work, 'downloads'));
   const frame = await (await page.waitForSelector('iframe')).contentFrame();
   await frame.waitForSelector('body[data-ready="true"]');
@@ -511,7 +545,7 @@ test('rows survive a reload and go once saved', async () => {
     tds.map((td) => td.textContent),
   );
   assert.equal(await page.$eval('#log-table tbody tr:nth-child(1) input', (e) => e.value), '8,5');
-  assert.equal(cells[5], '4,25');
+  assert.equal(cells[6], '4,25'); // after the delete button
   assert.equal(await page.$$eval('#log-table tbody tr[data-row]', (rows) => rows.length), 2);
   // Saved: nothing is offered at the next start.
   const downloads = await catchDownloads(page, join(work, 'downloads'));
@@ -593,7 +627,11 @@ test('printed: the window across an A4 page in its colours, the log below it', a
   await click(page, '#Button9');
   await click(page, '#log-take');
   await page.emulateMediaType('print');
-  await page.waitForFunction(() => document.body.dataset.layout === 'below');
+  await page.waitForFunction(
+    () =>
+      document.body.dataset.layout === 'below' &&
+      document.getElementById('Form1').getBoundingClientRect().width <= 720,
+  );
   const [form, log] = await page.evaluate(() =>
     ['Form1', 'log'].map((id) => document.getElementById(id).getBoundingClientRect().toJSON()),
   );

@@ -388,7 +388,8 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   );
   const cells = (row) =>
     page.$$eval(`#log-table tbody tr:nth-child(${row}) td`, (tds) =>
-      tds.map((td) => td.querySelector('input')?.value ?? td.textContent),
+      // after the row's delete button
+      tds.slice(1).map((td) => td.querySelector('input')?.value ?? td.textContent),
     );
   await click(page, '#log-take');
   assert.deepEqual((await cells(1)).slice(0, 5), ['250', '1,1', '0,7616', '0', '']);
@@ -456,7 +457,10 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
     'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);' + 'd Programm (cm);Hinweis',
   );
   // The designed stepping's circles widen: each row says by how much.
-  assert.match(lines[1], /^250;1,1;0,7616;0;14,1;7,05;1,734;;erwartete Abweichung von e\/m: -0,0\d %$/);
+  assert.match(
+    lines[1],
+    /^250;1,1;0,7616;0;14,1;7,05;1,734;;erwartete Abweichung von e\/m: -0,0\d %$/,
+  );
   assert.match(
     lines[2],
     /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};12,52\d;erwartete Abweichung von e\/m: -0,0\d %$/,
@@ -470,6 +474,48 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.equal(await shown(page, 'log'), false);
   await click(page, '#Button2');
   assert.equal(await shown(page, 'discard'), false);
+  assert.equal(await shown(page, 'ended'), true);
+  await closePage(page);
+});
+
+// The lesson by keyboard alone: the log opens with the keyboard on
+// "Messwert übernehmen"; Enter takes a row and the keyboard waits in its
+// diameter's field; Shift+PageUp moves the voltage by 10 V; the question
+// before closing saves the table and ends.
+test('the lesson by keyboard alone', async () => {
+  const page = await open('', { width: 1366, height: 658 });
+  const active = () =>
+    page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+  await page.focus('#Button9');
+  await page.keyboard.press('Enter');
+  assert.equal(await active(), 'log-take');
+  await page.keyboard.press('Enter');
+  assert.equal(await active(), 'INPUT'); // the new row's diameter
+  await page.keyboard.type('14,1');
+  await page.keyboard.press('Enter');
+  assert.match(await page.$eval('#log-evaluation', (e) => e.textContent), /Aus Zeile 1: e\/m/);
+  await page.focus('#ScrollBar4');
+  await chord(page, 'Shift+PageUp');
+  assert.equal(await text(page, 'Edit1'), '240');
+  await page.focus('#log-take');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('13,8');
+  await page.keyboard.press('Enter');
+  assert.match(
+    await page.$eval('#log-evaluation', (e) => e.textContent),
+    /Mittelwert aus 2 Zeilen \(1, 2\)/,
+  );
+  const downloads = await catchDownloads(page, join(work, 'keyboard'));
+  await page.focus('#Button2');
+  await page.keyboard.press('Enter');
+  assert.equal(await shown(page, 'discard'), true);
+  assert.equal(await active(), 'discard-no'); // nothing is lost by a hasty Enter
+  await chord(page, 'Shift+Tab');
+  await chord(page, 'Shift+Tab');
+  assert.equal(await active(), 'discard-save');
+  const saved = await downloads.next(() => page.keyboard.press('Enter'));
+  assert.equal(saved.name, 'messprotokoll.csv');
+  assert.match(readFileSync(saved.path, 'utf8'), /\r\n240;1,1;0,7616;0;13,8;/);
   assert.equal(await shown(page, 'ended'), true);
   await closePage(page);
 });
@@ -498,6 +544,8 @@ test('the log panel moves aside and the plot is saved as a picture', async () =>
   const png = readFileSync(download.path);
   assert.deepEqual([...png.subarray(1, 4)], [0x50, 0x4e, 0x47]); // "PNG"
   assert.ok(png.length > 5000, String(png.length));
+  // At print size: the width in the header's first field.
+  assert.ok(png.readUInt32BE(16) >= 1600, String(png.readUInt32BE(16)));
   await closePage(page);
 });
 
@@ -786,17 +834,16 @@ test('the whole window works by keyboard alone', async () => {
   assert.equal(await focused(), 'log-take');
   await press('Enter');
   assert.equal(await page.$$eval('#log-table tbody tr', (rows) => rows.length), 1);
-  // On to the row's diameter field ("Durchmesser messen" is off without a field).
+  // The new row's diameter field has the keyboard.
   const inDiameter = () => page.evaluate(() => document.activeElement.matches('#log-table input'));
-  for (let i = 0; i < 4 && !(await inDiameter()); ++i) await press('Tab');
   assert.equal(await inDiameter(), true);
   await page.keyboard.type('9,5');
   await press('Enter');
   assert.equal(await page.$eval('#log-table tbody tr:nth-child(1) input', (e) => e.value), '9,5');
   assert.equal(await inDiameter(), true); // still in the row, though the table was made anew
   await press('Enter');
-  await press('Tab');
-  await press('Enter'); // the row's "×"
+  await chord(page, 'Shift+Tab');
+  await press('Enter'); // the row's "×", before its cells
   assert.equal(await page.$$eval('#log-table tbody tr', (rows) => rows.length), 0);
   assert.equal(await focused(), 'log-take');
   await press('Enter');
