@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
       m.MeasureDiameter();
     });
   }
+  // As wide as beside a full HD window (the offscreen screen has no room).
+  form.Log->resize(760, 900);
   QApplication::processEvents();
   if (!form.Log->grab().save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "log_picture: cannot write %s\n", argv[1]);
