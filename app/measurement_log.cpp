@@ -280,7 +280,8 @@ std::string_view WideCircleExplanation() {
   return FSR_TR_NOOP("Log",
                      "Die simulierten Kreise fallen etwas zu weit aus: Jeder Zeitschritt der "
                      "Simulation multipliziert die Geschwindigkeit des Elektrons mit "
-                     "√(1 + (ω·Δt)²), sodass die Bahn von Umlauf zu Umlauf ein wenig wächst.");
+                     "√(1 + (ω·Δt)²), sodass die Bahn von Umlauf zu Umlauf ein wenig wächst. "
+                     "Wie viel das ausmacht, steht bei jeder Zeile („erwartete Abweichung“).");
 }
 
 namespace {

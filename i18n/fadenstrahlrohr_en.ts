@@ -400,10 +400,6 @@
         <translation>“%1” is not a number. Please enter the diameter in cm, e.g. 8.5.</translation>
     </message>
     <message>
-        <source>Die simulierten Kreise fallen etwas zu weit aus: Jeder Zeitschritt der Simulation multipliziert die Geschwindigkeit des Elektrons mit √(1 + (ω·Δt)²), sodass die Bahn von Umlauf zu Umlauf ein wenig wächst.</source>
-        <translation>The simulated circles come out slightly wide: each time step of the simulation multiplies the electron&apos;s speed by √(1 + (ω·Δt)²), so the path grows a little from turn to turn.</translation>
-    </message>
-    <message>
         <source>Noch keine Auswertung: einen Messwert übernehmen und seinen Durchmesser d eintragen.</source>
         <translation>No evaluation yet: take a reading and enter its diameter d.</translation>
     </message>
@@ -638,6 +634,10 @@
     <message>
         <source>Als CSV speichern</source>
         <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Die simulierten Kreise fallen etwas zu weit aus: Jeder Zeitschritt der Simulation multipliziert die Geschwindigkeit des Elektrons mit √(1 + (ω·Δt)²), sodass die Bahn von Umlauf zu Umlauf ein wenig wächst. Wie viel das ausmacht, steht bei jeder Zeile („erwartete Abweichung“).</source>
+        <translation>The simulated circles come out slightly wide: each time step of the simulation multiplies the electron&apos;s speed by √(1 + (ω·Δt)²), so the path grows a little from turn to turn. Each row says how much that makes (“expected deviation”).</translation>
     </message>
 </context>
 <context>
