@@ -355,18 +355,23 @@ void SeriesLines(const Evaluation& e, const Evaluation& program, double own, std
                          {Eleven(*e.slope, 3, sep), Eleven(*e.slope_error, 3, sep)}) +
                     Deviations(*e.slope, own, sep, texts));
   }
+  // The program's diameters come from the path, to their shown decimals.
+  const std::string resolution =
+      FormatFixed(std::pow(10.0, -kProgramDiameterDecimals), kProgramDiameterDecimals, sep);
   if (program.rows == 1) {
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
-                                              "Mit dem Durchmesser des Programms aus Zeile %1: "
-                                              "e/m = %2·10¹¹ C/kg")),
+                                              "Mit dem Durchmesser des Programms (aus der Bahn, "
+                                              "auf %3 cm genau) aus Zeile %1: e/m = "
+                                              "%2·10¹¹ C/kg")),
                          {FormatInt(static_cast<int>(program.used.front() + 1)),
-                          Eleven(*program.slope, 3, sep)}) +
+                          Eleven(*program.slope, 3, sep), resolution}) +
                     Deviations(*program.slope, own, sep, texts));
   } else if (program.rows > 1) {
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
-                                              "Mit den Durchmessern des Programms aus %1: e/m = "
-                                              "%2·10¹¹ C/kg (Steigung der Ausgleichsgeraden)")),
-                         {RowsUsed(program, texts), Eleven(*program.slope, 3, sep)}) +
+                                              "Mit den Durchmessern des Programms (aus der Bahn, "
+                                              "auf %3 cm genau) aus %1: e/m = %2·10¹¹ C/kg "
+                                              "(Steigung der Ausgleichsgeraden)")),
+                         {RowsUsed(program, texts), Eleven(*program.slope, 3, sep), resolution}) +
                     Deviations(*program.slope, own, sep, texts));
   }
 }

@@ -600,10 +600,6 @@
         <translation>Mean of %1: e/m = (%2 ± %3)·10¹¹ C/kg (± standard deviation)</translation>
     </message>
     <message>
-        <source>Mit den Durchmessern des Programms aus %1: e/m = %2·10¹¹ C/kg (Steigung der Ausgleichsgeraden)</source>
-        <translation>With the program&apos;s diameters of %1: e/m = %2·10¹¹ C/kg (slope of the best-fit line)</translation>
-    </message>
-    <message>
         <source>Messreihe %1: %2</source>
         <translation>Series %1: %2</translation>
     </message>
@@ -624,10 +620,6 @@
         <translation>From row %1: e/m = %2·10¹¹ C/kg</translation>
     </message>
     <message>
-        <source>Mit dem Durchmesser des Programms aus Zeile %1: e/m = %2·10¹¹ C/kg</source>
-        <translation>With the program&apos;s diameter of row %1: e/m = %2·10¹¹ C/kg</translation>
-    </message>
-    <message>
         <source>2·Uₐ in V</source>
         <translation>2·Uₐ in V</translation>
     </message>
@@ -638,6 +630,14 @@
     <message>
         <source>Die simulierten Kreise fallen etwas zu weit aus: Jeder Zeitschritt der Simulation multipliziert die Geschwindigkeit des Elektrons mit √(1 + (ω·Δt)²), sodass die Bahn von Umlauf zu Umlauf ein wenig wächst. Wie viel das ausmacht, steht bei jeder Zeile („erwartete Abweichung“).</source>
         <translation>The simulated circles come out slightly wide: each time step of the simulation multiplies the electron&apos;s speed by √(1 + (ω·Δt)²), so the path grows a little from turn to turn. Each row says how much that makes (“expected deviation”).</translation>
+    </message>
+    <message>
+        <source>Mit dem Durchmesser des Programms (aus der Bahn, auf %3 cm genau) aus Zeile %1: e/m = %2·10¹¹ C/kg</source>
+        <translation>With the program&apos;s diameter (from the path, to %3 cm) of row %1: e/m = %2·10¹¹ C/kg</translation>
+    </message>
+    <message>
+        <source>Mit den Durchmessern des Programms (aus der Bahn, auf %3 cm genau) aus %1: e/m = %2·10¹¹ C/kg (Steigung der Ausgleichsgeraden)</source>
+        <translation>With the program&apos;s diameters (from the path, to %3 cm) of %1: e/m = %2·10¹¹ C/kg (slope of the best-fit line)</translation>
     </message>
 </context>
 <context>

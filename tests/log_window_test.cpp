@@ -181,8 +181,8 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   EXPECT_EQ(Cell(1, 4), "");  // the student's column stays the student's
   EXPECT_EQ(Cell(1, 7), "12,526");
   EXPECT_TRUE(form->Log->evaluation()->text().contains("Aus Zeile 1: e/m"));
-  EXPECT_TRUE(
-      form->Log->evaluation()->text().contains("Mit dem Durchmesser des Programms aus Zeile 2:"));
+  EXPECT_TRUE(form->Log->evaluation()->text().contains(
+      "Mit dem Durchmesser des Programms (aus der Bahn, auf 0,001 cm genau) aus Zeile 2:"));
   TypeDiameter(1, "12,5");
   EXPECT_TRUE(form->Log->evaluation()->text().contains("Mittelwert aus 2 Zeilen (1, 2)"));
   EXPECT_TRUE(form->Log->evaluation()->text().contains("Steigung der Ausgleichsgeraden"));

@@ -147,7 +147,8 @@ TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
   ASSERT_EQ(lines.size(), 6u);
   // 1/1.005^2 - 1 = -0.99 %.
   EXPECT_EQ(lines[2],
-            "Mit den Durchmessern des Programms aus 2 Zeilen (1, 2): e/m = 1,741·10¹¹ C/kg "
+            "Mit den Durchmessern des Programms (aus der Bahn, auf 0,001 cm genau) aus 2 Zeilen "
+            "(1, 2): e/m = 1,741·10¹¹ C/kg "
             "(Steigung der Ausgleichsgeraden); Abweichung: -0,99 % vom Wert des Programms, "
             "-1,03 % von CODATA");
   EXPECT_TRUE(has_wide(lines));

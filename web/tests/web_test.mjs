@@ -416,7 +416,7 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.match((await cells(2))[7], /^12,52\d$/); // in its own column, beside the student's
   assert.match(
     await page.$eval('#log-evaluation', (e) => e.textContent),
-    /Mit dem Durchmesser des Programms aus Zeile 2:/,
+    /Mit dem Durchmesser des Programms \(aus der Bahn, auf 0,001 cm genau\) aus Zeile 2:/,
   );
   await fill(page, '#log-table tbody tr:nth-child(2) input', '12,5');
   await pressIn(page, '#log-table tbody tr:nth-child(2) input', 'Enter');
