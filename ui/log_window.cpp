@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -234,13 +233,13 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   stepping_note_->setWordWrap(true);
 
   // Rows that wrap where the log is narrow (beside a laptop's window).
-  auto* grid = new QVBoxLayout(setup);
-  grid->addLayout(flow({pair(S(s::kTube), tube_), marks_}));
-  grid->addWidget(own_box_);
-  grid->addLayout(flow({pair(S(s::kField), field_), pair(S(s::kStepping), stepping_)}));
-  grid->addWidget(stepping_note_);
-  grid->addWidget(WithWrappingCaption(tint_, Q(app::FieldTintCaption(model_.texts()))));
-  grid->addLayout(flow({earth_, pair(S(s::kHeading), heading_), save_path_}));
+  auto* lines = new QVBoxLayout(setup);
+  lines->addLayout(flow({pair(S(s::kTube), tube_), marks_}));
+  lines->addWidget(own_box_);
+  lines->addLayout(flow({pair(S(s::kField), field_), pair(S(s::kStepping), stepping_)}));
+  lines->addWidget(stepping_note_);
+  lines->addWidget(WithWrappingCaption(tint_, Q(app::FieldTintCaption(model_.texts()))));
+  lines->addLayout(flow({earth_, pair(S(s::kHeading), heading_), save_path_}));
   // The keyboard goes through the set-up as it reads, the own tube's fields
   // right after the tube.
   QWidget* order[] = {tube_,      own_fields_[0], own_fields_[1], own_fields_[2], own_fields_[3],
