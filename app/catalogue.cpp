@@ -95,6 +95,28 @@ std::size_t Utf8Length(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// The code point of a whole UTF-8 character of `length` bytes.
+char32_t CodePoint(std::string_view character, std::size_t length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+  if (length == 1) return byte(0);
+  char32_t c = byte(0) & (0xFF >> (length + 1));
+  for (std::size_t i = 1; i < length; ++i)
+    c = (c << 6) | (byte(i) & 0x3F);
+  return c;
+}
+
+// Characters that show nothing themselves but change what a reader sees
+// around them: the marks and overrides of the writing direction (U+202E
+// turns the rest of a line round), the zero-width ones, the soft hyphen.
+bool Invisible(char32_t c) {
+  return c == 0x00AD || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
+}  // namespace
+
 std::string Quotable(std::string_view text, std::size_t longest) {
   std::string out;
   std::size_t characters = 0;
@@ -106,7 +128,7 @@ std::string Quotable(std::string_view text, std::size_t longest) {
     const bool control =
         lead < 0x20 || lead == 0x7F ||
         (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0);
-    if (length == 0 || control) {
+    if (length == 0 || control || Invisible(CodePoint(text, length))) {
       out += '?';
       text.remove_prefix(length == 0 ? 1 : length);
     } else {

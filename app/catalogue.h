@@ -65,8 +65,10 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 // Text from outside (a typed entry, a link's parameter) as a message may
 // quote it: at most `longest` characters of it, then "…"; control
-// characters and bytes that are not UTF-8 shown as "?", so that a quotation
-// can neither run over a window nor steer a terminal.
+// characters, invisible ones that change the text around them (direction
+// overrides, zero-width characters) and bytes that are not UTF-8 shown as
+// "?", so that a quotation can neither run over a window, nor steer a
+// terminal, nor turn the rest of its line round.
 std::string Quotable(std::string_view text, std::size_t longest = 40);
 
 }  // namespace fsr::app

@@ -46,6 +46,12 @@ TEST(Quotable, ShortPrintableAndWholeCharacters) {
        "?"
        "?(???"},  // not UTF-8; a surrogate
       {"€𝄞", 40, "€𝄞"},
+      // Direction overrides and isolates, zero-width characters, the soft
+      // hyphen and the byte-order mark: invisible, but they change the line.
+      {"a\u202Eb\u202Dc", 40, "a?b?c"},
+      {"\u2066x\u2069\u200By\u200Fz\u00AD\uFEFF", 40, "?x??y?z??"},
+      {"\u061C\u2060\u2064", 40, "???"},
+      {"\u2010\u2070\u2190", 40, "\u2010\u2070\u2190"},  // their neighbours stay
       {std::string(10000, 'x'), 40, std::string(40, 'x') + "…"},
   };
   for (const auto& c : cases)

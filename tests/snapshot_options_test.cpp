@@ -247,6 +247,19 @@ TEST(Options, EveryLinkSettingComesBackInTheAddress) {
   }
 }
 
+// A link's notice quotes what it ignores without letting it change the line:
+// a direction override (U+202E, "%E2%80%AE") would show the rest reversed.
+TEST(ParseLinkQuery, NoticesShowDirectionOverridesAsQuestionMarks) {
+  const ParsedLink link = ParseLinkQuery("voltage=%E2%80%AE052&tube=%E2%81%A6r1");
+  ASSERT_EQ(link.notices.size(), 2u);
+  for (const std::string& notice : link.notices) {
+    EXPECT_EQ(notice.find("\u202E"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("\u2066"), std::string::npos) << notice;
+  }
+  EXPECT_NE(link.notices[0].find("„voltage=?052“"), std::string::npos) << link.notices[0];
+  EXPECT_NE(link.notices[1].find("?r1"), std::string::npos) << link.notices[1];
+}
+
 // A tube of one's own comes through a link and back into the address; one
 // with a number out of its range is ignored with the reason.
 TEST(ParseLinkQuery, TakesATubeOfOnesOwnWithinItsRanges) {
@@ -499,15 +512,18 @@ TEST(FuzzCorpus, HoldsValidCommandLinesAndLinks) {
     if (name.starts_with("command_line")) {
       std::vector<std::string> args(1);
       for (const char c : text) {
-        if (c == '\0') args.emplace_back();
-        else args.back() += c;
+        if (c == '\0')
+          args.emplace_back();
+        else
+          args.back() += c;
       }
       const ParsedSnapshot parsed = ParseSnapshotArguments(args);
       EXPECT_TRUE(parsed.options.has_value()) << name << ": " << parsed.error;
       ++command_lines;
     } else if (name.starts_with("link") || name == "escapes") {
       const ParsedLink link = ParseLinkQuery(text);
-      EXPECT_TRUE(link.notices.empty()) << name << ": " << (link.notices.empty() ? "" : link.notices[0]);
+      EXPECT_TRUE(link.notices.empty())
+          << name << ": " << (link.notices.empty() ? "" : link.notices[0]);
       ++links;
     } else {
       EXPECT_TRUE(name.starts_with("mistakes")) << name << " is none of the corpus's kinds";
