@@ -5,6 +5,7 @@
 #include "app/setup_choices.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -444,9 +445,12 @@ void Form1Model::SetEarthField(bool on) {
   SetPhysics(p);
 }
 
-void Form1Model::SetHeading(int degrees) {
+void Form1Model::SetHeading(double degrees) {
+  // Clamped before it becomes an integer: a typed 4294967386 is not 90.
+  if (!std::isfinite(degrees)) return;
   Physics p = physics();
-  p.earth.heading_degrees = static_cast<Real>(std::clamp(degrees, 0, kLargestHeading));
+  p.earth.heading_degrees =
+      static_cast<Real>(std::lround(std::clamp(degrees, 0.0, double{kLargestHeading})));
   SetPhysics(p);
 }
 

@@ -133,11 +133,12 @@ class Form1Model {
   void SetFieldTint(bool shown);
   bool field_tint() const { return world_->state.FieldTint; }
   // One part of the physics at a time, as a face's controls change it; the
-  // heading is clamped to 0..359 degrees.
+  // heading is rounded to whole degrees and put back within 0..359 (a value
+  // that is not a number changes nothing), as a face then shows it.
   void SetField(FieldModel field);
   void SetIntegrator(Integrator integrator);
   void SetEarthField(bool on);
-  void SetHeading(int degrees);
+  void SetHeading(double degrees);
   // The path of the present settings at full precision, from the gun exit
   // on: the same computation as the drawn beam.
   std::vector<PathSample> Path() const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -348,6 +349,25 @@ TEST(StepDivision, NoCircleWidensFasterThanTheDesignedTubesAtItsLargest) {
   const std::vector<PathSample> path = model.Path();
   ASSERT_GT(path.size(), 2u);
   EXPECT_NEAR(path[2].t - path[1].t, 48e-12, 1e-20);
+}
+
+// The heading as a face hands it over, typed: rounded to whole degrees,
+// put back within 0..359, and what is used is what the model says (a value
+// beyond int's range no longer wraps to 90; one that is no number changes
+// nothing).
+TEST(Heading, RoundedAndPutBackWithinItsRange) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<double, int> cases[] = {
+      {90, 90},  {44.6, 45},          {360, 359},   {720, 359}, {-1, 0},
+      {-0.4, 0}, {4294967386.0, 359}, {1e300, 359}, {nan, 359}, {-1e300, 0},
+  };
+  app::Form1Model model(",");
+  model.WindowActivated();
+  model.SetEarthField(true);
+  for (const auto& [typed, used] : cases) {
+    model.SetHeading(typed);
+    EXPECT_EQ(model.physics().earth.heading_degrees, static_cast<Real>(used)) << typed;
+  }
 }
 
 // The beam coloured by the real field: blue where the field is as in the

@@ -190,7 +190,7 @@ EMSCRIPTEN_KEEPALIVE void fsr_set_field_tint(Bridge* b, int on) {
 EMSCRIPTEN_KEEPALIVE void fsr_set_earth(Bridge* b, int on) {
   b->model().SetEarthField(on != 0);
 }
-EMSCRIPTEN_KEEPALIVE void fsr_set_heading(Bridge* b, int degrees) {
+EMSCRIPTEN_KEEPALIVE void fsr_set_heading(Bridge* b, double degrees) {
   b->model().SetHeading(degrees);
 }
 // The moving electron: its texts, shown or hidden, played or paused, a

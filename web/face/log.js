@@ -115,9 +115,12 @@ export function createLog(page) {
       if (event.key === 'Enter') applyOwnTube();
     });
   }
+  // The model rounds and puts the heading back within its range; the field
+  // then shows what is used, also where that did not change.
   $('setup-heading').addEventListener('change', () => {
-    const degrees = Math.round(Number($('setup-heading').value));
-    act(() => api.setHeading(bridge, Number.isFinite(degrees) ? degrees : 0));
+    const typed = $('setup-heading').value.trim();
+    setupShown = '';
+    act(() => api.setHeading(bridge, typed === '' ? NaN : Number(typed)));
   });
 
   let setupShown = ''; // the set-up last shown, as JSON: a slider's move leaves it alone

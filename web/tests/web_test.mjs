@@ -583,6 +583,17 @@ test('the set-up chooses tube, marks, field, stepping and the earth field', asyn
   assert.equal(table[0], 't/s;x/m;y/m;z/m');
   assert.equal(table[1], '0;-0,05;0;0'); // the school set's gun exit
   assert.ok(table.length > 1000, String(table.length));
+  // A heading beyond the range is put back inside, and the field shows what is used.
+  for (const [typed, used] of [
+    ['720', '359'],
+    ['4294967386', '359'],
+    ['-1', '0'],
+    ['360', '359'],
+  ]) {
+    await fill(page, '#setup-heading', typed);
+    await pressIn(page, '#setup-heading', 'Enter');
+    assert.equal(await page.$eval('#setup-heading', (e) => e.value), used, typed);
+  }
   // The coil page names the chosen tube's coils over the pictured ones.
   await click(page, '#Button7');
   const note = await page.$eval('#Label17', (e) => (e.hidden ? '' : e.textContent));
