@@ -15,17 +15,21 @@ std::string T(const Catalogue& texts, std::string_view source) {
   return texts.Translate("Setup", source);
 }
 
+// A number of millimetres or turns as a field or a message shows it.
+std::string Shown(double value, std::string_view decimal_separator) {
+  std::string text = FormatGeneral(value, 6);
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) text.replace(point, 1, decimal_separator);
+  return text;
+}
+
 }  // namespace
 
 std::string TubeCaption(const Apparatus& a, const Catalogue& texts,
                         std::string_view decimal_separator) {
-  std::string millimetres = FormatGeneral(static_cast<double>(a.coil_radius) * 1000, 6);
-  if (decimal_separator != ".") {
-    const std::size_t point = millimetres.find('.');
-    if (point != std::string::npos) millimetres.replace(point, 1, decimal_separator);
-  }
   return Fill(T(texts, FSR_TR_NOOP("Setup", "R = %1 mm, %2 Windungen, Kolben %3 cm")),
-              {millimetres, FormatInt(a.turns_per_coil), FormatGeneral(BulbDiameterCm(a), 6)});
+              {Shown(static_cast<double>(a.coil_radius) * 1000, decimal_separator),
+               FormatInt(a.turns_per_coil), FormatGeneral(BulbDiameterCm(a), 6)});
 }
 
 std::vector<std::string> TubeCaptions(const Catalogue& texts, std::string_view decimal_separator) {
@@ -46,14 +50,6 @@ std::vector<std::string> TubeChoices(const Catalogue& texts, std::string_view de
 }
 
 namespace {
-
-// A number of millimetres or turns as a field or a message shows it.
-std::string Shown(double value, std::string_view decimal_separator) {
-  std::string text = FormatGeneral(value, 6);
-  const std::size_t point = text.find('.');
-  if (point != std::string::npos) text.replace(point, 1, decimal_separator);
-  return text;
-}
 
 // What a part may take, as a message says it.
 std::string RangeMessage(TubePart part, const TubeDimensions& d, const Catalogue& texts,
