@@ -8,15 +8,30 @@
 
 namespace fsr::app {
 
-// Writes `bytes` to `path` completely or not at all, for every file the
-// program saves (the log's table and plot, the snapshot command's picture):
-// a temporary file with a short name in the target's folder, every write,
-// the flush to disk and the close checked, then renamed over the target. An
-// existing target keeps its permissions; a symbolic link is written
-// through to the file it names. Returns a message in the catalogue's
-// language on failure (the old file is then untouched), none on success.
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                               const Catalogue& texts = German());
+// Saves `bytes` under `path`, for every file the program writes (the log's
+// table and plot, the snapshot command's picture and table). The name is
+// opened as the shell's `>` opens it, so the kernel alone follows symbolic
+// links and applies its protections (a link another user planted in a
+// shared folder is refused as it is for the shell). Then:
+// - a new name or an ordinary file is written completely or not at all: a
+//   temporary file with a short name in the same folder, every write, the
+//   flush to disk and the close checked, then renamed over the file, which
+//   keeps its permissions (and, where allowed, its owner);
+// - a file with more than one name (a hard link) is written in place, its
+//   space reserved first, so that every name keeps showing it;
+// - a FIFO, a character device and "-" (standard output) take the bytes as
+//   a stream and are never replaced;
+// - a write-protected file, a folder, a drive and an empty name are
+//   refused.
+// Returns a message in the catalogue's language on failure (the old file is
+// then untouched), none on success.
+std::optional<std::string> SaveFile(const std::string& path, std::string_view bytes,
+                                    const Catalogue& texts = German());
+
+// Whether the two names lead to the same file: the same text, or the file
+// one of them names reached by the other (through links or another
+// spelling of the folder). Standard output ("-") is one file.
+bool SameFile(const std::string& a, const std::string& b);
 
 // `path` with `extension` (".csv") added when its file name has none: a
 // name typed into a save dialog without one.

@@ -641,12 +641,15 @@ void Form1Model::TakeMeasurement() {
 }
 
 bool Form1Model::CanMeasureDiameter() const {
-  return GoesOnceRound(*world_);
+  if (!GoesOnceRound(*world_)) return false;
+  // A full log takes no new row, but the last may still be measured.
+  const std::vector<Measurement>& rows = log_.rows();
+  return !log_.full() || rows.back().SamePath(log_.RowFor(world_->state, Sliders()));
 }
 
 void Form1Model::MeasureDiameter() {
   const std::optional<double> centimetres = PathDiameterCm();
-  if (!centimetres) return;
+  if (!centimetres || !CanMeasureDiameter()) return;
   // The last row, where it was taken on the same path (the same tube,
   // physics and settings); otherwise a new row for it.
   const std::vector<Measurement>& rows = log_.rows();

@@ -220,7 +220,7 @@ class Form1Model {
   void DeleteMeasurement(std::size_t row);
   void LogSaved();  // the table was written to a file
   // Rows kept from an earlier run (MeasurementLog::Kept) added, unsaved.
-  bool AddKeptRows(std::string_view kept) { return log_.AddKept(kept); }
+  KeptRows AddKeptRows(std::string_view kept) { return log_.AddKept(kept); }
 
   // The window is to close ("ENDE" or the window's own close button). With
   // rows that were never saved the model asks first (asking_to_discard) and

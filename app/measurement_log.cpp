@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 
 #include "app/catalogue.h"
@@ -383,6 +384,7 @@ std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
                                          const Catalogue& texts) {
   const double own = SpecificCharge(apparatus);
   std::vector<std::string> lines;
+  if (rows.size() >= kMostRows) lines.push_back(LogFullText(texts));
   // The series with a result; each is named where there are several.
   std::vector<std::pair<Evaluation, Evaluation>> results;
   std::vector<std::string> names;
@@ -584,6 +586,7 @@ std::string TableTabSeparated(std::span<const Measurement> rows, std::string_vie
 
 void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders,
                           std::optional<double> path_diameter_cm) {
+  if (full()) return;
   rows_.push_back(RowFor(state, sliders, path_diameter_cm));
   changed_ = true;
 }
@@ -703,78 +706,136 @@ int KeptDecimals(std::string_view text, double value) {
                                       : std::min(FewestDecimals(value), kDiameterDecimals);
 }
 
+// One kept row, or none where the line is not such a row or a value lies
+// outside what a new row of its tube could hold.
+std::optional<Measurement> KeptRow(std::string_view line) {
+  std::vector<std::string_view> fields;
+  while (!line.empty()) {
+    const std::size_t space = std::min(line.find(' '), line.size());
+    fields.push_back(line.substr(0, space));
+    line.remove_prefix(std::min(space + 1, line.size()));
+  }
+  // Six fields; seven with the tube; eight with its physics; nine with the
+  // expected deviation.
+  if (fields.size() < 6 || fields.size() > 9) return std::nullopt;
+  const std::string_view tube = fields.size() > 6 ? fields[6] : TubePresets().front().id;
+  const std::optional<Apparatus> apparatus = TubeApparatus(tube);
+  if (!apparatus) return std::nullopt;
+  const std::optional<KeptPhysics> physics = ParseKeptPhysics(fields.size() >= 8 ? fields[7] : "-");
+  if (!physics) return std::nullopt;
+  // Whole numbers within the slider's range and the tube's rating.
+  const auto whole = [](std::string_view text, Id bar, int rated) -> std::optional<int> {
+    const ScrollRange& range = Design(bar).range;
+    const std::optional<double> v = ParseGeneral(text);
+    if (!v || *v != std::floor(*v) || *v < std::max(range.min, -rated) ||
+        *v > std::min(range.max, rated)) {
+      return std::nullopt;
+    }
+    return static_cast<int>(*v);
+  };
+  // A diameter fits the row's own tube.
+  const double largest = BulbDiameterCm(*apparatus);
+  const auto diameter = [largest](std::string_view text, bool* ok) -> std::optional<double> {
+    if (text == "-") return std::nullopt;
+    const std::optional<double> v = ParseGeneral(text);
+    *ok = *ok && v && *v > 0 && *v <= largest;
+    return v;
+  };
+  Measurement row;
+  const std::optional<int> volts = whole(fields[0], Id::VoltageSlider, apparatus->max_voltage);
+  const std::optional<int> milliamps =
+      whole(fields[1], Id::CurrentSlider, apparatus->max_current_ma);
+  const std::optional<int> tenths =
+      whole(fields[2], Id::AngleSlider, std::numeric_limits<int>::max());
+  const std::optional<double> tesla = ParseGeneral(fields[3]);
+  bool ok = volts && milliamps && tenths && tesla;
+  // The field of a current the tube's coils can carry, of its sign; none
+  // without a current.
+  if (ok) {
+    const double step = static_cast<double>(FluxDensity(*apparatus, FSR_REAL(0.001)));
+    const double most = step * apparatus->max_current_ma;
+    const double size = std::fabs(*tesla);
+    ok = *milliamps == 0
+             ? *tesla == 0
+             : (*tesla > 0) == (*milliamps > 0) && size >= 0.5 * step && size <= 1.5 * most;
+  }
+  row.diameter_cm = diameter(fields[4], &ok);
+  row.program_diameter_cm = diameter(fields[5], &ok);
+  if (fields.size() == 9) {
+    const std::optional<double> deviation = ParseGeneral(fields[8]);
+    ok = ok && deviation && std::fabs(*deviation) < 100;
+    if (ok) row.expected_deviation_percent = *deviation;
+  }
+  if (!ok) return std::nullopt;
+  if (row.diameter_cm) {
+    row.diameter_decimals = KeptDecimals(fields[4], *row.diameter_cm);
+    row.diameter_cm = RoundedTo(*row.diameter_cm, row.diameter_decimals);
+  }
+  row.voltage = *volts;
+  row.current_milliamps = *milliamps;
+  row.angle_tenths = *tenths;
+  row.field_tesla = *tesla;
+  row.tube = tube;
+  row.field = physics->field;
+  row.integrator = physics->integrator;
+  row.earth_field = physics->earth;
+  row.heading_degrees = physics->heading;
+  return row;
+}
+
 }  // namespace
 
-bool MeasurementLog::AddKept(std::string_view kept) {
-  std::vector<Measurement> added;
+KeptRows MeasurementLog::AddKept(std::string_view kept) {
+  KeptRows result;
   while (!kept.empty()) {
     const std::size_t end = std::min(kept.find('\n'), kept.size());
-    std::string_view line = kept.substr(0, end);
+    const std::string_view line = kept.substr(0, end);
     kept.remove_prefix(std::min(end + 1, kept.size()));
     if (line.empty()) continue;
-    std::vector<std::string_view> fields;
-    while (!line.empty()) {
-      const std::size_t space = std::min(line.find(' '), line.size());
-      fields.push_back(line.substr(0, space));
-      line.remove_prefix(std::min(space + 1, line.size()));
+    if (rows_.size() >= kMostRows) {
+      ++result.beyond_limit;
+      continue;
     }
-    // Six fields; seven with the tube; eight with its physics; nine with the
-    // expected deviation.
-    if (fields.size() < 6 || fields.size() > 9) return false;
-    const std::string_view tube = fields.size() > 6 ? fields[6] : TubePresets().front().id;
-    const std::optional<Apparatus> apparatus = TubeApparatus(tube);
-    if (!apparatus) return false;
-    const std::optional<KeptPhysics> physics =
-        ParseKeptPhysics(fields.size() >= 8 ? fields[7] : "-");
-    if (!physics) return false;
-    // Whole numbers within the slider's range.
-    const auto whole = [](std::string_view text, Id bar) -> std::optional<int> {
-      const ScrollRange& range = Design(bar).range;
-      const std::optional<double> v = ParseGeneral(text);
-      if (!v || *v != std::floor(*v) || *v < range.min || *v > range.max) return std::nullopt;
-      return static_cast<int>(*v);
-    };
-    // A diameter fits the row's own tube.
-    const double largest = BulbDiameterCm(*apparatus);
-    const auto diameter = [largest](std::string_view text, bool* ok) -> std::optional<double> {
-      if (text == "-") return std::nullopt;
-      const std::optional<double> v = ParseGeneral(text);
-      *ok = *ok && v && *v > 0 && *v <= largest;
-      return v;
-    };
-    Measurement row;
-    const std::optional<int> volts = whole(fields[0], Id::VoltageSlider);
-    const std::optional<int> milliamps = whole(fields[1], Id::CurrentSlider);
-    const std::optional<int> tenths = whole(fields[2], Id::AngleSlider);
-    const std::optional<double> tesla = ParseGeneral(fields[3]);
-    bool ok = volts && milliamps && tenths && tesla && std::fabs(*tesla) < 1;
-    row.diameter_cm = diameter(fields[4], &ok);
-    row.program_diameter_cm = diameter(fields[5], &ok);
-    if (fields.size() == 9) {
-      const std::optional<double> deviation = ParseGeneral(fields[8]);
-      ok = ok && deviation && std::fabs(*deviation) < 100;
-      if (ok) row.expected_deviation_percent = *deviation;
+    std::optional<Measurement> row = KeptRow(line);
+    if (!row) {
+      ++result.unusable;
+      continue;
     }
-    if (!ok) return false;
-    if (row.diameter_cm) {
-      row.diameter_decimals = KeptDecimals(fields[4], *row.diameter_cm);
-      row.diameter_cm = RoundedTo(*row.diameter_cm, row.diameter_decimals);
-    }
-    row.voltage = *volts;
-    row.current_milliamps = *milliamps;
-    row.angle_tenths = *tenths;
-    row.field_tesla = *tesla;
-    row.tube = tube;
-    row.field = physics->field;
-    row.integrator = physics->integrator;
-    row.earth_field = physics->earth;
-    row.heading_degrees = physics->heading;
-    added.push_back(row);
+    rows_.push_back(std::move(*row));
+    ++result.added;
   }
-  if (added.empty()) return false;
-  rows_.insert(rows_.end(), added.begin(), added.end());
-  changed_ = true;
-  return true;
+  if (result.added > 0) changed_ = true;
+  return result;
+}
+
+std::string LogFullText(const Catalogue& texts) {
+  return Fill(texts.Translate("Log", FSR_TR_NOOP("Log",
+                                                 "Das Protokoll ist voll: Es hält "
+                                                 "höchstens %1 Zeilen. Als CSV speichern "
+                                                 "und Zeilen löschen, um weiter zu "
+                                                 "messen.")),
+              {std::to_string(kMostRows)});
+}
+
+std::string KeptRowsMessage(const KeptRows& kept, const Catalogue& texts) {
+  if (kept.unusable == 0 && kept.beyond_limit == 0) return {};
+  const auto T = [&texts](std::string_view source) { return texts.Translate("Log", source); };
+  std::string message = Fill(
+      T(FSR_TR_NOOP("Log", "Wiederhergestellt: %1 von %2 Zeilen.")),
+      {std::to_string(kept.added), std::to_string(kept.added + kept.unusable + kept.beyond_limit)});
+  if (kept.unusable > 0) {
+    message += " " + Fill(T(FSR_TR_NOOP("Log",
+                                        "%1 Zeilen waren beschädigt oder unmöglich und "
+                                        "sind weggelassen.")),
+                          {std::to_string(kept.unusable)});
+  }
+  if (kept.beyond_limit > 0) {
+    message += " " + Fill(T(FSR_TR_NOOP("Log",
+                                        "%1 Zeilen passen nicht mehr in das Protokoll "
+                                        "(höchstens %2 Zeilen) und sind weggelassen.")),
+                          {std::to_string(kept.beyond_limit), std::to_string(kMostRows)});
+  }
+  return message;
 }
 
 }  // namespace fsr::app

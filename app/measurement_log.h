@@ -160,6 +160,24 @@ double DeviationPercent(double value, double reference);
 // German source of the context "Log").
 std::string_view WideCircleExplanation();
 
+// The most rows one log holds: a lesson's series many times over, and few
+// enough that every change of the table stays instant on a tablet.
+inline constexpr std::size_t kMostRows = 200;
+
+// What became of rows kept by an earlier run of the page.
+struct KeptRows {
+  std::size_t added = 0;
+  std::size_t unusable = 0;      // damaged or impossible lines
+  std::size_t beyond_limit = 0;  // lines the full log had no room for
+  explicit operator bool() const { return added > 0; }
+};
+// What the log says of it where not every line came back: how many did and
+// why the others did not; empty where all did.
+std::string KeptRowsMessage(const KeptRows& kept, const Catalogue& texts = German());
+// The log's note that it is full (and what to do), the evaluation's first
+// line then.
+std::string LogFullText(const Catalogue& texts = German());
+
 // What the log shows beside the table (in the catalogue's language, with
 // the given decimal separator), series by series (each under its name where
 // there are several): from the typed diameters the mean with its spread and
@@ -276,6 +294,10 @@ class MeasurementLog {
   void SetMeasuredDiameter(std::size_t row, double centimetres);
   void Delete(std::size_t row);
 
+  // No further row is taken (Take does nothing) once the log holds
+  // kMostRows.
+  bool full() const { return rows_.size() >= kMostRows; }
+
   // Rows that would be lost: some rows, changed since the last saving.
   bool unsaved() const { return !rows_.empty() && changed_; }
   void MarkSaved() { changed_ = false; }
@@ -289,10 +311,11 @@ class MeasurementLog {
   // in degrees; "-" for none) and the expected deviation in percent ("-"
   // for none), separated by spaces.
   std::string Kept() const;
-  // Rows kept by Kept() added after the present ones, as unsaved; false
-  // (and nothing added) where the text is not such rows or a value lies
-  // outside what the apparatus can take.
-  bool AddKept(std::string_view kept);
+  // Rows kept by Kept() added after the present ones, as unsaved, up to
+  // kMostRows; a line that is not such a row, or holds a value a new row of
+  // its tube could not (beyond the sliders, the tube's rating or its bulb),
+  // is left out and counted.
+  KeptRows AddKept(std::string_view kept);
 
  private:
   Apparatus apparatus_;

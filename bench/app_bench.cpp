@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/form1_model.h"
+#include "app/measurement_log.h"
 #include "bench/bare_recurrence.h"
 #include "bench/model_drag.h"
 #include "bench/ratio_reporter.h"
@@ -37,6 +38,26 @@ void BM_ModelElectronFrame(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_ModelElectronFrame)->Unit(benchmark::kMillisecond);
+
+// A full log brought back after a reload: its kept rows added, then what
+// the log shows of them (every row's cells, the evaluation, the plot) and
+// the rows kept again.
+void BM_FullLogRestore(benchmark::State& bench) {
+  std::string kept;
+  for (std::size_t i = 0; i < app::kMostRows; ++i)
+    kept += "250 " + std::to_string(1000 + i % 50) + " 0 0.00076 8.5 -\n";
+  for (auto _ : bench) {
+    app::Form1Model model;
+    benchmark::DoNotOptimize(model.AddKeptRows(kept).added);
+    const auto& rows = model.log().rows();
+    for (const app::Measurement& row : rows)
+      benchmark::DoNotOptimize(app::RowCells(row, ","));
+    benchmark::DoNotOptimize(app::EvaluationLines(rows, model.world().apparatus, ","));
+    benchmark::DoNotOptimize(app::PlotOf(rows, ","));
+    benchmark::DoNotOptimize(model.log().Kept());
+  }
+}
+BENCHMARK(BM_FullLogRestore)->Unit(benchmark::kMillisecond);
 
 void BM_BareRecurrence(benchmark::State& bench) {
   bench::BareRecurrence(bench);

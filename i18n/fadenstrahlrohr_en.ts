@@ -639,6 +639,38 @@
         <source>Mit den Durchmessern des Programms (aus der Bahn, auf %3 cm genau) aus %1: e/m = %2·10¹¹ C/kg (Steigung der Ausgleichsgeraden)</source>
         <translation>With the program&apos;s diameters (from the path, to %3 cm) of %1: e/m = %2·10¹¹ C/kg (slope of the best-fit line)</translation>
     </message>
+    <message>
+        <source>Es wurde nichts gespeichert: Es ist kein Dateiname angegeben.</source>
+        <translation>Nothing was saved: no file name was given.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist schreibgeschützt.</source>
+        <translation>The file is write-protected.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es ein Laufwerk, keine Datei.</source>
+        <translation>That name is a drive, not a file.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll ist voll: Es hält höchstens %1 Zeilen. Als CSV speichern und Zeilen löschen, um weiter zu messen.</source>
+        <translation>The log is full: it holds at most %1 rows. Save it as CSV and delete rows to measure on.</translation>
+    </message>
+    <message>
+        <source>Wiederhergestellt: %1 von %2 Zeilen.</source>
+        <translation>Restored: %1 of %2 rows.</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen waren beschädigt oder unmöglich und sind weggelassen.</source>
+        <translation>%1 rows were damaged or impossible and have been left out.</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen passen nicht mehr in das Protokoll (höchstens %2 Zeilen) und sind weggelassen.</source>
+        <translation>%1 rows no longer fit into the log (at most %2 rows) and have been left out.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Browsers ist voll: Die Zeilen werden nicht mehr für ein Neuladen der Seite aufbewahrt. Als CSV speichern, um sie zu sichern.</source>
+        <translation>The browser&apos;s storage is full: the rows are no longer kept for a reload of the page. Save them as CSV to keep them.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -882,22 +914,6 @@
         <translation>%1: &apos;%2&apos; is out of range; allowed: %3</translation>
     </message>
     <message>
-        <source>Aufruf: fadenstrahlrohr-snapshot --out DATEI [Optionen]
-
-Zeichnet, was das Fenster des Fadenstrahlrohrs zeigt, vom Zustand beim Start aus, und
-schreibt es in DATEI (.png, .jpg, .jpeg oder .bmp): das Bild der Röhre mit 600 x 600
-Pixeln oder, mit --window oder --page, das ganze Fenster.
-
-</source>
-        <translation>usage: fadenstrahlrohr-snapshot --out FILE [options]
-
-Draws what the Fadenstrahlrohr window shows, starting from its start-up state, and
-writes it to FILE (.png, .jpg, .jpeg or .bmp): the 600 x 600 picture of the tube,
-or the whole window with --window or --page.
-
-</translation>
-    </message>
-    <message>
         <source>%1: zweimal angegeben; jede Option nur einmal angeben</source>
         <translation>%1: given twice; give each option once</translation>
     </message>
@@ -974,12 +990,6 @@ or the whole window with --window or --page.
         <translation>FILE</translation>
     </message>
     <message>
-        <source>die Bahn auch als Tabelle in DATEI schreiben (CSV: Zeit in s,
-                     x, y, z in m)</source>
-        <translation>also write the path as a table to FILE (CSV: time in s,
-                     x, y, z in m)</translation>
-    </message>
-    <message>
         <source>%1: „%2“ ist nicht erlaubt; erlaubt: %3 oder %4</source>
         <translation>%1: &apos;%2&apos; is not allowed; allowed: %3 or %4</translation>
     </message>
@@ -1034,6 +1044,41 @@ or the whole window with --window or --page.
                      der Kanone zur Mitte des Kolbens, Grad von Norden)</source>
         <translation>the direction the tube faces, for the earth&apos;s field (from the
                      gun to the middle of the bulb, degrees from north)</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ ist geschrieben.</source>
+        <translation>The picture “%1” has been written.</translation>
+    </message>
+    <message>
+        <source>die Bahn auch als Tabelle in DATEI schreiben (CSV: Zeit in s,
+                     x, y, z in m; - für die Standardausgabe)</source>
+        <translation>also write the path as a table to FILE (CSV: time in s,
+                     x, y, z in m; - for standard output)</translation>
+    </message>
+    <message>
+        <source>Aufruf: fadenstrahlrohr-snapshot --out DATEI [Optionen]
+
+Zeichnet, was das Fenster des Fadenstrahlrohrs zeigt, vom Zustand beim Start aus, und
+schreibt es in DATEI (.png, .jpg, .jpeg oder .bmp; - für die Standardausgabe als PNG):
+das Bild der Röhre mit 600 x 600 Pixeln oder, mit --window oder --page, das ganze
+Fenster.
+
+</source>
+        <translation>usage: fadenstrahlrohr-snapshot --out FILE [options]
+
+Draws what the Fadenstrahlrohr window shows, starting from its start-up state, and
+writes it to FILE (.png, .jpg, .jpeg or .bmp; - for standard output as PNG): the
+600 x 600 picture of the tube, or the whole window with --window or --page.
+
+</translation>
+    </message>
+    <message>
+        <source>%1: der Name ist leer; eine Datei nennen oder - für die Standardausgabe</source>
+        <translation>%1: the name is empty; name a file, or - for standard output</translation>
+    </message>
+    <message>
+        <source>--out und --path-csv nennen dieselbe Datei „%1“; jede Ausgabe braucht ihre eigene</source>
+        <translation>--out and --path-csv name the same file “%1”; each output needs its own</translation>
     </message>
 </context>
 <context>

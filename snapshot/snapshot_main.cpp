@@ -128,15 +128,21 @@ int main(int argc, char** argv) {
                                texts.Translate("Snapshot",
                                                FSR_TR_NOOP("Snapshot", "Kodieren misslungen"))));
   }
-  if (const auto failure = fsr::app::WriteFileAtomically(
-          options.out, std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())),
-          texts)) {
+  if (const auto failure = fsr::app::SaveFile(
+          options.out,
+          std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())), texts)) {
     return Fail(1, *failure);
   }
   if (!options.path_csv.empty()) {
-    if (const auto failure =
-            fsr::app::WriteFileAtomically(options.path_csv, PathTable(options), texts)) {
-      return Fail(1, *failure);
+    if (const auto failure = fsr::app::SaveFile(options.path_csv, PathTable(options), texts)) {
+      // The picture is there already: say so, so that nobody looks for it
+      // in vain or thinks it old.
+      return Fail(
+          1, *failure + " " +
+                 fsr::app::Fill(
+                     texts.Translate("Snapshot",
+                                     FSR_TR_NOOP("Snapshot", "Das Bild „%1“ ist geschrieben.")),
+                     {fsr::app::Quotable(options.out, 120)}));
     }
   }
   return 0;

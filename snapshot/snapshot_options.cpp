@@ -11,6 +11,7 @@
 #include <set>
 
 #include "app/catalogue.h"
+#include "app/file_writer.h"
 #include "app/form_design.h"
 #include "app/frame_pipeline.h"
 #include "app/setup_choices.h"
@@ -152,7 +153,7 @@ const OptionSpec kOptions[] = {
     {.name = "path-csv", .kind = Kind::kPathCsv, .command_line = true, .link = false,
      .metavar = FSR_TR_NOOP("Snapshot", "DATEI"),
      .help = FSR_TR_NOOP("Snapshot", "die Bahn auch als Tabelle in DATEI schreiben (CSV: Zeit in s,\n"
-                                     "                     x, y, z in m)")},
+                                     "                     x, y, z in m; - für die Standardausgabe)")},
     {.name = "help", .kind = Kind::kHelp, .command_line = true, .link = false,
      .help = FSR_TR_NOOP("Snapshot", "diesen Text zeigen")},
 };
@@ -327,8 +328,9 @@ std::string SnapshotUsage(const app::Catalogue& texts) {
       "Aufruf: fadenstrahlrohr-snapshot --out DATEI [Optionen]\n"
       "\n"
       "Zeichnet, was das Fenster des Fadenstrahlrohrs zeigt, vom Zustand beim Start aus, und\n"
-      "schreibt es in DATEI (.png, .jpg, .jpeg oder .bmp): das Bild der Röhre mit 600 x 600\n"
-      "Pixeln oder, mit --window oder --page, das ganze Fenster.\n"
+      "schreibt es in DATEI (.png, .jpg, .jpeg oder .bmp; - für die Standardausgabe als PNG):\n"
+      "das Bild der Röhre mit 600 x 600 Pixeln oder, mit --window oder --page, das ganze\n"
+      "Fenster.\n"
       "\n"));
   // One line for each option of the command, "--name VALUE" padded to a
   // column; a slider's line with its range and start value.
@@ -410,9 +412,8 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
       continue;
     }
     if (!option) {
-      return fail(
-          app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: unbekannte Option; siehe --help")),
-                    {app::Quotable(flag)}));
+      return fail(app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: unbekannte Option; siehe --help")),
+                            {app::Quotable(flag)}));
     }
     if (i + 1 >= args.size())
       return fail(app::Fill(T(FSR_TR_NOOP("Snapshot", "%1: Wert fehlt")), {app::Quotable(flag)}));
@@ -442,10 +443,14 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
                                std::string(option->words[1])}));
       }
       o.*option->word = value;
-    } else if (option->kind == Kind::kPathCsv) {
-      o.path_csv = value;
     } else {
-      o.out = value;
+      if (value.empty()) {
+        return fail(app::Fill(T(FSR_TR_NOOP("Snapshot",
+                                            "%1: der Name ist leer; eine Datei nennen oder - "
+                                            "für die Standardausgabe")),
+                              {FlagOf(*option)}));
+      }
+      (option->kind == Kind::kPathCsv ? o.path_csv : o.out) = value;
     }
   }
   if (const auto beyond = BeyondTheRating(o, texts, "."))
@@ -456,9 +461,17 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
                       "--out: fehlt; die Datei nennen, die geschrieben werden soll (.png, .jpg "
                       "oder .bmp)")));
   }
+  if (!o.path_csv.empty() && app::SameFile(o.out, o.path_csv)) {
+    return fail(app::Fill(T(FSR_TR_NOOP("Snapshot",
+                                        "--out und --path-csv nennen dieselbe Datei „%1“; "
+                                        "jede Ausgabe braucht ihre eigene")),
+                          {app::Quotable(o.path_csv)}));
+  }
   const std::size_t dot = o.out.rfind('.');
   const std::string extension = dot == std::string::npos ? "" : Lower(o.out.substr(dot + 1));
-  if (extension == "png" || extension == "bmp") {
+  if (o.out == "-") {
+    o.format = "png";
+  } else if (extension == "png" || extension == "bmp") {
     o.format = extension;
   } else if (extension == "jpg" || extension == "jpeg") {
     o.format = "jpg";
@@ -585,10 +598,11 @@ ParsedLink ParseLinkQuery(std::string_view query, const app::Catalogue& texts) {
   ParsedLink link;
   if (!query.empty() && query.front() == '?') query.remove_prefix(1);
   if (query.size() > kLongestLinkQuery) {
-    link.notices.push_back(app::Fill(
-        T(FSR_TR_NOOP("Link", "Der Link ist mit %1 Zeichen zu lang (höchstens %2); seine "
-                              "Einstellungen werden ignoriert.")),
-        {std::to_string(query.size()), std::to_string(kLongestLinkQuery)}));
+    link.notices.push_back(
+        app::Fill(T(FSR_TR_NOOP("Link",
+                                "Der Link ist mit %1 Zeichen zu lang (höchstens %2); seine "
+                                "Einstellungen werden ignoriert.")),
+                  {std::to_string(query.size()), std::to_string(kLongestLinkQuery)}));
     return link;
   }
   SnapshotOptions& o = link.options;

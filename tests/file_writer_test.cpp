@@ -1,15 +1,19 @@
 // The one file writer of the program: complete or nothing, the old file
-// kept on a full disk, links written through, permissions kept.
+// kept on a full disk, links followed only as the kernel allows,
+// permissions, write protection and hard links kept, streams streamed.
 #include "app/file_writer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -34,8 +38,8 @@ class WriteFile : public ::testing::Test {
 
 TEST_F(WriteFile, ReplacesTheFileWholeAndLeavesNothingElse) {
   const auto path = folder / "messung.csv";
-  ASSERT_FALSE(WriteFileAtomically(path.string(), "alt\n"));
-  ASSERT_FALSE(WriteFileAtomically(path.string(), "neu;1,5\n"));
+  ASSERT_FALSE(SaveFile(path.string(), "alt\n"));
+  ASSERT_FALSE(SaveFile(path.string(), "neu;1,5\n"));
   EXPECT_EQ(Read(path), "neu;1,5\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
   // An ordinary document, not one only its owner may read.
@@ -45,40 +49,41 @@ TEST_F(WriteFile, ReplacesTheFileWholeAndLeavesNothingElse) {
 
 TEST_F(WriteFile, AFailureIsReportedInGermanAndWritesNothing) {
   const auto missing = folder / "gibt-es-nicht" / "messung.csv";
-  const std::optional<std::string> message = WriteFileAtomically(missing.string(), "x");
+  const std::optional<std::string> message = SaveFile(missing.string(), "x");
   ASSERT_TRUE(message);
   EXPECT_NE(message->find("wurde nicht gespeichert"), std::string::npos) << *message;
   EXPECT_NE(message->find("Ordner"), std::string::npos) << *message;
   // A folder where the file should go: the folder stays as it was.
   const auto taken = folder / "ordner.csv";
   std::filesystem::create_directory(taken);
-  EXPECT_TRUE(WriteFileAtomically(taken.string(), "x"));
+  EXPECT_TRUE(SaveFile(taken.string(), "x"));
   EXPECT_TRUE(std::filesystem::is_directory(taken));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(WriteFile, WritesThroughALinkToTheFileItNames) {
   const auto real = folder / "real.csv";
-  ASSERT_FALSE(WriteFileAtomically(real.string(), "alt\n"));
+  ASSERT_FALSE(SaveFile(real.string(), "alt\n"));
   std::filesystem::create_directory(folder / "links");
   const auto link = folder / "links" / "messung.csv";
   std::filesystem::create_symlink("../real.csv", link);
-  ASSERT_FALSE(WriteFileAtomically(link.string(), "neu\n"));
+  ASSERT_FALSE(SaveFile(link.string(), "neu\n"));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(Read(real), "neu\n");
   // A link in a circle is refused with a message, not followed for ever.
   std::filesystem::create_symlink("b", folder / "a");
   std::filesystem::create_symlink("a", folder / "b");
-  const auto message = WriteFileAtomically((folder / "a").string(), "x");
+  const auto message = SaveFile((folder / "a").string(), "x");
   ASSERT_TRUE(message);
   EXPECT_NE(message->find("im Kreis"), std::string::npos) << *message;
 }
 
 TEST_F(WriteFile, KeepsThePermissionsOfTheFileItReplaces) {
   const auto path = folder / "privat.csv";
-  ASSERT_FALSE(WriteFileAtomically(path.string(), "alt\n"));
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  ASSERT_FALSE(WriteFileAtomically(path.string(), "neu\n"));
+  ASSERT_FALSE(SaveFile(path.string(), "alt\n"));
+  std::filesystem::permissions(
+      path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ASSERT_FALSE(SaveFile(path.string(), "neu\n"));
   EXPECT_EQ(std::filesystem::status(path).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -87,7 +92,7 @@ TEST_F(WriteFile, KeepsThePermissionsOfTheFileItReplaces) {
 // (255 bytes) can be saved.
 TEST_F(WriteFile, SavesUnderTheLongestNameAFolderTakes) {
   const auto path = folder / (std::string(251, 'm') + ".csv");
-  EXPECT_FALSE(WriteFileAtomically(path.string(), "x"));
+  EXPECT_FALSE(SaveFile(path.string(), "x"));
   EXPECT_EQ(Read(path), "x");
 }
 
@@ -97,20 +102,187 @@ TEST_F(WriteFile, SavesUnderTheLongestNameAFolderTakes) {
 TEST_F(WriteFile, AFullDiskKeepsTheOldFileAndSaysSo) {
   const auto path = folder / "keep.png";
   const std::string old(6000, 'o');
-  ASSERT_FALSE(WriteFileAtomically(path.string(), old));
-  rlimit before {};
+  ASSERT_FALSE(SaveFile(path.string(), old));
+  rlimit before{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
   const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
   rlimit small = before;
   small.rlim_cur = 4096;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const auto message = WriteFileAtomically(path.string(), std::string(54606, 'n'));
+  const auto message = SaveFile(path.string(), std::string(54606, 'n'));
   ::setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, ignored);
   ASSERT_TRUE(message);
   EXPECT_NE(message->find("kein Platz"), std::string::npos) << *message;
   EXPECT_EQ(Read(path), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+// Runs `save` as a pupil would: in a child process under the ordinary
+// user `uid` when the tests run as root (so that the kernel checks rights
+// as it does for a pupil), else directly. Returns the message of the
+// failure, "" for success.
+std::string AsUser(uid_t uid, const std::function<std::optional<std::string>()>& save) {
+  if (::geteuid() != 0) return save().value_or("");
+  int channel[2];
+  if (::pipe(channel) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    if (::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(2);
+    const std::string message = save().value_or("");
+    [[maybe_unused]] const ssize_t n = ::write(channel[1], message.data(), message.size());
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+    message.append(buffer, n);
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  return message;
+}
+
+constexpr uid_t kPupil = 65534;     // nobody
+constexpr uid_t kStranger = 65533;  // another ordinary user
+
+// A write-protected file stays as it is and the message says why, for its
+// owner (who could rename over it, as the folder is theirs) and for an
+// administrator (whom the kernel would let write it).
+TEST_F(WriteFile, RefusesAWriteProtectedFile) {
+  const auto own = folder / "eigen";
+  std::filesystem::create_directory(own);
+  const auto path = own / "ro.csv";
+  ASSERT_FALSE(SaveFile(path.string(), "alt\n"));
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  if (::geteuid() == 0) {
+    const auto message = SaveFile(path.string(), "neu\n");
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->find("schreibgeschützt"), std::string::npos) << *message;
+    ASSERT_EQ(::chown(own.c_str(), kPupil, kPupil), 0);
+    ASSERT_EQ(::chown(path.c_str(), kPupil, kPupil), 0);
+  }
+  const std::string message = AsUser(kPupil, [&] { return SaveFile(path.string(), "neu\n"); });
+  EXPECT_NE(message.find("Die Datei ist schreibgeschützt."), std::string::npos) << message;
+  EXPECT_EQ(Read(path), "alt\n");
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0444));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(own), {}), 1);
+}
+
+// A FIFO, a device and standard output take the bytes as a stream and stay
+// what they are; so does a link to a device.
+TEST_F(WriteFile, StreamsIntoAFifoADeviceAndStandardOutput) {
+  const auto fifo = folder / "rohr";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // The reader is there first (as the shell's would be), so the writer's
+  // open does not wait; a writer that replaced the FIFO leaves it nothing.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_FALSE(SaveFile(fifo.string(), "t;x\n0;1\n"));
+  char received[64] = {};
+  EXPECT_EQ(::read(reader, received, sizeof received - 1), 8);
+  ::close(reader);
+  EXPECT_STREQ(received, "t;x\n0;1\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+  const auto link = folder / "nichts.png";
+  std::filesystem::create_symlink("/dev/null", link);
+  // As a pupil: a writer that replaced devices could not harm the system's.
+  for (const std::string& device : {std::string("/dev/null"), link.string()}) {
+    EXPECT_EQ(AsUser(kPupil, [&] { return SaveFile(device, "x"); }), "") << device;
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+
+  int channel[2];
+  ASSERT_EQ(::pipe(channel), 0);
+  const int saved = ::dup(STDOUT_FILENO);
+  ::dup2(channel[1], STDOUT_FILENO);
+  const auto streamed = SaveFile("-", "bild");
+  const auto named = SaveFile("/dev/stdout", "+tabelle");
+  ::dup2(saved, STDOUT_FILENO);
+  ::close(saved);
+  ::close(channel[1]);
+  char buffer[64] = {};
+  const ssize_t n = ::read(channel[0], buffer, sizeof buffer - 1);
+  ::close(channel[0]);
+  EXPECT_FALSE(streamed);
+  EXPECT_FALSE(named) << named.value_or("");
+  EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0), "bild+tabelle");
+}
+
+// Every name of a file with several keeps showing it; and nothing is left.
+TEST_F(WriteFile, KeepsAHardLink) {
+  const auto first = folder / "a.csv";
+  const auto second = folder / "b.csv";
+  ASSERT_FALSE(SaveFile(first.string(), std::string(5000, 'a')));
+  std::filesystem::create_hard_link(first, second);
+  ASSERT_FALSE(SaveFile(second.string(), "kurz\n"));
+  EXPECT_EQ(Read(first), "kurz\n");
+  EXPECT_EQ(std::filesystem::hard_link_count(first), 2u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+}
+
+TEST_F(WriteFile, RefusesAnEmptyName) {
+  const auto message = SaveFile("", "x");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(*message, "Es wurde nichts gespeichert: Es ist kein Dateiname angegeben.");
+}
+
+// A link another user put into a shared folder with the sticky bit (as
+// /tmp is) is not followed, when the kernel protects such links: neither
+// by an administrator nor by a pupil; one's own link is.
+TEST_F(WriteFile, AnotherUsersLinkInASharedFolderIsRefused) {
+  std::ifstream setting("/proc/sys/fs/protected_symlinks");
+  int protected_symlinks = 0;
+  setting >> protected_symlinks;
+  if (protected_symlinks != 1) GTEST_SKIP() << "fs.protected_symlinks is off on this machine";
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's link needs an administrator to plant it";
+  const auto shared = folder / "tmp";
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const auto secret = folder / "geheim";
+  ASSERT_FALSE(SaveFile(secret.string(), "geheim\n"));
+  ASSERT_EQ(::chmod(secret.c_str(), 0666), 0);  // so that only the link's check stands in the way
+  const auto link = shared / "kreis.png";
+  std::filesystem::create_symlink(secret, link);
+  ASSERT_EQ(::lchown(link.c_str(), kStranger, kStranger), 0);
+  for (const uid_t user : {uid_t{0}, kPupil}) {
+    const std::string message = user == 0
+                                    ? SaveFile(link.string(), "bild").value_or("")
+                                    : AsUser(user, [&] { return SaveFile(link.string(), "bild"); });
+    EXPECT_NE(message.find("Es fehlt das Recht"), std::string::npos) << user << ": " << message;
+  }
+  EXPECT_EQ(Read(secret), "geheim\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  ASSERT_EQ(::lchown(link.c_str(), 0, 0), 0);
+  EXPECT_FALSE(SaveFile(link.string(), "bild"));
+  EXPECT_EQ(Read(secret), "bild");
+}
+
+TEST_F(WriteFile, SameFileSeesThroughSpellingsAndLinks) {
+  ASSERT_FALSE(SaveFile((folder / "a.png").string(), "x"));
+  std::filesystem::create_symlink("a.png", folder / "l.png");
+  const std::string f = folder.string();
+  const struct {
+    std::string a, b;
+    bool same;
+  } cases[] = {
+      {f + "/a.png", f + "/a.png", true},
+      {f + "/a.png", f + "/./a.png", true},
+      {f + "/a.png", f + "/l.png", true},
+      {f + "/neu.png", f + "/x/../neu.png", true},
+      {f + "/a.png", f + "/b.png", false},
+      {f + "/neu.png", f + "/a.png", false},
+      {"-", "-", true},
+      {"-", f + "/a.png", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " " << c.b;
 }
 
 TEST(WithExtension, AddsTheExtensionOnlyToANameWithout) {
@@ -125,7 +297,8 @@ TEST(WithExtension, AddsTheExtensionOnlyToANameWithout) {
       {"/home/a.b/x", "/home/a.b/x.csv"},
       {"x", "x.csv"},
   };
-  for (const auto& c : cases) EXPECT_EQ(WithExtension(c.path, ".csv"), c.expected) << c.path;
+  for (const auto& c : cases)
+    EXPECT_EQ(WithExtension(c.path, ".csv"), c.expected) << c.path;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -319,6 +320,37 @@ TEST_F(LogWindowTest, SavingWritesTheFilesAndEndsTheQuestion) {
   form->close();
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(form->Log->isVisible());
+}
+
+// A name typed without its extension gets it before the save dialog looks
+// for a file to replace: "messung" asks before "messung.csv" is replaced.
+TEST_F(LogWindowTest, TheSaveDialogAsksBeforeReplacingANameTypedWithoutExtension) {
+  form->Log->SetSaveFolderForTests(QString());
+  Click(form->Button(app::Id::LogButton));
+  Click(form->Log->take_button());
+  const QString existing = QDir(folder.path()).filePath("messung.csv");
+  QFile old(existing);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("alt\n");
+  old.close();
+  QString question;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(QDir(folder.path()).filePath("messung"));
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      question = box->text();
+      box->button(QMessageBox::No)->click();
+    });
+    static_cast<QDialog*>(dialog)->accept();  // as the "Save" button does
+    dialog->reject();
+  });
+  Click(form->Log->save_csv_button());
+  EXPECT_TRUE(question.contains("messung.csv")) << question.toStdString();
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "alt\n");
 }
 
 TEST_F(LogWindowTest, ClosingWithUnsavedRowsAsksAndDiscardsOnlyWhenTold) {

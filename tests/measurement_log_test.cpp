@@ -433,21 +433,75 @@ TEST_F(LogInTheModel, KeptRowsComeBackExactly) {
   EXPECT_TRUE(restored.unsaved());
   EXPECT_EQ(restored.Kept(), kept);
 
-  const char* broken[] = {
-      "",
-      "250 1100 0 0.00076 8.5\n",                        // a field missing
-      "250 1100 0 0.00076 8.5 - x\n",                    // one too many
-      "450 1100 0 0.00076 8.5 -\n",                      // beyond the voltage slider
-      "250 1100.5 0 0.00076 8.5 -\n",                    // not a whole milliampere
-      "250 1100 0 0.00076 25 -\n",                       // wider than the bulb
-      "250 1100 0 nan 8.5 -\n",                          // not a number
-      "250 1100 0 0.00076 8.5 -\n250 1100 0 0.00076\n",  // the second row broken
+  // Good rows come back, the others are counted; a value a new row of its
+  // tube could not hold makes a row unusable.
+  const struct {
+    const char* text;
+    std::size_t added, unusable;
+  } cases[] = {
+      {"", 0, 0},
+      {"250 1100 0 0.00076 8.5\n", 0, 1},                        // a field missing
+      {"250 1100 0 0.00076 8.5 - x\n", 0, 1},                    // an unknown tube
+      {"450 1100 0 0.00076 8.5 -\n", 0, 1},                      // beyond the voltage slider
+      {"250 1100.5 0 0.00076 8.5 -\n", 0, 1},                    // not a whole milliampere
+      {"250 1100 0 0.00076 25 -\n", 0, 1},                       // wider than the bulb
+      {"250 1100 0 nan 8.5 -\n", 0, 1},                          // not a number
+      {"250 1100 0 1e-320 8.5 -\n", 0, 1},                       // no field a coil current gives
+      {"250 1100 0 -0.00076 8.5 -\n", 0, 1},                     // the field against the current
+      {"250 0 0 0.00076 8.5 -\n", 0, 1},                         // a field without a current
+      {"250 1100 0 0.9 8.5 -\n", 0, 1},                          // far beyond the coils' field
+      {"301 1100 0 0.00076 8.5 - r150-n130 -\n", 0, 1},          // beyond the tube's 300 V
+      {"300 3600 0 0.00076 8.5 - r150-n130 -\n", 0, 1},          // beyond its coils' 3.5 A
+      {"300 3500 0 0.00076 8.5 - r150-n130 -\n", 1, 0},          // at the ratings
+      {"250 1100 0 0.00076 8.5 -\n250 1100 0 0.00076\n", 1, 1},  // the second row broken
+      {"x\n250 1100 0 0.00076 8.5 -\ny\n", 1, 2},
   };
-  for (const char* text : broken) {
+  for (const auto& c : cases) {
     MeasurementLog log;
-    EXPECT_FALSE(log.AddKept(text)) << text;
-    EXPECT_TRUE(log.rows().empty()) << text;
+    const KeptRows kept = log.AddKept(c.text);
+    EXPECT_EQ(kept.added, c.added) << c.text;
+    EXPECT_EQ(kept.unusable, c.unusable) << c.text;
+    EXPECT_EQ(log.rows().size(), c.added) << c.text;
+    EXPECT_EQ(log.unsaved(), c.added > 0) << c.text;
   }
+  MeasurementLog log;
+  EXPECT_EQ(KeptRowsMessage(log.AddKept("250 1100 0 0.00076 8.5 -\n")), "");
+  EXPECT_EQ(KeptRowsMessage(log.AddKept("x\n250 1100 0 0.00076 8.5 -\ny\n")),
+            "Wiederhergestellt: 1 von 3 Zeilen. 2 Zeilen waren beschädigt oder unmöglich und sind "
+            "weggelassen.");
+}
+
+// A log holds kMostRows: no row is taken beyond them (the evaluation says
+// so first, and the last row may still be measured), and kept rows fill it
+// up, the rest counted.
+TEST_F(LogInTheModel, TheLogHoldsALimitedNumberOfRows) {
+  const std::string row = "250 1100 0 0.00076 8.5 -\n";
+  std::string kept;
+  for (std::size_t i = 0; i + 1 < kMostRows; ++i)
+    kept += row;
+  ASSERT_EQ(model.AddKeptRows(kept).added, kMostRows - 1);
+  EXPECT_TRUE(model.CanMeasureDiameter());
+  model.TakeMeasurement();
+  ASSERT_TRUE(model.log().full());
+  EXPECT_EQ(EvaluationLines(model.log().rows(), model.world().apparatus, ",").front(),
+            LogFullText());
+  model.TakeMeasurement();
+  EXPECT_EQ(model.log().rows().size(), kMostRows);
+  EXPECT_TRUE(model.CanMeasureDiameter()) << "the last row, taken on this path";
+  model.MeasureDiameter();
+  EXPECT_TRUE(model.log().rows().back().program_diameter_cm);
+  model.MoveScrollBar("ScrollBar4", 200);
+  EXPECT_FALSE(model.CanMeasureDiameter()) << "a new path needs a new row";
+  model.MeasureDiameter();
+  EXPECT_EQ(model.log().rows().size(), kMostRows);
+
+  model.DeleteMeasurement(0);
+  const KeptRows more = model.AddKeptRows(row + row + row);
+  EXPECT_EQ(more.added, 1u);
+  EXPECT_EQ(more.beyond_limit, 2u);
+  EXPECT_EQ(KeptRowsMessage(more),
+            "Wiederhergestellt: 1 von 3 Zeilen. 2 Zeilen passen nicht mehr in das Protokoll "
+            "(höchstens 200 Zeilen) und sind weggelassen.");
 }
 
 TEST_F(LogInTheModel, UnsavedRowsAreNotThrownAwayWithoutAsking) {

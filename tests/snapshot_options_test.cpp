@@ -117,6 +117,10 @@ TEST(ParseSnapshotArguments, SaysWhatIsWrong) {
       {{"--out", "a.png", "--page", "help"}, "erlaubt: info oder coils"},
       {{"--out", "a.gif"}, "„a.gif“ hat keine bekannte Endung"},
       {{"--voltage", "300"}, "--out: fehlt"},
+      {{"--out", "a.png", "--path-csv", ""}, "--path-csv: der Name ist leer"},
+      {{"--out", "", "--path-csv", "a.csv"}, "--out: der Name ist leer"},
+      {{"--out", "a.png", "--path-csv", "./a.png"}, "nennen dieselbe Datei „./a.png“"},
+      {{"--out", "-", "--path-csv", "-"}, "nennen dieselbe Datei „-“"},
   };
   for (const auto& c : cases) {
     const ParsedSnapshot p = Parse(c.args);

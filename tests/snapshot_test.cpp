@@ -277,6 +277,22 @@ TEST(Snapshot, WritingOntoADirectoryFailsAndLeavesItAlone) {
   EXPECT_TRUE(QFileInfo(dir.filePath("taken.png")).isDir());
 }
 
+// "-" is standard output, where a pipe takes the picture; a table that
+// cannot be written after the picture says that the picture is there.
+TEST(Snapshot, WritesToStandardOutputAndSaysWhatWasWritten) {
+  QTemporaryDir dir;
+  const SnapshotRun piped = Snapshot(dir, {"--out", "-"});
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  const SnapshotRun half = Snapshot(dir, {"--out", "kreis.png", "--path-csv", "fehlt/bahn.csv"});
+  EXPECT_EQ(half.status, 1);
+  EXPECT_NE(half.err.find("\u201cfehlt/bahn.csv\u201d was not saved. The folder does not exist. "
+                          "The picture \u201ckreis.png\u201d has been written."),
+            std::string::npos)
+      << half.err;
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath("kreis.png")));
+}
+
 TEST(Snapshot, HelpListsTheUnits) {
   QTemporaryDir dir;
   const SnapshotRun run = Snapshot(dir, {"--help"});

@@ -110,7 +110,7 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
       << log;
   // x = r^2 B^2 in 1e-9 T^2 m^2: (0.0705 m * 0.7616 mT)^2 = 2.883e-9.
   EXPECT_NE(log.find("\"points\":[[2.88293"), std::string::npos) << log;
-  EXPECT_NE(log.find("\"canMeasure\":true}"), std::string::npos) << log;
+  EXPECT_NE(log.find("\"canMeasure\":true,\"full\":\"\"}"), std::string::npos) << log;
   EXPECT_NE(log.find("\"title\":\"2·Uₐ in V über r²·B²"), std::string::npos) << log;
   EXPECT_NE(bridge.LogTextsJson().find("\"diameterColumn\":4,\"markedColour\":\"#a03c00\""),
             std::string::npos);

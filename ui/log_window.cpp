@@ -409,6 +409,9 @@ void LogWindow::Mirror() {
   if (selected >= 0 && selected < table_->rowCount()) table_->selectRow(selected);
   if (!refused.isEmpty()) Report(refused, true);
 
+  const bool full = model_.log().full();
+  take_->setEnabled(!full);
+  take_->setToolTip(full ? Q(app::LogFullText(model_.texts())) : QString());
   delete_->setEnabled(!rows.empty());
   save_csv_->setEnabled(!rows.empty());
   copy_->setEnabled(!rows.empty());
@@ -488,9 +491,18 @@ void LogWindow::DeleteSelectedRow() {
   act_([&](auto& m) { m.DeleteMeasurement(static_cast<std::size_t>(row)); });
 }
 
-QString LogWindow::AskPath(const QString& suggested, const QString& filter) {
+QString LogWindow::AskPath(const QString& suggested, const QString& filter,
+                           const QString& extension) {
   if (!test_folder_.isEmpty()) return QDir(test_folder_).filePath(suggested);
-  return QFileDialog::getSaveFileName(this, QString(), QDir::home().filePath(suggested), filter);
+  // The dialog adds the extension to a name typed without one before it
+  // asks whether to replace a file of that name.
+  QFileDialog dialog(this, QString(), QDir::home().filePath(suggested), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(extension);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return QString::fromStdString(
+      app::WithExtension(dialog.selectedFiles().front().toStdString(),
+                         (QStringLiteral(".") + extension).toStdString()));
 }
 
 void LogWindow::Report(const QString& text, bool failure) {
@@ -499,12 +511,12 @@ void LogWindow::Report(const QString& text, bool failure) {
 }
 
 void LogWindow::SaveCsv() {
-  const QString asked = AskPath(T(app::log_text::kCsvFileName), QStringLiteral("CSV (*.csv)"));
-  if (asked.isEmpty()) return;
-  const QString path = QString::fromStdString(app::WithExtension(asked.toStdString(), ".csv"));
+  const QString path =
+      AskPath(T(app::log_text::kCsvFileName), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
+  if (path.isEmpty()) return;
   const std::string csv =
       app::TableCsv(model_.log().rows(), model_.decimal_separator(), model_.texts());
-  if (const auto failure = app::WriteFileAtomically(path.toStdString(), csv, model_.texts())) {
+  if (const auto failure = app::SaveFile(path.toStdString(), csv, model_.texts())) {
     Report(Q(*failure), true);
     return;
   }
@@ -519,15 +531,14 @@ void LogWindow::Copy() {
 }
 
 void LogWindow::SavePlot() {
-  const QString asked = AskPath(T(app::log_text::kPlotFileName), QStringLiteral("PNG (*.png)"));
-  if (asked.isEmpty()) return;
-  const QString path = QString::fromStdString(app::WithExtension(asked.toStdString(), ".png"));
+  const QString path = AskPath(T(app::log_text::kPlotFileName), QStringLiteral("PNG (*.png)"),
+                               QStringLiteral("png"));
+  if (path.isEmpty()) return;
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   PlotPicture().save(&buffer, "PNG");
-  if (const auto failure =
-          app::WriteFileAtomically(path.toStdString(), png.toStdString(), model_.texts())) {
+  if (const auto failure = app::SaveFile(path.toStdString(), png.toStdString(), model_.texts())) {
     Report(Q(*failure), true);
     return;
   }
@@ -555,11 +566,10 @@ QImage LogWindow::PlotPicture() const {
 }
 
 void LogWindow::SavePath() {
-  const QString asked = AskPath(S(app::setup_text::kPathFileName), QStringLiteral("CSV (*.csv)"));
-  if (asked.isEmpty()) return;
-  const QString path = QString::fromStdString(app::WithExtension(asked.toStdString(), ".csv"));
-  if (const auto failure =
-          app::WriteFileAtomically(path.toStdString(), model_.PathTable(), model_.texts())) {
+  const QString path = AskPath(S(app::setup_text::kPathFileName), QStringLiteral("CSV (*.csv)"),
+                               QStringLiteral("csv"));
+  if (path.isEmpty()) return;
+  if (const auto failure = app::SaveFile(path.toStdString(), model_.PathTable(), model_.texts())) {
     Report(Q(*failure), true);
     return;
   }

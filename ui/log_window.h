@@ -93,7 +93,7 @@ class LogWindow : public QWidget {
   static constexpr int kPrintWidth = 1600;
   void SavePath();
   void MirrorSetup();
-  QString AskPath(const QString& suggested, const QString& filter);
+  QString AskPath(const QString& suggested, const QString& filter, const QString& extension);
   void Report(const QString& text, bool failure);
   QString T(std::string_view source) const;  // a text of the log in the user's language
   QString S(std::string_view source) const;  // a text of the set-up in the user's language

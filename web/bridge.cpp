@@ -432,6 +432,10 @@ std::string Bridge::LogTextsJson() const {
                               "Die Seite ist hier in eine andere eingebettet und darf keine "
                               "Dateien speichern. Die Tabelle steht unten zum Markieren und "
                               "Kopieren bereit.")},
+      {"storageFull", FSR_TR_NOOP("Log",
+                                  "Der Speicher des Browsers ist voll: Die Zeilen werden nicht "
+                                  "mehr für ein Neuladen der Seite aufbewahrt. Als CSV speichern, "
+                                  "um sie zu sichern.")},
       {"blockedPlot", FSR_TR_NOOP("Log",
                                   "Die Seite ist hier in eine andere eingebettet und darf keine "
                                   "Dateien speichern. Das Diagramm lässt sich über sein "
@@ -491,7 +495,15 @@ std::string Bridge::LogJson() const {
          ",\"points\":" + JsonPoints(plot.points) + ",\"line\":" + JsonPoints(plot.line) +
          ",\"result\":" + JsonString(plot.result) + ",\"xMax\":" + Number(plot.x_max) +
          ",\"yMax\":" + Number(plot.y_max) +
-         "},\"canMeasure\":" + (model_->CanMeasureDiameter() ? "true" : "false") + "}";
+         "},\"canMeasure\":" + (model_->CanMeasureDiameter() ? "true" : "false") +
+         ",\"full\":" +
+         JsonString(model_->log().full() ? app::LogFullText(texts_) : std::string()) + "}";
+}
+
+std::string Bridge::AddKeptRows(std::string_view kept) {
+  const app::KeptRows result = model_->AddKeptRows(kept);
+  return "{\"added\":" + std::to_string(result.added) +
+         ",\"message\":" + JsonString(app::KeptRowsMessage(result, texts_)) + "}";
 }
 
 std::string Bridge::LogJsonIfChanged() {

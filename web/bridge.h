@@ -59,6 +59,9 @@ class Bridge {
   // last gave it: the page asks after every action while the log is open,
   // also for every frame of the moving electron.
   std::string LogJsonIfChanged();
+  // Rows kept by an earlier run added back: how many came back, and what
+  // the log says where some did not ({"added":N,"message":"..."}).
+  std::string AddKeptRows(std::string_view kept);
   // The table as CSV (for a download) and tab-separated (for the clipboard).
   std::string LogCsv() const;
   std::string LogTabSeparated() const;

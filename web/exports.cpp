@@ -142,12 +142,12 @@ EMSCRIPTEN_KEEPALIVE void fsr_log_saved(Bridge* b) {
   b->model().LogSaved();
 }
 // The rows as text to keep in the browser's storage, and such text added
-// back after a reload (1 where it was rows).
+// back after a reload (Bridge::AddKeptRows).
 EMSCRIPTEN_KEEPALIVE const char* fsr_log_kept(Bridge* b) {
   return Keep(b, b->model().log().Kept());
 }
-EMSCRIPTEN_KEEPALIVE int fsr_log_add_kept(Bridge* b, const char* kept) {
-  return b->model().AddKeptRows(kept) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE const char* fsr_log_add_kept(Bridge* b, const char* kept) {
+  return Keep(b, b->AddKeptRows(kept));
 }
 EMSCRIPTEN_KEEPALIVE void fsr_log_close(Bridge* b) {
   b->model().CloseLog();

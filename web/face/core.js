@@ -75,7 +75,7 @@ export function coreCalls(core) {
     logSaved: wrap('fsr_log_saved', null, ['number']),
     logClose: wrap('fsr_log_close', null, ['number']),
     logKept: wrap('fsr_log_kept', 'string', ['number']),
-    logAddKept: wrap('fsr_log_add_kept', 'number', ['number', 'string']),
+    logAddKept: wrap('fsr_log_add_kept', 'string', ['number', 'string']),
     setupTexts: wrap('fsr_setup_texts', 'string', ['number']),
     setTube: wrap('fsr_set_tube', null, ['number', 'number']),
     setOwnTube: wrap('fsr_set_own_tube', null, ['number', 'string']),

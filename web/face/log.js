@@ -4,6 +4,9 @@
 // storage.
 
 const keptKey = 'fadenstrahlrohr.log';
+const tabKey = 'fadenstrahlrohr.tab';
+const aliveEvery = 5000; // ms between the marks of an open page
+const aliveFor = 15000; // ms after which an unmarked page counts as gone
 
 export function createLog(page) {
   const { api, bridge, inputs, roles, root } = page;
@@ -178,8 +181,8 @@ export function createLog(page) {
     if (state.asking) words();
     if ($('discard').hidden === state.asking) $('discard').hidden = !state.asking;
     if (state.asking) $('discard-no').focus();
-    keepRows(state);
     if (!state.log_open) {
+      keepRows(state);
       if (wasOpen) inputs[roles.logButton].focus();
       return;
     }
@@ -190,6 +193,8 @@ export function createLog(page) {
       logShown = json;
       showLog(JSON.parse(json));
     }
+    // After the table: what it says of the storage outlasts the new rows.
+    keepRows(state);
     if (!wasOpen) $('log-take').focus();
   }
 
@@ -266,6 +271,8 @@ export function createLog(page) {
       const tr = body.querySelector(`tr[data-row="${row}"]`);
       (tr?.querySelector(place.tag === 'INPUT' ? 'input' : 'button') ?? $('log-take')).focus();
     }
+    $('log-take').disabled = !!log.full;
+    $('log-take').title = log.full;
     $('log-measure').disabled = !log.canMeasure;
     $('log-measure').title = log.canMeasure ? '' : texts.measureUnavailable;
     for (const id of ['log-csv', 'log-copy']) $(id).disabled = log.rows.length === 0;
@@ -488,18 +495,60 @@ export function createLog(page) {
   });
 
   // Unsaved rows are kept in the browser's storage, where the page may use
-  // it, and offered back at the next start: a reload or a closed tab loses
-  // nothing. Saved or discarded, they are removed. The storage is opened
-  // once the first frame is shown (it may have to be read from disk): no
-  // row can be unsaved before.
+  // it, and offered back: a reload or a closed tab loses nothing. Each tab
+  // keeps them under a key of its own, whose name the tab's session storage
+  // holds, so that a reload of the tab finds them again. An open page marks
+  // its key as alive every few seconds (and unmarks it as it goes); rows
+  // whose page no longer does are offered to the next page that starts, and
+  // never touched by another live one. Saved or discarded, they are
+  // removed. The storage is opened once the first frame is shown (it may
+  // have to be read from disk): no row can be unsaved before.
   let storage = null;
+  let ownKey = '';
   let restoring = ''; // rows of an earlier run, until the user answers
+  let offeredKeys = []; // the keys they came from
+  let fullSaid = false; // a full storage is said once
+  const alive = (key) => `${key}.alive`;
+  function isAlive(key) {
+    return Date.now() - Number(storage.getItem(alive(key)) || 0) < aliveFor;
+  }
+  function markAlive() {
+    try {
+      for (const key of [ownKey, ...offeredKeys]) storage.setItem(alive(key), String(Date.now()));
+    } catch (full) {
+      // A full storage: the rows are kept as long as the page stays open.
+    }
+  }
   function openStorage() {
     try {
       storage = window.localStorage;
-      restoring = storage.getItem(keptKey) || '';
+      let tab = sessionStorage.getItem(tabKey);
+      // A copy of a tab (which copies its session storage) takes a key of
+      // its own.
+      if (!tab || isAlive(`${keptKey}.${tab}`)) {
+        tab = Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join(
+          '',
+        );
+        sessionStorage.setItem(tabKey, tab);
+      }
+      ownKey = `${keptKey}.${tab}`;
+      // This tab's own rows (a reload), and those of pages that are gone
+      // (the one key of earlier versions among them).
+      offeredKeys = [ownKey];
+      for (let i = 0; i < storage.length; i++) {
+        const key = storage.key(i);
+        const rows = key === keptKey || /^fadenstrahlrohr\.log\.[0-9a-z]+$/.test(key);
+        if (rows && key !== ownKey && !isAlive(key)) offeredKeys.push(key);
+      }
+      offeredKeys = offeredKeys.filter((key) => storage.getItem(key));
+      restoring = offeredKeys.map((key) => storage.getItem(key)).join('');
+      markAlive();
+      setInterval(markAlive, aliveEvery);
+      addEventListener('pagehide', () => storage.removeItem(alive(ownKey)));
     } catch (refused) {
       storage = null;
+      restoring = '';
+      offeredKeys = [];
     }
     $('log-embedded').hidden = !(sandboxed || (embedded && !storage));
   }
@@ -510,10 +559,16 @@ export function createLog(page) {
     if (kept === keptShown) return;
     keptShown = kept;
     try {
-      if (kept) storage.setItem(keptKey, kept);
-      else storage.removeItem(keptKey);
+      if (kept) storage.setItem(ownKey, kept);
+      else storage.removeItem(ownKey);
+      fullSaid = false;
     } catch (full) {
       // A full or refused storage keeps nothing; the rows are still here.
+      if (!fullSaid) {
+        fullSaid = true;
+        words();
+        say(texts.storageFull, true);
+      }
     }
   }
   function offerKeptRows() {
@@ -530,15 +585,23 @@ export function createLog(page) {
     $('restore').hidden = true;
     const kept = restoring;
     restoring = '';
-    if (restore && api.logAddKept(bridge, kept)) {
+    // Restored, the rows are this tab's, kept under its own key from now on.
+    for (const key of offeredKeys) {
+      storage.removeItem(key);
+      storage.removeItem(alive(key));
+    }
+    offeredKeys = [];
+    markAlive();
+    keptShown = '';
+    const result = restore ? JSON.parse(api.logAddKept(bridge, kept)) : { added: 0, message: '' };
+    if (restore) {
       act(() => {
         if (!page.state.log_open) api.click(bridge, roles.logButton);
       });
     } else {
-      storage?.removeItem(keptKey);
-      keptShown = '';
       page.mirror.mirror();
     }
+    if (result.message) say(result.message, true);
   }
   $('restore-yes').addEventListener('click', () => answerRestore(true));
   $('restore-no').addEventListener('click', () => answerRestore(false));

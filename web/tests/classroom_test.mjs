@@ -18,6 +18,7 @@ import {
   launchChromium,
   nativeRgb,
   openPage,
+  openTab,
   pressIn,
   testArguments,
 } from './driver.mjs';
@@ -565,6 +566,70 @@ test('rows survive a reload and go once saved', async () => {
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.$eval('#restore', (e) => e.hidden), true);
   await closePage(page);
+});
+
+test('each tab keeps its own rows; those of a closed tab, checked and limited, go to the next', async () => {
+  const keptRows = (page) =>
+    page.evaluate(() =>
+      Object.keys(localStorage)
+        .filter((key) => /^fadenstrahlrohr\.log\.[0-9a-z]+$/.test(key))
+        .map((key) => localStorage.getItem(key)),
+    );
+  const first = await open();
+  await click(first, '#Button9');
+  await click(first, '#log-take');
+  // A second tab: the first one's rows are not offered while it is open,
+  // and its own rows, discarded, leave them alone.
+  const second = await openTab(first, pageUrl);
+  assert.equal(await second.$eval('#restore', (e) => e.hidden), true);
+  await click(second, '#Button9');
+  await click(second, '#log-take');
+  assert.equal((await keptRows(second)).length, 2);
+  await click(second, '#Button2');
+  await click(second, '#discard-yes');
+  const left = await keptRows(second);
+  assert.equal(left.length, 1);
+  assert.match(left[0], /^250 1100 0 0\.0007616\d* - - designed - [-0-9.]+\n$/);
+  await first.close();
+  // Rows of a tab long gone, two of them broken, more than a log holds.
+  const good = '250 1100 0 0.00076 8.5 -\n';
+  await second.evaluate(
+    (rows) => localStorage.setItem('fadenstrahlrohr.log.gone', rows),
+    'kaputt\n250 1100 0 1e-320 8.5 -\n' + good.repeat(300),
+  );
+  const third = await openTab(second, pageUrl);
+  assert.match(await third.$eval('#restore-detail', (e) => e.textContent), /Zeilen: 303/);
+  await click(third, '#restore-yes');
+  assert.equal(await third.$$eval('#log-table tbody tr[data-row]', (rows) => rows.length), 200);
+  assert.equal(
+    await third.$eval('#log-message', (e) => e.textContent),
+    'Wiederhergestellt: 200 von 303 Zeilen. 2 Zeilen waren beschädigt oder unmöglich und sind ' +
+      'weggelassen. 101 Zeilen passen nicht mehr in das Protokoll (höchstens 200 Zeilen) und ' +
+      'sind weggelassen.',
+  );
+  assert.equal(await third.$eval('#log-take', (e) => e.disabled), true);
+  const kept = await keptRows(third);
+  assert.equal(kept.length, 1);
+  assert.equal(kept[0].split('\n').length, 201);
+  // A storage that is full is said once, and the rows stay.
+  await click(third, '#log-table tbody tr:nth-child(1) button');
+  await third.evaluate(() => {
+    let i = 0;
+    for (let size = 1 << 20; size >= 1; size >>= 1) {
+      try {
+        for (;;) localStorage.setItem(`filler.${i++}`, 'x'.repeat(size));
+      } catch (full) {
+        // on with smaller blocks
+      }
+    }
+  });
+  await click(third, '#log-take');
+  await third.waitForFunction(
+    () => /Speicher des Browsers ist voll/.test(document.getElementById('log-message').textContent),
+    { timeout: 5000 },
+  );
+  assert.equal(await third.$$eval('#log-table tbody tr[data-row]', (rows) => rows.length), 200);
+  await closePage(third);
 });
 
 // WCAG's contrast ratio of two colours "rgb(r, g, b)".

@@ -12,9 +12,8 @@ import puppeteer from 'puppeteer-core';
 
 // Each page's own protocol session (its language, contrast and downloads).
 const sessions = new WeakMap();
-const contexts = new WeakMap();
 
-export const closePage = (page) => contexts.get(page).close();
+export const closePage = (page) => page.browserContext().close();
 
 // PAGE.html and FRAME_DUMP from the command line, a work folder removed at
 // the end (`done`).
@@ -73,11 +72,28 @@ export async function openPage(
   // another test's page, no focus or storage shared.
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  contexts.set(page, context);
+  await prepare(page, { locale, screen, contrast });
+  if (before) await before(page);
+  await page.goto(url);
+  if (ready) await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}
+
+// Another tab of `page`'s browser profile (its storage shared), at `url`,
+// as openPage shows it; loaded and ready.
+export async function openTab(page, url, { locale = 'de-DE' } = {}) {
+  const tab = await page.browserContext().newPage();
+  await prepare(tab, { locale, screen: page.viewport() });
+  await tab.goto(url);
+  await tab.waitForSelector('body[data-ready="true"]');
+  return tab;
+}
+
+async function prepare(page, { locale, screen, contrast }) {
   await page.setViewport(screen);
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setUserAgentOverride', {
-    userAgent: await browser.userAgent(),
+    userAgent: await page.browser().userAgent(),
     acceptLanguage: locale,
   });
   await cdp.send('Emulation.setLocaleOverride', { locale });
@@ -85,10 +101,6 @@ export async function openPage(
   await cdp.send('Emulation.setFocusEmulationEnabled', { enabled: true });
   sessions.set(page, cdp);
   if (contrast) await emulateContrast(page, contrast);
-  if (before) await before(page);
-  await page.goto(url);
-  if (ready) await page.waitForSelector('body[data-ready="true"]');
-  return page;
 }
 
 // The browser's wish for contrast ('more' or 'no-preference'); the driver's
@@ -137,7 +149,7 @@ export async function catchDownloads(page, folder) {
     behavior: 'allowAndName',
     downloadPath: folder,
     eventsEnabled: true,
-    browserContextId: contexts.get(page).id,
+    browserContextId: page.browserContext().id,
   });
   const started = [];
   const names = new Map();
