@@ -824,15 +824,14 @@ std::string KeptRowsMessage(const KeptRows& kept, const Catalogue& texts) {
       T(FSR_TR_NOOP("Log", "Wiederhergestellt: %1 von %2 Zeilen.")),
       {std::to_string(kept.added), std::to_string(kept.added + kept.unusable + kept.beyond_limit)});
   if (kept.unusable > 0) {
-    message += " " + Fill(T(FSR_TR_NOOP("Log",
-                                        "%1 Zeilen waren beschädigt oder unmöglich und "
-                                        "sind weggelassen.")),
-                          {std::to_string(kept.unusable)});
+    message +=
+        " " + Fill(T(FSR_TR_NOOP("Log", "Beschädigt oder unmöglich, daher weggelassen: %1.")),
+                   {std::to_string(kept.unusable)});
   }
   if (kept.beyond_limit > 0) {
     message += " " + Fill(T(FSR_TR_NOOP("Log",
-                                        "%1 Zeilen passen nicht mehr in das Protokoll "
-                                        "(höchstens %2 Zeilen) und sind weggelassen.")),
+                                        "Weggelassen, weil das Protokoll höchstens %2 "
+                                        "Zeilen hält: %1.")),
                           {std::to_string(kept.beyond_limit), std::to_string(kMostRows)});
   }
   return message;

@@ -660,16 +660,16 @@
         <translation>Restored: %1 of %2 rows.</translation>
     </message>
     <message>
-        <source>%1 Zeilen waren beschädigt oder unmöglich und sind weggelassen.</source>
-        <translation>%1 rows were damaged or impossible and have been left out.</translation>
-    </message>
-    <message>
-        <source>%1 Zeilen passen nicht mehr in das Protokoll (höchstens %2 Zeilen) und sind weggelassen.</source>
-        <translation>%1 rows no longer fit into the log (at most %2 rows) and have been left out.</translation>
-    </message>
-    <message>
         <source>Der Speicher des Browsers ist voll: Die Zeilen werden nicht mehr für ein Neuladen der Seite aufbewahrt. Als CSV speichern, um sie zu sichern.</source>
         <translation>The browser&apos;s storage is full: the rows are no longer kept for a reload of the page. Save them as CSV to keep them.</translation>
+    </message>
+    <message>
+        <source>Beschädigt oder unmöglich, daher weggelassen: %1.</source>
+        <translation>Damaged or impossible, so left out: %1.</translation>
+    </message>
+    <message>
+        <source>Weggelassen, weil das Protokoll höchstens %2 Zeilen hält: %1.</source>
+        <translation>Left out because the log holds at most %2 rows: %1.</translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,20 @@ TEST_F(LogWindowTest, TheSaveDialogAsksBeforeReplacingANameTypedWithoutExtension
   EXPECT_EQ(old.readAll(), "alt\n");
 }
 
+// A full log takes no further row: its button is off and says why, and the
+// evaluation says so first.
+TEST_F(LogWindowTest, AFullLogTakesNoMoreRowsAndSaysWhy) {
+  Click(form->Button(app::Id::LogButton));
+  std::string kept;
+  for (std::size_t i = 1; i < app::kMostRows; ++i) kept += "250 1100 0 0.00076 8.5 -\n";
+  form->Act([&](app::Form1Model& m) { m.AddKeptRows(kept); });
+  EXPECT_TRUE(form->Log->take_button()->isEnabled());
+  Click(form->Log->take_button());
+  EXPECT_EQ(form->Log->table()->rowCount(), static_cast<int>(app::kMostRows));
+  EXPECT_FALSE(form->Log->take_button()->isEnabled());
+  EXPECT_EQ(form->Log->take_button()->toolTip().toStdString(), app::LogFullText());
+}
+
 TEST_F(LogWindowTest, ClosingWithUnsavedRowsAsksAndDiscardsOnlyWhenTold) {
   Click(form->Button(app::Id::LogButton));
   Click(form->Log->take_button());

@@ -467,8 +467,7 @@ TEST_F(LogInTheModel, KeptRowsComeBackExactly) {
   MeasurementLog log;
   EXPECT_EQ(KeptRowsMessage(log.AddKept("250 1100 0 0.00076 8.5 -\n")), "");
   EXPECT_EQ(KeptRowsMessage(log.AddKept("x\n250 1100 0 0.00076 8.5 -\ny\n")),
-            "Wiederhergestellt: 1 von 3 Zeilen. 2 Zeilen waren beschädigt oder unmöglich und sind "
-            "weggelassen.");
+            "Wiederhergestellt: 1 von 3 Zeilen. Beschädigt oder unmöglich, daher weggelassen: 2.");
 }
 
 // A log holds kMostRows: no row is taken beyond them (the evaluation says
@@ -499,9 +498,10 @@ TEST_F(LogInTheModel, TheLogHoldsALimitedNumberOfRows) {
   const KeptRows more = model.AddKeptRows(row + row + row);
   EXPECT_EQ(more.added, 1u);
   EXPECT_EQ(more.beyond_limit, 2u);
-  EXPECT_EQ(KeptRowsMessage(more),
-            "Wiederhergestellt: 1 von 3 Zeilen. 2 Zeilen passen nicht mehr in das Protokoll "
-            "(höchstens 200 Zeilen) und sind weggelassen.");
+  EXPECT_EQ(
+      KeptRowsMessage(more),
+      "Wiederhergestellt: 1 von 3 Zeilen. Weggelassen, weil das Protokoll höchstens 200 Zeilen "
+      "hält: 2.");
 }
 
 TEST_F(LogInTheModel, UnsavedRowsAreNotThrownAwayWithoutAsking) {

@@ -236,6 +236,19 @@ export function createFit(page) {
   return {
     layout,
     dragLog,
+    // `element` brought into view: within the log's own scrolling, then
+    // within the page's, from the box the scaled panels really take (the
+    // browser's own scrolling stops at the top of a log taller than the
+    // screen). The page is arranged first: a log that has just grown has
+    // not yet lengthened it.
+    reveal(element) {
+      layout();
+      element.scrollIntoView({ block: 'nearest' });
+      const box = element.getBoundingClientRect();
+      const room = available();
+      if (box.bottom > room.height) pageBox.scrollTop += box.bottom - room.height + 8;
+      else if (box.top < 0) pageBox.scrollTop += box.top - 8;
+    },
     // An opened or closed log takes its own place again.
     forgetLogPlace() {
       logMoved = null;

@@ -601,7 +601,12 @@ export function createLog(page) {
     } else {
       page.mirror.mirror();
     }
-    if (result.message) say(result.message, true);
+    if (result.message) {
+      // Beneath the table, brought into view once the opened log has put
+      // the keyboard at its top: what did not come back is seen at once.
+      say(result.message, true);
+      requestAnimationFrame(() => page.fit.reveal($('log-message')));
+    }
   }
   $('restore-yes').addEventListener('click', () => answerRestore(true));
   $('restore-no').addEventListener('click', () => answerRestore(false));

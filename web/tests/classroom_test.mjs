@@ -603,9 +603,8 @@ test('each tab keeps its own rows; those of a closed tab, checked and limited, g
   assert.equal(await third.$$eval('#log-table tbody tr[data-row]', (rows) => rows.length), 200);
   assert.equal(
     await third.$eval('#log-message', (e) => e.textContent),
-    'Wiederhergestellt: 200 von 303 Zeilen. 2 Zeilen waren beschädigt oder unmöglich und sind ' +
-      'weggelassen. 101 Zeilen passen nicht mehr in das Protokoll (höchstens 200 Zeilen) und ' +
-      'sind weggelassen.',
+    'Wiederhergestellt: 200 von 303 Zeilen. Beschädigt oder unmöglich, daher weggelassen: 2. ' +
+      'Weggelassen, weil das Protokoll höchstens 200 Zeilen hält: 101.',
   );
   assert.equal(await third.$eval('#log-take', (e) => e.disabled), true);
   const kept = await keptRows(third);

@@ -97,6 +97,10 @@ async function step() {
   }
   const controls = await page.$$eval('button, input, select', (elements) =>
     elements
+      .map((e) => {
+        delete e.dataset.soak; // the numbers of the step before
+        return e;
+      })
       .filter((e) => {
         const box = e.getBoundingClientRect();
         return (
