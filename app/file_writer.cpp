@@ -202,8 +202,11 @@ std::optional<std::string> SaveFile(const std::string& path, std::string_view by
   // Its owner said no to changes; an administrator, whom the kernel would
   // let through, is held to that as well.
   if ((opened.st_mode & 0222) == 0) return Closed(fd, kWriteProtected, path, texts);
+  // In place where a rename would lose something: the file's other names,
+  // or (in a folder this user may not change, a shared file's) the file.
   const std::optional<std::string> name = opened.st_nlink == 1 ? NameOf(fd, opened) : std::nullopt;
-  if (!name) return Closed(fd, WriteInPlace(fd, bytes), path, texts);
+  if (!name || ::access(name->substr(0, name->rfind('/') + 1).c_str(), W_OK) != 0)
+    return Closed(fd, WriteInPlace(fd, bytes), path, texts);
   ::close(fd);
   const auto failure = Replace(*name, path, &opened, bytes, texts);
   // The empty file this save created at a link's end does not stay.

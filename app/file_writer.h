@@ -17,8 +17,9 @@ namespace fsr::app {
 //   temporary file with a short name in the same folder, every write, the
 //   flush to disk and the close checked, then renamed over the file, which
 //   keeps its permissions (and, where allowed, its owner);
-// - a file with more than one name (a hard link) is written in place, its
-//   space reserved first, so that every name keeps showing it;
+// - a file with more than one name (a hard link), or in a folder this user
+//   may not change, is written in place, its space reserved first, so that
+//   every name keeps showing it;
 // - a FIFO, a character device and "-" (standard output) take the bytes as
 //   a stream and are never replaced;
 // - a write-protected file, a folder, a drive and an empty name are

@@ -226,6 +226,20 @@ TEST_F(WriteFile, KeepsAHardLink) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
 }
 
+// A pupil may change a shared file in a folder they may not change: it is
+// written in place.
+TEST_F(WriteFile, WritesASharedFileInAFolderThePupilMayNotChange) {
+  const auto shared = folder / "geteilt";
+  std::filesystem::create_directory(shared);
+  const auto path = shared / "klasse.csv";
+  ASSERT_FALSE(SaveFile(path.string(), "alt\n"));
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 0555), 0);
+  EXPECT_EQ(AsUser(kPupil, [&] { return SaveFile(path.string(), "neu\n"); }), "");
+  ::chmod(shared.c_str(), 0755);
+  EXPECT_EQ(Read(path), "neu\n");
+}
+
 TEST_F(WriteFile, RefusesAnEmptyName) {
   const auto message = SaveFile("", "x");
   ASSERT_TRUE(message);
