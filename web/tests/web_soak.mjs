@@ -2,13 +2,14 @@
 // a random walk of what a class does (sliders by key, buttons, the set-up's
 // choices, diameters typed, the electron played, the window resized) runs
 // for MINUTES; every minute the page's garbage is collected and its
-// JavaScript heap, its DOM nodes and listeners and the browser's memory
-// (every process of it) are read. Heap snapshots of the start and the end
+// JavaScript heap, its DOM nodes and listeners, the log's rows (the table's
+// nodes grow with them, up to the log's limit), the resident memory of its
+// renderer process and that of the whole browser are read. Heap snapshots of the start and the end
 // are written for a closer look. At the end the growth over the second half
 // says whether the memory stays flat.
 //   node web/tests/web_soak.mjs PAGE.html [MINUTES [SEED [SNAPSHOT_FOLDER]]]
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -38,6 +39,7 @@ page.on('dialog', (dialog) => dialog.dismiss());
 const cdp = await page.createCDPSession();
 await cdp.send('HeapProfiler.enable');
 await cdp.send('Performance.enable');
+const browserCdp = await browser.target().createCDPSession();
 
 // The browser's resident memory: every process of it, in MB.
 function browserMegabytes() {
@@ -60,6 +62,23 @@ function browserMegabytes() {
   return rows.filter(([pid]) => family.has(pid)).reduce((sum, [, , rss]) => sum + rss, 0) / 1024;
 }
 
+// The resident memory of the page's own renderer process, in MB (its
+// WebAssembly memory included, which the JavaScript heap does not count).
+async function rendererMegabytes() {
+  const { processInfo } = await browserCdp.send('SystemInfo.getProcessInfo');
+  const pids = processInfo.filter((p) => p.type === 'renderer').map((p) => p.id);
+  let most = 0;
+  for (const pid of pids) {
+    try {
+      const status = readFileSync(`/proc/${pid}/status`, 'utf8');
+      most = Math.max(most, Number(/VmRSS:\s+(\d+)/.exec(status)?.[1] ?? 0) / 1024);
+    } catch (gone) {
+      // a process that ended meanwhile
+    }
+  }
+  return most;
+}
+
 async function reading() {
   await cdp.send('HeapProfiler.collectGarbage');
   const { metrics } = await cdp.send('Performance.getMetrics');
@@ -68,6 +87,8 @@ async function reading() {
     heap: metric('JSHeapUsedSize') / 2 ** 20,
     nodes: metric('Nodes'),
     listeners: metric('JSEventListeners'),
+    rows: await page.$$eval('#log-table tbody tr[data-row]', (rows) => rows.length),
+    renderer: await rendererMegabytes(),
     browser: browserMegabytes(),
   };
 }
@@ -157,8 +178,9 @@ for (let minute = 1; minute <= minutes; minute++) {
   readings.push({ minute, ...(await reading()) });
   const r = readings.at(-1);
   console.log(
-    `${String(minute).padStart(3)} min  ${steps} steps  JS heap ${r.heap.toFixed(1)} MB  ` +
-      `nodes ${r.nodes}  listeners ${r.listeners}  browser ${r.browser.toFixed(0)} MB`,
+    `${String(minute).padStart(3)} min  ${steps} steps  ${r.rows} rows  JS heap ` +
+      `${r.heap.toFixed(1)} MB  nodes ${r.nodes}  listeners ${r.listeners}  renderer ` +
+      `${r.renderer.toFixed(0)} MB  browser ${r.browser.toFixed(0)} MB`,
   );
 }
 await snapshot('end.heapsnapshot');
@@ -171,10 +193,15 @@ const span = end.minute - half.minute || 1;
 const perMinute = (key) => (end[key] - half[key]) / span;
 console.log(
   `second half: JS heap ${perMinute('heap').toFixed(3)} MB/min, nodes ` +
-    `${perMinute('nodes').toFixed(1)}/min, listeners ${perMinute('listeners').toFixed(1)}/min, ` +
-    `browser ${perMinute('browser').toFixed(2)} MB/min`,
+    `${perMinute('nodes').toFixed(1)}/min (rows ${perMinute('rows').toFixed(1)}/min), listeners ` +
+    `${perMinute('listeners').toFixed(1)}/min, renderer ${perMinute('renderer').toFixed(2)} ` +
+    `MB/min, browser ${perMinute('browser').toFixed(2)} MB/min`,
 );
-const flat = perMinute('heap') < 0.05 && perMinute('nodes') < 50 && perMinute('listeners') < 5;
+const flat =
+  perMinute('heap') < 0.05 &&
+  perMinute('renderer') < 1 &&
+  perMinute('nodes') < 50 &&
+  perMinute('listeners') < 5;
 console.log(flat ? 'flat' : 'GROWING');
 await browser.close();
 rmSync(work, { recursive: true, force: true });
