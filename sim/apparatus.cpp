@@ -12,15 +12,21 @@ double Tenths(double millimetres) {
   return std::nearbyint(millimetres * 10) / 10;
 }
 
+// What a set is rated for, from its maker's data sheet.
+struct Rating {
+  int max_voltage;     // volts
+  int max_current_ma;  // milliamperes, either way round
+};
+
 // A school set: Helmholtz coils of `radius_mm` with `turns` each, a bulb of
 // 16 cm with the gun's exit 5 cm from its centre, marks at 2, 4, 6, 8 and
-// 10 cm; its tube takes at most 300 V, its coils `max_current_ma`.
-Apparatus SchoolSet(double radius_mm, int turns, int max_current_ma) {
+// 10 cm, and its rating.
+Apparatus SchoolSet(double radius_mm, int turns, Rating rating) {
   Apparatus a = OwnApparatus({radius_mm, turns, 160, 50});
   a.mark_diameters_cm = {2, 4, 6, 8, 10};
   a.mark_count = 5;
-  a.max_voltage = 300;
-  a.max_current_ma = max_current_ma;
+  a.max_voltage = rating.max_voltage;
+  a.max_current_ma = rating.max_current_ma;
   return a;
 }
 
@@ -165,8 +171,8 @@ std::optional<Apparatus> TubeApparatus(std::string_view id) {
 std::span<const TubePreset> TubePresets() {
   static const TubePreset presets[] = {
       {"designed", DesignedApparatus()},
-      {"r150-n130", SchoolSet(150, 130, 3500)},
-      {"r147-n124", SchoolSet(147.5, 124, 5000)},
+      {"r150-n130", SchoolSet(150, 130, {.max_voltage = 300, .max_current_ma = 3500})},
+      {"r147-n124", SchoolSet(147.5, 124, {.max_voltage = 300, .max_current_ma = 5000})},
   };
   return presets;
 }
