@@ -508,7 +508,8 @@ export function createLog(page) {
   let restoring = ''; // rows of an earlier run, until the user answers
   let offeredKeys = []; // the keys they came from
   let fullSaid = false; // a full storage is said once
-  const alive = (key) => `${key}.alive`;
+  // The mark's name cannot be taken for a key of rows (nor a tab's name).
+  const alive = (key) => `${key}:alive`;
   function isAlive(key) {
     return Date.now() - Number(storage.getItem(alive(key)) || 0) < aliveFor;
   }
