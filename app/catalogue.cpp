@@ -38,7 +38,15 @@ std::string TableCatalogue::Translate(std::string_view context, std::string_view
 }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
-  const std::vector<std::string_view> values(args);
+  return Fill(pattern, std::span<const std::string_view>(args.begin(), args.size()));
+}
+
+std::string Fill(std::string_view pattern, const std::vector<std::string>& args) {
+  const std::vector<std::string_view> values(args.begin(), args.end());
+  return Fill(pattern, std::span<const std::string_view>(values));
+}
+
+std::string Fill(std::string_view pattern, std::span<const std::string_view> values) {
   std::string out;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] == '%' && i + 1 < pattern.size()) {

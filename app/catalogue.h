@@ -2,8 +2,10 @@
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <utility>
 
 // Marks a German text for the translators' catalogue where it is written
@@ -62,6 +64,8 @@ class TableCatalogue final : public Catalogue {
 // `pattern` with %1 ... %9 replaced by the arguments in order (a translated
 // sentence may put them elsewhere); "%%" is a percent sign.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+std::string Fill(std::string_view pattern, const std::vector<std::string>& args);
+std::string Fill(std::string_view pattern, std::span<const std::string_view> args);
 
 // Text from outside (a typed entry, a link's parameter) as a message may
 // quote it: at most `longest` characters of it, then "…"; control

@@ -1,20 +1,17 @@
 #include "app/form1_model.h"
 
-#include "app/electron_motion.h"
-#include "app/path_table.h"
-#include "app/setup_choices.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/electron_motion.h"
 #include "app/form_design.h"
 #include "app/frame_pipeline.h"
 #include "app/info_pages.h"
 #include "app/number_format.h"
 #include "app/path_table.h"
-#include "app/setup_choices.h"
+#include "app/settings.h"
 #include "scene/electron.h"
 #include "scene/scene_geometry.h"
 
@@ -351,11 +348,35 @@ bool Form1Model::SetOwnTube(std::span<const std::string> typed) {
   return SetTube(TubeId(*read.dimensions));
 }
 
+void Form1Model::SetSetup(const Setup& setup) {
+  const Setup before = this->setup();
+  if (setup == before) return;
+  world_->state.Shown = setup.shown;
+  if (setup.tube != tube_ && TubeApparatus(setup.tube)) {
+    // The new physics goes with the new tube: one path for both.
+    world_->apparatus.physics = setup.physics;
+    log_.SetPhysics(setup.physics);
+    SetTube(setup.tube);
+    return;
+  }
+  if (setup.physics != before.physics) {
+    SetPhysics(setup.physics);
+    return;
+  }
+  // A switch that cannot show anything here (marks on a tube without any,
+  // the tint in the homogeneous field) draws no new frame.
+  bool shows = false;
+  for (const Setting& s : Settings()) {
+    if (s.get && s.get(setup) != s.get(before) && Enabled(s, setup, world_->apparatus))
+      shows = true;
+  }
+  if (activated_ && shows) DrawScene();
+}
+
 void Form1Model::SetMarksVisible(bool shown) {
-  if (world_->state.MarksVisible == shown) return;
-  world_->state.MarksVisible = shown;
-  // A tube without marks looks the same either way: no new frame.
-  if (activated_ && world_->apparatus.mark_count > 0) DrawScene();
+  Setup s = setup();
+  s.shown.MarksVisible = shown;
+  SetSetup(s);
 }
 
 void Form1Model::ShowElectronAt(double ns) {
@@ -421,37 +442,36 @@ double Form1Model::path_ns() const {
 }
 
 void Form1Model::SetFieldTint(bool shown) {
-  if (world_->state.FieldTint == shown) return;
-  world_->state.FieldTint = shown;
-  // Only the real field's beam changes colour.
-  if (activated_ && physics().field == FieldModel::kCoils) DrawScene();
+  Setup s = setup();
+  s.shown.FieldTint = shown;
+  SetSetup(s);
 }
 
 void Form1Model::SetField(FieldModel field) {
-  Physics p = physics();
-  p.field = field;
-  SetPhysics(p);
+  Setup s = setup();
+  s.physics.field = field;
+  SetSetup(s);
 }
 
 void Form1Model::SetIntegrator(Integrator integrator) {
-  Physics p = physics();
-  p.integrator = integrator;
-  SetPhysics(p);
+  Setup s = setup();
+  s.physics.integrator = integrator;
+  SetSetup(s);
 }
 
 void Form1Model::SetEarthField(bool on) {
-  Physics p = physics();
-  p.earth.on = on;
-  SetPhysics(p);
+  Setup s = setup();
+  s.physics.earth.on = on;
+  SetSetup(s);
 }
 
 void Form1Model::SetHeading(double degrees) {
   // Clamped before it becomes an integer: a typed 4294967386 is not 90.
   if (!std::isfinite(degrees)) return;
-  Physics p = physics();
-  p.earth.heading_degrees =
+  Setup s = setup();
+  s.physics.earth.heading_degrees =
       static_cast<Real>(std::lround(std::clamp(degrees, 0.0, double{kLargestHeading})));
-  SetPhysics(p);
+  SetSetup(s);
 }
 
 std::string Form1Model::PathTable() const {

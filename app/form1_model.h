@@ -9,6 +9,7 @@
 #include "app/control_id.h"
 #include "app/electron_motion.h"
 #include "app/measurement_log.h"
+#include "app/setup_choices.h"
 #include "app/slider_keys.h"
 #include "render/frame.h"
 #include "scene/world.h"
@@ -98,9 +99,13 @@ class Form1Model {
   // the message says why (own_tube_message()).
   bool SetOwnTube(std::span<const std::string> typed);
   const std::string& own_tube_message() const { return own_tube_message_; }
+  // The set-up as one value (its rows in Settings()): the tube, the physics
+  // and what the picture shows, changed together with one new path.
+  Setup setup() const { return {tube_, physics(), world_->state.Shown}; }
+  void SetSetup(const Setup& setup);
   // The tube's measuring marks in the picture (where it has any).
   void SetMarksVisible(bool shown);
-  bool marks_visible() const { return world_->state.MarksVisible; }
+  bool marks_visible() const { return world_->state.Shown.MarksVisible; }
   // The electron on its path at `ns` nanoseconds after it left the gun (to
   // the path's end at most), with the arrows `arrows` (ElectronArrow bits);
   // the path is not computed again. Hidden, every frame is as without it.
@@ -131,7 +136,7 @@ class Form1Model {
   // The beam coloured by how much the coils' real field where it passes
   // differs from the field in the middle (with the real field only).
   void SetFieldTint(bool shown);
-  bool field_tint() const { return world_->state.FieldTint; }
+  bool field_tint() const { return world_->state.Shown.FieldTint; }
   // One part of the physics at a time, as a face's controls change it; the
   // heading is rounded to whole degrees and put back within 0..359 (a value
   // that is not a number changes nothing), as a face then shows it.

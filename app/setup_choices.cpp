@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/number_format.h"
-#include "render/frame.h"
 #include "sim/trajectory.h"
 
 namespace fsr::app {
@@ -141,34 +140,6 @@ std::string TubeWordFault(std::string_view word, const Catalogue& texts,
                                    "wie r150-n130-b160-g50 (Spulenradius, Windungen, "
                                    "Kolbendurchmesser, Kanone bis Mitte; mm).")),
               {Quotable(word), TubePresetIds()});
-}
-
-std::vector<std::string> FieldCaptions(const Catalogue& texts) {
-  return {T(texts, FSR_TR_NOOP("Setup", "homogen (wie in der Mitte)")),
-          T(texts, FSR_TR_NOOP("Setup", "wirkliches Feld der Spulen"))};
-}
-
-std::vector<std::string> SteppingCaptions(const Catalogue& texts) {
-  return {T(texts, FSR_TR_NOOP("Setup", "wie entworfen (Kreise weiten sich)")),
-          T(texts, FSR_TR_NOOP("Setup", "exakt (Kreise schließen sich)"))};
-}
-
-std::string EarthCaption(const Catalogue& texts) {
-  const EarthField earth;
-  return Fill(
-      T(texts, FSR_TR_NOOP("Setup", "%1 (%2 µT, %3°)")),
-      {T(texts, setup_text::kEarth),
-       FormatInt(static_cast<int>(std::lrint(static_cast<double>(earth.magnitude) * 1e6))),
-       FormatInt(static_cast<int>(std::lrint(static_cast<double>(earth.inclination_degrees))))});
-}
-
-std::string FieldTintCaption(const Catalogue& texts) {
-  // The percentage from which the beam is orange: the last colour's start.
-  const float orange = kFieldTints[std::size(kFieldTints) - 2].below;
-  return Fill(T(texts, FSR_TR_NOOP("Setup",
-                                   "Strahl nach Feldstärke färben (blau: wie in der "
-                                   "Mitte, orange: ab %1 % schwächer)")),
-              {FormatInt(static_cast<int>(std::lrint(orange * 100)))});
 }
 
 std::string SteppingNote(const Apparatus& apparatus, const SimState& state, const Catalogue& texts,

@@ -18,16 +18,21 @@ namespace fsr::app {
 namespace setup_text {
 inline constexpr std::string_view kTitle = FSR_TR_NOOP("Setup", "Versuchsaufbau");
 inline constexpr std::string_view kTube = FSR_TR_NOOP("Setup", "Röhre");
-inline constexpr std::string_view kMarks = FSR_TR_NOOP("Setup", "Messmarken zeigen");
-inline constexpr std::string_view kField = FSR_TR_NOOP("Setup", "Feld");
-inline constexpr std::string_view kStepping = FSR_TR_NOOP("Setup", "Bahnberechnung");
-inline constexpr std::string_view kEarth = FSR_TR_NOOP("Setup", "Erdfeld hinzunehmen");
-inline constexpr std::string_view kHeading = FSR_TR_NOOP("Setup", "Ausrichtung der Röhre (Grad von Norden)");
 inline constexpr std::string_view kSavePath = FSR_TR_NOOP("Setup", "Bahn als CSV");
 inline constexpr std::string_view kPathFileName = FSR_TR_NOOP("Setup", "bahn.csv");
 inline constexpr std::string_view kOwnTube = FSR_TR_NOOP("Setup", "eigene Röhre …");
 inline constexpr std::string_view kApplyOwnTube = FSR_TR_NOOP("Setup", "Übernehmen");
 }  // namespace setup_text
+
+// The set-up as a value: the tube by its word, the physics, and what the
+// picture shows beyond the designed switches. A default one is the
+// start-up's. Its settings are rows of Settings() (settings.h).
+struct Setup {
+  std::string tube{TubePresets().front().id};
+  Physics physics;
+  Display shown;
+  bool operator==(const Setup&) const = default;
+};
 
 // The tubes in the order of TubePresets(), as a list shows them: "wie
 // entworfen: R = 200 mm, 154 Windungen, Kolben 20 cm", "R = 150 mm, 130
@@ -63,21 +68,11 @@ std::string TubePresetIds();
 std::string TubeWordFault(std::string_view word, const Catalogue& texts,
                           std::string_view decimal_separator);
 
-// The two fields and the two steppings, in the order of their enums.
-std::vector<std::string> FieldCaptions(const Catalogue& texts);
-std::vector<std::string> SteppingCaptions(const Catalogue& texts);
-// The earth's field's switch with its magnitude and inclination filled in
-// ("Erdfeld hinzunehmen (49 µT, 66°)").
-std::string EarthCaption(const Catalogue& texts);
-// The switch of the beam coloured by the real field's deviation, with what
-// its colours mean ("Strahl nach Feldstärke färben (blau: wie in der Mitte,
-// orange: ab 4 % schwächer)").
-std::string FieldTintCaption(const Catalogue& texts);
 // What the set-up says where the path's steps are divided (StepDivision),
 // empty where they are not: "In diesem Feld rechnet das Programm mit
 // 13-mal kürzeren Zeitschritten (0,06 ps), ...".
-std::string SteppingNote(const Apparatus& apparatus, const SimState& state,
-                         const Catalogue& texts, std::string_view decimal_separator);
+std::string SteppingNote(const Apparatus& apparatus, const SimState& state, const Catalogue& texts,
+                         std::string_view decimal_separator);
 // The heading a face may set, in whole degrees.
 inline constexpr int kLargestHeading = 359;
 // The index of `id` in TubeChoices(): a preset's place, the last for a tube

@@ -761,10 +761,6 @@
         <translation>exact (circles close)</translation>
     </message>
     <message>
-        <source>%1 (%2 µT, %3°)</source>
-        <translation>%1 (%2 µT, %3°)</translation>
-    </message>
-    <message>
         <source>Versuchsaufbau</source>
         <translation>Set-up</translation>
     </message>
@@ -783,10 +779,6 @@
     <message>
         <source>Bahnberechnung</source>
         <translation>Path computed</translation>
-    </message>
-    <message>
-        <source>Erdfeld hinzunehmen</source>
-        <translation>Add the earth&apos;s field</translation>
     </message>
     <message>
         <source>Bahn als CSV</source>
@@ -855,6 +847,10 @@
     <message>
         <source>Ausrichtung der Röhre (Grad von Norden)</source>
         <translation>Direction the tube faces (degrees from north)</translation>
+    </message>
+    <message>
+        <source>Erdfeld hinzunehmen (%1 µT, %2°)</source>
+        <translation>Add the earth&apos;s field (%1 µT, %2°)</translation>
     </message>
 </context>
 <context>
@@ -982,10 +978,6 @@
                      (the speed stays, circles close)</translation>
     </message>
     <message>
-        <source>das Magnetfeld der Erde hinzunehmen (49 µT, 66° Inklination)</source>
-        <translation>add the earth&apos;s magnetic field (49 µT, 66° inclination)</translation>
-    </message>
-    <message>
         <source>DATEI</source>
         <translation>FILE</translation>
     </message>
@@ -1004,12 +996,6 @@
     <message>
         <source>die Röhre mit ihren Spulen: %1, oder eine eigene wie r150-n130-b160-g50 (Spulenradius, Windungen, Kolbendurchmesser, Kanone bis Mitte; mm)</source>
         <translation>the tube with its coils: %1, or one of your own such as r150-n130-b160-g50 (coil radius, turns, bulb diameter, gun to centre; mm)</translation>
-    </message>
-    <message>
-        <source>den Strahl im wirklichen Feld nach der Abweichung vom Feld
-                     in der Mitte färben (blau: wie dort, orange: 4 % und mehr)</source>
-        <translation>colour the beam in the real field by how far the field differs
-                     from the middle&apos;s (blue: as there, orange: 4 % or more)</translation>
     </message>
     <message>
         <source>das Elektron auf seiner Bahn zeigen, so viele Nanosekunden
@@ -1079,6 +1065,16 @@ writes it to FILE (.png, .jpg, .jpeg or .bmp; - for standard output as PNG): the
     <message>
         <source>--out und --path-csv nennen dieselbe Datei „%1“; jede Ausgabe braucht ihre eigene</source>
         <translation>--out and --path-csv name the same file “%1”; each output needs its own</translation>
+    </message>
+    <message>
+        <source>das Magnetfeld der Erde hinzunehmen (%1 µT, %2° Inklination)</source>
+        <translation>add the earth&apos;s magnetic field (%1 µT, %2° inclination)</translation>
+    </message>
+    <message>
+        <source>den Strahl im wirklichen Feld nach der Abweichung vom Feld
+                     in der Mitte färben (blau: wie dort, orange: %1 % und mehr)</source>
+        <translation>colour the beam in the real field by how far the field differs
+                     from the middle&apos;s (blue: as there, orange: %1 % or more)</translation>
     </message>
 </context>
 <context>

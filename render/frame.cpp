@@ -228,7 +228,7 @@ void DrawBeam(const World& w, Surface& s, Painter& p) {
   // point just moved to.
   p.MoveTo(w.BeamRot[1]);
   SetPen(s, kBlue, w.state.BeamWidth, PenStyle::kSolid);
-  if (w.state.FieldTint && w.apparatus.physics.field == FieldModel::kCoils) {
+  if (w.state.Shown.FieldTint && w.apparatus.physics.field == FieldModel::kCoils) {
     // Each line in the colour of the field where it ends; the pen changes
     // only where the colour does.
     Rgb pen = kBlue;
@@ -355,7 +355,7 @@ void DrawScene(World& world, Surface& Offscreen, const ViewControls& controls,
   // the order is the same in every view.
   if (controls.coils) DrawCoil(world.Coil1Rot, Offscreen, painter);
   // The marks lie under the beam that meets them.
-  if (state.MarksVisible && world.apparatus.mark_count > 0) DrawMarks(world, Offscreen, painter);
+  if (state.Shown.MarksVisible && world.apparatus.mark_count > 0) DrawMarks(world, Offscreen, painter);
   DrawGun(world, Offscreen, painter);
   DrawBeam(world, Offscreen, painter);
   if (controls.coils) DrawCoil(world.Coil2Rot, Offscreen, painter);

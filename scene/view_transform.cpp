@@ -59,7 +59,7 @@ void RotateScene(World& world, double RotX, double RotY, bool coils_visible) {
   RotateAll(world.Holder, world.HolderRot, rotation);
   RotateAll(world.Arrow, world.ArrowRot, rotation);
   RotateEntries(world.Axes, world.AxesRot, kAxesInUse, rotation);
-  if (world.state.MarksVisible)
+  if (world.state.Shown.MarksVisible)
     RotateEntries(world.Marks, world.MarksRot, 2 + 2 * world.apparatus.mark_count, rotation);
   if (!coils_visible) return;
   RotateAll(world.Coil1, world.Coil1Rot, rotation);

@@ -19,24 +19,32 @@ struct ApparatusSliders {
   int angle_tenth_degrees = 0;
 };
 
+// What the picture shows beyond the designed window's switches, as the
+// experiment's set-up chooses it. A face offers each of these as a row of
+// the set-up; a new one is a member here and its row there.
+struct Display {
+  bool MarksVisible = false;  // the apparatus's measuring marks, where it has them
+  bool FieldTint = false;     // the beam coloured by the real field's deviation
+  bool operator==(const Display&) const = default;
+};
+
 // The one record of apparatus values, derived field, fixed offsets, switches,
 // view angles and sample count. The fixed offsets and the switches start at
 // the program's start-up values; the apparatus values stay 0 until the first
 // apparatus refresh, the view angles until the first frame and the sample
 // count until the first trajectory run.
 struct SimState {
-  std::int32_t U = 0;            // accelerating voltage U_a, volts
-  Real I = FSR_REAL(0.0);        // coil current, amperes
-  Real Theta = FSR_REAL(0.0);    // gun angle against the vertical, radians
-  Real B = FSR_REAL(0.0);        // flux density of the coil pair, tesla (along +z for I > 0)
+  std::int32_t U = 0;          // accelerating voltage U_a, volts
+  Real I = FSR_REAL(0.0);      // coil current, amperes
+  Real Theta = FSR_REAL(0.0);  // gun angle against the vertical, radians
+  Real B = FSR_REAL(0.0);      // flux density of the coil pair, tesla (along +z for I > 0)
   std::int32_t GunOffset = GunOffsetUnits(DesignedApparatus());  // gun exit and axis origin at
                                                                  // x = -GunOffset, scene units
-  std::uint8_t Zoom = 1;         // factor on every coordinate before projection
-  std::uint8_t BeamWidth = 2;    // pen width of the beam, pixels, 1 .. 5
+  std::uint8_t Zoom = 1;       // factor on every coordinate before projection
+  std::uint8_t BeamWidth = 2;  // pen width of the beam, pixels, 1 .. 5
   bool CubeVisible = true;
   bool AxesVisible = false;
-  bool MarksVisible = false;     // the apparatus's measuring marks, where it has them
-  bool FieldTint = false;        // the beam coloured by the real field's deviation
+  Display Shown;
   // The electron on its path, where shown: the sample it is at (0: the gun
   // exit) and the arrows drawn at it (ElectronArrow bits).
   bool ElectronShown = false;

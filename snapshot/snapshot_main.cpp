@@ -16,10 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/apply_settings.h"
+#include "app/command_line.h"
 #include "app/file_writer.h"
 #include "app/form1_model.h"
 #include "app/path_table.h"
-#include "snapshot/snapshot_options.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
 
@@ -56,10 +57,10 @@ std::string CannotWrite(const fsr::app::Catalogue& texts, const std::string& fil
 
 // The frame of the tube: the model brought up as the window would be
 // (created, then activated), with the options applied.
-QImage Picture(const fsr::SnapshotOptions& options) {
+QImage Picture(const fsr::app::SnapshotOptions& options) {
   fsr::app::Form1Model model(QLocale().decimalPoint().toStdString());
   model.WindowActivated();
-  fsr::ApplySnapshotOptions(model, options);
+  fsr::app::ApplySettings(model, options.settings);
   const fsr::Raster& frame = model.frame();
   return QImage(reinterpret_cast<const uchar*>(frame.data()), frame.width(), frame.height(),
                 static_cast<qsizetype>(frame.bytes_per_line()), QImage::Format_RGB32)
@@ -68,18 +69,18 @@ QImage Picture(const fsr::SnapshotOptions& options) {
 
 // The path of the settings as a table, with the decimal sign of the user's
 // locale (and so ';' between the columns in a German one).
-std::string PathTable(const fsr::SnapshotOptions& options) {
+std::string PathTable(const fsr::app::SnapshotOptions& options) {
   fsr::app::Form1Model model(QLocale().decimalPoint().toStdString());
   model.WindowActivated();
-  fsr::ApplySnapshotOptions(model, options);
+  fsr::app::ApplySettings(model, options.settings);
   return fsr::app::PathCsv(model.Path(), model.decimal_separator());
 }
 
-QImage Window(const fsr::SnapshotOptions& options) {
+QImage Window(const fsr::app::SnapshotOptions& options) {
   fsr::TForm1 form;
   form.show();
   QApplication::processEvents();
-  form.Act([&](fsr::app::Form1Model& model) { fsr::ApplySnapshotOptions(model, options); });
+  form.Act([&](fsr::app::Form1Model& model) { fsr::app::ApplySettings(model, options.settings); });
   QApplication::processEvents();
   return form.grab().toImage();
 }
@@ -99,23 +100,24 @@ int main(int argc, char** argv) {
   // The window in the pictures stays the designed German one: the English
   // texts are asked directly, never installed. Qt's own texts (a file
   // error) follow the messages' language.
-  const bool german = fsr::CommandLanguage(MessagesLocale()) == fsr::app::Language::German;
+  const bool german = fsr::app::CommandLanguage(MessagesLocale()) == fsr::app::Language::German;
   if (german) fsr::ui::InstallTexts(app, fsr::app::Language::German);
   const std::unique_ptr<QTranslator> english(german ? nullptr : fsr::ui::LoadEnglishTexts(nullptr));
   const fsr::ui::QtCatalogue texts =
       english ? fsr::ui::QtCatalogue(*english) : fsr::ui::QtCatalogue(fsr::app::Language::German);
 
-  const fsr::ParsedSnapshot parsed =
-      fsr::ParseSnapshotArguments(std::vector<std::string>(argv + 1, argv + argc), texts);
+  const fsr::app::ParsedSnapshot parsed =
+      fsr::app::ParseSnapshotArguments(std::vector<std::string>(argv + 1, argv + argc), texts);
   if (!parsed.options) return Fail(2, parsed.error);
-  const fsr::SnapshotOptions& options = *parsed.options;
+  const fsr::app::SnapshotOptions& options = *parsed.options;
   if (options.help) {
-    std::fputs(fsr::SnapshotUsage(texts).c_str(), stdout);
+    std::fputs(fsr::app::SnapshotUsage(texts).c_str(), stdout);
     return 0;
   }
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  const QImage picture = options.window || options.page ? Window(options) : Picture(options);
+  const QImage picture =
+      options.window || options.settings.Of("page") ? Window(options) : Picture(options);
 
   // Encoded in memory, then written by the program's one file writer:
   // complete or not at all, an existing file kept until then.

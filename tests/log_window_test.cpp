@@ -1,9 +1,6 @@
 // The measurement log's window beside the main window, as a person uses it.
 #include "ui/log_window.h"
 
-#include "scene/electron.h"
-#include "ui/electron_panel.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -33,7 +30,10 @@
 
 #include "app/electron_motion.h"
 #include "app/measurement_log.h"
+#include "scene/electron.h"
+#include "ui/electron_panel.h"
 #include "ui/form1.h"
+#include "ui/setup_box.h"
 
 namespace fsr {
 namespace {
@@ -358,7 +358,8 @@ TEST_F(LogWindowTest, TheSaveDialogAsksBeforeReplacingANameTypedWithoutExtension
 TEST_F(LogWindowTest, AFullLogTakesNoMoreRowsAndSaysWhy) {
   Click(form->Button(app::Id::LogButton));
   std::string kept;
-  for (std::size_t i = 1; i < app::kMostRows; ++i) kept += "250 1100 0 0.00076 8.5 -\n";
+  for (std::size_t i = 1; i < app::kMostRows; ++i)
+    kept += "250 1100 0 0.00076 8.5 -\n";
   form->Act([&](app::Form1Model& m) { m.AddKeptRows(kept); });
   EXPECT_TRUE(form->Log->take_button()->isEnabled());
   Click(form->Log->take_button());
@@ -426,29 +427,32 @@ TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
   Click(form->Button(app::Id::LogButton));
   LogWindow& log = *form->Log;
   const app::Form1Model& model = form->model();
-  EXPECT_EQ(log.tube_choice()->currentText().toStdString().rfind("wie entworfen: R = 200 mm", 0),
+  EXPECT_EQ(log.setup_box()->control_as<QComboBox>("tube")->currentText().toStdString().rfind(
+                "wie entworfen: R = 200 mm", 0),
             0u);
-  EXPECT_FALSE(log.marks_box()->isEnabled());
-  EXPECT_FALSE(log.heading_box()->isEnabled());
+  EXPECT_FALSE(log.setup_box()->control_as<QCheckBox>("marks")->isEnabled());
+  EXPECT_FALSE(log.setup_box()->control_as<QSpinBox>("heading")->isEnabled());
   const int frames = model.frames_drawn();
 
-  log.tube_choice()->setCurrentIndex(1);
+  log.setup_box()->control_as<QComboBox>("tube")->setCurrentIndex(1);
   EXPECT_EQ(model.tube(), "r150-n130");
-  EXPECT_EQ(log.tube_choice()->currentText(), "R = 150 mm, 130 Windungen, Kolben 16 cm");
+  EXPECT_EQ(log.setup_box()->control_as<QComboBox>("tube")->currentText(),
+            "R = 150 mm, 130 Windungen, Kolben 16 cm");
   EXPECT_GT(model.frames_drawn(), frames);
-  ASSERT_TRUE(log.marks_box()->isEnabled());
-  Click(log.marks_box());
+  ASSERT_TRUE(log.setup_box()->control_as<QCheckBox>("marks")->isEnabled());
+  Click(log.setup_box()->control_as<QCheckBox>("marks"));
   EXPECT_TRUE(model.marks_visible());
 
-  EXPECT_FALSE(log.tint_box()->isEnabled()) << "the homogeneous field has nothing to colour";
-  log.field_choice()->setCurrentIndex(1);
-  ASSERT_TRUE(log.tint_box()->isEnabled());
-  Click(log.tint_box());
+  EXPECT_FALSE(log.setup_box()->control_as<QCheckBox>("field-tint")->isEnabled())
+      << "the homogeneous field has nothing to colour";
+  log.setup_box()->control_as<QComboBox>("field")->setCurrentIndex(1);
+  ASSERT_TRUE(log.setup_box()->control_as<QCheckBox>("field-tint")->isEnabled());
+  Click(log.setup_box()->control_as<QCheckBox>("field-tint"));
   EXPECT_TRUE(model.field_tint());
-  log.stepping_choice()->setCurrentIndex(1);
-  Click(log.earth_box());
-  ASSERT_TRUE(log.heading_box()->isEnabled());
-  log.heading_box()->setValue(90);
+  log.setup_box()->control_as<QComboBox>("integrator")->setCurrentIndex(1);
+  Click(log.setup_box()->control_as<QCheckBox>("earth-field"));
+  ASSERT_TRUE(log.setup_box()->control_as<QSpinBox>("heading")->isEnabled());
+  log.setup_box()->control_as<QSpinBox>("heading")->setValue(90);
   const Physics& physics = model.physics();
   EXPECT_EQ(physics.field, FieldModel::kCoils);
   EXPECT_EQ(physics.integrator, Integrator::kExact);
@@ -456,9 +460,9 @@ TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
   EXPECT_EQ(physics.earth.heading_degrees, 90);
 
   // Back to the designed tube: its marks cannot be shown, the physics stays.
-  log.tube_choice()->setCurrentIndex(0);
+  log.setup_box()->control_as<QComboBox>("tube")->setCurrentIndex(0);
   EXPECT_EQ(model.tube(), "designed");
-  EXPECT_FALSE(log.marks_box()->isEnabled());
+  EXPECT_FALSE(log.setup_box()->control_as<QCheckBox>("marks")->isEnabled());
   EXPECT_EQ(model.physics().field, FieldModel::kCoils);
 
   Click(log.save_path_button());
@@ -475,48 +479,54 @@ TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
   Click(form->Button(app::Id::LogButton));
   LogWindow& log = *form->Log;
   const app::Form1Model& model = form->model();
-  EXPECT_TRUE(log.own_tube_box()->isHidden());
-  log.tube_choice()->setCurrentIndex(log.tube_choice()->count() - 1);
-  EXPECT_EQ(log.tube_choice()->currentText(), "eigene Röhre …");
+  EXPECT_TRUE(log.setup_box()->own_tube_box()->isHidden());
+  log.setup_box()->control_as<QComboBox>("tube")->setCurrentIndex(
+      log.setup_box()->control_as<QComboBox>("tube")->count() - 1);
+  EXPECT_EQ(log.setup_box()->control_as<QComboBox>("tube")->currentText(), "eigene Röhre …");
   EXPECT_EQ(model.tube(), "r200-n154-b200-g80");
-  ASSERT_FALSE(log.own_tube_box()->isHidden());
+  ASSERT_FALSE(log.setup_box()->own_tube_box()->isHidden());
   for (int part = 0; part < 4; ++part)
-    EXPECT_EQ(log.own_tube_field(part)->text(), QStringList({"200", "154", "200", "80"})[part]);
-  EXPECT_TRUE(log.own_tube_message()->isHidden());
+    EXPECT_EQ(log.setup_box()->own_tube_field(part)->text(),
+              QStringList({"200", "154", "200", "80"})[part]);
+  EXPECT_TRUE(log.setup_box()->own_tube_message()->isHidden());
 
-  log.own_tube_field(2)->setText("210");
-  Click(log.own_tube_apply());
+  log.setup_box()->own_tube_field(2)->setText("210");
+  Click(log.setup_box()->own_tube_apply());
   EXPECT_EQ(model.tube(), "r200-n154-b200-g80");
-  EXPECT_EQ(log.own_tube_field(2)->text(), "210");
-  EXPECT_FALSE(log.own_tube_message()->isHidden());
-  EXPECT_EQ(log.own_tube_message()->text(),
+  EXPECT_EQ(log.setup_box()->own_tube_field(2)->text(), "210");
+  EXPECT_FALSE(log.setup_box()->own_tube_message()->isHidden());
+  EXPECT_EQ(log.setup_box()->own_tube_message()->text(),
             "Der Kolbendurchmesser muss bei diesen Spulen zwischen 60 und 200 mm liegen.");
-  EXPECT_EQ(log.own_tube_field(2)->accessibleDescription(), log.own_tube_message()->text());
+  EXPECT_EQ(log.setup_box()->own_tube_field(2)->accessibleDescription(),
+            log.setup_box()->own_tube_message()->text());
 
-  log.own_tube_field(0)->setText("147,5");
-  log.own_tube_field(2)->setText("160");
-  log.own_tube_field(3)->setText("50");
-  log.own_tube_field(3)->setFocus();
-  QTest::keyClick(log.own_tube_field(3), Qt::Key_Return);
+  log.setup_box()->own_tube_field(0)->setText("147,5");
+  log.setup_box()->own_tube_field(2)->setText("160");
+  log.setup_box()->own_tube_field(3)->setText("50");
+  log.setup_box()->own_tube_field(3)->setFocus();
+  QTest::keyClick(log.setup_box()->own_tube_field(3), Qt::Key_Return);
   EXPECT_EQ(model.tube(), "r147.5-n154-b160-g50");
-  EXPECT_TRUE(log.own_tube_message()->isHidden());
+  EXPECT_TRUE(log.setup_box()->own_tube_message()->isHidden());
   EXPECT_EQ(model.world().state.GunOffset, 100);
   // Coils of many turns at a strong current: the set-up says the steps are divided.
-  EXPECT_TRUE(log.stepping_note()->isHidden());
-  log.own_tube_field(1)->setText("1000");
-  Click(log.own_tube_apply());
+  EXPECT_TRUE(log.setup_box()->note("integrator")->isHidden());
+  log.setup_box()->own_tube_field(1)->setText("1000");
+  Click(log.setup_box()->own_tube_apply());
   form->ScrollBar(app::Id::CurrentSlider)->setValue(5000);
-  ASSERT_FALSE(log.stepping_note()->isHidden());
+  ASSERT_FALSE(log.setup_box()->note("integrator")->isHidden());
   // 1.758e11 C/kg * 30.5 mT * 0.8 ps = 4.3e-3: nine parts of at most 5e-4.
-  EXPECT_TRUE(
-      log.stepping_note()->text().startsWith("In diesem Feld rechnet das Programm mit 9-mal"))
-      << log.stepping_note()->text().toStdString();
-  EXPECT_EQ(log.stepping_choice()->accessibleDescription(), log.stepping_note()->text());
+  EXPECT_TRUE(log.setup_box()
+                  ->note("integrator")
+                  ->text()
+                  .startsWith("In diesem Feld rechnet das Programm mit 9-mal"))
+      << log.setup_box()->note("integrator")->text().toStdString();
+  EXPECT_EQ(log.setup_box()->control_as<QComboBox>("integrator")->accessibleDescription(),
+            log.setup_box()->note("integrator")->text());
 
   // A preset again: the fields go.
-  log.tube_choice()->setCurrentIndex(1);
+  log.setup_box()->control_as<QComboBox>("tube")->setCurrentIndex(1);
   EXPECT_EQ(model.tube(), "r150-n130");
-  EXPECT_TRUE(log.own_tube_box()->isHidden());
+  EXPECT_TRUE(log.setup_box()->own_tube_box()->isHidden());
 }
 
 // The electron beside the log: shown, stepped by the buttons and the arrow

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "app/settings.h"
 #include "render/frame.h"
+#include "tests/json.h"
 
 namespace fsr::web {
 namespace {
@@ -187,44 +191,66 @@ TEST(Bridge, AnEnglishPageGetsItsTextsFromTheCatalogueItIsGiven) {
 // the state the page mirrors into them, with the address a link would give.
 TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   Bridge bridge(",");
-  const std::string setup = bridge.SetupJson();
-  EXPECT_NE(setup.find("\"tubes\":[\"wie entworfen: R = 200 mm, 154 Windungen, Kolben 20 cm\","
-                       "\"R = 150 mm, 130 Windungen, Kolben 16 cm\","
-                       "\"R = 147,5 mm, 124 Windungen, Kolben 16 cm\",\"eigene Röhre …\"]"),
-            std::string::npos)
-      << setup;
-  EXPECT_NE(setup.find("\"earth\":\"Erdfeld hinzunehmen (49 µT, 66°)\""), std::string::npos);
+  const test::Json setup = test::ParseJson(bridge.SetupJson());
+  EXPECT_EQ(
+      setup["tubes"].strings(),
+      (std::vector<std::string>{"wie entworfen: R = 200 mm, 154 Windungen, Kolben 20 cm",
+                                "R = 150 mm, 130 Windungen, Kolben 16 cm",
+                                "R = 147,5 mm, 124 Windungen, Kolben 16 cm", "eigene Röhre …"}));
+  // Every row of the set-up, in the order the faces show them, each with
+  // what its control needs.
+  std::vector<std::string> names;
+  for (const app::Setting* s : app::SetupRows())
+    names.push_back(std::string(s->name));
+  std::map<std::string, test::Json, std::less<>> rows;
+  std::vector<std::string> sent;
+  for (const test::Json& row : setup["rows"].array()) {
+    sent.push_back(row["name"].string());
+    rows[row["name"].string()] = row;
+  }
+  EXPECT_EQ(sent, names);
+  EXPECT_EQ(rows["earth-field"]["kind"].string(), "switch");
+  EXPECT_EQ(rows["earth-field"]["caption"].string(), "Erdfeld hinzunehmen (49 µT, 66°)");
+  EXPECT_EQ(rows["field"]["kind"].string(), "choice");
+  EXPECT_EQ(rows["field"]["choices"][1][0].string(), "coils");
+  EXPECT_EQ(rows["field"]["choices"][1][1].string(), "wirkliches Feld der Spulen");
+  EXPECT_EQ(rows["heading"]["kind"].string(), "number");
+  EXPECT_EQ(rows["heading"]["max"].number(), 359);
+  EXPECT_EQ(rows["heading"]["unit"].string(), "°");
+
   bridge.Start();
-  EXPECT_NE(bridge.StateJson().find("\"setup\":{\"tube\":0,\"marksAvailable\":false,"
-                                    "\"marks\":false,\"field\":0,\"tint\":false,\"stepping\":0,"
-                                    "\"earth\":false,\"heading\":0,\"word\":\"designed\","
-                                    "\"own\":false,\"ownFields\":[],"
-                                    "\"ownMessage\":\"\",\"steppingNote\":\"\"}"),
-            std::string::npos);
+  const auto setup_state = [&bridge] { return test::ParseJson(bridge.StateJson())["setup"]; };
+  test::Json now = setup_state();
+  EXPECT_EQ(now["tube"].number(), 0);
+  EXPECT_EQ(now["word"].string(), "designed");
+  EXPECT_FALSE(now["own"].boolean());
+  EXPECT_EQ(now["values"]["field"].string(), "homogeneous");
+  EXPECT_FALSE(now["values"]["marks"].boolean());
+  EXPECT_FALSE(now["enabled"]["marks"].boolean()) << "the designed tube has no marks";
+  EXPECT_FALSE(now["enabled"]["heading"].boolean());
+  EXPECT_EQ(now["notes"]["integrator"].string(), "");
+
   bridge.model().SetTube("r147-n124");
   bridge.model().SetMarksVisible(true);
   bridge.model().SetEarthField(true);
   bridge.model().SetHeading(400);  // clamped
-  const std::string state = bridge.StateJson();
-  EXPECT_NE(state.find("\"setup\":{\"tube\":2,\"marksAvailable\":true,\"marks\":true,"
-                       "\"field\":0,\"tint\":false,\"stepping\":0,\"earth\":true,\"heading\":359,"
-                       "\"word\":\"r147-n124\",\"own\":false,"
-                       "\"ownFields\":[],\"ownMessage\":\"\",\"steppingNote\":\"\"}"),
-            std::string::npos)
-      << state;
-  EXPECT_NE(state.find("\"link\":\"tube=r147-n124&marks&earth-field&heading=359\""),
-            std::string::npos)
-      << state;
+  now = setup_state();
+  EXPECT_EQ(now["tube"].number(), 2);
+  EXPECT_TRUE(now["enabled"]["marks"].boolean());
+  EXPECT_TRUE(now["values"]["marks"].boolean());
+  EXPECT_TRUE(now["values"]["earth-field"].boolean());
+  EXPECT_TRUE(now["enabled"]["heading"].boolean());
+  EXPECT_EQ(now["values"]["heading"].number(), 359);
+  EXPECT_EQ(test::ParseJson(bridge.StateJson())["link"].string(),
+            "tube=r147-n124&marks&earth-field&heading=359");
   // Refused numbers of one's own tube: the tube stays, the state says why.
   bridge.model().ChooseTube(3);
   bridge.model().SetOwnTube(std::vector<std::string>{"147,5", "124", "160", "x"});
-  EXPECT_NE(
-      bridge.StateJson().find(
-          "\"word\":\"r147.5-n124-b160-g50\",\"own\":true,"
-          "\"ownFields\":[\"147,5\",\"124\",\"160\",\"50\"],"
-          "\"ownMessage\":\"Kanone bis Mitte (mm): „x“ ist keine Zahl.\",\"steppingNote\":\"\"}"),
-      std::string::npos)
-      << bridge.StateJson();
+  now = setup_state();
+  EXPECT_EQ(now["word"].string(), "r147.5-n124-b160-g50");
+  EXPECT_TRUE(now["own"].boolean());
+  EXPECT_EQ(now["ownFields"].strings(), (std::vector<std::string>{"147,5", "124", "160", "50"}));
+  EXPECT_EQ(now["ownMessage"].string(), "Kanone bis Mitte (mm): „x“ ist keine Zahl.");
 }
 
 TEST(Bridge, FrameComesAsRgbaBytes) {

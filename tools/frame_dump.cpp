@@ -11,15 +11,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/apply_settings.h"
 #include "app/form1_model.h"
-#include "snapshot/snapshot_options.h"
+#include "app/link_query.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) {
     std::fprintf(stderr, "usage: %s OUT.ppm [SETTINGS [FRAMES]]\n", argv[0]);
     return 2;
   }
-  const fsr::ParsedLink link = fsr::ParseLinkQuery(argc > 2 ? argv[2] : "");
+  const fsr::app::ParsedLink link = fsr::app::ParseLinkQuery(argc > 2 ? argv[2] : "");
   if (!link.notices.empty()) {
     for (const std::string& notice : link.notices)
       std::fprintf(stderr, "%s\n", notice.c_str());
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   const int frames = argc > 3 ? std::atoi(argv[3]) : 1;
   fsr::app::Form1Model model;
   model.WindowActivated();
-  fsr::ApplySnapshotOptions(model, link.options);
+  fsr::app::ApplySettings(model, link.settings);
   for (int f = 1; f < frames; ++f)
     model.PaintRequested();
   const fsr::Raster& frame = model.frame();

@@ -3,28 +3,22 @@
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,6 +32,7 @@
 #include "app/setup_choices.h"
 #include "ui/electron_panel.h"
 #include "ui/flow_layout.h"
+#include "ui/setup_box.h"
 #include "ui/widgets.h"
 
 namespace fsr {
@@ -61,36 +56,6 @@ class DiameterEditor final : public QStyledItemDelegate {
     return editor;
   }
 };
-
-// A caption beside a check box that ticks it when clicked, as the box's own
-// caption would; unlike that, it wraps where the log is narrow.
-class TickingLabel final : public QLabel {
- public:
-  TickingLabel(const QString& text, QCheckBox* box) : QLabel(text), box_(box) {
-    setWordWrap(true);
-    setBuddy(box);
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && box_->isEnabled()) box_->click();
-    QLabel::mouseReleaseEvent(event);
-  }
-
- private:
-  QCheckBox* box_;
-};
-
-// The box with its wrapping caption, as one item of a flow.
-QWidget* WithWrappingCaption(QCheckBox* box, const QString& caption) {
-  box->setAccessibleName(caption);
-  auto* row = new QWidget;
-  auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(0, 0, 0, 0);
-  line->addWidget(box, 0, Qt::AlignTop);
-  line->addWidget(new TickingLabel(caption, box), 1);
-  return row;
-}
 
 }  // namespace
 
@@ -161,49 +126,8 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumSize(300, 260);
 
-  // The set-up: each choice goes to the model at once.
-  namespace s = app::setup_text;
-  const auto combo = [](const std::vector<std::string>& captions) {
-    auto* box = new QComboBox;
-    for (const std::string& caption : captions)
-      box->addItem(Q(caption));
-    // As wide as its longest caption where the log has the room; narrower,
-    // it shortens the shown caption and the list keeps the whole.
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    box->setMinimumContentsLength(10);
-    return box;
-  };
-  tube_ = combo(app::TubeChoices(model_.texts(), model_.decimal_separator()));
-  field_ = combo(app::FieldCaptions(model_.texts()));
-  stepping_ = combo(app::SteppingCaptions(model_.texts()));
-  marks_ = new QCheckBox(S(s::kMarks));
-  earth_ = new QCheckBox(Q(app::EarthCaption(model_.texts())));
-  tint_ = new QCheckBox;
-  heading_ = new QSpinBox;
-  heading_->setRange(0, app::kLargestHeading);
-  heading_->setWrapping(true);
-  heading_->setSuffix(QStringLiteral("°"));
-  save_path_ = ui::PushButton(S(s::kSavePath));
-  auto* setup = new QGroupBox(S(s::kTitle));
-  const auto label = [](const QString& text, QWidget* buddy) {
-    auto* l = new QLabel(text);
-    l->setBuddy(buddy);
-    return l;
-  };
-  // A label and its control, kept together on one line of a flow.
-  const auto pair = [&label](const QString& text, QWidget* control) {
-    auto* both = new QWidget;
-    // A list's caption above it: the list gets the line's whole width.
-    QBoxLayout* row = qobject_cast<QComboBox*>(control)
-                          ? static_cast<QBoxLayout*>(new QVBoxLayout(both))
-                          : new QHBoxLayout(both);
-    row->setContentsMargins(0, 0, 0, 0);
-    QLabel* caption = label(text, control);
-    caption->setWordWrap(true);
-    row->addWidget(caption);
-    row->addWidget(control, 1);
-    return both;
-  };
+  save_path_ = ui::PushButton(S(app::setup_text::kSavePath));
+  setup_ = new SetupBox(model_, act_, save_path_);
   const auto flow = [](std::initializer_list<QWidget*> widgets) {
     auto* f = new ui::FlowLayout;
     f->setContentsMargins(0, 0, 0, 0);
@@ -211,42 +135,6 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
       f->addWidget(w);
     return f;
   };
-  own_box_ = new QWidget;
-  auto* own = new QVBoxLayout(own_box_);
-  own->setContentsMargins(0, 0, 0, 0);
-  auto* own_flow = flow({});
-  const std::vector<std::string> parts = app::TubePartCaptions(model_.texts());
-  for (std::size_t i = 0; i < own_fields_.size(); ++i) {
-    own_fields_[i] = new QLineEdit;
-    own_fields_[i]->setMaxLength(12);
-    own_fields_[i]->setFixedWidth(80);
-    own_flow->addWidget(pair(Q(parts[i]), own_fields_[i]));
-  }
-  own_apply_ = ui::PushButton(S(s::kApplyOwnTube));
-  own_flow->addWidget(own_apply_);
-  own->addLayout(own_flow);
-  own_message_ = new QLabel;
-  own_message_->setWordWrap(true);
-  own_message_->setStyleSheet(QStringLiteral("color: #a00000"));
-  own->addWidget(own_message_);
-  stepping_note_ = new QLabel;
-  stepping_note_->setWordWrap(true);
-
-  // Rows that wrap where the log is narrow (beside a laptop's window).
-  auto* lines = new QVBoxLayout(setup);
-  lines->addLayout(flow({pair(S(s::kTube), tube_), marks_}));
-  lines->addWidget(own_box_);
-  lines->addLayout(flow({pair(S(s::kField), field_), pair(S(s::kStepping), stepping_)}));
-  lines->addWidget(stepping_note_);
-  lines->addWidget(WithWrappingCaption(tint_, Q(app::FieldTintCaption(model_.texts()))));
-  lines->addLayout(flow({earth_, pair(S(s::kHeading), heading_), save_path_}));
-  // The keyboard goes through the set-up as it reads, the own tube's fields
-  // right after the tube.
-  QWidget* order[] = {tube_,      own_fields_[0], own_fields_[1], own_fields_[2], own_fields_[3],
-                      own_apply_, marks_,         field_,         stepping_,      tint_,
-                      earth_,     heading_,       save_path_};
-  for (std::size_t i = 1; i < std::size(order); ++i)
-    setTabOrder(order[i - 1], order[i]);
 
   auto* top = flow({take_, measure_, delete_});
   auto* bottom = flow({save_csv_, copy_, save_plot_, close_});
@@ -263,7 +151,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(scroll);
   auto* layout = new QVBoxLayout(content);
-  layout->addWidget(setup);
+  layout->addWidget(setup_);
   electron_ = new ElectronPanel(model_, act_);
   layout->addWidget(electron_);
   layout->addLayout(top);
@@ -289,32 +177,6 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   connect(copy_, &QPushButton::clicked, this, &LogWindow::Copy);
   connect(save_plot_, &QPushButton::clicked, this, &LogWindow::SavePlot);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
-  connect(tube_, &QComboBox::currentIndexChanged, this,
-          [this](int i) { act_([i](auto& m) { m.ChooseTube(i); }); });
-  // The four numbers go to the model together, by the button or Enter.
-  const auto apply_own_tube = [this] {
-    std::vector<std::string> typed;
-    for (QLineEdit* field : own_fields_)
-      typed.push_back(field->text().toStdString());
-    act_([typed](auto& m) { m.SetOwnTube(typed); });
-  };
-  connect(own_apply_, &QPushButton::clicked, this, apply_own_tube);
-  for (QLineEdit* field : own_fields_)
-    connect(field, &QLineEdit::returnPressed, this, apply_own_tube);
-  connect(marks_, &QCheckBox::toggled, this,
-          [this](bool on) { act_([on](auto& m) { m.SetMarksVisible(on); }); });
-  connect(field_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    act_([i](auto& m) { m.SetField(i == 1 ? FieldModel::kCoils : FieldModel::kHomogeneous); });
-  });
-  connect(stepping_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    act_([i](auto& m) { m.SetIntegrator(i == 1 ? Integrator::kExact : Integrator::kDesigned); });
-  });
-  connect(tint_, &QCheckBox::toggled, this,
-          [this](bool on) { act_([on](auto& m) { m.SetFieldTint(on); }); });
-  connect(earth_, &QCheckBox::toggled, this,
-          [this](bool on) { act_([on](auto& m) { m.SetEarthField(on); }); });
-  connect(heading_, &QSpinBox::valueChanged, this,
-          [this](int degrees) { act_([degrees](auto& m) { m.SetHeading(degrees); }); });
   connect(save_path_, &QPushButton::clicked, this, &LogWindow::SavePath);
   connect(table_, &QTableWidget::itemChanged, this, &LogWindow::DiameterEdited);
   table_->setItemDelegateForColumn(kDiameterSection, new DiameterEditor(table_));
@@ -324,49 +186,8 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   Mirror();
 }
 
-void LogWindow::MirrorSetup() {
-  const QSignalBlocker t(tube_), f(field_), st(stepping_), m(marks_), e(earth_), h(heading_),
-      c(tint_);
-  const Physics& physics = model_.physics();
-  tube_->setCurrentIndex(app::TubeIndex(model_.tube()));
-  // Only a tube with marks can show them.
-  marks_->setEnabled(model_.world().apparatus.mark_count > 0);
-  marks_->setChecked(model_.marks_visible());
-  field_->setCurrentIndex(physics.field == FieldModel::kCoils ? 1 : 0);
-  stepping_->setCurrentIndex(physics.integrator == Integrator::kExact ? 1 : 0);
-  // Only the real field's beam has colours to show.
-  tint_->setEnabled(physics.field == FieldModel::kCoils);
-  tint_->setChecked(model_.field_tint());
-  earth_->setChecked(physics.earth.on);
-  heading_->setEnabled(physics.earth.on);
-  heading_->setValue(
-      static_cast<int>(std::lrint(static_cast<double>(physics.earth.heading_degrees))));
-  own_box_->setVisible(!FindTubePreset(model_.tube()));
-  // The fields show the tube's numbers when the tube changes; refused
-  // numbers stay as typed beside the message.
-  if (model_.tube() != own_word_shown_) {
-    own_word_shown_ = model_.tube();
-    const std::vector<std::string> values =
-        app::TubeFields(DimensionsOf(model_.world().apparatus), model_.decimal_separator());
-    for (std::size_t i = 0; i < own_fields_.size(); ++i)
-      own_fields_[i]->setText(Q(values[i]));
-  }
-  own_message_->setText(Q(model_.own_tube_message()));
-  // A screen reader says why with the field it is in.
-  for (QLineEdit* field : own_fields_)
-    field->setAccessibleDescription(Q(model_.own_tube_message()));
-  own_message_->setVisible(!model_.own_tube_message().empty());
-  const QString note = Q(app::SteppingNote(model_.world().apparatus, model_.world().state,
-                                           model_.texts(), model_.decimal_separator()));
-  if (note != stepping_note_->text()) {
-    stepping_note_->setText(note);
-    stepping_->setAccessibleDescription(note);
-  }
-  stepping_note_->setVisible(!note.isEmpty());
-}
-
 void LogWindow::Mirror() {
-  MirrorSetup();
+  setup_->Mirror();
   electron_->Mirror();
   const bool can_measure = model_.CanMeasureDiameter();
   measure_->setEnabled(can_measure);

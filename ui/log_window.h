@@ -1,24 +1,20 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <string>
 
 #include "app/form1_model.h"
 
 class QChartView;
-class QCheckBox;
-class QComboBox;
 
 namespace fsr {
 class ElectronPanel;
-}
-class QSpinBox;
+class SetupBox;
+}  // namespace fsr
 class QImage;
 class QLabel;
 class QScrollArea;
-class QLineEdit;
 class QPushButton;
 class QScatterSeries;
 class QLineSeries;
@@ -56,22 +52,9 @@ class LogWindow : public QWidget {
   QLabel* message() const { return message_; }
   QLabel* evaluation() const { return evaluation_; }
   QChartView* chart() const { return chart_; }
-  QComboBox* tube_choice() const { return tube_; }
-  QCheckBox* marks_box() const { return marks_; }
-  QComboBox* field_choice() const { return field_; }
-  QComboBox* stepping_choice() const { return stepping_; }
-  QCheckBox* earth_box() const { return earth_; }
-  QCheckBox* tint_box() const { return tint_; }
-  QSpinBox* heading_box() const { return heading_; }
+  SetupBox* setup_box() const { return setup_; }
   QPushButton* save_path_button() const { return save_path_; }
   ElectronPanel* electron_panel() const { return electron_; }
-  QWidget* own_tube_box() const { return own_box_; }
-  QLineEdit* own_tube_field(int part) const {
-    return own_fields_.at(static_cast<std::size_t>(part));
-  }
-  QPushButton* own_tube_apply() const { return own_apply_; }
-  QLabel* own_tube_message() const { return own_message_; }
-  QLabel* stepping_note() const { return stepping_note_; }
 
   // Where the files go; tests set it to skip the file dialog.
   void SetSaveFolderForTests(const QString& folder) { test_folder_ = folder; }
@@ -92,7 +75,6 @@ class LogWindow : public QWidget {
   QImage PlotPicture() const;
   static constexpr int kPrintWidth = 1600;
   void SavePath();
-  void MirrorSetup();
   QString AskPath(const QString& suggested, const QString& filter, const QString& extension);
   void Report(const QString& text, bool failure);
   QString T(std::string_view source) const;  // a text of the log in the user's language
@@ -101,20 +83,11 @@ class LogWindow : public QWidget {
   const app::Form1Model& model_;
   Act act_;
   QPushButton *take_, *measure_, *delete_, *save_csv_, *copy_, *save_plot_, *close_;
-  QComboBox *tube_, *field_, *stepping_;
-  QCheckBox *marks_, *earth_, *tint_;
-  QSpinBox* heading_;
+  SetupBox* setup_;
   QPushButton* save_path_;
   ElectronPanel* electron_;
-  // A tube of one's own: its four numbers, applied together.
-  QWidget* own_box_;
-  std::array<QLineEdit*, 4> own_fields_;
-  QPushButton* own_apply_;
-  QLabel* own_message_;
   QScrollArea* scroll_;
   QString plot_result_;
-  QLabel* stepping_note_;
-  std::string own_word_shown_;  // the tube whose numbers the fields show
   QTableWidget* table_;
   QLabel* message_;
   QLabel* evaluation_;

@@ -1,20 +1,20 @@
 #include "web/bridge.h"
 
-#include "app/electron_motion.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <span>
 
 #include "app/accessible_texts.h"
+#include "app/apply_settings.h"
+#include "app/electron_motion.h"
 #include "app/form_design.h"
 #include "app/info_pages.h"
+#include "app/link_query.h"
 #include "app/measurement_log.h"
 #include "app/number_format.h"
 #include "app/setup_choices.h"
 #include "render/resample.h"
-#include "snapshot/snapshot_options.h"
 
 namespace fsr::web {
 
@@ -218,22 +218,47 @@ std::string JsonStrings(const std::vector<std::string>& texts) {
   return json;
 }
 
-// The set-up as it stands: the tube's index, whether it has marks and shows
-// them, the field's and the stepping's index, the earth's field and heading.
+// A setting's value as the page's controls take it: a switch true or
+// false, a number in its units, a word as a string.
+void AppendSettingValue(std::string& out, const app::Setting& setting,
+                        const app::SettingValue& value) {
+  if (const bool* on = std::get_if<bool>(&value)) {
+    out.append(Flag(*on));
+  } else if (const int* steps = std::get_if<int>(&value)) {
+    out.append(app::Decimal(*steps, setting.places));
+  } else {
+    AppendJsonString(out, std::get<std::string>(value));
+  }
+}
+
+// The set-up as it stands: each row's value, whether it may be changed
+// now and its remark, by the row's name; the tube's index in the list and,
+// for a tube of one's own, its numbers and why they were refused.
 void AppendSetupState(std::string& out, const app::Form1Model& model) {
-  const Physics& p = model.physics();
+  const app::Setup setup = model.setup();
+  const Apparatus& apparatus = model.world().apparatus;
+  const std::vector<const app::Setting*> rows = app::SetupRows();
+  const auto each = [&](const char* key, auto&& append) {
+    out.append(key).push_back('{');
+    bool first = true;
+    for (const app::Setting* s : rows) {
+      if (!first) out.push_back(',');
+      first = false;
+      AppendJsonString(out, s->name);
+      out.push_back(':');
+      append(*s);
+    }
+    out.push_back('}');
+  };
+  each("{\"values\":", [&](const app::Setting& s) { AppendSettingValue(out, s, s.get(setup)); });
+  each(",\"enabled\":",
+       [&](const app::Setting& s) { out.append(Flag(app::Enabled(s, setup, apparatus))); });
+  each(",\"notes\":",
+       [&](const app::Setting& s) { AppendJsonString(out, s.note ? s.note(model) : ""); });
   // A preset's numbers are not typed in: only one's own tube's are sent.
   const bool own = !FindTubePreset(model.tube());
-  out.append("{\"tube\":");
+  out.append(",\"tube\":");
   AppendInt(out, app::TubeIndex(model.tube()));
-  out.append(",\"marksAvailable\":").append(Flag(model.world().apparatus.mark_count > 0));
-  out.append(",\"marks\":").append(Flag(model.marks_visible()));
-  out.append(",\"field\":").append(p.field == FieldModel::kCoils ? "1" : "0");
-  out.append(",\"tint\":").append(Flag(model.field_tint()));
-  out.append(",\"stepping\":").append(p.integrator == Integrator::kExact ? "1" : "0");
-  out.append(",\"earth\":").append(Flag(p.earth.on));
-  out.append(",\"heading\":");
-  AppendInt(out, std::lrint(static_cast<double>(p.earth.heading_degrees)));
   out.append(",\"word\":");
   AppendJsonString(out, model.tube());
   out.append(",\"own\":").append(Flag(own));
@@ -246,9 +271,6 @@ void AppendSetupState(std::string& out, const app::Form1Model& model) {
   }
   out.append(",\"ownMessage\":");
   AppendJsonString(out, model.own_tube_message());
-  out.append(",\"steppingNote\":");
-  AppendJsonString(out, app::SteppingNote(model.world().apparatus, model.world().state,
-                                          model.texts(), model.decimal_separator()));
   out.push_back('}');
 }
 
@@ -302,7 +324,7 @@ std::string Bridge::StateJson() const {
   out.append("\"closed\":").append(Flag(s.closed));
   out.append(",\"page\":\"").append(pages[static_cast<int>(model_->page())]).append("\"");
   out.append(",\"link\":");
-  AppendJsonString(out, LinkQuery(*model_, chosen_));
+  AppendJsonString(out, app::LinkQuery(*model_, chosen_));
   out.append(",\"frames\":");
   AppendInt(out, model_->frames_drawn());
   out.append(",\"runs\":");
@@ -354,19 +376,42 @@ std::string TextsJson(std::span<const std::pair<const char*, std::string_view>> 
 std::string Bridge::SetupJson() const {
   namespace t = app::setup_text;
   const std::pair<const char*, std::string_view> texts[] = {
-      {"title", t::kTitle},        {"tube", t::kTube},
-      {"marks", t::kMarks},        {"field", t::kField},
-      {"stepping", t::kStepping},  {"heading", t::kHeading},
-      {"savePath", t::kSavePath},  {"pathFileName", t::kPathFileName},
+      {"title", t::kTitle},
+      {"savePath", t::kSavePath},
+      {"pathFileName", t::kPathFileName},
       {"apply", t::kApplyOwnTube},
   };
-  return TextsJson(texts, "Setup", texts_) + "\"earth\":" + JsonString(app::EarthCaption(texts_)) +
-         ",\"tint\":" + JsonString(app::FieldTintCaption(texts_)) +
-         ",\"largestHeading\":" + std::to_string(app::kLargestHeading) +
-         ",\"tubes\":" + JsonStrings(app::TubeChoices(texts_, decimal_separator_)) +
-         ",\"ownParts\":" + JsonStrings(app::TubePartCaptions(texts_)) +
-         ",\"fields\":" + JsonStrings(app::FieldCaptions(texts_)) +
-         ",\"steppings\":" + JsonStrings(app::SteppingCaptions(texts_)) + "}";
+  std::string json = TextsJson(texts, "Setup", texts_);
+  json += "\"tubes\":" + JsonStrings(app::TubeChoices(texts_, decimal_separator_)) +
+          ",\"ownParts\":" + JsonStrings(app::TubePartCaptions(texts_)) + ",\"rows\":[";
+  // Each row as the page builds its control: its name, kind, caption and
+  // line; a choice's words with their captions, a number's range and unit.
+  for (const app::Setting* s : app::SetupRows()) {
+    if (json.back() != '[') json.push_back(',');
+    const char* kind = s->kind == app::SettingKind::kTube     ? "tube"
+                       : s->kind == app::SettingKind::kWords  ? "choice"
+                       : s->kind == app::SettingKind::kNumber ? "number"
+                                                              : "switch";
+    json += "{\"name\":" + JsonString(s->name) + ",\"kind\":" + JsonString(kind) +
+            ",\"caption\":" + JsonString(app::CaptionText(*s, texts_)) +
+            ",\"line\":" + std::to_string(s->line);
+    if (s->kind == app::SettingKind::kWords) {
+      json += ",\"choices\":[";
+      for (int i = 0; i < 2; ++i) {
+        json += std::string(i ? "," : "") + "[" + JsonString(s->words[i]) + "," +
+                JsonString(app::WordCaption(*s, i, texts_)) + "]";
+      }
+      json += "]";
+    }
+    if (s->kind == app::SettingKind::kNumber) {
+      const app::StepRange range = app::RangeOf(*s);
+      json += ",\"min\":" + app::Decimal(range.min, s->places) +
+              ",\"max\":" + app::Decimal(range.max, s->places) +
+              ",\"step\":" + app::Decimal(1, s->places) + ",\"unit\":" + JsonString(s->unit);
+    }
+    json += "}";
+  }
+  return json + "]}";
 }
 
 namespace {
@@ -495,8 +540,7 @@ std::string Bridge::LogJson() const {
          ",\"points\":" + JsonPoints(plot.points) + ",\"line\":" + JsonPoints(plot.line) +
          ",\"result\":" + JsonString(plot.result) + ",\"xMax\":" + Number(plot.x_max) +
          ",\"yMax\":" + Number(plot.y_max) +
-         "},\"canMeasure\":" + (model_->CanMeasureDiameter() ? "true" : "false") +
-         ",\"full\":" +
+         "},\"canMeasure\":" + (model_->CanMeasureDiameter() ? "true" : "false") + ",\"full\":" +
          JsonString(model_->log().full() ? app::LogFullText(texts_) : std::string()) + "}";
 }
 
@@ -526,13 +570,16 @@ std::string Bridge::LogTabSeparated() const {
 }
 
 std::string Bridge::ApplyLink(std::string_view query) {
-  const ParsedLink link = ParseLinkQuery(query, texts_);
-  ApplySnapshotOptions(*model_, link.options);
+  const app::ParsedLink link = app::ParseLinkQuery(query, texts_);
+  app::ApplySettings(*model_, link.settings);
+  // The page's own settings, which the model does not keep.
   chosen_ = {};
-  chosen_.language = link.options.language;
-  chosen_.contrast = link.options.contrast;
+  for (const app::Setting& s : app::Settings()) {
+    const auto& given = link.settings.Of(s.name);
+    if (s.link && given && !app::KeptByModel(s)) chosen_.Set(s, *given);
+  }
   std::string json = "[";
-  for (const std::string& notice : FirstNotices(link.notices, kNoticesShown, texts_)) {
+  for (const std::string& notice : app::FirstNotices(link.notices, kNoticesShown, texts_)) {
     if (json.size() > 1) json.push_back(',');
     json.append(JsonString(notice));
   }

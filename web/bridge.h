@@ -9,7 +9,7 @@
 
 #include "app/form1_model.h"
 #include "render/resample.h"
-#include "snapshot/snapshot_options.h"
+#include "app/settings.h"
 
 namespace fsr::web {
 
@@ -39,9 +39,10 @@ class Bridge {
 
   // The measurement log's texts and column titles, as JSON.
   std::string LogTextsJson() const;
-  // The set-up's texts and choices beside the log: {"title", "tube",
-  // "marks", "field", "stepping", "earth", "heading", "savePath",
-  // "pathFileName", "tubes": [...], "fields": [...], "steppings": [...]}.
+  // The set-up beside the log: {"title", "savePath", "pathFileName",
+  // "apply", "tubes": [...], "ownParts": [...], "rows": [{"name", "kind",
+  // "caption", "line", "choices": [[word, caption], ...], "min", "max",
+  // "step", "unit"}, ...]}, its rows as SetupRows() gives them.
   std::string SetupJson() const;
   // The moving electron's texts: {"title", "show", "play", "pause", "back",
   // "forward", "speed", "velocity", "force", "field", "speeds": [...]}.
@@ -94,7 +95,7 @@ class Bridge {
   std::string decimal_separator_;
   app::TableCatalogue texts_;  // before the model, which keeps a reference
   std::unique_ptr<app::Form1Model> model_;
-  fsr::SnapshotOptions chosen_;  // the link's language and view
+  app::GivenSettings chosen_;  // the link's language and view
   std::vector<std::uint8_t> rgba_;
   AreaResampler resampler_;
   // What the log's JSON was last made from by LogJsonIfChanged.

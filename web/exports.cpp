@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "snapshot/snapshot_options.h"
+#include "app/apply_settings.h"
+#include "app/link_query.h"
 #include "web/bridge.h"
 
 using fsr::web::Bridge;
@@ -38,7 +39,7 @@ extern "C" {
 // chooses none. Kept in a buffer of its own until the next call.
 EMSCRIPTEN_KEEPALIVE const char* fsr_link_choices(const char* query) {
   static std::string kept;
-  const fsr::ParsedLink link = fsr::ParseLinkQuery(query);
+  const fsr::app::ParsedLink link = fsr::app::ParseLinkQuery(query);
   kept = "{\"lang\":" + fsr::web::JsonString(link.language) +
          ",\"contrast\":" + fsr::web::JsonString(link.contrast) + "}";
   return kept.c_str();
@@ -153,8 +154,8 @@ EMSCRIPTEN_KEEPALIVE void fsr_log_close(Bridge* b) {
   b->model().CloseLog();
 }
 
-// The set-up beside the log: its texts and choices, and each choice by its
-// index in the lists those give (out of range: nothing changes).
+// The set-up beside the log: its texts and rows, and the tube by its index
+// in the list of tubes (out of range: nothing changes).
 EMSCRIPTEN_KEEPALIVE const char* fsr_setup_texts(Bridge* b) {
   return Keep(b, b->SetupJson());
 }
@@ -173,25 +174,11 @@ EMSCRIPTEN_KEEPALIVE void fsr_set_own_tube(Bridge* b, const char* typed) {
   }
   b->model().SetOwnTube(fields);
 }
-EMSCRIPTEN_KEEPALIVE void fsr_set_marks(Bridge* b, int on) {
-  b->model().SetMarksVisible(on != 0);
-}
-EMSCRIPTEN_KEEPALIVE void fsr_set_field(Bridge* b, int index) {
-  if (index == 0 || index == 1)
-    b->model().SetField(index == 1 ? fsr::FieldModel::kCoils : fsr::FieldModel::kHomogeneous);
-}
-EMSCRIPTEN_KEEPALIVE void fsr_set_stepping(Bridge* b, int index) {
-  if (index == 0 || index == 1)
-    b->model().SetIntegrator(index == 1 ? fsr::Integrator::kExact : fsr::Integrator::kDesigned);
-}
-EMSCRIPTEN_KEEPALIVE void fsr_set_field_tint(Bridge* b, int on) {
-  b->model().SetFieldTint(on != 0);
-}
-EMSCRIPTEN_KEEPALIVE void fsr_set_earth(Bridge* b, int on) {
-  b->model().SetEarthField(on != 0);
-}
-EMSCRIPTEN_KEEPALIVE void fsr_set_heading(Bridge* b, double degrees) {
-  b->model().SetHeading(degrees);
+// One setting of the set-up by its name, as its control gives it (a
+// switch "1" or "0", a word, a number as typed); 0 where nothing changed.
+EMSCRIPTEN_KEEPALIVE int fsr_set_setting(Bridge* b, const char* name, const char* typed) {
+  const fsr::app::Setting* setting = fsr::app::FindSetting(name);
+  return setting && fsr::app::SetSetting(b->model(), *setting, typed) ? 1 : 0;
 }
 // The moving electron: its texts, shown or hidden, played or paused, a
 // step (direction -1 or 1), the slow motion's index, the arrows' bits, and

@@ -12,8 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/form_design.h"
-#include "snapshot/snapshot_options.h"
+#include "app/link_query.h"
 
 namespace {
 
@@ -26,14 +27,15 @@ void ExpectWithin(const std::optional<int>& value, const char* bar) {
   ExpectWithin(value, r.min, r.max);
 }
 
-void Check(const fsr::SnapshotOptions& o) {
-  ExpectWithin(o.voltage_volts, "ScrollBar4");
-  ExpectWithin(o.current_milliamps, "ScrollBar3");
-  ExpectWithin(o.angle_tenth_degrees, "ScrollBar5");
-  ExpectWithin(o.rot_x_degrees, "ScrollBar1");
-  ExpectWithin(o.rot_y_degrees, "ScrollBar2");
-  ExpectWithin(o.beam_width, 1, fsr::app::kBeamWidths);
-  if (o.page && *o.page != "info" && *o.page != "coils") std::abort();
+void Check(const fsr::app::GivenSettings& o) {
+  ExpectWithin(o.Number("voltage"), "ScrollBar4");
+  ExpectWithin(o.Number("current"), "ScrollBar3");
+  ExpectWithin(o.Number("angle"), "ScrollBar5");
+  ExpectWithin(o.Number("rot-x"), "ScrollBar1");
+  ExpectWithin(o.Number("rot-y"), "ScrollBar2");
+  ExpectWithin(o.Number("beam-width"), 1, fsr::app::kBeamWidths);
+  const auto page = o.Word("page");
+  if (page && *page != "info" && *page != "coils") std::abort();
 }
 
 // What the run reached, said when the fuzzer ends.
@@ -58,10 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Reached& tally = Tally();
   ++tally.inputs;
-  const fsr::ParsedLink link = fsr::ParseLinkQuery(text);
-  Check(link.options);
+  const fsr::app::ParsedLink link = fsr::app::ParseLinkQuery(text);
+  Check(link.settings);
   if (link.notices.empty()) ++tally.links_without_notice;
-  if (!link.options.out.empty() || link.options.window || link.options.help) std::abort();
 
   std::vector<std::string> args(1);
   for (const char c : text) {
@@ -71,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       args.back() += c;
     }
   }
-  const fsr::ParsedSnapshot parsed = fsr::ParseSnapshotArguments(args);
+  const fsr::app::ParsedSnapshot parsed = fsr::app::ParseSnapshotArguments(args);
   if (parsed.options) {
-    Check(*parsed.options);
+    Check(parsed.options->settings);
     ++tally.valid_command_lines;
   }
   if (!parsed.options && parsed.error.empty()) std::abort();

@@ -62,50 +62,68 @@ export function createLog(page) {
       th.scope = 'col';
       headRow.append(th);
     }
-    // The set-up: the tube, its marks, the field, the stepping, the earth's
-    // field; each choice goes to the model at once, and the model's state
-    // comes back into them.
+    // The set-up: a control for each of its rows, in their order; each
+    // change goes to the model at once, and the model's state comes back
+    // into them.
     setup = JSON.parse(api.setupTexts(bridge));
     letter([
       ['setup-title', setup.title],
-      ['setup-tint-label', setup.tint],
-      ['setup-tube-label', setup.tube],
-      ['setup-marks-label', setup.marks],
-      ['setup-field-label', setup.field],
-      ['setup-stepping-label', setup.stepping],
-      ['setup-earth-label', setup.earth],
-      ['setup-heading-label', setup.heading],
       ['setup-path', setup.savePath],
     ]);
-    for (const [id, captions] of [
-      ['setup-tube', setup.tubes],
-      ['setup-field', setup.fields],
-      ['setup-stepping', setup.steppings],
-    ]) {
-      $(id).replaceChildren(...captions.map((caption, i) => new Option(caption, i)));
+    $('setup-tube').replaceChildren(...setup.tubes.map((caption, i) => new Option(caption, i)));
+    for (const row of setup.rows) {
+      if (row.kind === 'tube') $('setup-tube-label').textContent = row.caption;
+      else $('setup-end').before(...setupRow(row));
     }
-    $('setup-heading').max = setup.largestHeading;
     setup.ownParts.forEach((caption, i) => {
       $(`setup-own-${i}-label`).textContent = caption;
     });
     $('setup-own-apply').textContent = setup.apply;
   }
 
-  for (const [id, call] of [
-    ['setup-tube', api.setTube],
-    ['setup-field', api.setField],
-    ['setup-stepping', api.setStepping],
-  ]) {
-    $(id).addEventListener('change', () => act(() => call(bridge, +$(id).value)));
+  // A row's control: a switch's box, a choice's list, a number's field,
+  // with its caption; its remark beneath it.
+  function setupRow(row) {
+    const id = `setup-${row.name}`;
+    const make = (tag, props) => Object.assign(document.createElement(tag), props);
+    let control;
+    let parts;
+    const set = (typed) => act(() => api.setSetting(bridge, row.name, typed));
+    if (row.kind === 'switch') {
+      control = make('input', { type: 'checkbox', id });
+      const tick = make('label', { className: 'tick' });
+      tick.append(control, make('span', { textContent: row.caption }));
+      parts = [make('span'), tick];
+      control.addEventListener('change', () => set(control.checked ? '1' : '0'));
+    } else {
+      const label = make('label', { htmlFor: id, textContent: row.caption });
+      if (row.kind === 'choice') {
+        control = make('select', { id });
+        control.append(...row.choices.map(([word, caption]) => new Option(caption, word)));
+        control.addEventListener('change', () => set(control.value));
+        parts = [label, control];
+      } else {
+        control = make('input', { type: 'number', id, min: row.min, max: row.max });
+        control.step = row.step;
+        control.inputMode = row.step < 1 ? 'decimal' : 'numeric';
+        // The model rounds and puts the number back within its range; the
+        // field then shows what is used, also where that did not change.
+        control.addEventListener('change', () => {
+          setupShown = '';
+          set(control.value.trim());
+        });
+        const unit = make('span');
+        unit.append(control, ` ${row.unit}`);
+        parts = [label, unit];
+      }
+    }
+    const note = make('p', { id: `${id}-note`, className: 'setup-note', hidden: true });
+    control.setAttribute('aria-describedby', note.id);
+    return [...parts, note];
   }
-  $('setup-marks').addEventListener('change', () =>
-    act(() => api.setMarks(bridge, $('setup-marks').checked ? 1 : 0)),
-  );
-  $('setup-tint').addEventListener('change', () =>
-    act(() => api.setFieldTint(bridge, $('setup-tint').checked ? 1 : 0)),
-  );
-  $('setup-earth').addEventListener('change', () =>
-    act(() => api.setEarth(bridge, $('setup-earth').checked ? 1 : 0)),
+
+  $('setup-tube').addEventListener('change', () =>
+    act(() => api.setTube(bridge, +$('setup-tube').value)),
   );
   // A tube of one's own: its four numbers go to the model together, by the
   // button or Enter in a field; the model says why it refuses them.
@@ -118,14 +136,6 @@ export function createLog(page) {
       if (event.key === 'Enter') applyOwnTube();
     });
   }
-  // The model rounds and puts the heading back within its range; the field
-  // then shows what is used, also where that did not change.
-  $('setup-heading').addEventListener('change', () => {
-    const typed = $('setup-heading').value.trim();
-    setupShown = '';
-    act(() => api.setHeading(bridge, typed === '' ? NaN : Number(typed)));
-  });
-
   let setupShown = ''; // the set-up last shown, as JSON: a slider's move leaves it alone
   let wordShown = null; // the tube whose numbers the own tube's fields show
   function mirrorSetup(now) {
@@ -133,18 +143,17 @@ export function createLog(page) {
     if (json === setupShown) return;
     setupShown = json;
     $('setup-tube').value = now.tube;
-    $('setup-marks').disabled = !now.marksAvailable;
-    $('setup-marks').checked = now.marks;
-    $('setup-field').value = now.field;
-    $('setup-stepping').value = now.stepping;
-    $('setup-stepping-note').textContent = now.steppingNote;
-    $('setup-stepping-note').hidden = !now.steppingNote;
-    // Only the real field's beam has colours to show.
-    $('setup-tint').disabled = now.field !== 1;
-    $('setup-tint').checked = now.tint;
-    $('setup-earth').checked = now.earth;
-    $('setup-heading').disabled = !now.earth;
-    $('setup-heading').value = now.heading;
+    for (const row of setup.rows) {
+      if (row.kind === 'tube') continue;
+      const control = $(`setup-${row.name}`);
+      const value = now.values[row.name];
+      control.disabled = !now.enabled[row.name];
+      if (row.kind === 'switch') control.checked = value;
+      else control.value = value;
+      const note = $(`setup-${row.name}-note`);
+      note.textContent = now.notes[row.name];
+      note.hidden = !now.notes[row.name];
+    }
     $('setup-own').hidden = !now.own;
     // The fields show the tube's numbers when the tube changes; refused
     // numbers stay as typed beside the message.

@@ -564,12 +564,12 @@ test('the set-up chooses tube, marks, field, stepping and the earth field', asyn
   // The school set's tube takes at most 300 V: its slider reaches no further.
   assert.equal(await page.$eval('#ScrollBar4', (e) => e.max), '300');
   await click(page, '#setup-marks');
-  assert.equal(await page.$eval('#setup-tint', (e) => e.disabled), true);
-  await page.select('#setup-field', '1');
-  assert.equal(await page.$eval('#setup-tint', (e) => e.disabled), false);
-  await click(page, '#setup-tint');
-  await page.select('#setup-stepping', '1');
-  await click(page, '#setup-earth');
+  assert.equal(await page.$eval('#setup-field-tint', (e) => e.disabled), true);
+  await page.select('#setup-field', 'coils');
+  assert.equal(await page.$eval('#setup-field-tint', (e) => e.disabled), false);
+  await click(page, '#setup-field-tint');
+  await page.select('#setup-integrator', 'exact');
+  await click(page, '#setup-earth-field');
   await fill(page, '#setup-heading', '45');
   await pressIn(page, '#setup-heading', 'Enter');
   const query =

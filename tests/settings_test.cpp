@@ -1,5 +1,6 @@
-// The snapshot command's options, without Qt and without running it.
-#include "snapshot/snapshot_options.h"
+// The settings table: the snapshot command's options and the links, without
+// Qt and without running either.
+#include "app/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "app/apply_settings.h"
+#include "app/command_line.h"
+#include "app/form1_model.h"
 #include "app/form_design.h"
+#include "app/link_query.h"
 
-namespace fsr {
+namespace fsr::app {
 namespace {
 
 TEST(ParseDecimal, ReadsPointOrCommaExactly) {
@@ -56,15 +61,16 @@ TEST(ParseSnapshotArguments, ReadsEverySettingInTheSlidersUnits) {
   ASSERT_TRUE(p.options) << p.error;
   const SnapshotOptions& o = *p.options;
   EXPECT_EQ(o.format, "png");
-  EXPECT_EQ(o.voltage_volts, 10);
-  EXPECT_EQ(o.current_milliamps, -4999);
-  EXPECT_EQ(o.angle_tenth_degrees, -900);
-  EXPECT_EQ(o.rot_x_degrees, 180);
-  EXPECT_EQ(o.rot_y_degrees, -180);
-  EXPECT_EQ(o.beam_width, 5);
-  EXPECT_TRUE(o.axes && o.no_y_axis && o.no_cube && o.coils);
-  EXPECT_FALSE(o.no_x_axis || o.no_z_axis || o.window);
-  EXPECT_EQ(o.page, "coils");
+  const GivenSettings& g = o.settings;
+  EXPECT_EQ(g.Number("voltage"), 10);
+  EXPECT_EQ(g.Number("current"), -4999);
+  EXPECT_EQ(g.Number("angle"), -900);
+  EXPECT_EQ(g.Number("rot-x"), 180);
+  EXPECT_EQ(g.Number("rot-y"), -180);
+  EXPECT_EQ(g.Number("beam-width"), 5);
+  EXPECT_TRUE(g.On("axes") && g.On("no-y-axis") && g.On("no-cube") && g.On("coils"));
+  EXPECT_FALSE(g.On("no-x-axis") || g.On("no-z-axis") || o.window);
+  EXPECT_EQ(g.Word("page"), "coils");
 }
 
 // The limits of every ranged option are the design's: the ends are taken,
@@ -215,9 +221,9 @@ std::set<std::string> ManualOptions(const std::string& file) {
 }
 
 // The manual pages list exactly the options the command takes.
-TEST(Options, ManualPagesListEveryOptionOfTheCommand) {
+TEST(Settings, ManualPagesListEveryOptionOfTheCommand) {
   std::set<std::string> taken;
-  for (const OptionSpec& o : Options())
+  for (const Setting& o : Settings())
     if (o.command_line) taken.insert("--" + std::string(o.name));
   for (const char* page : {"fadenstrahlrohr-snapshot.1", "fadenstrahlrohr-snapshot.de.1"})
     EXPECT_EQ(ManualOptions(page), taken) << page;
@@ -225,7 +231,7 @@ TEST(Options, ManualPagesListEveryOptionOfTheCommand) {
 
 // Whatever a link sets, the page's own address for the result is a link that
 // sets the same: every option of the links goes through the table both ways.
-TEST(Options, EveryLinkSettingComesBackInTheAddress) {
+TEST(Settings, EveryLinkSettingComesBackInTheAddress) {
   // A value other than the start value for each setting with a value (as the
   // address writes it: a comma, no trailing zeros).
   const std::map<std::string, std::string, std::less<>> values = {
@@ -233,11 +239,11 @@ TEST(Options, EveryLinkSettingComesBackInTheAddress) {
       {"rot-y", "170"},   {"beam-width", "4"},     {"page", "coils"},  {"tube", "r150-n130"},
       {"field", "coils"}, {"integrator", "exact"}, {"heading", "90"},  {"electron-at", "12,5"},
       {"arrows", "v,B"}};
-  for (const OptionSpec& o : Options()) {
+  for (const Setting& o : Settings()) {
     if (!o.link || o.name == "lang" || o.name == "contrast")
       continue;  // not settings of the window
     std::string query(o.name);
-    if (o.kind != OptionKind::kSwitch) {
+    if (o.kind != SettingKind::kSwitch) {
       const auto value = values.find(o.name);
       ASSERT_NE(value, values.end()) << "no test value for " << o.name;
       query += "=" + value->second;
@@ -246,7 +252,7 @@ TEST(Options, EveryLinkSettingComesBackInTheAddress) {
     ASSERT_TRUE(link.notices.empty()) << query;
     app::Form1Model model;
     model.WindowActivated();
-    ApplySnapshotOptions(model, link.options);
+    ApplySettings(model, link.settings);
     EXPECT_EQ(LinkQuery(model), query);
   }
 }
@@ -271,12 +277,12 @@ TEST(ParseLinkQuery, TakesATubeOfOnesOwnWithinItsRanges) {
   ASSERT_TRUE(own.notices.empty());
   app::Form1Model model;
   model.WindowActivated();
-  ApplySnapshotOptions(model, own.options);
+  ApplySettings(model, own.settings);
   EXPECT_EQ(model.tube(), "r147.5-n124-b160-g50");
   EXPECT_EQ(LinkQuery(model), "tube=r147.5-n124-b160-g50");
 
   const ParsedLink wide = ParseLinkQuery("tube=r90-n124-b160-g50");
-  EXPECT_FALSE(wide.options.tube);
+  EXPECT_FALSE(wide.settings.Word("tube"));
   ASSERT_EQ(wide.notices.size(), 1u);
   EXPECT_EQ(wide.notices[0],
             "„tube=r90-n124-b160-g50“ wird ignoriert: Der Spulenradius muss zwischen 100 und "
@@ -287,10 +293,10 @@ TEST(ParseLinkQuery, TakesATubeOfOnesOwnWithinItsRanges) {
 // left out with a notice (the command refuses it), whichever comes first.
 TEST(ParseLinkQuery, LeavesOutWhatTheTubeIsNotRatedFor) {
   const ParsedLink link = ParseLinkQuery("voltage=350&current=-3,8&tube=r150-n130&angle=20");
-  EXPECT_EQ(link.options.tube, "r150-n130");
-  EXPECT_FALSE(link.options.voltage_volts);
-  EXPECT_FALSE(link.options.current_milliamps);
-  EXPECT_EQ(link.options.angle_tenth_degrees, 200);
+  EXPECT_EQ(link.settings.Word("tube"), "r150-n130");
+  EXPECT_FALSE(link.settings.Number("voltage"));
+  EXPECT_FALSE(link.settings.Number("current"));
+  EXPECT_EQ(link.settings.Number("angle"), 200);
   EXPECT_EQ(link.notices,
             (std::vector<std::string>{
                 "„voltage=350“ wird ignoriert: die Röhre r150-n130 ist für höchstens 300 V "
@@ -302,14 +308,14 @@ TEST(ParseLinkQuery, LeavesOutWhatTheTubeIsNotRatedFor) {
 
 // The options reach the model through its controls: the frame and fields
 // are those of the same settings made by hand.
-TEST(ApplySnapshotOptions, SetsTheControlsAsAUserWould) {
+TEST(ApplySettings, SetsTheControlsAsAUserWould) {
   const ParsedSnapshot p =
       Parse({"--out", "a.png", "--voltage", "200", "--current", "1,5", "--angle", "-2.5", "--rot-x",
              "0", "--axes", "--no-z-axis", "--beam-width", "3", "--page", "info"});
   ASSERT_TRUE(p.options) << p.error;
   app::Form1Model model;
   model.WindowActivated();
-  ApplySnapshotOptions(model, *p.options);
+  ApplySettings(model, p.options->settings);
   EXPECT_EQ(model.Text("Edit1"), "200");
   EXPECT_EQ(model.Text("Edit2"), "1.5");
   EXPECT_EQ(model.Text("Edit3"), "-2.5");
@@ -336,27 +342,21 @@ TEST(ApplySnapshotOptions, SetsTheControlsAsAUserWould) {
   EXPECT_TRUE(std::equal(a.data(), a.data() + a.width() * a.height(), b.data()));
 }
 
-}  // namespace
-}  // namespace fsr
-
-namespace fsr {
-namespace {
-
 TEST(ParseLinkQuery, ReadsTheSettingsOfALink) {
   const ParsedLink link = ParseLinkQuery(
       "?voltage=200&current=1,5&axes&no-z-axis&rot-x=0&rot-y=0&beam-width=3&page=info");
   EXPECT_TRUE(link.notices.empty());
-  const SnapshotOptions& o = link.options;
-  EXPECT_EQ(o.voltage_volts, 200);
-  EXPECT_EQ(o.current_milliamps, 1500);
-  EXPECT_EQ(o.rot_x_degrees, 0);
-  EXPECT_EQ(o.rot_y_degrees, 0);
-  EXPECT_EQ(o.beam_width, 3);
-  EXPECT_TRUE(o.axes && o.no_z_axis);
-  EXPECT_FALSE(o.no_x_axis || o.no_y_axis || o.no_cube || o.coils || o.window);
-  EXPECT_EQ(o.page, "info");
-  EXPECT_EQ(ParseLinkQuery("current=-1%2C25&&angle=-2.5").options.current_milliamps, -1250);
-  EXPECT_EQ(ParseLinkQuery("current=-1%2C25&&angle=-2.5").options.angle_tenth_degrees, -25);
+  const GivenSettings& o = link.settings;
+  EXPECT_EQ(o.Number("voltage"), 200);
+  EXPECT_EQ(o.Number("current"), 1500);
+  EXPECT_EQ(o.Number("rot-x"), 0);
+  EXPECT_EQ(o.Number("rot-y"), 0);
+  EXPECT_EQ(o.Number("beam-width"), 3);
+  EXPECT_TRUE(o.On("axes") && o.On("no-z-axis"));
+  EXPECT_FALSE(o.On("no-x-axis") || o.On("no-y-axis") || o.On("no-cube") || o.On("coils"));
+  EXPECT_EQ(o.Word("page"), "info");
+  EXPECT_EQ(ParseLinkQuery("current=-1%2C25&&angle=-2.5").settings.Number("current"), -1250);
+  EXPECT_EQ(ParseLinkQuery("current=-1%2C25&&angle=-2.5").settings.Number("angle"), -25);
   EXPECT_TRUE(ParseLinkQuery("").notices.empty());
   const ParsedLink view = ParseLinkQuery("contrast=high&lang=en");
   EXPECT_TRUE(view.notices.empty());
@@ -371,11 +371,11 @@ TEST(ParseLinkQuery, RefusesAnOverlongLinkWhole) {
   std::string longest(kLongestLinkQuery, 'x');
   longest.replace(0, 20, "voltage=200&lang=en&");
   ASSERT_EQ(longest.size(), kLongestLinkQuery);
-  EXPECT_EQ(ParseLinkQuery(longest).options.voltage_volts, 200);
+  EXPECT_EQ(ParseLinkQuery(longest).settings.Number("voltage"), 200);
   std::string too_long = "?";
   too_long.append(longest).push_back('x');
   const ParsedLink refused = ParseLinkQuery(too_long);
-  EXPECT_FALSE(refused.options.voltage_volts);
+  EXPECT_FALSE(refused.settings.Number("voltage"));
   EXPECT_EQ(refused.language, "");
   ASSERT_EQ(refused.notices.size(), 1u);
   EXPECT_EQ(refused.notices[0],
@@ -440,8 +440,8 @@ TEST(ParseLinkQuery, IgnoresABadParameterWithANotice) {
     const ParsedLink link = ParseLinkQuery(c.query);
     ASSERT_EQ(link.notices.size(), 1u) << c.query;
     EXPECT_NE(link.notices[0].find(c.notice), std::string::npos) << link.notices[0];
-    EXPECT_TRUE(link.options.axes) << c.query;
-    EXPECT_FALSE(link.options.voltage_volts) << c.query;
+    EXPECT_TRUE(link.settings.On("axes")) << c.query;
+    EXPECT_FALSE(link.settings.Number("voltage")) << c.query;
   }
   // A link full of mistakes gives a short notice.
   std::string many = "axes";
@@ -455,10 +455,10 @@ TEST(ParseLinkQuery, IgnoresABadParameterWithANotice) {
 
   // Of two values the first that can be used counts.
   const ParsedLink twice = ParseLinkQuery("voltage=100&voltage=200");
-  EXPECT_EQ(twice.options.voltage_volts, 100);
+  EXPECT_EQ(twice.settings.Number("voltage"), 100);
   EXPECT_EQ(twice.notices.size(), 1u);
   const ParsedLink corrected = ParseLinkQuery("voltage=1000&voltage=200");
-  EXPECT_EQ(corrected.options.voltage_volts, 200);
+  EXPECT_EQ(corrected.settings.Number("voltage"), 200);
   EXPECT_EQ(corrected.notices.size(), 1u);
   // Bytes that are no printable ASCII are not quoted as they are.
   const ParsedLink control = ParseLinkQuery("page=%1b%5b2J");
@@ -493,7 +493,7 @@ TEST(LinkQuery, BringsAFreshModelToTheSameState) {
     EXPECT_TRUE(link.notices.empty()) << query;
     app::Form1Model fresh;
     fresh.WindowActivated();
-    ApplySnapshotOptions(fresh, link.options);
+    ApplySettings(fresh, link.settings);
     EXPECT_EQ(fresh.state().value, model.state().value) << query;
     EXPECT_EQ(fresh.state().text, model.state().text) << query;
     EXPECT_EQ(fresh.page(), model.page()) << query;
@@ -538,4 +538,4 @@ TEST(FuzzCorpus, HoldsValidCommandLinesAndLinks) {
 }
 
 }  // namespace
-}  // namespace fsr
+}  // namespace fsr::app

@@ -1,0 +1,462 @@
+#include "app/settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/form1_model.h"
+#include "app/form_design.h"
+#include "app/frame_pipeline.h"
+#include "app/number_format.h"
+#include "render/frame.h"
+#include "scene/electron.h"
+
+namespace fsr::app {
+
+namespace {
+
+bool On(const SettingValue& v) {
+  return std::get<bool>(v);
+}
+int Steps(const SettingValue& v) {
+  return std::get<int>(v);
+}
+const std::string& Word(const SettingValue& v) {
+  return std::get<std::string>(v);
+}
+
+// The numbers the earth field's texts name: its magnitude in µT and its
+// inclination in degrees.
+std::vector<std::string> EarthNumbers(const Catalogue&) {
+  const EarthField earth;
+  return {FormatInt(static_cast<int>(std::lrint(static_cast<double>(earth.magnitude) * 1e6))),
+          FormatInt(static_cast<int>(std::lrint(static_cast<double>(earth.inclination_degrees))))};
+}
+
+// The percentage from which the tinted beam is orange: the last colour's start.
+std::vector<std::string> TintNumbers(const Catalogue&) {
+  const float orange = kFieldTints[std::size(kFieldTints) - 2].below;
+  return {FormatInt(static_cast<int>(std::lrint(orange * 100)))};
+}
+
+std::vector<std::string> RotXLabel(const Catalogue& texts) {
+  return {texts.Translate("Form1", Design(Id::RotXLabel).caption)};
+}
+std::vector<std::string> RotYLabel(const Catalogue& texts) {
+  return {texts.Translate("Form1", Design(Id::RotYLabel).caption)};
+}
+std::vector<std::string> PresetIds(const Catalogue&) {
+  return {TubePresetIds()};
+}
+
+// The rows, in the order of the help text. The sliders' ranges and start
+// values come from the window's design: the user gives volts, amperes and
+// degrees, `places` decimal places per slider step, while the slider counts
+// its own steps. Every field left out of a row keeps the default written on
+// it; GCC 12 warns about designated initialisers that leave fields out all
+// the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// clang-format off
+const Setting kSettings[] = {
+    {.name = "voltage", .kind = SettingKind::kSlider, .command_line = true, .link = true,
+     .control = Id::VoltageSlider, .places = 0, .metavar = "V",
+     .help = FSR_TR_NOOP("Snapshot", "Beschleunigungsspannung"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Volt in ganzen Volt")},
+    {.name = "current", .kind = SettingKind::kSlider, .command_line = true, .link = true,
+     .control = Id::CurrentSlider, .places = 3, .metavar = "A",
+     .help = FSR_TR_NOOP("Snapshot", "Spulenstrom"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Ampere in Schritten von %3"),
+     .example = FSR_TR_NOOP("Snapshot", " (1,1 oder 1.1)"),
+     .help_tail = FSR_TR_NOOP("Snapshot", "; Dezimalkomma\n                     oder -punkt")},
+    {.name = "angle", .kind = SettingKind::kSlider, .command_line = true, .link = true,
+     .control = Id::AngleSlider, .places = 1, .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
+     .help = FSR_TR_NOOP("Snapshot", "Winkel der Kanone gegen die Senkrechte"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Grad in Schritten von %3")},
+    {.name = "rot-x", .kind = SettingKind::kSlider, .command_line = true, .link = true,
+     .control = Id::RotXSlider, .places = 0, .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
+     .help = FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"), .fill = RotXLabel},
+    {.name = "rot-y", .kind = SettingKind::kSlider, .command_line = true, .link = true,
+     .control = Id::RotYSlider, .places = 0, .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
+     .help = FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"), .fill = RotYLabel},
+    {.name = "axes", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
+     .control = Id::AxesBox, .tick = true,
+     .help = FSR_TR_NOOP("Snapshot", "das Koordinatensystem zeigen")},
+    {.name = "no-x-axis", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
+     .control = Id::XAxisBox, .tick = false,
+     .help = FSR_TR_NOOP("Snapshot", "die x-Achse ausblenden")},
+    {.name = "no-y-axis", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
+     .control = Id::YAxisBox, .tick = false,
+     .help = FSR_TR_NOOP("Snapshot", "die y-Achse ausblenden")},
+    {.name = "no-z-axis", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
+     .control = Id::ZAxisBox, .tick = false,
+     .help = FSR_TR_NOOP("Snapshot", "die z-Achse ausblenden")},
+    {.name = "no-cube", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
+     .control = Id::CubeBox, .tick = false,
+     .help = FSR_TR_NOOP("Snapshot", "den Würfel ausblenden")},
+    {.name = "coils", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
+     .control = Id::CoilsBox, .tick = true,
+     .help = FSR_TR_NOOP("Snapshot", "die Helmholtz-Spulen zeigen")},
+    {.name = "beam-width", .kind = SettingKind::kBeamWidth, .command_line = true, .link = true,
+     .metavar = "N", .help = FSR_TR_NOOP("Snapshot", "Strahlbreite"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Pixel")},
+    {.name = "window", .kind = SettingKind::kWindow, .command_line = true, .link = false,
+     .help = FSR_TR_NOOP("Snapshot", "das ganze Fenster schreiben statt des Bildes")},
+    // The pages, by the buttons that show them.
+    {.name = "page", .kind = SettingKind::kWords, .command_line = true, .link = true,
+     .metavar = "info|coils",
+     .help = FSR_TR_NOOP("Snapshot", "das ganze Fenster mit dieser Informationsseite schreiben"),
+     .words = {"info", "coils"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind info und coils."),
+     .read = [](const Form1Model& m) -> std::optional<SettingValue> {
+       if (m.page() == Page::Information) return std::string("info");
+       if (m.page() == Page::CoilData) return std::string("coils");
+       return std::nullopt;
+     },
+     .write = [](Form1Model& m, const SettingValue& v) {
+       m.Click(Word(v) == "info" ? Id::InfoButton : Id::CoilsButton);
+     }},
+    {.name = "tube", .kind = SettingKind::kTube, .command_line = true, .link = true,
+     .metavar = FSR_TR_NOOP("Snapshot", "NAME"),
+     .help = FSR_TR_NOOP("Snapshot",
+                         "die Röhre mit ihren Spulen: %1, oder eine eigene wie "
+                         "r150-n130-b160-g50 (Spulenradius, Windungen, Kolbendurchmesser, Kanone "
+                         "bis Mitte; mm)"),
+     .fill = PresetIds,
+     .get = [](const Setup& s) -> SettingValue { return s.tube; },
+     .put = [](Setup& s, const SettingValue& v) { s.tube = Word(v); },
+     .line = 0, .caption = setup_text::kTube.data()},
+    {.name = "marks", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
+     .help = FSR_TR_NOOP("Snapshot", "die Messmarken der Röhre zeigen (wo sie welche hat)"),
+     .get = [](const Setup& s) -> SettingValue { return s.shown.MarksVisible; },
+     .put = [](Setup& s, const SettingValue& v) { s.shown.MarksVisible = On(v); },
+     // Only a tube with marks can show them.
+     .enabled = [](const Setup&, const Apparatus& a) { return a.mark_count > 0; },
+     .line = 0, .caption = FSR_TR_NOOP("Setup", "Messmarken zeigen")},
+    {.name = "field", .kind = SettingKind::kWords, .command_line = true, .link = true,
+     .metavar = "homogeneous|coils",
+     .help = FSR_TR_NOOP("Snapshot", "das Feld der Spulen: überall wie in der Mitte oder das\n"
+                                     "                     wirkliche Feld der beiden Spulen"),
+     .words = {"homogeneous", "coils"},
+     .allowed = FSR_TR_NOOP("Link", "erlaubt sind homogeneous und coils."),
+     .get = [](const Setup& s) -> SettingValue {
+       return std::string(s.physics.field == FieldModel::kCoils ? "coils" : "homogeneous");
+     },
+     .put = [](Setup& s, const SettingValue& v) {
+       s.physics.field = Word(v) == "coils" ? FieldModel::kCoils : FieldModel::kHomogeneous;
+     },
+     .line = 1, .caption = FSR_TR_NOOP("Setup", "Feld"),
+     .word_captions = {FSR_TR_NOOP("Setup", "homogen (wie in der Mitte)"),
+                       FSR_TR_NOOP("Setup", "wirkliches Feld der Spulen")}},
+    {.name = "integrator", .kind = SettingKind::kWords, .command_line = true, .link = true,
+     .metavar = "designed|exact",
+     .help = FSR_TR_NOOP("Snapshot", "die Schritte der Bahn: wie im entworfenen Programm oder\n"
+                                     "                     exakt (die Geschwindigkeit bleibt, Kreise schließen sich)"),
+     .words = {"designed", "exact"},
+     .allowed = FSR_TR_NOOP("Link", "erlaubt sind designed und exact."),
+     .get = [](const Setup& s) -> SettingValue {
+       return std::string(s.physics.integrator == Integrator::kExact ? "exact" : "designed");
+     },
+     .put = [](Setup& s, const SettingValue& v) {
+       s.physics.integrator = Word(v) == "exact" ? Integrator::kExact : Integrator::kDesigned;
+     },
+     .line = 1, .caption = FSR_TR_NOOP("Setup", "Bahnberechnung"),
+     .word_captions = {FSR_TR_NOOP("Setup", "wie entworfen (Kreise weiten sich)"),
+                       FSR_TR_NOOP("Setup", "exakt (Kreise schließen sich)")},
+     .note = [](const Form1Model& m) {
+       return SteppingNote(m.world().apparatus, m.world().state, m.texts(),
+                           m.decimal_separator());
+     }},
+    {.name = "earth-field", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
+     .help = FSR_TR_NOOP("Snapshot", "das Magnetfeld der Erde hinzunehmen (%1 µT, %2° Inklination)"),
+     .fill = EarthNumbers,
+     .get = [](const Setup& s) -> SettingValue { return s.physics.earth.on; },
+     .put = [](Setup& s, const SettingValue& v) { s.physics.earth.on = On(v); },
+     .line = 3, .caption = FSR_TR_NOOP("Setup", "Erdfeld hinzunehmen (%1 µT, %2°)")},
+    {.name = "heading", .kind = SettingKind::kNumber, .command_line = true, .link = true,
+     .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
+     .help = FSR_TR_NOOP("Snapshot", "Ausrichtung der Röhre für das Erdfeld (Himmelsrichtung von\n"
+                                     "                     der Kanone zur Mitte des Kolbens, Grad von Norden)"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"),
+     .range = {0, kLargestHeading, 0},
+     .get = [](const Setup& s) -> SettingValue {
+       return static_cast<int>(std::lrint(static_cast<double>(s.physics.earth.heading_degrees)));
+     },
+     .put = [](Setup& s, const SettingValue& v) {
+       s.physics.earth.heading_degrees = static_cast<Real>(Steps(v));
+     },
+     // The heading matters only with the earth's field.
+     .enabled = [](const Setup& s, const Apparatus&) { return s.physics.earth.on; },
+     .line = 3, .caption = FSR_TR_NOOP("Setup", "Ausrichtung der Röhre (Grad von Norden)"),
+     .unit = "°", .circular = true},
+    {.name = "field-tint", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
+     .help = FSR_TR_NOOP("Snapshot", "den Strahl im wirklichen Feld nach der Abweichung vom Feld\n"
+                                     "                     in der Mitte färben (blau: wie dort, orange: %1 % und mehr)"),
+     .fill = TintNumbers,
+     .get = [](const Setup& s) -> SettingValue { return s.shown.FieldTint; },
+     .put = [](Setup& s, const SettingValue& v) { s.shown.FieldTint = On(v); },
+     // Only the real field's beam has colours to show.
+     .enabled = [](const Setup& s, const Apparatus&) {
+       return s.physics.field == FieldModel::kCoils;
+     },
+     .line = 2,
+     .caption = FSR_TR_NOOP("Setup", "Strahl nach Feldstärke färben (blau: wie in der "
+                                     "Mitte, orange: ab %1 % schwächer)")},
+    {.name = "electron-at", .kind = SettingKind::kNumber, .command_line = true, .link = true,
+     .places = 1, .metavar = "NS",
+     .help = FSR_TR_NOOP("Snapshot", "das Elektron auf seiner Bahn zeigen, so viele Nanosekunden\n"
+                                     "                     nach dem Austritt aus der Kanone"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 ns in Schritten von %3 ns"),
+     .range = {0, 3200, 0},
+     .read = [](const Form1Model& m) -> std::optional<SettingValue> {
+       if (!m.electron_shown()) return std::nullopt;
+       return static_cast<int>(std::lrint(m.electron_asked_ns() * 10));
+     },
+     .write = [](Form1Model& m, const SettingValue& v) { m.ShowElectronAt(Steps(v) / 10.0); },
+     .on_path = true},
+    {.name = "arrows", .kind = SettingKind::kArrows, .command_line = true, .link = true,
+     .metavar = FSR_TR_NOOP("Snapshot", "LISTE"),
+     .help = FSR_TR_NOOP("Snapshot", "Pfeile am Elektron, durch Kommas getrennt: v (Geschwindigkeit),\n"
+                                     "                     F (Lorentzkraft), B (Magnetfeld), split (v\n"
+                                     "                     zerlegt längs und quer zu B), scale (v als\n"
+                                     "                     Weg in 5 ns)"),
+     .allowed = FSR_TR_NOOP("Link", "erlaubt ist eine Liste aus v, F, B, split und scale, etwa v,F."),
+     .read = [](const Form1Model& m) -> std::optional<SettingValue> {
+       if (m.electron_arrows() == 0) return std::nullopt;
+       return ArrowsWord(m.electron_arrows());
+     },
+     .write = [](Form1Model& m, const SettingValue& v) {
+       m.SetElectronArrows(*ArrowsFromWord(Word(v)));
+     },
+     .on_path = true},
+    {.name = "lang", .kind = SettingKind::kWords, .command_line = false, .link = true,
+     .words = {"de", "en"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind de und en.")},
+    {.name = "contrast", .kind = SettingKind::kWords, .command_line = false, .link = true,
+     .words = {"high", "normal"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind high und normal.")},
+    {.name = "out", .kind = SettingKind::kOut, .command_line = true, .link = false},
+    {.name = "path-csv", .kind = SettingKind::kPathCsv, .command_line = true, .link = false,
+     .metavar = FSR_TR_NOOP("Snapshot", "DATEI"),
+     .help = FSR_TR_NOOP("Snapshot", "die Bahn auch als Tabelle in DATEI schreiben (CSV: Zeit in s,\n"
+                                     "                     x, y, z in m; - für die Standardausgabe)")},
+    {.name = "help", .kind = SettingKind::kHelp, .command_line = true, .link = false,
+     .help = FSR_TR_NOOP("Snapshot", "diesen Text zeigen")},
+};
+// clang-format on
+#pragma GCC diagnostic pop
+
+std::size_t IndexOf(std::string_view name) {
+  for (std::size_t i = 0; i < std::size(kSettings); ++i)
+    if (kSettings[i].name == name) return i;
+  return std::size(kSettings);
+}
+
+}  // namespace
+
+std::span<const Setting> Settings() {
+  return kSettings;
+}
+
+std::vector<const Setting*> SetupRows() {
+  std::vector<const Setting*> rows;
+  for (const Setting& s : kSettings)
+    if (s.line >= 0) rows.push_back(&s);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const Setting* a, const Setting* b) { return a->line < b->line; });
+  return rows;
+}
+
+const Setting* FindSetting(std::string_view name) {
+  const std::size_t i = IndexOf(name);
+  return i < std::size(kSettings) ? &kSettings[i] : nullptr;
+}
+
+void GivenSettings::Set(const Setting& setting, SettingValue value) {
+  values[static_cast<std::size_t>(&setting - kSettings)] = std::move(value);
+}
+
+void GivenSettings::Reset(std::string_view name) {
+  values[IndexOf(name)].reset();
+}
+
+const std::optional<SettingValue>& GivenSettings::Of(std::string_view name) const {
+  return values[IndexOf(name)];
+}
+
+bool GivenSettings::On(std::string_view name) const {
+  const auto& v = Of(name);
+  return v && std::get<bool>(*v);
+}
+
+std::optional<int> GivenSettings::Number(std::string_view name) const {
+  const auto& v = Of(name);
+  if (!v) return std::nullopt;
+  return std::get<int>(*v);
+}
+
+std::optional<std::string> GivenSettings::Word(std::string_view name) const {
+  const auto& v = Of(name);
+  if (!v) return std::nullopt;
+  return std::get<std::string>(*v);
+}
+
+bool Ranged(const Setting& s) {
+  return s.kind == SettingKind::kSlider || s.kind == SettingKind::kBeamWidth ||
+         s.kind == SettingKind::kNumber;
+}
+
+StepRange RangeOf(const Setting& setting) {
+  if (setting.kind == SettingKind::kNumber)
+    return {setting.range.min, setting.range.max, setting.range.start};
+  if (!setting.control) return {1, kBeamWidths, DesignedSettings().beam_width};
+  const ScrollRange& r = Design(*setting.control).range;
+  return {r.min, r.max, r.start};
+}
+
+std::string Decimal(long long steps, int places) {
+  long long scale = 1;
+  for (int i = 0; i < places; ++i)
+    scale *= 10;
+  const long long magnitude = steps < 0 ? -steps : steps;
+  std::string text = std::to_string(magnitude / scale);
+  // The fraction's digits with their leading zeros: 25 thousandths is "025".
+  std::string fraction = std::to_string(scale + magnitude % scale).substr(1);
+  while (!fraction.empty() && fraction.back() == '0')
+    fraction.pop_back();
+  if (!fraction.empty()) text += "." + fraction;
+  return steps < 0 ? "-" + text : text;
+}
+
+std::optional<long long> ParseDecimal(const std::string& text, int places, bool* off_step) {
+  // [sign] digits [separator digits], with a digit somewhere.
+  *off_step = false;
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  const auto digits = [&](std::string& into) {
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+      into += text[i++];
+  };
+  std::string whole, fraction;
+  digits(whole);
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+    ++i;
+    digits(fraction);
+  }
+  if (i != text.size() || (whole.empty() && fraction.empty()) || whole.size() > 9) {
+    return std::nullopt;
+  }
+  // Digits beyond one step must be zeros.
+  if (fraction.size() > static_cast<std::size_t>(places)) {
+    if (fraction.find_first_not_of('0', static_cast<std::size_t>(places)) != std::string::npos) {
+      *off_step = true;
+      return std::nullopt;
+    }
+    fraction.resize(static_cast<std::size_t>(places));
+  }
+  fraction.append(static_cast<std::size_t>(places) - fraction.size(), '0');
+  const long long value = std::stoll("0" + whole + fraction);
+  return negative ? -value : value;
+}
+
+std::optional<int> ReadNumber(const Setting& setting, const std::string& text, NumberFault* fault) {
+  const StepRange range = RangeOf(setting);
+  bool off_step = false;
+  const std::optional<long long> steps = ParseDecimal(text, setting.places, &off_step);
+  *fault = !steps ? off_step ? NumberFault::kOffStep : NumberFault::kNotANumber
+           : *steps < range.min || *steps > range.max ? NumberFault::kOutOfRange
+                                                      : NumberFault::kNone;
+  if (*fault != NumberFault::kNone) return std::nullopt;
+  return static_cast<int>(*steps);
+}
+
+std::string RangeText(const Setting& setting, const Catalogue& texts) {
+  const StepRange range = RangeOf(setting);
+  const auto number = [&](long long steps) {
+    std::string text = Decimal(steps, setting.places);
+    if (texts.language() == Language::German) std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+  };
+  return Fill(texts.Translate("Range", setting.form),
+              {number(range.min), number(range.max), number(1)});
+}
+
+std::string HelpText(const Setting& setting, const Catalogue& texts) {
+  if (!*setting.help) return {};
+  return Fill(texts.Translate("Snapshot", setting.help),
+              setting.fill ? setting.fill(texts) : std::vector<std::string>{});
+}
+
+std::string CaptionText(const Setting& setting, const Catalogue& texts) {
+  return Fill(texts.Translate("Setup", setting.caption),
+              setting.fill ? setting.fill(texts) : std::vector<std::string>{});
+}
+
+std::string WordCaption(const Setting& setting, int word, const Catalogue& texts) {
+  return texts.Translate("Setup", setting.word_captions[word]);
+}
+
+bool KeptByModel(const Setting& s) {
+  return s.control || s.get || s.read || s.kind == SettingKind::kBeamWidth;
+}
+
+std::optional<SettingValue> ValueOf(const Form1Model& model, const Setting& setting) {
+  if (setting.get) return setting.get(model.setup());
+  if (setting.read) return setting.read(model);
+  if (!setting.control) {
+    if (setting.kind == SettingKind::kBeamWidth) return model.SelectedBeamWidth();
+    return std::nullopt;
+  }
+  if (setting.kind == SettingKind::kSwitch) return model.Ticked(*setting.control) == setting.tick;
+  return model.Position(*setting.control);
+}
+
+std::optional<SettingValue> StartValue(const Setting& setting) {
+  if (setting.get) return setting.get(Setup{});
+  if (setting.read) return std::nullopt;
+  if (setting.kind == SettingKind::kSwitch && setting.control)
+    return Design(*setting.control).checked == setting.tick;
+  if (Ranged(setting)) return RangeOf(setting).start;
+  return std::nullopt;
+}
+
+bool Enabled(const Setting& setting, const Setup& setup, const Apparatus& apparatus) {
+  return !setting.enabled || setting.enabled(setup, apparatus);
+}
+
+std::string LinkText(const Setting& setting, const SettingValue& value) {
+  if (std::holds_alternative<bool>(value)) return {};
+  if (std::holds_alternative<std::string>(value)) return std::get<std::string>(value);
+  std::string text = Decimal(std::get<int>(value), setting.places);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+std::optional<BeyondRating> BeyondTheRating(const GivenSettings& given, const Catalogue& texts,
+                                            std::string_view decimal_sign) {
+  const std::optional<std::string> tube = given.Word("tube");
+  if (!tube) return std::nullopt;
+  const Apparatus rated = *TubeApparatus(*tube);
+  const struct {
+    std::string_view name;
+    int limit;
+    std::string shown;
+  } limits[] = {
+      {"voltage", rated.max_voltage, std::to_string(rated.max_voltage) + " V"},
+      {"current", rated.max_current_ma,
+       FormatFixed(rated.max_current_ma / 1000.0, 1, decimal_sign) + " A"},
+  };
+  for (const auto& l : limits) {
+    const std::optional<int> value = given.Number(l.name);
+    if (!value || std::abs(*value) <= l.limit) continue;
+    return BeyondRating{
+        l.name, Fill(texts.Translate("Snapshot", FSR_TR_NOOP("Snapshot",
+                                                             "die Röhre %1 ist für höchstens "
+                                                             "%2 ausgelegt")),
+                     {*tube, l.shown})};
+  }
+  return std::nullopt;
+}
+
+}  // namespace fsr::app
