@@ -46,8 +46,8 @@ std::vector<std::string> RotXLabel(const Catalogue& texts) {
 std::vector<std::string> RotYLabel(const Catalogue& texts) {
   return {texts.Translate("Form1", Design(Id::RotYLabel).caption)};
 }
-std::vector<std::string> PresetIds(const Catalogue&) {
-  return {TubePresetIds()};
+std::vector<std::string> Presets(const Catalogue& texts) {
+  return {TubePresetIds(), TubePresetsText(texts)};
 }
 
 // The rows, in the order of the help text. The sliders' ranges and start
@@ -60,51 +60,67 @@ std::vector<std::string> PresetIds(const Catalogue&) {
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 // clang-format off
 const Setting kSettings[] = {
+    {.name = "out", .kind = SettingKind::kOut, .command_line = true, .link = false,
+     .metavar = FSR_TR_NOOP("Snapshot", "DATEI"),
+     .manual = FSR_TR_NOOP("Manual", "Die Datei, die geschrieben wird. Muss angegeben werden. *-* schreibt ein PNG-Bild in die Standardausgabe; eine FIFO oder ein Gerät wie ein Terminal nimmt das Bild als Strom. Eine vorhandene Datei wird erst ersetzt, wenn die neue vollständig ist, und behält ihre Rechte; eine Datei mit mehreren Namen (harte Links) wird an Ort und Stelle geschrieben, damit jeder Name sie zeigt; eine schreibgeschützte Datei wird abgelehnt. Symbolischen Links folgt der Befehl nur, wo das System es dem Benutzer erlaubt (in einem gemeinsamen Ordner wie /tmp nicht dem Link eines anderen Benutzers).")},
     {.name = "voltage", .kind = SettingKind::kSlider, .command_line = true, .link = true,
      .control = Id::VoltageSlider, .places = 0, .metavar = "V",
      .help = FSR_TR_NOOP("Snapshot", "Beschleunigungsspannung"),
-     .form = FSR_TR_NOOP("Range", "%1 bis %2 Volt in ganzen Volt")},
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Volt in ganzen Volt"),
+     .manual = FSR_TR_NOOP("Manual", "Beschleunigungsspannung, %1.")},
     {.name = "current", .kind = SettingKind::kSlider, .command_line = true, .link = true,
      .control = Id::CurrentSlider, .places = 3, .metavar = "A",
      .help = FSR_TR_NOOP("Snapshot", "Spulenstrom"),
      .form = FSR_TR_NOOP("Range", "%1 bis %2 Ampere in Schritten von %3"),
      .example = FSR_TR_NOOP("Snapshot", " (1,1 oder 1.1)"),
-     .help_tail = FSR_TR_NOOP("Snapshot", "; Dezimalkomma\n                     oder -punkt")},
+     .help_tail = FSR_TR_NOOP("Snapshot", "; Dezimalkomma\n                     oder -punkt"),
+     .manual = FSR_TR_NOOP("Manual", "Spulenstrom, %1. Dezimalkomma und Dezimalpunkt sind beide erlaubt: *1,1* und *1.1* sind beide 1100 mA.")},
     {.name = "angle", .kind = SettingKind::kSlider, .command_line = true, .link = true,
      .control = Id::AngleSlider, .places = 1, .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
      .help = FSR_TR_NOOP("Snapshot", "Winkel der Kanone gegen die Senkrechte"),
-     .form = FSR_TR_NOOP("Range", "%1 bis %2 Grad in Schritten von %3")},
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Grad in Schritten von %3"),
+     .manual = FSR_TR_NOOP("Manual", "Winkel der Elektronenkanone gegen die Senkrechte, %1.")},
     {.name = "rot-x", .kind = SettingKind::kSlider, .command_line = true, .link = true,
      .control = Id::RotXSlider, .places = 0, .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
      .help = FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"),
-     .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"), .fill = RotXLabel},
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"), .fill = RotXLabel,
+     .manual = FSR_TR_NOOP("Manual", "Der Ansichtsregler „%1“, %2.")},
     {.name = "rot-y", .kind = SettingKind::kSlider, .command_line = true, .link = true,
      .control = Id::RotYSlider, .places = 0, .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
      .help = FSR_TR_NOOP("Snapshot", "Ansichtsregler „%1“"),
-     .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"), .fill = RotYLabel},
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 ganze Grad"), .fill = RotYLabel,
+     .manual = FSR_TR_NOOP("Manual", "Der Ansichtsregler „%1“, %2.")},
     {.name = "axes", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
      .control = Id::AxesBox, .tick = true,
-     .help = FSR_TR_NOOP("Snapshot", "das Koordinatensystem zeigen")},
+     .help = FSR_TR_NOOP("Snapshot", "das Koordinatensystem zeigen"),
+     .manual = FSR_TR_NOOP("Manual", "Das Koordinatensystem mit Zentimeter-Einteilung zeigen.")},
     {.name = "no-x-axis", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
      .control = Id::XAxisBox, .tick = false,
-     .help = FSR_TR_NOOP("Snapshot", "die x-Achse ausblenden")},
+     .help = FSR_TR_NOOP("Snapshot", "die x-Achse ausblenden"),
+     .manual = FSR_TR_NOOP("Manual", "Die x-Achse des Koordinatensystems ausblenden.")},
     {.name = "no-y-axis", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
      .control = Id::YAxisBox, .tick = false,
-     .help = FSR_TR_NOOP("Snapshot", "die y-Achse ausblenden")},
+     .help = FSR_TR_NOOP("Snapshot", "die y-Achse ausblenden"),
+     .manual = FSR_TR_NOOP("Manual", "Die y-Achse des Koordinatensystems ausblenden.")},
     {.name = "no-z-axis", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
      .control = Id::ZAxisBox, .tick = false,
-     .help = FSR_TR_NOOP("Snapshot", "die z-Achse ausblenden")},
+     .help = FSR_TR_NOOP("Snapshot", "die z-Achse ausblenden"),
+     .manual = FSR_TR_NOOP("Manual", "Die z-Achse des Koordinatensystems ausblenden.")},
     {.name = "no-cube", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
      .control = Id::CubeBox, .tick = false,
-     .help = FSR_TR_NOOP("Snapshot", "den Würfel ausblenden")},
+     .help = FSR_TR_NOOP("Snapshot", "den Würfel ausblenden"),
+     .manual = FSR_TR_NOOP("Manual", "Den gepunkteten Würfel ausblenden.")},
     {.name = "coils", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
      .control = Id::CoilsBox, .tick = true,
-     .help = FSR_TR_NOOP("Snapshot", "die Helmholtz-Spulen zeigen")},
+     .help = FSR_TR_NOOP("Snapshot", "die Helmholtz-Spulen zeigen"),
+     .manual = FSR_TR_NOOP("Manual", "Die Helmholtz-Spulen zeigen.")},
     {.name = "beam-width", .kind = SettingKind::kBeamWidth, .command_line = true, .link = true,
      .metavar = "N", .help = FSR_TR_NOOP("Snapshot", "Strahlbreite"),
-     .form = FSR_TR_NOOP("Range", "%1 bis %2 Pixel")},
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Pixel"),
+     .manual = FSR_TR_NOOP("Manual", "Breite des gezeichneten Strahls, %1.")},
     {.name = "window", .kind = SettingKind::kWindow, .command_line = true, .link = false,
-     .help = FSR_TR_NOOP("Snapshot", "das ganze Fenster schreiben statt des Bildes")},
+     .help = FSR_TR_NOOP("Snapshot", "das ganze Fenster schreiben statt des Bildes"),
+     .manual = FSR_TR_NOOP("Manual", "Das ganze Fenster in seiner normalen Größe schreiben statt des Bildes.")},
     // The pages, by the buttons that show them.
     {.name = "page", .kind = SettingKind::kWords, .command_line = true, .link = true,
      .metavar = "info|coils",
@@ -117,24 +133,27 @@ const Setting kSettings[] = {
      },
      .write = [](Form1Model& m, const SettingValue& v) {
        m.Click(Word(v) == "info" ? Id::InfoButton : Id::CoilsButton);
-     }},
+     },
+     .manual = FSR_TR_NOOP("Manual", "Das ganze Fenster mit der Informationsseite oder der Seite der Spulendaten schreiben.")},
     {.name = "tube", .kind = SettingKind::kTube, .command_line = true, .link = true,
      .metavar = FSR_TR_NOOP("Snapshot", "NAME"),
      .help = FSR_TR_NOOP("Snapshot",
                          "die Röhre mit ihren Spulen: %1, oder eine eigene wie "
                          "r150-n130-b160-g50 (Spulenradius, Windungen, Kolbendurchmesser, Kanone "
                          "bis Mitte; mm)"),
-     .fill = PresetIds,
+     .fill = Presets,
      .get = [](const Setup& s) -> SettingValue { return s.tube; },
      .put = [](Setup& s, const SettingValue& v) { s.tube = Word(v); },
-     .line = 0, .caption = setup_text::kTube.data()},
+     .line = 0, .caption = setup_text::kTube.data(),
+     .manual = FSR_TR_NOOP("Manual", "Die Röhre mit ihren Spulen, ohne Angabe die erste: %2. Ein Wert von *--voltage* oder *--current* über dem, was die Röhre verträgt, wird abgelehnt. Das Bild zeigt den gewählten Kolben und die Spulen. Eine eigene Röhre wird mit ihren vier Zahlen benannt, *r*_RADIUS_*-n*_WINDUNGEN_*-b*_KOLBEN_*-g*_KANONE_ (Millimeter auf ein Zehntel, Dezimalpunkt; z. B. *r160-n140-b160-g50*): der Radius der Spulen (100 bis 200 mm, ihr Abstand ist gleich groß), ihre Windungen (10 bis 1000), der Innendurchmesser des Kolbens (60 mm bis zum 1,25fachen Spulenradius, höchstens 200 mm) und der Abstand der Kanone von der Mitte (10 mm bis 10 mm vor dem Glas). Sie hat keine Messmarken. Eine Zahl außerhalb ihres Bereichs wird mit dem Bereich abgelehnt.")},
     {.name = "marks", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
      .help = FSR_TR_NOOP("Snapshot", "die Messmarken der Röhre zeigen (wo sie welche hat)"),
      .get = [](const Setup& s) -> SettingValue { return s.shown.MarksVisible; },
      .put = [](Setup& s, const SettingValue& v) { s.shown.MarksVisible = On(v); },
      // Only a tube with marks can show them.
      .enabled = [](const Setup&, const Apparatus& a) { return a.mark_count > 0; },
-     .line = 0, .caption = FSR_TR_NOOP("Setup", "Messmarken zeigen")},
+     .line = 0, .caption = FSR_TR_NOOP("Setup", "Messmarken zeigen"),
+     .manual = FSR_TR_NOOP("Manual", "Die Messmarken der Röhre zeigen, wo sie welche hat: ein Kreis mit dem Durchmesser einer Marke trifft ihren Strich.")},
     {.name = "field", .kind = SettingKind::kWords, .command_line = true, .link = true,
      .metavar = "homogeneous|coils",
      .help = FSR_TR_NOOP("Snapshot", "das Feld der Spulen: überall wie in der Mitte oder das\n"
@@ -149,7 +168,8 @@ const Setting kSettings[] = {
      },
      .line = 1, .caption = FSR_TR_NOOP("Setup", "Feld"),
      .word_captions = {FSR_TR_NOOP("Setup", "homogen (wie in der Mitte)"),
-                       FSR_TR_NOOP("Setup", "wirkliches Feld der Spulen")}},
+                       FSR_TR_NOOP("Setup", "wirkliches Feld der Spulen")},
+     .manual = FSR_TR_NOOP("Manual", "Das Feld der Spulen: ohne Angabe homogen, überall so, wie die Formel der Helmholtz-Spulen es für die Mitte gibt; mit *coils* das wirkliche Feld der beiden Kreisspulen (Biot–Savart), das nach außen schwächer wird und sich biegt.")},
     {.name = "integrator", .kind = SettingKind::kWords, .command_line = true, .link = true,
      .metavar = "designed|exact",
      .help = FSR_TR_NOOP("Snapshot", "die Schritte der Bahn: wie im entworfenen Programm oder\n"
@@ -168,13 +188,15 @@ const Setting kSettings[] = {
      .note = [](const Form1Model& m) {
        return SteppingNote(m.world().apparatus, m.world().state, m.texts(),
                            m.decimal_separator());
-     }},
+     },
+     .manual = FSR_TR_NOOP("Manual", "Wie die Bahn in Schritten berechnet wird: ohne Angabe wie im entworfenen Programm (die Kreise werden von Umlauf zu Umlauf etwas weiter); mit *exact* dreht jeder Schritt die Geschwindigkeit um das Feld, die Geschwindigkeit bleibt und die Kreise schließen sich.")},
     {.name = "earth-field", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
      .help = FSR_TR_NOOP("Snapshot", "das Magnetfeld der Erde hinzunehmen (%1 µT, %2° Inklination)"),
      .fill = EarthNumbers,
      .get = [](const Setup& s) -> SettingValue { return s.physics.earth.on; },
      .put = [](Setup& s, const SettingValue& v) { s.physics.earth.on = On(v); },
-     .line = 3, .caption = FSR_TR_NOOP("Setup", "Erdfeld hinzunehmen (%1 µT, %2°)")},
+     .line = 3, .caption = FSR_TR_NOOP("Setup", "Erdfeld hinzunehmen (%1 µT, %2°)"),
+     .manual = FSR_TR_NOOP("Manual", "Das Magnetfeld der Erde hinzunehmen: %1 µT bei %2 Grad Inklination, wie in Deutschland.")},
     {.name = "heading", .kind = SettingKind::kNumber, .command_line = true, .link = true,
      .metavar = FSR_TR_NOOP("Snapshot", "GRAD"),
      .help = FSR_TR_NOOP("Snapshot", "Ausrichtung der Röhre für das Erdfeld (Himmelsrichtung von\n"
@@ -190,7 +212,8 @@ const Setting kSettings[] = {
      // The heading matters only with the earth's field.
      .enabled = [](const Setup& s, const Apparatus&) { return s.physics.earth.on; },
      .line = 3, .caption = FSR_TR_NOOP("Setup", "Ausrichtung der Röhre (Grad von Norden)"),
-     .unit = "°", .circular = true},
+     .unit = "°", .circular = true,
+     .manual = FSR_TR_NOOP("Manual", "Ausrichtung der Röhre für das Erdfeld: die Himmelsrichtung von der Seite der Kanone zur Mitte des Kolbens, %1 (0, Norden).")},
     {.name = "field-tint", .kind = SettingKind::kSwitch, .command_line = true, .link = true,
      .help = FSR_TR_NOOP("Snapshot", "den Strahl im wirklichen Feld nach der Abweichung vom Feld\n"
                                      "                     in der Mitte färben (blau: wie dort, orange: %1 % und mehr)"),
@@ -203,7 +226,8 @@ const Setting kSettings[] = {
      },
      .line = 2,
      .caption = FSR_TR_NOOP("Setup", "Strahl nach Feldstärke färben (blau: wie in der "
-                                     "Mitte, orange: ab %1 % schwächer)")},
+                                     "Mitte, orange: ab %1 % schwächer)"),
+     .manual = FSR_TR_NOOP("Manual", "Im wirklichen Feld der Spulen den Strahl danach färben, wie viel schwächer das Feld dort ist als in der Mitte: das Blau des Strahls unter einem Viertelprozent, über Violett bis zu einem dunklen Orange ab %1 Prozent.")},
     {.name = "electron-at", .kind = SettingKind::kNumber, .command_line = true, .link = true,
      .places = 1, .metavar = "NS",
      .help = FSR_TR_NOOP("Snapshot", "das Elektron auf seiner Bahn zeigen, so viele Nanosekunden\n"
@@ -215,7 +239,8 @@ const Setting kSettings[] = {
        return static_cast<int>(std::lrint(m.electron_asked_ns() * 10));
      },
      .write = [](Form1Model& m, const SettingValue& v) { m.ShowElectronAt(Steps(v) / 10.0); },
-     .on_path = true},
+     .on_path = true,
+     .manual = FSR_TR_NOOP("Manual", "Das Elektron auf seiner Bahn als schwarzen Punkt zeigen, so viele Nanosekunden nach dem Austritt aus der Kanone: %1 (ein Kreis bei 1,1 A dauert etwa 47 ns). Die Bahn selbst wird gezeichnet wie immer.")},
     {.name = "arrows", .kind = SettingKind::kArrows, .command_line = true, .link = true,
      .metavar = FSR_TR_NOOP("Snapshot", "LISTE"),
      .help = FSR_TR_NOOP("Snapshot", "Pfeile am Elektron, durch Kommas getrennt: v (Geschwindigkeit),\n"
@@ -230,18 +255,20 @@ const Setting kSettings[] = {
      .write = [](Form1Model& m, const SettingValue& v) {
        m.SetElectronArrows(*ArrowsFromWord(Word(v)));
      },
-     .on_path = true},
+     .on_path = true,
+     .manual = FSR_TR_NOOP("Manual", "Pfeile am Elektron, durch Kommas getrennt: *v* (seine Geschwindigkeit, blaugrün), *F* (die Lorentzkraft auf es, violett), *B* (das Magnetfeld, wo es ist, dunkelblau), *split* (die Teile der Geschwindigkeit längs und quer zum Feld, dünner, in der Farbe der Geschwindigkeit: bei gedrehter Kanone bleibt der Teil längs des Feldes, der Teil quer dazu dreht sich) und *scale* (die Geschwindigkeit als der Weg des Elektrons in 5 ns statt einer Länge für jede Geschwindigkeit); etwa *v,F* oder *v,split*.")},
     {.name = "lang", .kind = SettingKind::kWords, .command_line = false, .link = true,
      .words = {"de", "en"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind de und en.")},
     {.name = "contrast", .kind = SettingKind::kWords, .command_line = false, .link = true,
      .words = {"high", "normal"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind high und normal.")},
-    {.name = "out", .kind = SettingKind::kOut, .command_line = true, .link = false},
     {.name = "path-csv", .kind = SettingKind::kPathCsv, .command_line = true, .link = false,
      .metavar = FSR_TR_NOOP("Snapshot", "DATEI"),
      .help = FSR_TR_NOOP("Snapshot", "die Bahn auch als Tabelle in DATEI schreiben (CSV: Zeit in s,\n"
-                                     "                     x, y, z in m; - für die Standardausgabe)")},
+                                     "                     x, y, z in m; - für die Standardausgabe)"),
+     .manual = FSR_TR_NOOP("Manual", "Die Bahn auch als CSV-Tabelle schreiben: eine Zeile für den Austritt aus der Kanone und für jeden gezeichneten Punkt, die Zeit in Sekunden und x, y, z in Metern, mit allen Stellen der Rechnung; ',' zwischen den Spalten, in einer deutschen Umgebung mit Dezimalkomma ';'. Geschrieben wie *--out*, nie in dieselbe Datei.")},
     {.name = "help", .kind = SettingKind::kHelp, .command_line = true, .link = false,
-     .help = FSR_TR_NOOP("Snapshot", "diesen Text zeigen")},
+     .help = FSR_TR_NOOP("Snapshot", "diesen Text zeigen"),
+     .manual = FSR_TR_NOOP("Manual", "Den Aufruf mit Einheiten und Bereichen ausgeben.")},
 };
 // clang-format on
 #pragma GCC diagnostic pop
@@ -391,6 +418,12 @@ std::string HelpText(const Setting& setting, const Catalogue& texts) {
 std::string CaptionText(const Setting& setting, const Catalogue& texts) {
   return Fill(texts.Translate("Setup", setting.caption),
               setting.fill ? setting.fill(texts) : std::vector<std::string>{});
+}
+
+std::string ManualText(const Setting& setting, const Catalogue& texts) {
+  std::vector<std::string> args = setting.fill ? setting.fill(texts) : std::vector<std::string>{};
+  if (Ranged(setting)) args.push_back(RangeText(setting, texts));
+  return Fill(texts.Translate("Manual", setting.manual), args);
 }
 
 std::string WordCaption(const Setting& setting, int word, const Catalogue& texts) {

@@ -91,6 +91,10 @@ struct Setting {
   const char* unit = "";
   bool circular = false;
   std::string (*note)(const Form1Model&) = nullptr;
+
+  // The entry of the manual pages: a paragraph with *bold* and _italic_
+  // words, its %1, %2 … from `fill`, then the number's range.
+  const char* manual = "";
 };
 std::span<const Setting> Settings();
 // The rows the set-up beside the log shows, line by line, each line in the
@@ -140,6 +144,8 @@ std::string RangeText(const Setting& setting, const Catalogue& texts);
 // The help line and the set-up's caption, filled in and translated.
 std::string HelpText(const Setting& setting, const Catalogue& texts);
 std::string CaptionText(const Setting& setting, const Catalogue& texts);
+// The manual's paragraph, filled in and translated, in its light markup.
+std::string ManualText(const Setting& setting, const Catalogue& texts);
 std::string WordCaption(const Setting& setting, int word, const Catalogue& texts);
 
 // Whether the model keeps the setting: a designed control's, the set-up's,

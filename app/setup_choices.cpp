@@ -123,6 +123,43 @@ TypedTube ReadTube(std::span<const std::string> typed, const Catalogue& texts,
   return {d, {}};
 }
 
+namespace {
+
+// "a, b und c": the items, the last joined by `last` ("%1 und %2").
+std::string Listed(const std::vector<std::string>& items, const std::string& last) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0 && i + 1 == items.size()) {
+      text = Fill(last, {text, items[i]});
+    } else {
+      text += (i > 0 ? ", " : "") + items[i];
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string TubePresetsText(const Catalogue& texts) {
+  const std::string sign = texts.language() == Language::German ? "," : ".";
+  std::vector<std::string> presets;
+  for (const TubePreset& preset : TubePresets()) {
+    const Apparatus& a = preset.apparatus;
+    std::string what = TubeCaption(a, texts, sign);
+    if (a.mark_count > 0) {
+      std::vector<std::string> marks;
+      for (int i = 0; i < a.mark_count; ++i)
+        marks.push_back(Shown(a.mark_diameters_cm[static_cast<std::size_t>(i)], sign));
+      what = Fill(T(texts, FSR_TR_NOOP("Setup", "%1, Messmarken bei %2 cm")),
+                  {what, Listed(marks, T(texts, FSR_TR_NOOP("Setup", "%1 und %2")))});
+    }
+    presets.push_back(
+        Fill(T(texts, FSR_TR_NOOP("Setup", "*%1* (%2; höchstens %3 V und %4 A)")),
+             {preset.id, what, FormatInt(a.max_voltage), Shown(a.max_current_ma / 1000.0, sign)}));
+  }
+  return Listed(presets, T(texts, FSR_TR_NOOP("Setup", "%1 oder %2")));
+}
+
 std::string TubePresetIds() {
   std::string ids;
   for (const TubePreset& preset : TubePresets())

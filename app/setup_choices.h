@@ -59,6 +59,11 @@ struct TypedTube {
 };
 TypedTube ReadTube(std::span<const std::string> typed, const Catalogue& texts,
                    std::string_view decimal_separator);
+// The presets for a manual, each with its coils, bulb, marks and ratings:
+// "*designed* (R = 200 mm, 154 Windungen, Kolben 20 cm; höchstens 400 V und
+// 5 A), *r150-n130* (…, Messmarken bei 2, 4, 6, 8 und 10 cm; …) oder …",
+// *bold* as the manual writes it.
+std::string TubePresetsText(const Catalogue& texts);
 // The presets' ids as a list for help texts and messages:
 // "designed, r150-n130, r147-n124".
 std::string TubePresetIds();

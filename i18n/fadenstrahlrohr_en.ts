@@ -673,6 +673,109 @@
     </message>
 </context>
 <context>
+    <name>Manual</name>
+    <message>
+        <source>Die Datei, die geschrieben wird. Muss angegeben werden. *-* schreibt ein PNG-Bild in die Standardausgabe; eine FIFO oder ein Gerät wie ein Terminal nimmt das Bild als Strom. Eine vorhandene Datei wird erst ersetzt, wenn die neue vollständig ist, und behält ihre Rechte; eine Datei mit mehreren Namen (harte Links) wird an Ort und Stelle geschrieben, damit jeder Name sie zeigt; eine schreibgeschützte Datei wird abgelehnt. Symbolischen Links folgt der Befehl nur, wo das System es dem Benutzer erlaubt (in einem gemeinsamen Ordner wie /tmp nicht dem Link eines anderen Benutzers).</source>
+        <translation>The file to write. Required. *-* writes a PNG picture to standard output; a FIFO or a device such as a terminal takes the picture as a stream. An existing file is replaced only once the new one is complete and keeps its permissions; a file with several names (hard links) is written in place, so that every name shows it; a write-protected file is refused. Symbolic links are followed only where the system lets the user follow them (in a shared folder such as /tmp, not another user&apos;s link).</translation>
+    </message>
+    <message>
+        <source>Beschleunigungsspannung, %1.</source>
+        <translation>Accelerating voltage, %1.</translation>
+    </message>
+    <message>
+        <source>Spulenstrom, %1. Dezimalkomma und Dezimalpunkt sind beide erlaubt: *1,1* und *1.1* sind beide 1100 mA.</source>
+        <translation>Coil current, %1. A decimal point or a decimal comma may be used: *1.1* and *1,1* are both 1100 mA.</translation>
+    </message>
+    <message>
+        <source>Winkel der Elektronenkanone gegen die Senkrechte, %1.</source>
+        <translation>Angle of the electron gun against the vertical, %1.</translation>
+    </message>
+    <message>
+        <source>Der Ansichtsregler „%1“, %2.</source>
+        <translation>The view slider “%1”, %2.</translation>
+    </message>
+    <message>
+        <source>Das Koordinatensystem mit Zentimeter-Einteilung zeigen.</source>
+        <translation>Show the coordinate system with centimetre ticks.</translation>
+    </message>
+    <message>
+        <source>Die x-Achse des Koordinatensystems ausblenden.</source>
+        <translation>Untick the x axis of the coordinate system.</translation>
+    </message>
+    <message>
+        <source>Die y-Achse des Koordinatensystems ausblenden.</source>
+        <translation>Untick the y axis of the coordinate system.</translation>
+    </message>
+    <message>
+        <source>Die z-Achse des Koordinatensystems ausblenden.</source>
+        <translation>Untick the z axis of the coordinate system.</translation>
+    </message>
+    <message>
+        <source>Den gepunkteten Würfel ausblenden.</source>
+        <translation>Hide the dotted reference cube.</translation>
+    </message>
+    <message>
+        <source>Die Helmholtz-Spulen zeigen.</source>
+        <translation>Show the Helmholtz coils.</translation>
+    </message>
+    <message>
+        <source>Breite des gezeichneten Strahls, %1.</source>
+        <translation>Width of the drawn beam, %1.</translation>
+    </message>
+    <message>
+        <source>Das ganze Fenster in seiner normalen Größe schreiben statt des Bildes.</source>
+        <translation>Write the whole window at its normal size instead of the picture.</translation>
+    </message>
+    <message>
+        <source>Das ganze Fenster mit der Informationsseite oder der Seite der Spulendaten schreiben.</source>
+        <translation>Write the whole window with the information page or the coil-data page shown.</translation>
+    </message>
+    <message>
+        <source>Die Röhre mit ihren Spulen, ohne Angabe die erste: %2. Ein Wert von *--voltage* oder *--current* über dem, was die Röhre verträgt, wird abgelehnt. Das Bild zeigt den gewählten Kolben und die Spulen. Eine eigene Röhre wird mit ihren vier Zahlen benannt, *r*_RADIUS_*-n*_WINDUNGEN_*-b*_KOLBEN_*-g*_KANONE_ (Millimeter auf ein Zehntel, Dezimalpunkt; z. B. *r160-n140-b160-g50*): der Radius der Spulen (100 bis 200 mm, ihr Abstand ist gleich groß), ihre Windungen (10 bis 1000), der Innendurchmesser des Kolbens (60 mm bis zum 1,25fachen Spulenradius, höchstens 200 mm) und der Abstand der Kanone von der Mitte (10 mm bis 10 mm vor dem Glas). Sie hat keine Messmarken. Eine Zahl außerhalb ihres Bereichs wird mit dem Bereich abgelehnt.</source>
+        <translation>The tube and its coils, by default the first: %2. A *--voltage* or *--current* beyond what the tube takes is refused. The picture draws the chosen bulb and coils. A tube of one&apos;s own is named by its four numbers, *r*_RADIUS_*-n*_TURNS_*-b*_BULB_*-g*_GUN_ (millimetres to a tenth; e.g. *r160-n140-b160-g50*): the coils&apos; radius (100 to 200 mm, their spacing equals it), their turns (10 to 1000), the bulb&apos;s inside diameter (60 mm to 1.25 times the coils&apos; radius, at most 200 mm) and the gun exit&apos;s distance from the centre (10 mm to 10 mm inside the glass). It has no marks. A number out of its range is refused with the range.</translation>
+    </message>
+    <message>
+        <source>Die Messmarken der Röhre zeigen, wo sie welche hat: ein Kreis mit dem Durchmesser einer Marke trifft ihren Strich.</source>
+        <translation>Show the tube&apos;s measuring marks, where it has any: a circle of a mark&apos;s diameter meets its bar.</translation>
+    </message>
+    <message>
+        <source>Das Feld der Spulen: ohne Angabe homogen, überall so, wie die Formel der Helmholtz-Spulen es für die Mitte gibt; mit *coils* das wirkliche Feld der beiden Kreisspulen (Biot–Savart), das nach außen schwächer wird und sich biegt.</source>
+        <translation>The coils&apos; field: by default homogeneous, everywhere as the Helmholtz formula gives it in the middle; with *coils* the real field of the two circular coils (Biot–Savart), weaker and bent away from the middle.</translation>
+    </message>
+    <message>
+        <source>Wie die Bahn in Schritten berechnet wird: ohne Angabe wie im entworfenen Programm (die Kreise werden von Umlauf zu Umlauf etwas weiter); mit *exact* dreht jeder Schritt die Geschwindigkeit um das Feld, die Geschwindigkeit bleibt und die Kreise schließen sich.</source>
+        <translation>How the path is stepped: by default as the program was designed (the circles widen slightly from turn to turn); with *exact* each step turns the velocity about the field, so the speed stays and circles close.</translation>
+    </message>
+    <message>
+        <source>Das Magnetfeld der Erde hinzunehmen: %1 µT bei %2 Grad Inklination, wie in Deutschland.</source>
+        <translation>Add the earth&apos;s magnetic field: %1 µT at an inclination of %2 degrees, as in Germany.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung der Röhre für das Erdfeld: die Himmelsrichtung von der Seite der Kanone zur Mitte des Kolbens, %1 (0, Norden).</source>
+        <translation>The direction the tube faces, for the earth&apos;s field: the compass bearing from the gun&apos;s side of the bulb to its middle, %1 (0, north).</translation>
+    </message>
+    <message>
+        <source>Im wirklichen Feld der Spulen den Strahl danach färben, wie viel schwächer das Feld dort ist als in der Mitte: das Blau des Strahls unter einem Viertelprozent, über Violett bis zu einem dunklen Orange ab %1 Prozent.</source>
+        <translation>In the coils&apos; real field, colour the beam by how much weaker the field is where it passes than in the middle: the beam&apos;s blue below a quarter percent, through purple to a dark orange from %1 percent on.</translation>
+    </message>
+    <message>
+        <source>Das Elektron auf seiner Bahn als schwarzen Punkt zeigen, so viele Nanosekunden nach dem Austritt aus der Kanone: %1 (ein Kreis bei 1,1 A dauert etwa 47 ns). Die Bahn selbst wird gezeichnet wie immer.</source>
+        <translation>Show the electron on its path, as a black dot, this many nanoseconds after it left the gun: %1 (a circle at 1.1 A takes about 47 ns). The path itself is drawn as always.</translation>
+    </message>
+    <message>
+        <source>Pfeile am Elektron, durch Kommas getrennt: *v* (seine Geschwindigkeit, blaugrün), *F* (die Lorentzkraft auf es, violett), *B* (das Magnetfeld, wo es ist, dunkelblau), *split* (die Teile der Geschwindigkeit längs und quer zum Feld, dünner, in der Farbe der Geschwindigkeit: bei gedrehter Kanone bleibt der Teil längs des Feldes, der Teil quer dazu dreht sich) und *scale* (die Geschwindigkeit als der Weg des Elektrons in 5 ns statt einer Länge für jede Geschwindigkeit); etwa *v,F* oder *v,split*.</source>
+        <translation>Arrows at the electron, a comma list of *v* (its velocity, bluish green), *F* (the Lorentz force on it, violet), *B* (the magnetic field where it is, dark navy), *split* (the velocity&apos;s parts along and across the field, thinner, in the velocity&apos;s colour: with the gun turned, the part along the field stays while the part across it turns) and *scale* (the velocity as the way the electron goes in 5 ns, instead of one length for every speed); e.g. *v,F* or *v,split*.</translation>
+    </message>
+    <message>
+        <source>Die Bahn auch als CSV-Tabelle schreiben: eine Zeile für den Austritt aus der Kanone und für jeden gezeichneten Punkt, die Zeit in Sekunden und x, y, z in Metern, mit allen Stellen der Rechnung; &apos;,&apos; zwischen den Spalten, in einer deutschen Umgebung mit Dezimalkomma &apos;;&apos;. Geschrieben wie *--out*, nie in dieselbe Datei.</source>
+        <translation>Also write the path as a CSV table: one row for the gun exit and for each drawn point, time in seconds and x, y, z in metres, with every digit of the computation; &apos;,&apos; between the columns, or &apos;;&apos; with a decimal comma in a German locale. Written as *--out* is, and never to the same file.</translation>
+    </message>
+    <message>
+        <source>Den Aufruf mit Einheiten und Bereichen ausgeben.</source>
+        <translation>Print the usage with units and ranges.</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Die Simulation ist beendet.</source>
@@ -851,6 +954,22 @@
     <message>
         <source>Erdfeld hinzunehmen (%1 µT, %2°)</source>
         <translation>Add the earth&apos;s field (%1 µT, %2°)</translation>
+    </message>
+    <message>
+        <source>%1, Messmarken bei %2 cm</source>
+        <translation>%1, marks at %2 cm</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>*%1* (%2; höchstens %3 V und %4 A)</source>
+        <translation>*%1* (%2; at most %3 V and %4 A)</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
     </message>
 </context>
 <context>
