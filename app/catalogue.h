@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <utility>
+#include <vector>
 
 // Marks a German text for the translators' catalogue where it is written
 // down (a table, a constant); it is translated where it is shown. The

@@ -355,7 +355,8 @@ void DrawScene(World& world, Surface& Offscreen, const ViewControls& controls,
   // the order is the same in every view.
   if (controls.coils) DrawCoil(world.Coil1Rot, Offscreen, painter);
   // The marks lie under the beam that meets them.
-  if (state.Shown.MarksVisible && world.apparatus.mark_count > 0) DrawMarks(world, Offscreen, painter);
+  if (state.Shown.MarksVisible && world.apparatus.mark_count > 0)
+    DrawMarks(world, Offscreen, painter);
   DrawGun(world, Offscreen, painter);
   DrawBeam(world, Offscreen, painter);
   if (controls.coils) DrawCoil(world.Coil2Rot, Offscreen, painter);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/form1_model.h"
-#include "render/resample.h"
 #include "app/settings.h"
+#include "render/resample.h"
 
 namespace fsr::web {
 
