@@ -91,6 +91,8 @@ class Form1Model {
   // field and the log's limits follow the tube.
   bool SetTube(std::string_view id);
   std::string_view tube() const { return tube_; }
+  // A tube of the user's own (not a preset): its numbers may be typed.
+  bool own_tube() const { return !FindTubePreset(tube_); }
   // The tube at `index` of TubeChoices(): a preset, or, the last, the tube
   // of the moment as one of the user's own, to change its numbers.
   void ChooseTube(int index);
@@ -124,6 +126,9 @@ class Form1Model {
   // setting): the electron is stepped, never played; playing stops.
   void SetReducedMotion(bool on);
   bool reduced_motion() const { return reduced_motion_; }
+  // Whether "play" may be pressed: not where the user wishes for less
+  // motion, unless it is playing and the press pauses it.
+  bool CanPlayElectron() const { return electron_playing_ || !reduced_motion_; }
   void SetMotionSpeed(int index);
   int motion_speed() const { return motion_speed_; }
   void StepElectron(int direction);

@@ -249,6 +249,11 @@ inline constexpr std::size_t kDiameterColumn = 4;
 // The text of a row left out of the evaluation (no circle), readable on
 // the table's white (6.7:1).
 inline constexpr Rgb kMarkedRowText = MakeRgb(160, 60, 0);
+// The other colours of the log in both faces: a refusal's or a failure's
+// text (6.9:1 on white), and the plot's points and its line.
+inline constexpr Rgb kFailureText = MakeRgb(176, 0, 0);
+inline constexpr Rgb kPlotPoints = MakeRgb(32, 96, 192);
+inline constexpr Rgb kPlotLine = MakeRgb(64, 160, 64);
 // "Zeile 3" for the third row (index 2), and "Zeile 3: <message>".
 std::string RowName(std::size_t row, const Catalogue& texts = German());
 std::string RowMessage(std::size_t row, std::string_view message,

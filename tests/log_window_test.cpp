@@ -419,6 +419,12 @@ TEST_F(LogWindowTest, AFailedSaveSaysSoAndKeepsTheQuestion) {
   EXPECT_TRUE(form->model().log().unsaved());
 }
 
+// Chooses a preset in the set-up's list by its id, as a user would.
+void SelectTube(const LogWindow& log, const char* id) {
+  auto* list = log.setup_box()->control_as<QComboBox>("tube");
+  list->setCurrentIndex(list->findData(QString::fromUtf8(id)));
+}
+
 // The set-up above the table: each choice reaches the model and the
 // picture, the model's state comes back into the choices, the marks only
 // for a tube that has them, the heading only with the earth's field, and the
@@ -434,7 +440,7 @@ TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
   EXPECT_FALSE(log.setup_box()->control_as<QSpinBox>("heading")->isEnabled());
   const int frames = model.frames_drawn();
 
-  log.setup_box()->control_as<QComboBox>("tube")->setCurrentIndex(1);
+  SelectTube(log, "r150-n130");
   EXPECT_EQ(model.tube(), "r150-n130");
   EXPECT_EQ(log.setup_box()->control_as<QComboBox>("tube")->currentText(),
             "R = 150 mm, 130 Windungen, Kolben 16 cm");
@@ -445,11 +451,17 @@ TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
 
   EXPECT_FALSE(log.setup_box()->control_as<QCheckBox>("field-tint")->isEnabled())
       << "the homogeneous field has nothing to colour";
-  log.setup_box()->control_as<QComboBox>("field")->setCurrentIndex(1);
+  {
+    auto* field = log.setup_box()->control_as<QComboBox>("field");
+    field->setCurrentIndex(field->findData(QStringLiteral("coils")));
+  }
   ASSERT_TRUE(log.setup_box()->control_as<QCheckBox>("field-tint")->isEnabled());
   Click(log.setup_box()->control_as<QCheckBox>("field-tint"));
   EXPECT_TRUE(model.field_tint());
-  log.setup_box()->control_as<QComboBox>("integrator")->setCurrentIndex(1);
+  {
+    auto* stepping = log.setup_box()->control_as<QComboBox>("integrator");
+    stepping->setCurrentIndex(stepping->findData(QStringLiteral("exact")));
+  }
   Click(log.setup_box()->control_as<QCheckBox>("earth-field"));
   ASSERT_TRUE(log.setup_box()->control_as<QSpinBox>("heading")->isEnabled());
   log.setup_box()->control_as<QSpinBox>("heading")->setValue(90);
@@ -460,7 +472,7 @@ TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
   EXPECT_EQ(physics.earth.heading_degrees, 90);
 
   // Back to the designed tube: its marks cannot be shown, the physics stays.
-  log.setup_box()->control_as<QComboBox>("tube")->setCurrentIndex(0);
+  SelectTube(log, "designed");
   EXPECT_EQ(model.tube(), "designed");
   EXPECT_FALSE(log.setup_box()->control_as<QCheckBox>("marks")->isEnabled());
   EXPECT_EQ(model.physics().field, FieldModel::kCoils);
@@ -524,7 +536,7 @@ TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
             log.setup_box()->note("integrator")->text());
 
   // A preset again: the fields go.
-  log.setup_box()->control_as<QComboBox>("tube")->setCurrentIndex(1);
+  SelectTube(log, "r150-n130");
   EXPECT_EQ(model.tube(), "r150-n130");
   EXPECT_TRUE(log.setup_box()->own_tube_box()->isHidden());
 }

@@ -82,48 +82,54 @@ TEST(Bridge, ALinkAppliesAndItsNoticesComeAsAnArray) {
 TEST(Bridge, TheAddressKeepsTheLinksLanguageAndView) {
   Bridge bridge(".");
   bridge.Start();
+  const auto link = [&bridge] { return test::ParseJson(bridge.StateJson())["link"].string(); };
   EXPECT_EQ(bridge.ApplyLink("contrast=high&voltage=200&lang=en"), "[]");
-  EXPECT_NE(bridge.StateJson().find("\"link\":\"voltage=200&lang=en&contrast=high\""),
-            std::string::npos)
-      << bridge.StateJson();
+  EXPECT_EQ(link(), "voltage=200&lang=en&contrast=high");
   bridge.model().MoveScrollBar("ScrollBar4", 250);
-  EXPECT_NE(bridge.StateJson().find("\"link\":\"lang=en&contrast=high\""), std::string::npos);
+  EXPECT_EQ(link(), "lang=en&contrast=high");
 }
 
 TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   Bridge bridge(",");
   bridge.Start();
-  EXPECT_NE(bridge.LogTextsJson().find("\"columns\":[\"U_a (V)\",\"I (A)\""), std::string::npos);
-  EXPECT_NE(bridge.LogTextsJson().find("\"discardQuestion\":\"Messprotokoll verwerfen?\""),
-            std::string::npos);
+  const test::Json texts = test::ParseJson(bridge.LogTextsJson());
+  EXPECT_EQ(texts["columns"].strings(), app::ColumnTitles());
+  EXPECT_EQ(texts["discardQuestion"].string(), "Messprotokoll verwerfen?");
+  EXPECT_EQ(texts["diameterColumn"].number(), app::kDiameterColumn);
+  // The window's colours, for the page's style and plot.
+  EXPECT_EQ(texts["colours"]["marked"].string(), "#a03c00");
+  EXPECT_EQ(texts["colours"]["failure"].string(), "#b00000");
   bridge.model().Click("Button9");
   bridge.model().TakeMeasurement();
   bridge.model().SetDiameter(0, "14,1");
   bridge.model().TakeMeasurement();
   bridge.model().SetDiameter(1, "x");
-  const std::string log = bridge.LogJson();
-  EXPECT_NE(
-      log.find("{\"cells\":[\"250\",\"1,1\",\"0,7616\",\"0\",\"14,1\",\"7,05\",\"1,734\",\"\","
-               "\"erwartete Abweichung von e/m: -0,02 %\"],\"name\":\"Zeile 1\",\"circle\":true,"
-               "\"message\":\"\"}"),
-      std::string::npos)
-      << log;
-  EXPECT_NE(log.find("\"message\":\"\u201ex\u201c ist keine Zahl"), std::string::npos) << log;
-  EXPECT_NE(log.find("\"lines\":[\"Aus Zeile 1: e/m = 1,734\u00b710\u00b9\u00b9 C/kg; "),
-            std::string::npos)
-      << log;
+  const test::Json log = test::ParseJson(bridge.LogJson());
+  const test::Json& first = log["rows"][0];
+  EXPECT_EQ(first["cells"].strings(),
+            (std::vector<std::string>{"250", "1,1", "0,7616", "0", "14,1", "7,05", "1,734", "",
+                                      "erwartete Abweichung von e/m: -0,02 %"}));
+  EXPECT_EQ(first["name"].string(), "Zeile 1");
+  EXPECT_TRUE(first["circle"].boolean());
+  EXPECT_EQ(first["message"].string(), "");
+  EXPECT_TRUE(log["rows"][1]["message"].string().starts_with("\u201ex\u201c ist keine Zahl"))
+      << log["rows"][1]["message"].string();
+  EXPECT_TRUE(
+      log["lines"][0].string().starts_with("Aus Zeile 1: e/m = 1,734\u00b710\u00b9\u00b9 C/kg; "))
+      << log["lines"][0].string();
   // x = r^2 B^2 in 1e-9 T^2 m^2: (0.0705 m * 0.7616 mT)^2 = 2.883e-9.
-  EXPECT_NE(log.find("\"points\":[[2.88293"), std::string::npos) << log;
-  EXPECT_NE(log.find("\"canMeasure\":true,\"full\":\"\"}"), std::string::npos) << log;
-  EXPECT_NE(log.find("\"title\":\"2·Uₐ in V über r²·B²"), std::string::npos) << log;
-  EXPECT_NE(bridge.LogTextsJson().find("\"diameterColumn\":4,\"markedColour\":\"#a03c00\""),
-            std::string::npos);
-  const std::string state = bridge.StateJson();
-  EXPECT_NE(state.find("\"log_open\":true,\"asking\":false,\"unsaved\":true,"), std::string::npos);
-  EXPECT_NE(state.find("\"ScrollBar3\":\"Spulenstrom 1,1 A\""), std::string::npos) << state;
-  EXPECT_NE(state.find("\"PaintBox1\":\"Elektronenstrahl: eine Kreisbahn mit 7 cm Radius\"}}"),
-            std::string::npos)
-      << state;
+  EXPECT_NEAR(log["plot"]["points"][0][0].number(), 2.88293, 1e-5);
+  EXPECT_EQ(log["plot"]["points"][0][1].number(), 500);
+  EXPECT_TRUE(log["plot"]["title"].string().starts_with("2·Uₐ in V über r²·B²"));
+  EXPECT_TRUE(log["canMeasure"].boolean());
+  EXPECT_EQ(log["full"].string(), "");
+  const test::Json state = test::ParseJson(bridge.StateJson());
+  EXPECT_TRUE(state["log_open"].boolean());
+  EXPECT_FALSE(state["asking"].boolean());
+  EXPECT_TRUE(state["unsaved"].boolean());
+  EXPECT_EQ(state["spoken"]["ScrollBar3"].string(), "Spulenstrom 1,1 A");
+  EXPECT_EQ(state["spoken"]["PaintBox1"].string(),
+            "Elektronenstrahl: eine Kreisbahn mit 7 cm Radius");
   EXPECT_TRUE(bridge.LogCsv().starts_with("\xEF\xBB\xBFU_a (V);"));
   EXPECT_TRUE(bridge.LogTabSeparated().starts_with("U_a (V)\tI (A)"));
 }
@@ -192,11 +198,16 @@ TEST(Bridge, AnEnglishPageGetsItsTextsFromTheCatalogueItIsGiven) {
 TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   Bridge bridge(",");
   const test::Json setup = test::ParseJson(bridge.SetupJson());
-  EXPECT_EQ(
-      setup["tubes"].strings(),
-      (std::vector<std::string>{"wie entworfen: R = 200 mm, 154 Windungen, Kolben 20 cm",
-                                "R = 150 mm, 130 Windungen, Kolben 16 cm",
-                                "R = 147,5 mm, 124 Windungen, Kolben 16 cm", "eigene Röhre …"}));
+  // Each preset by its id in the page's number format, then a tube of
+  // one's own without one.
+  std::map<std::string, std::string> tubes;
+  for (const test::Json& tube : setup["tubes"].array())
+    tubes[tube[0].string()] = tube[1].string();
+  ASSERT_EQ(tubes.size(), TubePresets().size() + 1);
+  EXPECT_EQ(tubes["designed"], "wie entworfen: R = 200 mm, 154 Windungen, Kolben 20 cm");
+  EXPECT_EQ(tubes["r147-n124"], "R = 147,5 mm, 124 Windungen, Kolben 16 cm");
+  EXPECT_EQ(tubes[""], "eigene Röhre …");
+  EXPECT_EQ(setup["tubes"].array().back()[0].string(), "");
   // Every row of the set-up, in the order the faces show them, each with
   // what its control needs.
   std::vector<std::string> names;

@@ -145,7 +145,7 @@ void ElectronPanel::Mirror() {
   shown_->setChecked(model_.electron_shown());
   play_->setText(
       Q(model_.texts().Translate("Electron", model_.electron_playing() ? t::kPause : t::kPlay)));
-  play_->setEnabled(model_.electron_playing() || !model_.reduced_motion());
+  play_->setEnabled(model_.CanPlayElectron());
   speed_->setCurrentIndex(model_.motion_speed());
   for (std::size_t i = 0; i < arrows_.size(); ++i) {
     const QSignalBlocker quiet(arrows_[i]);

@@ -107,8 +107,11 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   points_ = new QScatterSeries;
   points_->setName(T(t::kPoints));
   points_->setMarkerSize(9);
+  points_->setColor(ui::ToQColor(app::kPlotPoints));
+  points_->setBorderColor(ui::ToQColor(app::kPlotPoints));
   line_ = new QLineSeries;
   line_->setName(T(t::kFitLine));
+  line_->setPen(QPen(ui::ToQColor(app::kPlotLine), 2));
   auto* chart = new QChart;
   chart->addSeries(points_);
   chart->addSeries(line_);
@@ -328,7 +331,9 @@ QString LogWindow::AskPath(const QString& suggested, const QString& filter,
 
 void LogWindow::Report(const QString& text, bool failure) {
   message_->setText(text);
-  message_->setStyleSheet(failure ? QStringLiteral("color: #b00000") : QString());
+  message_->setStyleSheet(
+      failure ? QStringLiteral("color: %1").arg(ui::ToQColor(app::kFailureText).name())
+              : QString());
 }
 
 void LogWindow::SaveCsv() {

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "app/apply_settings.h"
+#include "app/measurement_log.h"
 #include "app/setup_choices.h"
 #include "ui/flow_layout.h"
 #include "ui/widgets.h"
@@ -78,6 +79,9 @@ ui::FlowLayout* Flow() {
   return flow;
 }
 
+// The longest caption of a switch that shares a line with others.
+constexpr qsizetype kSharedCaption = 40;
+
 QComboBox* Combo(const std::vector<std::string>& captions) {
   auto* box = new QComboBox;
   for (const std::string& caption : captions)
@@ -101,17 +105,30 @@ SetupBox::SetupBox(const app::Form1Model& model, Act act, QWidget* last)
     lines[s->line].push_back(s);
   auto* layout = new QVBoxLayout(this);
   std::vector<QWidget*> order;  // the keyboard goes through the set-up as it reads
-  ui::FlowLayout* flow = nullptr;
-  for (const auto& [line, on_line] : lines) {
+  ui::FlowLayout* flow = Flow();
+  // The flow last put into the layout, where nothing stands below it yet.
+  ui::FlowLayout* open = nullptr;
+  const auto end_flow = [&] {
+    if (flow->count() == 0) return;
+    layout->addLayout(flow);
+    open = flow;
     flow = Flow();
+  };
+  const auto add = [&](QWidget* w) {
+    layout->addWidget(w);
+    open = nullptr;
+  };
+  for (const auto& [line, on_line] : lines) {
     std::vector<QWidget*> after;  // the own tube's fields, remarks
     for (const app::Setting* s : on_line) {
       QWidget* control = Build(*s);
       const QString caption = Q(app::CaptionText(*s, model_.texts()));
       auto* box = qobject_cast<QCheckBox*>(control);
-      if (box && on_line.size() == 1) {
-        layout->addWidget(WithWrappingCaption(box, caption));
-        flow = nullptr;
+      // A switch alone on its line, or with a caption too long to share
+      // one, takes the whole width and wraps its caption.
+      if (box && (on_line.size() == 1 || caption.size() > kSharedCaption)) {
+        end_flow();
+        add(WithWrappingCaption(box, caption));
       } else {
         flow->addWidget(box ? control : Pair(caption, control));
       }
@@ -130,12 +147,13 @@ SetupBox::SetupBox(const app::Form1Model& model, Act act, QWidget* last)
       rows_.push_back({s, control, note});
       Connect(rows_.back());
     }
-    if (flow) layout->addLayout(flow);
+    end_flow();
     for (QWidget* w : after)
-      layout->addWidget(w);
+      add(w);
   }
-  if (flow) {
-    flow->addWidget(last);
+  delete flow;
+  if (open) {
+    open->addWidget(last);
   } else {
     layout->addWidget(last, 0, Qt::AlignLeft);
   }
@@ -147,8 +165,13 @@ SetupBox::SetupBox(const app::Form1Model& model, Act act, QWidget* last)
 QWidget* SetupBox::Build(const app::Setting& s) {
   const app::Catalogue& texts = model_.texts();
   switch (s.kind) {
-    case app::SettingKind::kTube:
-      return Combo(app::TubeChoices(texts, model_.decimal_separator()));
+    case app::SettingKind::kTube: {
+      // The presets by their ids; a tube of one's own last, without one.
+      QComboBox* box = Combo(app::TubeChoices(texts, model_.decimal_separator()));
+      for (std::size_t i = 0; i < TubePresets().size(); ++i)
+        box->setItemData(static_cast<int>(i), Q(TubePresets()[i].id));
+      return box;
+    }
     case app::SettingKind::kWords: {
       QComboBox* box = Combo({app::WordCaption(s, 0, texts), app::WordCaption(s, 1, texts)});
       for (int i = 0; i < 2; ++i)
@@ -197,7 +220,8 @@ QWidget* SetupBox::BuildOwnTube() {
   own->addLayout(flow);
   own_message_ = new QLabel;
   own_message_->setWordWrap(true);
-  own_message_->setStyleSheet(QStringLiteral("color: #a00000"));
+  own_message_->setStyleSheet(
+      QStringLiteral("color: %1").arg(ui::ToQColor(app::kFailureText).name()));
   own->addWidget(own_message_);
   // The four numbers go to the model together, by the button or Enter.
   const auto apply = [this] {
@@ -278,7 +302,7 @@ void SetupBox::Mirror() {
 
 void SetupBox::MirrorOwnTube() {
   if (!own_box_) return;
-  own_box_->setVisible(!FindTubePreset(model_.tube()));
+  own_box_->setVisible(model_.own_tube());
   // The fields show the tube's numbers when the tube changes; refused
   // numbers stay as typed beside the message.
   if (model_.tube() != own_word_shown_) {

@@ -256,7 +256,7 @@ void AppendSetupState(std::string& out, const app::Form1Model& model) {
   each(",\"notes\":",
        [&](const app::Setting& s) { AppendJsonString(out, s.note ? s.note(model) : ""); });
   // A preset's numbers are not typed in: only one's own tube's are sent.
-  const bool own = !FindTubePreset(model.tube());
+  const bool own = model.own_tube();
   out.append(",\"tube\":");
   AppendInt(out, app::TubeIndex(model.tube()));
   out.append(",\"word\":");
@@ -284,7 +284,7 @@ void Bridge::AppendElectronState(std::string& out) const {
   const bool shown = m.electron_shown();
   out.append("{\"shown\":").append(Flag(shown));
   out.append(",\"playing\":").append(Flag(m.electron_playing()));
-  out.append(",\"reduced\":").append(Flag(m.reduced_motion()));
+  out.append(",\"canPlay\":").append(Flag(m.CanPlayElectron()));
   out.append(",\"speed\":");
   AppendInt(out, m.motion_speed());
   out.append(",\"arrows\":");
@@ -382,8 +382,14 @@ std::string Bridge::SetupJson() const {
       {"apply", t::kApplyOwnTube},
   };
   std::string json = TextsJson(texts, "Setup", texts_);
-  json += "\"tubes\":" + JsonStrings(app::TubeChoices(texts_, decimal_separator_)) +
-          ",\"ownParts\":" + JsonStrings(app::TubePartCaptions(texts_)) + ",\"rows\":[";
+  // The tubes by their ids, a tube of one's own last with none.
+  const std::vector<std::string> choices = app::TubeChoices(texts_, decimal_separator_);
+  json += "\"tubes\":[";
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const std::string_view id = i < TubePresets().size() ? TubePresets()[i].id : "";
+    json += std::string(i ? "," : "") + "[" + JsonString(id) + "," + JsonString(choices[i]) + "]";
+  }
+  json += "],\"ownParts\":" + JsonStrings(app::TubePartCaptions(texts_)) + ",\"rows\":[";
   // Each row as the page builds its control: its name, kind, caption and
   // line; a choice's words with their captions, a number's range and unit.
   for (const app::Setting* s : app::SetupRows()) {
@@ -497,10 +503,17 @@ std::string Bridge::LogTextsJson() const {
        FSR_TR_NOOP("Log", "Beim letzten Mal blieben Messwerte ungespeichert (Zeilen: %1).")},
       {"restore", FSR_TR_NOOP("Log", "Wiederherstellen")},
   };
-  const std::string marked = CssColour(app::kMarkedRowText);
+  std::string colours;
+  for (const auto& [name, colour] : {std::pair{"marked", app::kMarkedRowText},
+                                     {"failure", app::kFailureText},
+                                     {"points", app::kPlotPoints},
+                                     {"line", app::kPlotLine}}) {
+    colours += std::string(colours.empty() ? "{" : ",") + JsonString(name) + ":" +
+               JsonString(CssColour(colour));
+  }
   return TextsJson(texts, "Log", texts_) + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) +
-         ",\"diameterColumn\":" + std::to_string(app::kDiameterColumn) + ",\"markedColour\":\"" +
-         marked + "\"" + ",\"longestDiameter\":" + std::to_string(app::kLongestDiameterText) + "}";
+         ",\"diameterColumn\":" + std::to_string(app::kDiameterColumn) + ",\"colours\":" + colours +
+         "}" + ",\"longestDiameter\":" + std::to_string(app::kLongestDiameterText) + "}";
 }
 
 std::string Bridge::PageTextsJson() const {

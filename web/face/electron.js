@@ -107,7 +107,7 @@ export function createElectron(page) {
       $('electron-shown').checked = now.shown;
       const play = now.playing ? texts.pause : texts.play;
       if ($('electron-play').textContent !== play) $('electron-play').textContent = play;
-      $('electron-play').disabled = now.reduced && !now.playing;
+      $('electron-play').disabled = !now.canPlay;
       $('electron-speed').value = now.speed;
       for (const bit of arrows) $(`electron-arrow-${bit}`).checked = (now.arrows & bit) !== 0;
       // The numbers change with every frame: their lines stay, with new texts.

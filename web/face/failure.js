@@ -4,10 +4,11 @@
 // language follows the link and the browser as the core would decide.
 export function showFailure(error) {
   console.error(error);
-  const asked =
-    location.search.length <= 65536
-      ? new URLSearchParams(location.search).getAll('lang').find((v) => v === 'en' || v === 'de')
-      : undefined;
+  // The link's "lang" as the core reads it; where the core would refuse an
+  // overlong link whole, this notice still follows its language.
+  const asked = new URLSearchParams(location.search)
+    .getAll('lang')
+    .find((v) => v === 'en' || v === 'de');
   const english = asked ? asked === 'en' : browserIsEnglish();
   const failed = document.getElementById('failed');
   for (const p of failed.querySelectorAll('p[lang]')) p.hidden = p.lang !== (english ? 'en' : 'de');

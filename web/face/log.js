@@ -41,7 +41,9 @@ export function createLog(page) {
   let setup = null;
   function furnish() {
     words();
-    panel.style.setProperty('--marked', texts.markedColour); // rows left out of the evaluation
+    // Rows left out of the evaluation, refusals and failures, as the window shows them.
+    panel.style.setProperty('--marked', texts.colours.marked);
+    panel.style.setProperty('--failure', texts.colours.failure);
     letter([
       ['log-title', texts.title],
       ['log-close', texts.close],
@@ -70,7 +72,7 @@ export function createLog(page) {
       ['setup-title', setup.title],
       ['setup-path', setup.savePath],
     ]);
-    $('setup-tube').replaceChildren(...setup.tubes.map((caption, i) => new Option(caption, i)));
+    $('setup-tube').replaceChildren(...setup.tubes.map(([id, caption]) => new Option(caption, id)));
     for (const row of setup.rows) {
       if (row.kind === 'tube') $('setup-tube-label').textContent = row.caption;
       else $('setup-end').before(...setupRow(row));
@@ -122,9 +124,13 @@ export function createLog(page) {
     return [...parts, note];
   }
 
-  $('setup-tube').addEventListener('change', () =>
-    act(() => api.setTube(bridge, +$('setup-tube').value)),
-  );
+  // A preset by its id; a tube of one's own (no id) starts from the present one.
+  $('setup-tube').addEventListener('change', () => {
+    const id = $('setup-tube').value;
+    act(() =>
+      id ? api.setSetting(bridge, 'tube', id) : api.setTube(bridge, setup.tubes.length - 1),
+    );
+  });
   // A tube of one's own: its four numbers go to the model together, by the
   // button or Enter in a field; the model says why it refuses them.
   const ownFields = [0, 1, 2, 3].map((i) => $(`setup-own-${i}`));
@@ -142,7 +148,7 @@ export function createLog(page) {
     const json = JSON.stringify(now);
     if (json === setupShown) return;
     setupShown = json;
-    $('setup-tube').value = now.tube;
+    $('setup-tube').value = now.own ? '' : now.word;
     for (const row of setup.rows) {
       if (row.kind === 'tube') continue;
       const control = $(`setup-${row.name}`);
@@ -341,13 +347,18 @@ export function createLog(page) {
       type: 'scatter',
       data: {
         datasets: [
-          { label: texts.points, data: points, backgroundColor: '#2060c0', pointRadius: 4 },
+          {
+            label: texts.points,
+            data: points,
+            backgroundColor: texts.colours.points,
+            pointRadius: 4,
+          },
           {
             label: texts.fitLine,
             data: line,
             showLine: true,
             pointRadius: 0,
-            borderColor: '#40a040',
+            borderColor: texts.colours.line,
             borderWidth: 2,
           },
         ],

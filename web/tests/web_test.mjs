@@ -559,7 +559,7 @@ test('the set-up chooses tube, marks, field, stepping and the earth field', asyn
   await click(page, '#Button9');
   assert.equal(await page.$eval('#setup-marks', (e) => e.disabled), true);
   assert.equal(await page.$eval('#setup-heading', (e) => e.disabled), true);
-  await page.select('#setup-tube', '1');
+  await page.select('#setup-tube', 'r150-n130');
   assert.equal(await page.$eval('#setup-marks', (e) => e.disabled), false);
   // The school set's tube takes at most 300 V: its slider reaches no further.
   assert.equal(await page.$eval('#ScrollBar4', (e) => e.max), '300');
@@ -610,8 +610,8 @@ test("a tube of one's own is typed in", async () => {
   const fields = () =>
     page.evaluate(() => [0, 1, 2, 3].map((i) => document.getElementById(`setup-own-${i}`).value));
   assert.equal(await page.$eval('#setup-own', (e) => e.hidden), true);
-  await page.select('#setup-tube', '2');
-  await page.select('#setup-tube', '3');
+  await page.select('#setup-tube', 'r147-n124');
+  await page.select('#setup-tube', '');
   assert.equal(await page.$eval('#setup-own', (e) => e.hidden), false);
   assert.deepEqual(await fields(), ['147,5', '124', '160', '50']);
   await page.waitForFunction(() => location.search === '?tube=r147.5-n124-b160-g50');
