@@ -46,6 +46,18 @@ std::string Fill(std::string_view pattern, const std::vector<std::string>& args)
   return Fill(pattern, std::span<const std::string_view>(values));
 }
 
+std::string Listed(const std::vector<std::string>& items, std::string_view last) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0 && i + 1 == items.size()) {
+      text = Fill(last, {text, items[i]});
+    } else {
+      text += (i > 0 ? ", " : "") + items[i];
+    }
+  }
+  return text;
+}
+
 std::string Fill(std::string_view pattern, std::span<const std::string_view> values) {
   std::string out;
   for (std::size_t i = 0; i < pattern.size(); ++i) {

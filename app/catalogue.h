@@ -67,6 +67,10 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 std::string Fill(std::string_view pattern, const std::vector<std::string>& args);
 std::string Fill(std::string_view pattern, std::span<const std::string_view> args);
 
+// "a, b und c": the items with commas, the last joined by `last` ("%1 und
+// %2", translated).
+std::string Listed(const std::vector<std::string>& items, std::string_view last);
+
 // Text from outside (a typed entry, a link's parameter) as a message may
 // quote it: at most `longest` characters of it, then "…"; control
 // characters, invisible ones that change the text around them (direction

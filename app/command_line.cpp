@@ -7,6 +7,7 @@
 #include "app/file_writer.h"
 #include "app/number_format.h"
 #include "app/setup_choices.h"
+#include "render/frame.h"
 #include "scene/electron.h"
 
 namespace fsr::app {
@@ -47,6 +48,19 @@ std::optional<int> ParseRanged(const Setting& setting, const std::string& value,
                                      RangeText(setting, texts) + Said(texts, setting.example)});
   }
   return steps;
+}
+
+// The pictures the command writes: each extension with the format it means.
+constexpr struct {
+  std::string_view extension, format;
+} kPictureFormats[] = {{"png", "png"}, {"jpg", "jpg"}, {"jpeg", "jpg"}, {"bmp", "bmp"}};
+
+// ".png, .jpg, .jpeg oder .bmp" in the catalogue's language.
+std::string Extensions(const Catalogue& texts) {
+  std::vector<std::string> extensions;
+  for (const auto& f : kPictureFormats)
+    extensions.push_back(std::string(".").append(f.extension));
+  return Listed(extensions, texts.Translate("Setup", FSR_TR_NOOP("Setup", "%1 oder %2")));
 }
 
 std::string Lower(std::string s) {
@@ -112,15 +126,18 @@ std::string TakeValue(const Setting& setting, const std::string& value, const Ca
 
 std::string SnapshotUsage(const Catalogue& texts) {
   const auto T = [&texts](const char* source) { return Said(texts, source); };
-  std::string usage = T(FSR_TR_NOOP(
-      "Snapshot",
-      "Aufruf: fadenstrahlrohr-snapshot --out DATEI [Optionen]\n"
-      "\n"
-      "Zeichnet, was das Fenster des Fadenstrahlrohrs zeigt, vom Zustand beim Start aus, und\n"
-      "schreibt es in DATEI (.png, .jpg, .jpeg oder .bmp; - für die Standardausgabe als PNG):\n"
-      "das Bild der Röhre mit 600 x 600 Pixeln oder, mit --window oder --page, das ganze\n"
-      "Fenster.\n"
-      "\n"));
+  std::string usage =
+      Fill(T(FSR_TR_NOOP("Snapshot",
+                         "Aufruf: fadenstrahlrohr-snapshot --out DATEI [Optionen]\n"
+                         "\n"
+                         "Zeichnet, was das Fenster des Fadenstrahlrohrs zeigt, vom Zustand beim "
+                         "Start aus, und\n"
+                         "schreibt es in DATEI (%1; - für die Standardausgabe als PNG):\n"
+                         "das Bild der Röhre mit %2 x %2 Pixeln oder, mit --window oder --page, "
+                         "das ganze\n"
+                         "Fenster.\n"
+                         "\n")),
+           {Extensions(texts), std::to_string(kFrameSize)});
   // One line for each option of the command, "--name VALUE" padded to a
   // column; a slider's line with its range and start value.
   for (const Setting& s : Settings()) {
@@ -183,10 +200,10 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
   if (const auto beyond = BeyondTheRating(o.settings, texts, "."))
     return fail("--" + std::string(beyond->name) + ": " + beyond->why);
   if (o.out.empty()) {
-    return fail(
-        T(FSR_TR_NOOP("Snapshot",
-                      "--out: fehlt; die Datei nennen, die geschrieben werden soll (.png, .jpg "
-                      "oder .bmp)")));
+    return fail(Fill(T(FSR_TR_NOOP("Snapshot",
+                                   "--out: fehlt; die Datei nennen, die geschrieben werden soll "
+                                   "(%1)")),
+                     {Extensions(texts)}));
   }
   if (!o.path_csv.empty() && SameFile(o.out, o.path_csv)) {
     return fail(Fill(T(FSR_TR_NOOP("Snapshot",
@@ -196,17 +213,13 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
   }
   const std::size_t dot = o.out.rfind('.');
   const std::string extension = dot == std::string::npos ? "" : Lower(o.out.substr(dot + 1));
-  if (o.out == "-") {
-    o.format = "png";
-  } else if (extension == "png" || extension == "bmp") {
-    o.format = extension;
-  } else if (extension == "jpg" || extension == "jpeg") {
-    o.format = "jpg";
-  } else {
-    return fail(Fill(T(FSR_TR_NOOP("Snapshot",
-                                   "--out: „%1“ hat keine bekannte Endung; "
-                                   "erlaubt: .png, .jpg, .jpeg, .bmp")),
-                     {Quotable(o.out)}));
+  for (const auto& f : kPictureFormats)
+    if (extension == f.extension) o.format = f.format;
+  if (o.out == "-") o.format = "png";
+  if (o.format.empty()) {
+    return fail(
+        Fill(T(FSR_TR_NOOP("Snapshot", "--out: „%1“ hat keine bekannte Endung; erlaubt: %2")),
+             {Quotable(o.out), Extensions(texts)}));
   }
   return {o, ""};
 }

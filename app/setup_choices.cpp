@@ -123,23 +123,6 @@ TypedTube ReadTube(std::span<const std::string> typed, const Catalogue& texts,
   return {d, {}};
 }
 
-namespace {
-
-// "a, b und c": the items, the last joined by `last` ("%1 und %2").
-std::string Listed(const std::vector<std::string>& items, const std::string& last) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0 && i + 1 == items.size()) {
-      text = Fill(last, {text, items[i]});
-    } else {
-      text += (i > 0 ? ", " : "") + items[i];
-    }
-  }
-  return text;
-}
-
-}  // namespace
-
 std::string TubePresetsText(const Catalogue& texts) {
   const std::string sign = texts.language() == Language::German ? "," : ".";
   std::vector<std::string> presets;

@@ -1041,14 +1041,6 @@
         <translation>%1: missing value</translation>
     </message>
     <message>
-        <source>--out: fehlt; die Datei nennen, die geschrieben werden soll (.png, .jpg oder .bmp)</source>
-        <translation>--out: missing; name the file to write (.png, .jpg or .bmp)</translation>
-    </message>
-    <message>
-        <source>--out: „%1“ hat keine bekannte Endung; erlaubt: .png, .jpg, .jpeg, .bmp</source>
-        <translation>--out: &apos;%1&apos; has no known extension; allowed: .png, .jpg, .jpeg, .bmp</translation>
-    </message>
-    <message>
         <source>das Koordinatensystem zeigen</source>
         <translation>show the coordinate system</translation>
     </message>
@@ -1161,23 +1153,6 @@
                      x, y, z in m; - for standard output)</translation>
     </message>
     <message>
-        <source>Aufruf: fadenstrahlrohr-snapshot --out DATEI [Optionen]
-
-Zeichnet, was das Fenster des Fadenstrahlrohrs zeigt, vom Zustand beim Start aus, und
-schreibt es in DATEI (.png, .jpg, .jpeg oder .bmp; - für die Standardausgabe als PNG):
-das Bild der Röhre mit 600 x 600 Pixeln oder, mit --window oder --page, das ganze
-Fenster.
-
-</source>
-        <translation>usage: fadenstrahlrohr-snapshot --out FILE [options]
-
-Draws what the Fadenstrahlrohr window shows, starting from its start-up state, and
-writes it to FILE (.png, .jpg, .jpeg or .bmp; - for standard output as PNG): the
-600 x 600 picture of the tube, or the whole window with --window or --page.
-
-</translation>
-    </message>
-    <message>
         <source>%1: der Name ist leer; eine Datei nennen oder - für die Standardausgabe</source>
         <translation>%1: the name is empty; name a file, or - for standard output</translation>
     </message>
@@ -1194,6 +1169,31 @@ writes it to FILE (.png, .jpg, .jpeg or .bmp; - for standard output as PNG): the
                      in der Mitte färben (blau: wie dort, orange: %1 % und mehr)</source>
         <translation>colour the beam in the real field by how far the field differs
                      from the middle&apos;s (blue: as there, orange: %1 % or more)</translation>
+    </message>
+    <message>
+        <source>Aufruf: fadenstrahlrohr-snapshot --out DATEI [Optionen]
+
+Zeichnet, was das Fenster des Fadenstrahlrohrs zeigt, vom Zustand beim Start aus, und
+schreibt es in DATEI (%1; - für die Standardausgabe als PNG):
+das Bild der Röhre mit %2 x %2 Pixeln oder, mit --window oder --page, das ganze
+Fenster.
+
+</source>
+        <translation>usage: fadenstrahlrohr-snapshot --out FILE [options]
+
+Draws what the Fadenstrahlrohr window shows, starting from its start-up state, and
+writes it to FILE (%1; - for standard output as PNG): the
+%2 x %2 picture of the tube, or the whole window with --window or --page.
+
+</translation>
+    </message>
+    <message>
+        <source>--out: fehlt; die Datei nennen, die geschrieben werden soll (%1)</source>
+        <translation>--out: missing; name the file to write (%1)</translation>
+    </message>
+    <message>
+        <source>--out: „%1“ hat keine bekannte Endung; erlaubt: %2</source>
+        <translation>--out: &apos;%1&apos; has no known extension; allowed: %2</translation>
     </message>
 </context>
 <context>

@@ -60,7 +60,7 @@ class SetupBox : public QGroupBox {
   Act act_;
   std::vector<Row> rows_;
   QWidget* own_box_ = nullptr;
-  std::array<QLineEdit*, 4> own_fields_{};
+  std::array<QLineEdit*, std::size(kTubeParts)> own_fields_{};
   QPushButton* own_apply_ = nullptr;
   QLabel* own_message_ = nullptr;
   std::string own_word_shown_;  // the tube whose numbers the fields show

@@ -389,7 +389,15 @@ std::string Bridge::SetupJson() const {
     const std::string_view id = i < TubePresets().size() ? TubePresets()[i].id : "";
     json += std::string(i ? "," : "") + "[" + JsonString(id) + "," + JsonString(choices[i]) + "]";
   }
-  json += "],\"ownParts\":" + JsonStrings(app::TubePartCaptions(texts_)) + ",\"rows\":[";
+  // The parts of a tube of one's own: each caption, and whether it takes
+  // whole numbers only.
+  const std::vector<std::string> parts = app::TubePartCaptions(texts_);
+  json += "],\"ownParts\":[";
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    json += std::string(i ? "," : "") + "[" + JsonString(parts[i]) + "," +
+            Flag(kTubeParts[i] == TubePart::kTurns) + "]";
+  }
+  json += "],\"rows\":[";
   // Each row as the page builds its control: its name, kind, caption and
   // line; a choice's words with their captions, a number's range and unit.
   for (const app::Setting* s : app::SetupRows()) {

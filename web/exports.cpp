@@ -167,7 +167,7 @@ EMSCRIPTEN_KEEPALIVE void fsr_set_tube(Bridge* b, int index) {
 EMSCRIPTEN_KEEPALIVE void fsr_set_own_tube(Bridge* b, const char* typed) {
   std::vector<std::string> fields;
   std::string_view rest(typed);
-  while (fields.size() < 4) {
+  while (fields.size() < std::size(fsr::kTubeParts)) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
     fields.emplace_back(rest.substr(0, end));
     rest.remove_prefix(std::min(end + 1, rest.size()));

@@ -77,8 +77,24 @@ export function createLog(page) {
       if (row.kind === 'tube') $('setup-tube-label').textContent = row.caption;
       else $('setup-end').before(...setupRow(row));
     }
-    setup.ownParts.forEach((caption, i) => {
-      $(`setup-own-${i}-label`).textContent = caption;
+    // A field for each part of a tube of one's own, before its button.
+    ownFields = setup.ownParts.map(([caption, whole], i) => {
+      const field = Object.assign(document.createElement('input'), {
+        type: 'text',
+        id: `setup-own-${i}`,
+        inputMode: whole ? 'numeric' : 'decimal',
+        maxLength: 12,
+      });
+      field.setAttribute('aria-describedby', 'setup-own-message');
+      field.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') applyOwnTube();
+      });
+      const label = Object.assign(document.createElement('label'), {
+        htmlFor: field.id,
+        textContent: caption,
+      });
+      $('setup-own-apply').parentElement.previousElementSibling.before(label, field);
+      return field;
     });
     $('setup-own-apply').textContent = setup.apply;
   }
@@ -133,15 +149,10 @@ export function createLog(page) {
   });
   // A tube of one's own: its four numbers go to the model together, by the
   // button or Enter in a field; the model says why it refuses them.
-  const ownFields = [0, 1, 2, 3].map((i) => $(`setup-own-${i}`));
+  let ownFields = [];
   const applyOwnTube = () =>
     act(() => api.setOwnTube(bridge, ownFields.map((field) => field.value).join('\n')));
   $('setup-own-apply').addEventListener('click', applyOwnTube);
-  for (const field of ownFields) {
-    field.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter') applyOwnTube();
-    });
-  }
   let setupShown = ''; // the set-up last shown, as JSON: a slider's move leaves it alone
   let wordShown = null; // the tube whose numbers the own tube's fields show
   function mirrorSetup(now) {
