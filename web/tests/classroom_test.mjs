@@ -15,21 +15,18 @@ import {
   closePage,
   fill,
   isChecked,
-  launchChromium,
   nativeRgb,
   openPage,
   openTab,
   pressIn,
-  testArguments,
 } from './driver.mjs';
+import { chromiumSuite } from './chromium_suite.mjs';
 
-const { pagePath, pageUrl, frameDump, work, done } = testArguments('classroom_test.mjs');
-let browser;
+const { pagePath, pageUrl, frameDump, work, browser } = chromiumSuite('classroom_test.mjs');
 let server;
 let origin;
 
 before(async () => {
-  browser = await launchChromium(work);
   // A learning platform: the page served over HTTP and embedded in a frame
   // that allows scripts and nothing else.
   const html = readFileSync(pagePath);
@@ -51,15 +48,11 @@ before(async () => {
   await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
   origin = `http://127.0.0.1:${server.address().port}`;
 });
-after(async () => {
-  await browser?.close();
-  server?.close();
-  done();
-});
+after(() => server?.close());
 
 // `screen`: the viewport with deviceScaleFactor, isMobile and hasTouch.
 const open = (query = '', { screen = { width: 1018, height: 763 }, locale = 'de-DE' } = {}) =>
-  openPage(browser, pageUrl + query, { screen, locale });
+  openPage(browser(), pageUrl + query, { screen, locale });
 
 // A PNG (8-bit RGB or RGBA, not interlaced, as Chromium writes them) as
 // { width, height, channels, data }.
@@ -500,7 +493,7 @@ test('link notices: short, decoded, closable, never over a control, gone after a
 test('in a sandboxed frame the page says it cannot save and offers the table to copy', async () => {
   // The course's page holds the whole frame; within the frame the page
   // scrolls to the log below the window.
-  const page = await openPage(browser, origin + '/course.html', {
+  const page = await openPage(browser(), origin + '/course.html', {
     ready: false,
     screen: { width: 1200, height: 900 },
   });

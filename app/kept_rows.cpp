@@ -1,0 +1,217 @@
+#include "app/measurement_log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/catalogue.h"
+#include "app/form_design.h"
+#include "app/number_format.h"
+#include "app/setup_choices.h"
+
+#include "app/log_parts.h"
+
+// Rows kept for a later run (the page's storage) and taken back line by
+// line with the checks of a new row.
+
+namespace fsr::app {
+
+using namespace log_parts;
+
+std::string MeasurementLog::Kept() const {
+  const auto program = [](const std::optional<double>& d) {
+    return d ? FormatGeneral(*d, 17) : std::string("-");
+  };
+  std::string kept;
+  for (const Measurement& row : rows_) {
+    kept += FormatInt(row.voltage) + " " + FormatInt(row.current_milliamps) + " " +
+            FormatInt(row.angle_tenths) + " " + FormatGeneral(row.field_tesla, 17) + " " +
+            (row.diameter_cm ? FormatFixed(*row.diameter_cm, row.diameter_decimals, ".") : "-") +
+            " " + program(row.program_diameter_cm);
+    std::string physics;
+    if (row.field == FieldModel::kCoils) physics += 'c';
+    if (row.integrator == Integrator::kExact) physics += 'x';
+    if (row.earth_field) physics += 'e' + FormatInt(row.heading_degrees);
+    const bool deviation = row.expected_deviation_percent.has_value();
+    if (row.tube != TubePresets().front().id || !physics.empty() || deviation)
+      kept.append(" ").append(row.tube).append(" ").append(physics.empty() ? "-" : physics);
+    if (deviation) kept.append(" ").append(FormatGeneral(*row.expected_deviation_percent, 17));
+    kept += "\n";
+  }
+  return kept;
+}
+
+namespace {
+
+// The physics of a kept row: the letters c, x and e, the last followed by
+// the heading in whole degrees (none: 0, as kept before headings were), or
+// "-".
+struct KeptPhysics {
+  FieldModel field = FieldModel::kHomogeneous;
+  Integrator integrator = Integrator::kDesigned;
+  bool earth = false;
+  int heading = 0;
+};
+std::optional<KeptPhysics> ParseKeptPhysics(std::string_view text) {
+  KeptPhysics p;
+  if (text == "-") return p;
+  const std::size_t digits = std::min(text.find_first_of("0123456789"), text.size());
+  const std::string_view letters = text.substr(0, digits);
+  const std::string_view heading = text.substr(digits);
+  if (letters.empty() || letters.find_first_not_of("cxe") != std::string_view::npos) return {};
+  p.field =
+      letters.find('c') != std::string_view::npos ? FieldModel::kCoils : FieldModel::kHomogeneous;
+  p.integrator =
+      letters.find('x') != std::string_view::npos ? Integrator::kExact : Integrator::kDesigned;
+  p.earth = letters.find('e') != std::string_view::npos;
+  if (!heading.empty()) {
+    if (letters.back() != 'e' || heading.size() > 3 ||
+        heading.find_first_not_of("0123456789") != std::string_view::npos)
+      return {};
+    p.heading = std::stoi(std::string(heading));
+    if (p.heading > kLargestHeading) return {};
+  }
+  return p;
+}
+
+// A kept typed diameter and its decimals: as many as were kept, or, for a
+// text of more (rows kept before the decimals were), the fewest that give
+// its value.
+int KeptDecimals(std::string_view text, double value) {
+  const int written = DecimalsOf(text);
+  return written <= kDiameterDecimals ? written
+                                      : std::min(FewestDecimals(value), kDiameterDecimals);
+}
+
+// One kept row, or none where the line is not such a row or a value lies
+// outside what a new row of its tube could hold.
+std::optional<Measurement> KeptRow(std::string_view line) {
+  std::vector<std::string_view> fields;
+  while (!line.empty()) {
+    const std::size_t space = std::min(line.find(' '), line.size());
+    fields.push_back(line.substr(0, space));
+    line.remove_prefix(std::min(space + 1, line.size()));
+  }
+  // Six fields; seven with the tube; eight with its physics; nine with the
+  // expected deviation.
+  if (fields.size() < 6 || fields.size() > 9) return std::nullopt;
+  const std::string_view tube = fields.size() > 6 ? fields[6] : TubePresets().front().id;
+  const std::optional<Apparatus> apparatus = TubeApparatus(tube);
+  if (!apparatus) return std::nullopt;
+  const std::optional<KeptPhysics> physics = ParseKeptPhysics(fields.size() >= 8 ? fields[7] : "-");
+  if (!physics) return std::nullopt;
+  // Whole numbers within the slider's range and the tube's rating.
+  const auto whole = [](std::string_view text, Id bar, int rated) -> std::optional<int> {
+    const ScrollRange& range = Design(bar).range;
+    const std::optional<double> v = ParseGeneral(text);
+    if (!v || *v != std::floor(*v) || *v < std::max(range.min, -rated) ||
+        *v > std::min(range.max, rated)) {
+      return std::nullopt;
+    }
+    return static_cast<int>(*v);
+  };
+  // A diameter fits the row's own tube.
+  const double largest = BulbDiameterCm(*apparatus);
+  const auto diameter = [largest](std::string_view text, bool* ok) -> std::optional<double> {
+    if (text == "-") return std::nullopt;
+    const std::optional<double> v = ParseGeneral(text);
+    *ok = *ok && v && *v > 0 && *v <= largest;
+    return v;
+  };
+  Measurement row;
+  const std::optional<int> volts = whole(fields[0], Id::VoltageSlider, apparatus->max_voltage);
+  const std::optional<int> milliamps =
+      whole(fields[1], Id::CurrentSlider, apparatus->max_current_ma);
+  const std::optional<int> tenths =
+      whole(fields[2], Id::AngleSlider, std::numeric_limits<int>::max());
+  const std::optional<double> tesla = ParseGeneral(fields[3]);
+  bool ok = volts && milliamps && tenths && tesla;
+  // The field of a current the tube's coils can carry, of its sign; none
+  // without a current.
+  if (ok) {
+    const double step = static_cast<double>(FluxDensity(*apparatus, FSR_REAL(0.001)));
+    const double most = step * apparatus->max_current_ma;
+    const double size = std::fabs(*tesla);
+    ok = *milliamps == 0
+             ? *tesla == 0
+             : (*tesla > 0) == (*milliamps > 0) && size >= 0.5 * step && size <= 1.5 * most;
+  }
+  row.diameter_cm = diameter(fields[4], &ok);
+  row.program_diameter_cm = diameter(fields[5], &ok);
+  if (fields.size() == 9) {
+    const std::optional<double> deviation = ParseGeneral(fields[8]);
+    ok = ok && deviation && std::fabs(*deviation) < 100;
+    if (ok) row.expected_deviation_percent = *deviation;
+  }
+  if (!ok) return std::nullopt;
+  if (row.diameter_cm) {
+    row.diameter_decimals = KeptDecimals(fields[4], *row.diameter_cm);
+    row.diameter_cm = RoundedTo(*row.diameter_cm, row.diameter_decimals);
+  }
+  row.voltage = *volts;
+  row.current_milliamps = *milliamps;
+  row.angle_tenths = *tenths;
+  row.field_tesla = *tesla;
+  row.tube = tube;
+  row.field = physics->field;
+  row.integrator = physics->integrator;
+  row.earth_field = physics->earth;
+  row.heading_degrees = physics->heading;
+  return row;
+}
+
+}  // namespace
+
+KeptRows MeasurementLog::AddKept(std::string_view kept) {
+  KeptRows result;
+  while (!kept.empty()) {
+    const std::size_t end = std::min(kept.find('\n'), kept.size());
+    const std::string_view line = kept.substr(0, end);
+    kept.remove_prefix(std::min(end + 1, kept.size()));
+    if (line.empty()) continue;
+    if (rows_.size() >= kMostRows) {
+      ++result.beyond_limit;
+      continue;
+    }
+    std::optional<Measurement> row = KeptRow(line);
+    if (!row) {
+      ++result.unusable;
+      continue;
+    }
+    rows_.push_back(std::move(*row));
+    ++result.added;
+  }
+  if (result.added > 0) changed_ = true;
+  return result;
+}
+
+std::string LogFullText(const Catalogue& texts) {
+  return Fill(texts.Translate("Log", FSR_TR_NOOP("Log",
+                                                 "Das Protokoll ist voll: Es hält "
+                                                 "höchstens %1 Zeilen. Als CSV speichern "
+                                                 "und Zeilen löschen, um weiter zu "
+                                                 "messen.")),
+              {std::to_string(kMostRows)});
+}
+
+std::string KeptRowsMessage(const KeptRows& kept, const Catalogue& texts) {
+  if (kept.unusable == 0 && kept.beyond_limit == 0) return {};
+  std::string message = Fill(
+      T(texts, FSR_TR_NOOP("Log", "Wiederhergestellt: %1 von %2 Zeilen.")),
+      {std::to_string(kept.added), std::to_string(kept.added + kept.unusable + kept.beyond_limit)});
+  if (kept.unusable > 0) {
+    message.append(" ").append(
+        Fill(T(texts, FSR_TR_NOOP("Log", "Beschädigt oder unmöglich, daher weggelassen: %1.")),
+             {std::to_string(kept.unusable)}));
+  }
+  if (kept.beyond_limit > 0) {
+    message.append(" ").append(
+        Fill(T(texts, FSR_TR_NOOP("Log",
+                                  "Weggelassen, weil das Protokoll höchstens %2 "
+                                  "Zeilen hält: %1.")),
+             {std::to_string(kept.beyond_limit), std::to_string(kMostRows)}));
+  }
+  return message;
+}
+
+}  // namespace fsr::app

@@ -1,0 +1,26 @@
+#pragma once
+
+// What the measurement log's source files share among themselves; the rest
+// of the program uses measurement_log.h.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/catalogue.h"
+#include "app/measurement_log.h"
+
+namespace fsr::app::log_parts {
+
+// The log's own texts in the user's language.
+std::string T(const Catalogue& texts, const char* source);
+// A percentage with its sign and two decimals: "+0,25 %".
+std::string Signed(double percent, std::string_view separator);
+// e/m = 2U / (B^2 r^2) of a row with a diameter, C/kg.
+std::optional<double> SpecificCharge(const Measurement& row, std::optional<double> diameter_cm);
+// The decimals written after the point of a plain decimal number.
+int DecimalsOf(std::string_view number);
+double RoundedTo(double value, int decimals);
+// The fewest decimals (at most kDiameterDecimals + 1) that give `value`.
+int FewestDecimals(double value);
+
+}  // namespace fsr::app::log_parts

@@ -1,0 +1,136 @@
+#include "app/measurement_log.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/catalogue.h"
+#include "app/form_design.h"
+#include "app/number_format.h"
+
+#include "app/log_parts.h"
+
+// The table of rows as the faces show it and as CSV or tab-separated text.
+
+namespace fsr::app {
+
+using namespace log_parts;
+
+namespace {
+
+// A CSV cell, quoted where it holds the separator, a quote or a line break.
+std::string CsvCell(const std::string& cell, char separator) {
+  if (cell.find_first_of(std::string{separator} + "\"\r\n") == std::string::npos) return cell;
+  std::string quoted = "\"";
+  for (const char c : cell) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string Joined(const std::vector<std::string>& cells, const std::string& separator) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += separator;
+    line += cells[i];
+  }
+  return line;
+}
+
+}  // namespace
+
+std::vector<std::string> ColumnTitles(const Catalogue& texts) {
+  return {"U_a (V)",
+          "I (A)",
+          "B (mT)",
+          T(texts, FSR_TR_NOOP("Log", "Winkel (°)")),
+          "d (cm)",
+          "r (cm)",
+          "e/m (10¹¹ C/kg)",
+          T(texts, FSR_TR_NOOP("Log", "d Programm (cm)")),
+          T(texts, FSR_TR_NOOP("Log", "Hinweis"))};
+}
+
+std::string RowName(std::size_t row, const Catalogue& texts) {
+  return Fill(texts.Translate("Log", log_text::kRow), {std::to_string(row + 1)});
+}
+
+std::string RowMessage(std::size_t row, std::string_view message, const Catalogue& texts) {
+  return Fill(texts.Translate("Log", log_text::kRowMessage), {std::to_string(row + 1), message});
+}
+
+std::vector<std::string> RowCells(const Measurement& row, std::string_view separator,
+                                  const Catalogue& texts) {
+  // The row's remarks: why it is no circle; its tube and physics, where they
+  // are not the designed ones; what its physics does to e/m; the mark its
+  // circle meets.
+  std::string note = row.mark().empty() ? std::string() : texts.Translate("Log", row.mark());
+  const auto remark = [&note](const std::string& text) {
+    note.append(note.empty() ? "" : "; ").append(text);
+  };
+  const Measurement designed;
+  if (!row.SameSeries(designed)) remark(SeriesName(row, separator, texts));
+  if (row.expected_deviation_percent) {
+    remark(Fill(T(texts, FSR_TR_NOOP("Log", "erwartete Abweichung von e/m: %1")),
+                {Signed(*row.expected_deviation_percent, separator)}));
+  }
+  if (const std::optional<double> mark = row.mark_met_cm())
+    remark(Fill(T(texts, FSR_TR_NOOP("Log", "trifft die Marke bei %1 cm")),
+                {FormatFloat(*mark, separator)}));
+  const std::optional<double> q = row.specific_charge();
+  const auto diameter = [&](const std::optional<double>& d, int decimals) {
+    return d ? FormatFixed(*d, decimals, separator) : std::string();
+  };
+  // The typed diameter with the decimals typed ("8,0" stays so), and with
+  // as many more as its value needs; the radius with one more.
+  const int decimals =
+      row.diameter_cm ? std::max(row.diameter_decimals, FewestDecimals(*row.diameter_cm)) : 0;
+  return {FormatInt(row.voltage),
+          FormatFloat(row.current(), separator),
+          FormatFixed(row.field_tesla * 1000, 4, separator),
+          FormatFloat(row.angle_degrees(), separator),
+          diameter(row.diameter_cm, decimals),
+          diameter(row.radius_cm(),
+                   row.diameter_cm ? std::max(decimals, FewestDecimals(*row.radius_cm())) : 0),
+          q ? FormatFixed(*q / 1e11, 3, separator) : "",
+          diameter(row.program_diameter_cm, kProgramDiameterDecimals),
+          note};
+}
+
+std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal_separator,
+                     const Catalogue& texts) {
+  const char separator = decimal_separator == "," ? ';' : ',';
+  std::string csv = "\xEF\xBB\xBF";  // the byte-order mark: spreadsheets then read UTF-8
+  const auto line = [&](const std::vector<std::string>& cells) {
+    std::vector<std::string> quoted;
+    for (const std::string& cell : cells)
+      quoted.push_back(CsvCell(cell, separator));
+    csv += Joined(quoted, std::string{separator}) + "\r\n";
+  };
+  line(ColumnTitles(texts));
+  for (const Measurement& row : rows)
+    line(RowCells(row, decimal_separator, texts));
+  return csv;
+}
+
+std::string TableTabSeparated(std::span<const Measurement> rows, std::string_view decimal_separator,
+                              const Catalogue& texts) {
+  const auto clean = [](std::string cell) {
+    std::replace_if(
+        cell.begin(), cell.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
+    return cell;
+  };
+  std::string text;
+  const auto line = [&](const std::vector<std::string>& cells) {
+    std::vector<std::string> cleaned;
+    for (const std::string& cell : cells)
+      cleaned.push_back(clean(cell));
+    text += Joined(cleaned, "\t") + "\n";
+  };
+  line(ColumnTitles(texts));
+  for (const Measurement& row : rows)
+    line(RowCells(row, decimal_separator, texts));
+  return text;
+}
+
+}  // namespace fsr::app
