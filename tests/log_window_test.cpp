@@ -33,6 +33,7 @@
 #include "scene/electron.h"
 #include "ui/electron_panel.h"
 #include "ui/form1.h"
+#include "ui/log_chart.h"
 #include "ui/setup_box.h"
 
 namespace fsr {

@@ -248,50 +248,7 @@ void TForm1::Mirror() {
   const app::FormState& s = model_.state();
   for (std::size_t i = 1; i < design.size(); ++i) {
     QWidget* w = widgets_[i];
-    switch (design[i].kind) {
-      case app::Kind::ScrollBar: {
-        auto* bar = static_cast<QScrollBar*>(w);
-        if (bar->minimum() != s.minimum[i] || bar->maximum() != s.maximum[i]) {
-          const QSignalBlocker quiet(bar);
-          bar->setRange(s.minimum[i], s.maximum[i]);
-        }
-        if (bar->value() != s.value[i]) {
-          const QSignalBlocker quiet(bar);
-          bar->setValue(s.value[i]);
-        }
-        break;
-      }
-      case app::Kind::CheckBox:
-      case app::Kind::RadioButton: {
-        auto* button = static_cast<QAbstractButton*>(w);
-        const bool ticked = s.value[i] != 0;
-        if (button->isChecked() != ticked) {
-          const QSignalBlocker quiet(button);
-          button->setChecked(ticked);
-        }
-        // Of the radio buttons only the selected one is a tab stop; the
-        // arrow keys move the selection within the group.
-        if (design[i].kind == app::Kind::RadioButton)
-          button->setFocusPolicy(ticked ? Qt::StrongFocus : Qt::ClickFocus);
-        break;
-      }
-      case app::Kind::Edit: {
-        auto* edit = static_cast<QLineEdit*>(w);
-        const QString text = QString::fromStdString(s.text[i]);
-        if (edit->text() != text) edit->setText(text);
-        break;
-      }
-      case app::Kind::Label: {
-        // A label's text from the model (the coil page's note) in place of
-        // its caption.
-        auto* label = static_cast<QLabel*>(w);
-        const QString text = QString::fromStdString(s.text[i]);
-        if (!text.isEmpty() && label->text() != text) label->setText(text);
-        break;
-      }
-      default:
-        break;
-    }
+    MirrorControl(i);
     const bool hidden = !s.visible[i];
     if (w->isHidden() != hidden) w->setHidden(hidden);
     if (s.high_contrast != high_contrast_shown_) ui::ShowTextColour(w, design[i], s.high_contrast);
@@ -303,7 +260,63 @@ void TForm1::Mirror() {
     const QString text = QString::fromStdString(spoken.text);
     if (control->accessibleDescription() != text) control->setAccessibleDescription(text);
   }
-  if (s.log_open) {
+  MirrorLog();
+  if (s.closed && isVisible()) close();
+}
+
+void TForm1::MirrorControl(std::size_t i) {
+  const app::ControlDesign& design = app::Form1Design()[i];
+  const app::FormState& s = model_.state();
+  QWidget* w = widgets_[i];
+  switch (design.kind) {
+    case app::Kind::ScrollBar: {
+      auto* bar = static_cast<QScrollBar*>(w);
+      if (bar->minimum() != s.minimum[i] || bar->maximum() != s.maximum[i]) {
+        const QSignalBlocker quiet(bar);
+        bar->setRange(s.minimum[i], s.maximum[i]);
+      }
+      if (bar->value() != s.value[i]) {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(s.value[i]);
+      }
+      break;
+    }
+    case app::Kind::CheckBox:
+    case app::Kind::RadioButton: {
+      auto* button = static_cast<QAbstractButton*>(w);
+      const bool ticked = s.value[i] != 0;
+      if (button->isChecked() != ticked) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(ticked);
+      }
+      // Of the radio buttons only the selected one is a tab stop; the
+      // arrow keys move the selection within the group.
+      if (design.kind == app::Kind::RadioButton)
+        button->setFocusPolicy(ticked ? Qt::StrongFocus : Qt::ClickFocus);
+      break;
+    }
+    case app::Kind::Edit: {
+      auto* edit = static_cast<QLineEdit*>(w);
+      const QString text = QString::fromStdString(s.text[i]);
+      if (edit->text() != text) edit->setText(text);
+      break;
+    }
+    case app::Kind::Label: {
+      // A label's text from the model (the coil page's note) in place of
+      // its caption.
+      auto* label = static_cast<QLabel*>(w);
+      const QString text = QString::fromStdString(s.text[i]);
+      if (!text.isEmpty() && label->text() != text) label->setText(text);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// The log shown while the model has it open, beside the window.
+void TForm1::MirrorLog() {
+  if (model_.state().log_open) {
     Log->Mirror();
     if (!Log->isVisible()) {
       PlaceLogBeside();
@@ -320,7 +333,6 @@ void TForm1::Mirror() {
       Button(app::Id::LogButton)->setFocus();
     }
   }
-  if (s.closed && isVisible()) close();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

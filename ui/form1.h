@@ -62,6 +62,9 @@ class TForm1 : public QWidget {
 
  private:
   void CreateControls();
+  // One control of the design as the model's state has it.
+  void MirrorControl(std::size_t index);
+  void MirrorLog();
   void SetTabOrder();
   void Forward(QWidget* control);
   void Mirror();

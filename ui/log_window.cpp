@@ -1,8 +1,6 @@
 #include "ui/log_window.h"
 
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -12,17 +10,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
-#include <QPainter>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +26,7 @@
 #include "app/setup_choices.h"
 #include "ui/electron_panel.h"
 #include "ui/flow_layout.h"
+#include "ui/log_chart.h"
 #include "ui/setup_box.h"
 #include "ui/widgets.h"
 
@@ -104,30 +99,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   evaluation_->setWordWrap(true);
   evaluation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  points_ = new QScatterSeries;
-  points_->setName(T(t::kPoints));
-  points_->setMarkerSize(9);
-  points_->setColor(ui::ToQColor(app::kPlotPoints));
-  points_->setBorderColor(ui::ToQColor(app::kPlotPoints));
-  line_ = new QLineSeries;
-  line_->setName(T(t::kFitLine));
-  line_->setPen(QPen(ui::ToQColor(app::kPlotLine), 2));
-  auto* chart = new QChart;
-  chart->addSeries(points_);
-  chart->addSeries(line_);
-  x_axis_ = new QValueAxis;
-  y_axis_ = new QValueAxis;
-  chart->addAxis(x_axis_, Qt::AlignBottom);
-  chart->addAxis(y_axis_, Qt::AlignLeft);
-  for (QAbstractSeries* series :
-       {static_cast<QAbstractSeries*>(points_), static_cast<QAbstractSeries*>(line_)}) {
-    series->attachAxis(x_axis_);
-    series->attachAxis(y_axis_);
-  }
-  chart->legend()->setAlignment(Qt::AlignBottom);
-  chart_ = new QChartView(chart);
-  chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumSize(300, 260);
+  chart_ = new LogChart(T(t::kPoints), T(t::kFitLine));
 
   save_path_ = ui::PushButton(S(app::setup_text::kSavePath));
   setup_ = new SetupBox(model_, act_, save_path_);
@@ -246,34 +218,7 @@ void LogWindow::Mirror() {
     lines << Q(line);
   evaluation_->setText(lines.join(QLatin1Char('\n')));
 
-  const app::LogPlot plot = app::PlotOf(rows, separator, model_.texts());
-  plot_result_ = Q(plot.result);
-  QList<QPointF> points;
-  for (const auto& p : plot.points)
-    points << QPointF(p.x, p.y);
-  points_->replace(points);
-  QList<QPointF> line;
-  for (const auto& p : plot.line)
-    line << QPointF(p.x, p.y);
-  line_->replace(line);
-  x_axis_->setTitleText(Q(plot.x_title));
-  y_axis_->setTitleText(Q(plot.y_title));
-  x_axis_->setRange(0, plot.x_max);
-  y_axis_->setRange(0, plot.y_max);
-  // Each tick's label with as many decimals as its step needs: an empty
-  // plot's axis of 0 to 2 reads 0, 0.5, 1, ..., not 0, 1, 1, 2.
-  for (QValueAxis* axis : {x_axis_, y_axis_}) {
-    axis->applyNiceNumbers();
-    const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
-    int decimals = 0;
-    for (double scaled = step; decimals < 6; ++decimals, scaled *= 10) {
-      if (std::fabs(scaled - std::round(scaled)) < 1e-6 * scaled) break;
-    }
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
-  }
-  // Tick labels with the user's decimal separator.
-  chart_->chart()->setLocale(QLocale());
-  chart_->chart()->setLocalizeNumbers(true);
+  chart_->Show(app::PlotOf(rows, separator, model_.texts()));
   mirroring_ = false;
 }
 
@@ -363,32 +308,12 @@ void LogWindow::SavePlot() {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  PlotPicture().save(&buffer, "PNG");
+  chart_->Picture(kPrintWidth).save(&buffer, "PNG");
   if (const auto failure = app::SaveFile(path.toStdString(), png.toStdString(), model_.texts())) {
     Report(Q(*failure), true);
     return;
   }
   Report(T(app::log_text::kSaved) + QDir::toNativeSeparators(path), false);
-}
-
-QImage LogWindow::PlotPicture() const {
-  // The plot drawn anew at a whole multiple of its size (its lines and
-  // letters are drawn, not enlarged), with the result beneath it.
-  const QSize shown = chart_->size();
-  const int scale = std::max(1, (kPrintWidth + shown.width() - 1) / shown.width());
-  const int band = 40 * scale;  // pixels for the result's line
-  QImage image(shown.width() * scale, shown.height() * scale + band, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  chart_->render(&painter, QRectF(0, 0, image.width(), shown.height() * scale));
-  QFont font = chart_->chart()->font();
-  font.setPixelSize(14 * scale);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  painter.drawText(QRect(10 * scale, shown.height() * scale, image.width() - 20 * scale, band),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, plot_result_);
-  return image;
 }
 
 void LogWindow::SavePath() {

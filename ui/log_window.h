@@ -6,21 +6,16 @@
 
 #include "app/form1_model.h"
 
-class QChartView;
-
 namespace fsr {
 class ElectronPanel;
+class LogChart;
 class SetupBox;
 }  // namespace fsr
-class QImage;
 class QLabel;
 class QScrollArea;
 class QPushButton;
-class QScatterSeries;
-class QLineSeries;
 class QTableWidget;
 class QTableWidgetItem;
-class QValueAxis;
 
 namespace fsr {
 
@@ -51,7 +46,7 @@ class LogWindow : public QWidget {
   QTableWidget* table() const { return table_; }
   QLabel* message() const { return message_; }
   QLabel* evaluation() const { return evaluation_; }
-  QChartView* chart() const { return chart_; }
+  LogChart* chart() const { return chart_; }
   SetupBox* setup_box() const { return setup_; }
   QPushButton* save_path_button() const { return save_path_; }
   ElectronPanel* electron_panel() const { return electron_; }
@@ -70,9 +65,8 @@ class LogWindow : public QWidget {
   void EditDiameter(int row);
   void Copy();
   void SavePlot();
-  // What "Diagramm speichern" writes: the plot at least kPrintWidth pixels
-  // wide, for a worksheet or a projector, with its result beneath.
-  QImage PlotPicture() const;
+  // "Diagramm speichern" writes the plot at least this many pixels wide,
+  // for a worksheet or a projector.
   static constexpr int kPrintWidth = 1600;
   void SavePath();
   QString AskPath(const QString& suggested, const QString& filter, const QString& extension);
@@ -87,14 +81,10 @@ class LogWindow : public QWidget {
   QPushButton* save_path_;
   ElectronPanel* electron_;
   QScrollArea* scroll_;
-  QString plot_result_;
   QTableWidget* table_;
   QLabel* message_;
   QLabel* evaluation_;
-  QChartView* chart_;
-  QScatterSeries* points_;
-  QLineSeries* line_;
-  QValueAxis *x_axis_, *y_axis_;
+  LogChart* chart_;
   QString test_folder_;
   std::vector<app::Measurement> shown_;  // the rows the table and plot show
   bool shown_once_ = false;
