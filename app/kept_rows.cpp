@@ -83,15 +83,32 @@ int KeptDecimals(std::string_view text, double value) {
                                       : std::min(FewestDecimals(value), kDiameterDecimals);
 }
 
-// One kept row, or none where the line is not such a row or a value lies
-// outside what a new row of its tube could hold.
-std::optional<Measurement> KeptRow(std::string_view line) {
+// The fields of a kept line, between single blanks.
+std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
   while (!line.empty()) {
     const std::size_t space = std::min(line.find(' '), line.size());
     fields.push_back(line.substr(0, space));
     line.remove_prefix(std::min(space + 1, line.size()));
   }
+  return fields;
+}
+
+// Whether `tesla` is the field of a current the tube's coils can carry, of
+// its sign; none without a current.
+bool FieldOfCurrent(const Apparatus& apparatus, int milliamps, double tesla) {
+  const double step = static_cast<double>(FluxDensity(apparatus, FSR_REAL(0.001)));
+  const double most = step * apparatus.max_current_ma;
+  const double size = std::fabs(tesla);
+  return milliamps == 0
+             ? tesla == 0
+             : (tesla > 0) == (milliamps > 0) && size >= 0.5 * step && size <= 1.5 * most;
+}
+
+// One kept row, or none where the line is not such a row or a value lies
+// outside what a new row of its tube could hold.
+std::optional<Measurement> KeptRow(std::string_view line) {
+  const std::vector<std::string_view> fields = Fields(line);
   // Six fields; seven with the tube; eight with its physics; nine with the
   // expected deviation.
   if (fields.size() < 6 || fields.size() > 9) return std::nullopt;
@@ -126,16 +143,7 @@ std::optional<Measurement> KeptRow(std::string_view line) {
       whole(fields[2], Id::AngleSlider, std::numeric_limits<int>::max());
   const std::optional<double> tesla = ParseGeneral(fields[3]);
   bool ok = volts && milliamps && tenths && tesla;
-  // The field of a current the tube's coils can carry, of its sign; none
-  // without a current.
-  if (ok) {
-    const double step = static_cast<double>(FluxDensity(*apparatus, FSR_REAL(0.001)));
-    const double most = step * apparatus->max_current_ma;
-    const double size = std::fabs(*tesla);
-    ok = *milliamps == 0
-             ? *tesla == 0
-             : (*tesla > 0) == (*milliamps > 0) && size >= 0.5 * step && size <= 1.5 * most;
-  }
+  ok = ok && FieldOfCurrent(*apparatus, *milliamps, *tesla);
   row.diameter_cm = diameter(fields[4], &ok);
   row.program_diameter_cm = diameter(fields[5], &ok);
   if (fields.size() == 9) {

@@ -197,6 +197,8 @@ const std::uint64_t* AreaResampler::RowAcross(const Raster& frame, int row, int 
   return out;
 }
 
+// Kept in one piece: it is the page's inner loop for every frame, and the
+// band's rows, runs and weights are locals that its loops share.
 void AreaResampler::Spread(const Raster& frame, Box box) {
   const int width = frame.width(), height = frame.height(), size = size_;
   // The result's pixels whose shares reach into the box (a pixel more on

@@ -84,6 +84,18 @@ ElectronPanel::ElectronPanel(const app::Form1Model& model, Act act, QWidget* par
   layout->addLayout(arrow_rows);
   layout->addWidget(numbers_);
 
+  Connect();
+  for (QWidget* w : std::initializer_list<QWidget*>{shown_, back_, play_, forward_})
+    w->installEventFilter(this);
+  // About sixty frames a second while it plays.
+  timer_ = new QTimer(this);
+  timer_->setInterval(16);
+  connect(timer_, &QTimer::timeout, this, &ElectronPanel::Tick);
+  Mirror();
+}
+
+// Each control to the model's action.
+void ElectronPanel::Connect() {
   connect(shown_, &QCheckBox::toggled, this, [this](bool on) {
     act_([on](auto& m) {
       if (on)
@@ -110,13 +122,6 @@ ElectronPanel::ElectronPanel(const app::Form1Model& model, Act act, QWidget* par
       act_([chosen](auto& m) { m.SetElectronArrows(chosen); });
     });
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{shown_, back_, play_, forward_})
-    w->installEventFilter(this);
-  // About sixty frames a second while it plays.
-  timer_ = new QTimer(this);
-  timer_->setInterval(16);
-  connect(timer_, &QTimer::timeout, this, &ElectronPanel::Tick);
-  Mirror();
 }
 
 void ElectronPanel::Tick() {

@@ -40,6 +40,7 @@ class ElectronPanel : public QGroupBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Connect();
   const app::Form1Model& model_;
   Act act_;
   QCheckBox* shown_;

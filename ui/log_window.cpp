@@ -78,19 +78,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   save_plot_ = ui::PushButton(T(t::kSavePlot));
   close_ = ui::PushButton(T(t::kClose));
 
-  table_ = new QTableWidget(0, static_cast<int>(app::ColumnTitles().size()));
-  QStringList titles;
-  for (const std::string& title : app::ColumnTitles(model_.texts()))
-    titles << Q(title);
-  table_->setHorizontalHeaderLabels(titles);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->horizontalHeader()->setStretchLastSection(true);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
-  // Tab goes on to the next control; the arrow keys move within the table.
-  table_->setTabKeyNavigation(false);
+  BuildTable();
 
   message_ = new QLabel;
   message_->setWordWrap(true);
@@ -139,6 +127,29 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   scroll->setWidget(content);
   resize(app::kWideLog, 760);
 
+  Connect();
+  Mirror();
+}
+
+void LogWindow::BuildTable() {
+  table_ = new QTableWidget(0, static_cast<int>(app::ColumnTitles().size()));
+  QStringList titles;
+  for (const std::string& title : app::ColumnTitles(model_.texts()))
+    titles << Q(title);
+  table_->setHorizontalHeaderLabels(titles);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+  // Tab goes on to the next control; the arrow keys move within the table.
+  table_->setTabKeyNavigation(false);
+
+  table_->setItemDelegateForColumn(kDiameterSection, new DiameterEditor(table_));
+}
+
+void LogWindow::Connect() {
   // A new row waits for its diameter: the keyboard goes to its cell, so
   // that what is typed next lands there and Enter keeps it.
   connect(take_, &QPushButton::clicked, this, [this] {
@@ -154,11 +165,9 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   connect(save_path_, &QPushButton::clicked, this, &LogWindow::SavePath);
   connect(table_, &QTableWidget::itemChanged, this, &LogWindow::DiameterEdited);
-  table_->setItemDelegateForColumn(kDiameterSection, new DiameterEditor(table_));
   // The Delete key on the table (not in a cell being edited) deletes the row.
   auto* del = new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetShortcut);
   connect(del, &QShortcut::activated, this, &LogWindow::DeleteSelectedRow);
-  Mirror();
 }
 
 void LogWindow::Mirror() {

@@ -59,6 +59,8 @@ class LogWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void BuildTable();
+  void Connect();  // the buttons' and the table's signals to their actions
   void DiameterEdited(QTableWidgetItem* item);
   void DeleteSelectedRow();
   // The diameter's cell of `row` in view, focused and open for typing.

@@ -95,6 +95,8 @@ QComboBox* Combo(const std::vector<std::string>& captions) {
 
 }  // namespace
 
+// One walk over the lines builds the layout and the keyboard's order
+// together, so that the two cannot differ.
 SetupBox::SetupBox(const app::Form1Model& model, Act act, QWidget* last)
     : QGroupBox(Q(model.texts().Translate("Setup", app::setup_text::kTitle))),
       model_(model),

@@ -460,6 +460,7 @@ std::string Bridge::ElectronTextsJson() const {
          "]}";
 }
 
+// Long only for its table of texts, one line each.
 std::string Bridge::LogTextsJson() const {
   namespace t = app::log_text;
   const std::pair<const char*, std::string_view> texts[] = {
