@@ -1,6 +1,7 @@
 // What the browser page reads of the model: JSON it can parse and the frame
 // as canvas pixels.
 #include "web/bridge.h"
+#include "web/json.h"
 
 #include <gtest/gtest.h>
 

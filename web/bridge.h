@@ -107,7 +107,4 @@ class Bridge {
   std::optional<LogInputs> log_given_;
 };
 
-// A string as a JSON string literal, quotes included.
-std::string JsonString(std::string_view text);
-
 }  // namespace fsr::web

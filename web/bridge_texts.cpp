@@ -1,0 +1,171 @@
+#include "web/bridge.h"
+
+#include "app/electron_motion.h"
+#include "app/measurement_log.h"
+#include "app/setup_choices.h"
+#include "web/json.h"
+
+// The page's texts in its language: the set-up, the electron, the log,
+// the page itself.
+
+namespace fsr::web {
+
+std::string Bridge::SetupJson() const {
+  namespace t = app::setup_text;
+  const std::pair<const char*, std::string_view> texts[] = {
+      {"title", t::kTitle},
+      {"savePath", t::kSavePath},
+      {"pathFileName", t::kPathFileName},
+      {"apply", t::kApplyOwnTube},
+  };
+  std::string json = TextsJson(texts, "Setup", texts_);
+  // The tubes by their ids, a tube of one's own last with none.
+  const std::vector<std::string> choices = app::TubeChoices(texts_, decimal_separator_);
+  json += "\"tubes\":[";
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const std::string_view id = i < TubePresets().size() ? TubePresets()[i].id : "";
+    json += std::string(i ? "," : "") + "[" + JsonString(id) + "," + JsonString(choices[i]) + "]";
+  }
+  // The parts of a tube of one's own: each caption, and whether it takes
+  // whole numbers only.
+  const std::vector<std::string> parts = app::TubePartCaptions(texts_);
+  json += "],\"ownParts\":[";
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    json += std::string(i ? "," : "") + "[" + JsonString(parts[i]) + "," +
+            Flag(kTubeParts[i] == TubePart::kTurns) + "]";
+  }
+  json += "],\"rows\":[";
+  // Each row as the page builds its control: its name, kind, caption and
+  // line; a choice's words with their captions, a number's range and unit.
+  for (const app::Setting* s : app::SetupRows()) {
+    if (json.back() != '[') json.push_back(',');
+    const char* kind = s->kind == app::SettingKind::kTube     ? "tube"
+                       : s->kind == app::SettingKind::kWords  ? "choice"
+                       : s->kind == app::SettingKind::kNumber ? "number"
+                                                              : "switch";
+    json += "{\"name\":" + JsonString(s->name) + ",\"kind\":" + JsonString(kind) +
+            ",\"caption\":" + JsonString(app::CaptionText(*s, texts_)) +
+            ",\"line\":" + std::to_string(s->line);
+    if (s->kind == app::SettingKind::kWords) {
+      json += ",\"choices\":[";
+      for (int i = 0; i < 2; ++i) {
+        json += std::string(i ? "," : "") + "[" + JsonString(s->words[i]) + "," +
+                JsonString(app::WordCaption(*s, i, texts_)) + "]";
+      }
+      json += "]";
+    }
+    if (s->kind == app::SettingKind::kNumber) {
+      const app::StepRange range = app::RangeOf(*s);
+      json += ",\"min\":" + app::Decimal(range.min, s->places) +
+              ",\"max\":" + app::Decimal(range.max, s->places) +
+              ",\"step\":" + app::Decimal(1, s->places) + ",\"unit\":" + JsonString(s->unit);
+    }
+    json += "}";
+  }
+  return json + "]}";
+}
+
+std::string Bridge::ElectronTextsJson() const {
+  namespace t = app::electron_text;
+  const std::pair<const char*, std::string_view> texts[] = {
+      {"title", t::kTitle}, {"show", t::kShow},       {"play", t::kPlay},   {"pause", t::kPause},
+      {"back", t::kBack},   {"forward", t::kForward}, {"speed", t::kSpeed},
+  };
+  // The arrows' switches: the bit, the caption and the arrow's colour in
+  // the picture, for the legend beside the switch.
+  const std::vector<std::string> captions = app::ArrowCaptions(texts_);
+  std::string arrows;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const app::ArrowSwitch& a = app::kArrowSwitches[i];
+    if (i > 0) arrows.push_back(',');
+    arrows.append("{\"bit\":" + std::to_string(a.bit) + ",\"caption\":" + JsonString(captions[i]) +
+                  ",\"colour\":" + (a.colour ? JsonString(CssColour(*a.colour)) : "null") + "}");
+  }
+  return TextsJson(texts, "Electron", texts_) +
+         "\"speeds\":" + JsonStrings(app::MotionSpeedCaptions(texts_)) + ",\"arrows\":[" + arrows +
+         "]}";
+}
+
+// Long only for its table of texts, one line each.
+std::string Bridge::LogTextsJson() const {
+  namespace t = app::log_text;
+  const std::pair<const char*, std::string_view> texts[] = {
+      {"title", t::kTitle},
+      {"take", t::kTake},
+      {"measure", t::kMeasure},
+      {"measureUnavailable", t::kMeasureUnavailable},
+      {"delete", t::kDelete},
+      {"saveCsv", t::kSaveCsv},
+      {"copy", t::kCopy},
+      {"savePlot", t::kSavePlot},
+      {"close", t::kClose},
+      {"evaluation", t::kEvaluation},
+      {"discardQuestion", t::kDiscardQuestion},
+      {"discardDetail", t::kDiscardDetail},
+      {"discard", t::kDiscard},
+      {"saveFirst", t::kSaveFirst},
+      {"cancel", t::kCancel},
+      {"csvFileName", t::kCsvFileName},
+      {"plotFileName", t::kPlotFileName},
+      {"saved", t::kSaved},
+      {"copied", t::kCopied},
+      {"points", t::kPoints},
+      {"fitLine", t::kFitLine},
+      // The browser's own: it hands files to the browser and cannot know
+      // whether they arrive; embedded in another page it may not save at all.
+      {"handedOver", FSR_TR_NOOP("Log", "Zum Speichern an den Browser übergeben: ")},
+      {"blocked", FSR_TR_NOOP("Log",
+                              "Die Seite ist hier in eine andere eingebettet und darf keine "
+                              "Dateien speichern. Die Tabelle steht unten zum Markieren und "
+                              "Kopieren bereit.")},
+      {"storageFull", FSR_TR_NOOP("Log",
+                                  "Der Speicher des Browsers ist voll: Die Zeilen werden nicht "
+                                  "mehr für ein Neuladen der Seite aufbewahrt. Als CSV speichern, "
+                                  "um sie zu sichern.")},
+      {"blockedPlot", FSR_TR_NOOP("Log",
+                                  "Die Seite ist hier in eine andere eingebettet und darf keine "
+                                  "Dateien speichern. Das Diagramm lässt sich über sein "
+                                  "Kontextmenü (rechte Maustaste) kopieren.")},
+      {"notCopied", FSR_TR_NOOP("Log",
+                                "Die Seite darf hier nicht in die Zwischenablage schreiben. Die "
+                                "Tabelle steht unten zum Markieren und Kopieren bereit.")},
+      {"embedded", FSR_TR_NOOP("Log",
+                               "Eingebettet: Diese Seite kann die Messreihe hier weder speichern "
+                               "noch nach dem Schließen wiederherstellen. „Kopieren“ sichert "
+                               "die Tabelle.")},
+      {"restoreQuestion", FSR_TR_NOOP("Log", "Ungespeicherte Messreihe wiederherstellen?")},
+      {"restoreDetail",
+       FSR_TR_NOOP("Log", "Beim letzten Mal blieben Messwerte ungespeichert (Zeilen: %1).")},
+      {"restore", FSR_TR_NOOP("Log", "Wiederherstellen")},
+  };
+  std::string colours;
+  for (const auto& [name, colour] : {std::pair{"marked", app::kMarkedRowText},
+                                     {"failure", app::kFailureText},
+                                     {"points", app::kPlotPoints},
+                                     {"line", app::kPlotLine}}) {
+    colours += std::string(colours.empty() ? "{" : ",") + JsonString(name) + ":" +
+               JsonString(CssColour(colour));
+  }
+  return TextsJson(texts, "Log", texts_) + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) +
+         ",\"diameterColumn\":" + std::to_string(app::kDiameterColumn) + ",\"colours\":" + colours +
+         "}" + ",\"longestDiameter\":" + std::to_string(app::kLongestDiameterText) + "}";
+}
+
+std::string Bridge::PageTextsJson() const {
+  const std::pair<const char*, std::string_view> texts[] = {
+      {"ended", FSR_TR_NOOP("Page", "Die Simulation ist beendet.")},
+      {"restart", FSR_TR_NOOP("Page", "Neu starten")},
+      {"picture", FSR_TR_NOOP("Page", "Das Fadenstrahlrohr")},
+      {"closeNotices", FSR_TR_NOOP("Page", "Hinweise schließen")},
+      {"licences", FSR_TR_NOOP("Page", "Lizenzen")},
+      {"licencesIntro", FSR_TR_NOOP("Page",
+                                    "Diese Datei enthält außer dem Programm die Diagrammbibliothek "
+                                    "Chart.js und die Schrift Liberation Sans. Ihre Lizenzen:")},
+      {"close", FSR_TR_NOOP("Page", "Schließen")},
+  };
+  const std::string json = TextsJson(texts, "Page", texts_);
+  const bool english = texts_.language() == app::Language::English;
+  return json + "\"lang\":\"" + (english ? "en" : "de") + "\"}";
+}
+
+}  // namespace fsr::web
