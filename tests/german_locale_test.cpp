@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "app/form1_model.h"
 #include "app/measurement_log.h"
 #include "app/number_format.h"
+#include "tests/json.h"
 #include "web/bridge.h"
 
 namespace fsr::app {
@@ -101,16 +103,13 @@ TEST_F(GermanNumberLocale, TheBrowsersJsonKeepsItsDecimalPoints) {
   bridge.Start();
   bridge.model().TakeMeasurement();
   ASSERT_TRUE(bridge.model().SetDiameter(0, "8,5"));
-  const std::string log = bridge.LogJson();
   // The plot's points are numbers for JavaScript: a decimal point, and no
-  // comma inside a number that would split it into two.
-  const std::size_t points = log.find("\"points\":[[");
-  ASSERT_NE(points, std::string::npos) << log;
-  const std::string first = log.substr(points + 11, log.find(']', points) - points - 11);
-  const std::size_t comma = first.find(',');
-  ASSERT_NE(comma, std::string::npos) << first;
-  EXPECT_EQ(first.find(',', comma + 1), std::string::npos) << first;
-  EXPECT_NE(first.find('.'), std::string::npos) << first;
+  // comma inside a number that would split it into two (the JSON would not
+  // parse, or the point would have three numbers).
+  const test::Json log = test::ParseJson(bridge.LogJson());
+  const test::Json& first = log["plot"]["points"][0];
+  ASSERT_EQ(first.array().size(), 2u);
+  EXPECT_NE(first[0].number(), std::floor(first[0].number()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // A small JSON reader for tests: what the bridge sends to the page is
 // compared as values, so that a test neither depends on the order of
 // members nor passes on a text that merely contains the expected one.
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -112,7 +113,10 @@ class Reader {
       if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
       digits();
     }
-    return Json{std::strtod(std::string(text_.substr(start, at_ - start)).c_str(), nullptr)};
+    // from_chars, unlike strtod, reads a point whatever the locale.
+    double value = 0;
+    std::from_chars(text_.data() + start, text_.data() + at_, value);
+    return Json{value};
   }
   Json ObjectValue() {
     Expect('{');

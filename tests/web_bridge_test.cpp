@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/form_design.h"
 #include "app/settings.h"
 #include "render/frame.h"
 #include "tests/json.h"
@@ -25,44 +26,66 @@ TEST(JsonString, EscapesWhatWouldEndOrBreakTheString) {
 }
 
 TEST(Bridge, DesignNamesEveryControlWithItsPlace) {
-  const std::string design = Bridge(",").DesignJson();
-  EXPECT_EQ(design.rfind("{\"client\":{\"width\":1018,\"height\":763},\"controls\":[", 0), 0u);
-  EXPECT_NE(design.find("{\"name\":\"ScrollBar3\",\"kind\":\"scrollbar\",\"parent\":\"Panel1\","
-                        "\"left\":8,\"top\":124,\"width\":345,\"height\":12"),
-            std::string::npos);
-  EXPECT_NE(design.find("\"range\":{\"vertical\":false,\"min\":-5000,\"max\":5000,\"small\":1,"
-                        "\"page\":5,\"start\":1100}"),
-            std::string::npos);
-  EXPECT_NE(design.find("\"caption\":\"Drehung des W\u00fcrfels\""), std::string::npos);
+  const test::Json design = test::ParseJson(Bridge(",").DesignJson());
+  EXPECT_EQ(design["client"]["width"].number(), 1018);
+  EXPECT_EQ(design["client"]["height"].number(), 763);
+  std::map<std::string, test::Json, std::less<>> controls;
+  for (const test::Json& c : design["controls"].array())
+    controls[c["name"].string()] = c;
+  EXPECT_EQ(controls.size(), app::Form1Design().size());
+  const test::Json& current = controls["ScrollBar3"];
+  EXPECT_EQ(current["kind"].string(), "scrollbar");
+  EXPECT_EQ(current["parent"].string(), "Panel1");
+  EXPECT_EQ(current["left"].number(), 8);
+  EXPECT_EQ(current["top"].number(), 124);
+  EXPECT_EQ(current["width"].number(), 345);
+  EXPECT_EQ(current["height"].number(), 12);
+  EXPECT_FALSE(current["range"]["vertical"].boolean());
+  EXPECT_EQ(current["range"]["min"].number(), -5000);
+  EXPECT_EQ(current["range"]["max"].number(), 5000);
+  EXPECT_EQ(current["range"]["small"].number(), 1);
+  EXPECT_EQ(current["range"]["page"].number(), 5);
+  EXPECT_EQ(current["range"]["start"].number(), 1100);
   // Each caption's colour in the designed and in the high-contrast view.
-  EXPECT_NE(design.find("\"caption\":\"Koordinatensystem\",\"text\":\"#ffffff\","
-                        "\"textHigh\":\"#000000\",\"face\":\"#a7a7a7\""),
-            std::string::npos);
-  // The controls the page names by their part in it.
-  EXPECT_NE(design.rfind("],\"roles\":{\"picture\":\"PaintBox1\",\"logButton\":\"Button9\","
-                         "\"credit\":\"Label8\",\"firstFocus\":\"ScrollBar1\"}}"),
-            std::string::npos);
+  const test::Json& axes = controls[std::string(app::NameOf(app::Id::AxesBox))];
+  EXPECT_EQ(axes["caption"].string(), "Koordinatensystem");
+  EXPECT_EQ(axes["text"].string(), "#ffffff");
+  EXPECT_EQ(axes["textHigh"].string(), "#000000");
+  EXPECT_EQ(axes["face"].string(), "#a7a7a7");
+  // The controls the page names by their part in it, the window first.
+  const test::Json& roles = design["roles"];
+  EXPECT_EQ(roles["root"].string(), "Form1");
+  EXPECT_EQ(roles["picture"].string(), "PaintBox1");
+  EXPECT_EQ(roles["logButton"].string(), "Button9");
+  EXPECT_EQ(roles["credit"].string(), "Label8");
+  EXPECT_EQ(roles["firstFocus"].string(), "ScrollBar1");
 }
 
 TEST(Bridge, StateFollowsTheModelAndTheLinkFollowsTheSettings) {
   Bridge bridge(",");
   bridge.Start();
-  EXPECT_NE(bridge.StateJson().find("\"link\":\"\",\"frames\":1,\"runs\":2,\"log_open\":false,"
-                                    "\"asking\":false,\"unsaved\":false,\"high_contrast\":false,"),
-            std::string::npos);
+  const auto state = [&bridge] { return test::ParseJson(bridge.StateJson()); };
+  test::Json now = state();
+  EXPECT_EQ(now["link"].string(), "");
+  EXPECT_EQ(now["frames"].number(), 1);
+  EXPECT_EQ(now["runs"].number(), 2);
+  for (const char* flag : {"log_open", "asking", "unsaved", "high_contrast", "closed"})
+    EXPECT_FALSE(now[flag].boolean()) << flag;
   bridge.model().SetHighContrast(true);
-  EXPECT_NE(bridge.StateJson().find("\"high_contrast\":true,"), std::string::npos);
+  EXPECT_TRUE(state()["high_contrast"].boolean());
   bridge.model().MoveScrollBar("ScrollBar4", 300);
   bridge.model().Click("Button7");
-  const std::string state = bridge.StateJson();
-  EXPECT_NE(state.find("\"300\""), std::string::npos);
-  EXPECT_NE(state.find("\"1,1\""), std::string::npos);
-  EXPECT_NE(state.find("\"page\":\"coils\",\"link\":\"voltage=300&page=coils\""),
-            std::string::npos);
+  now = state();
+  const auto at = [](app::Id id) { return static_cast<std::size_t>(app::IndexOf(id)); };
+  EXPECT_EQ(now["text"][at(app::Id::VoltageEdit)].string(), "300");
+  EXPECT_EQ(now["text"][at(app::Id::CurrentEdit)].string(), "1,1");
+  EXPECT_EQ(now["value"][at(app::Id::VoltageSlider)].number(), 300);
+  EXPECT_EQ(now["page"].string(), "coils");
+  EXPECT_EQ(now["link"].string(), "voltage=300&page=coils");
   bridge.model().Click("Button2");
-  EXPECT_NE(bridge.StateJson().find("\"closed\":true"), std::string::npos);
+  EXPECT_TRUE(state()["closed"].boolean());
   bridge.Restart();
-  EXPECT_NE(bridge.StateJson().find("\"closed\":false"), std::string::npos);
+  EXPECT_FALSE(state()["closed"].boolean());
   EXPECT_EQ(bridge.model().Position("ScrollBar4"), 250);
 }
 
@@ -72,10 +95,10 @@ TEST(Bridge, ALinkAppliesAndItsNoticesComeAsAnArray) {
   EXPECT_EQ(bridge.ApplyLink("?voltage=200&axes"), "[]");
   EXPECT_EQ(bridge.model().Position("ScrollBar4"), 200);
   EXPECT_TRUE(bridge.model().Ticked("CheckBox1"));
-  const std::string notices = bridge.ApplyLink("beam-width=9&x=\"");
-  EXPECT_EQ(notices.front(), '[');
-  EXPECT_NE(notices.find("x=\\\"\u201c wird ignoriert"), std::string::npos) << notices;
-  EXPECT_NE(notices.find("\",\""), std::string::npos) << notices;  // two entries
+  const test::Json notices = test::ParseJson(bridge.ApplyLink("beam-width=9&x=\""));
+  ASSERT_EQ(notices.array().size(), 2u);
+  EXPECT_TRUE(notices[1].string().starts_with("\u201ex=\"\u201c wird ignoriert"))
+      << notices[1].string();
 }
 
 // The address the page writes keeps the language and view its link chose,
@@ -182,16 +205,28 @@ TEST(Bridge, AnEnglishPageGetsItsTextsFromTheCatalogueItIsGiven) {
   bridge.AddText("Range", "%1 bis %2 Ampere in Schritten von %3",
                  "%1 to %2 amperes in steps of %3");
   bridge.Start();
-  EXPECT_NE(bridge.DesignJson().find("\"caption\":\"END\""), std::string::npos);
-  EXPECT_NE(bridge.DesignJson().find("\"picture\":\"info_en.jpg\""), std::string::npos);
-  EXPECT_NE(bridge.DesignJson().find("\"picture\":\"coils_en.jpg\""), std::string::npos);
-  EXPECT_NE(bridge.LogTextsJson().find("\"take\":\"Take reading\""), std::string::npos);
-  EXPECT_NE(bridge.PageTextsJson().find("\"lang\":\"en\""), std::string::npos);
+  const test::Json design = test::ParseJson(bridge.DesignJson());
+  std::map<std::string, test::Json, std::less<>> controls;
+  for (const test::Json& c : design["controls"].array())
+    controls[c["name"].string()] = c;
+  EXPECT_EQ(controls[std::string(app::NameOf(app::Id::EndButton))]["caption"].string(), "END");
+  EXPECT_EQ(controls[std::string(app::NameOf(app::Id::InfoPage))]["picture"].string(),
+            "info_en.jpg");
+  EXPECT_EQ(controls[std::string(app::NameOf(app::Id::CoilsPage))]["picture"].string(),
+            "coils_en.jpg");
+  EXPECT_EQ(test::ParseJson(bridge.LogTextsJson())["take"].string(), "Take reading");
+  EXPECT_EQ(test::ParseJson(bridge.PageTextsJson())["lang"].string(), "en");
   // Ranges in English with decimal points; a text the catalogue lacks stays German.
   EXPECT_EQ(bridge.ApplyLink("current=9&lang=en"),
             "[\"\u201ccurrent=9\u201d is ignored: allowed: -5 to 5 amperes in steps of "
             "0.001.\"]");
-  EXPECT_NE(bridge.DesignJson().find("\"caption\":\"Info\""), std::string::npos);
+  // The "Info" button keeps its caption, which the catalogue does not translate.
+  const test::Json again = test::ParseJson(bridge.DesignJson());
+  bool info = false;
+  for (const test::Json& c : again["controls"].array())
+    info = info || (c["name"].string() == app::NameOf(app::Id::InfoButton) &&
+                    c["caption"].string() == "Info");
+  EXPECT_TRUE(info);
 }
 
 // The set-up beside the log: its choices with the page's decimal sign, and

@@ -101,7 +101,8 @@ std::string Bridge::DesignJson() const {
     out.push_back('}');
   }
   // The controls the page itself names, by what they are to it.
-  const std::pair<const char*, app::Id> roles[] = {{"picture", app::Id::Picture},
+  const std::pair<const char*, app::Id> roles[] = {{"root", app::Id::Window},
+                                                   {"picture", app::Id::Picture},
                                                    {"logButton", app::Id::LogButton},
                                                    {"credit", app::Id::Credit},
                                                    {"firstFocus", app::Id::RotXSlider}};

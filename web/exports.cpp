@@ -8,6 +8,7 @@
 #include "app/apply_settings.h"
 #include "app/link_query.h"
 #include "web/bridge.h"
+#include "web/json.h"
 
 using fsr::web::Bridge;
 

@@ -102,7 +102,7 @@ function make(page, c) {
   element.hidden = !c.visible;
   page.elements[c.name] = element;
   if (input) page.inputs[c.name] = input;
-  (c.parent === 'Form1' ? page.root : page.elements[c.parent]).append(element);
+  (c.parent === page.roles.root ? page.root : page.elements[c.parent]).append(element);
 }
 
 // Tells the model what the user does with the control `c`.

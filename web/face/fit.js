@@ -29,9 +29,10 @@ export function createFit(page) {
   const logPanel = document.getElementById('log');
   const paintBox = controls.find((c) => c.kind === 'paintbox');
   const column = controls.find(
-    (c) => c.parent === 'Form1' && c.kind === 'panel' && c.left > paintBox.left + paintBox.width,
+    (c) =>
+      c.parent === page.roles.root && c.kind === 'panel' && c.left > paintBox.left + paintBox.width,
   );
-  const above = controls.filter((c) => c.parent === 'Form1' && c !== column);
+  const above = controls.filter((c) => c.parent === page.roles.root && c !== column);
   const portrait = {
     width: column.left + 8, // room for a finger's width beside the vertical slider
     columnTop: Math.max(...above.map((c) => c.top + c.height)) + 8,

@@ -12,6 +12,7 @@ import { buildWindow } from './elements.js';
 import { createMirror } from './mirror.js';
 import { createNotices } from './notices.js';
 import { createLog } from './log.js';
+import { createSetup } from './setup.js';
 import { createElectron } from './electron.js';
 import { createFit } from './fit.js';
 import { offerLicences } from './licences.js';
@@ -53,11 +54,12 @@ async function start() {
     elements: {}, // name -> the element that shows the control
     inputs: {}, // name -> the element the user works with
     pictures: [], // the pictures of the design, put in when first shown
-    root: document.getElementById('Form1'),
+    root: document.getElementById(design.roles.root), // the window, by its design name
     state: null, // the model's state last mirrored
   };
   page.mirror = createMirror(page);
   page.notices = createNotices(page);
+  page.setup = createSetup(page);
   page.log = createLog(page);
   page.electron = createElectron(page);
   page.fit = createFit(page);
