@@ -61,7 +61,9 @@ for (const [name, weight] of [
 }
 
 // The English texts as [context, German source, English] from the
-// translation file (Qt's XML; its entities undone, unfinished ones left out).
+// translation file (Qt's XML; its entities undone, unfinished ones left out),
+// without the manual pages' paragraphs, which the page never shows.
+const notShown = new Set(['Manual']);
 const unescape = (text) =>
   text.replace(
     /&(lt|gt|amp|apos|quot);/g,
@@ -70,6 +72,7 @@ const unescape = (text) =>
 const englishTexts = [];
 for (const [, body] of read(english).matchAll(/<context>([\s\S]*?)<\/context>/g)) {
   const context = unescape(body.match(/<name>([\s\S]*?)<\/name>/)[1]);
+  if (notShown.has(context)) continue;
   for (const [, source, translation] of body.matchAll(
     /<source>([\s\S]*?)<\/source>\s*<translation>([\s\S]*?)<\/translation>/g,
   )) {
