@@ -1,8 +1,8 @@
 #include "app/apply_settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "app/form1_model.h"
@@ -67,13 +67,17 @@ bool SetSetting(Form1Model& model, const Setting& setting, std::string_view type
     case SettingKind::kSlider:
     case SettingKind::kBeamWidth:
     case SettingKind::kNumber: {
-      // Either decimal sign; rounded to a step, clamped before it becomes an
-      // integer (a typed 4294967386 is not 90).
+      // Either decimal sign, whatever the locale; rounded to a step, clamped
+      // before it becomes an integer (a typed 4294967386 is not 90).
       std::string number = text;
       std::replace(number.begin(), number.end(), ',', '.');
-      char* end = nullptr;
-      const double read = std::strtod(number.c_str(), &end);
-      if (number.empty() || end != number.c_str() + number.size() || !std::isfinite(read)) break;
+      double read = 0;
+      const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), read,
+                                                std::chars_format::fixed);
+      if (number.empty() || fault != std::errc() || end != number.data() + number.size() ||
+          !std::isfinite(read)) {
+        break;
+      }
       const StepRange range = RangeOf(setting);
       const double steps = read * std::pow(10.0, setting.places);
       value =

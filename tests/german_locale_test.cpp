@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/apply_settings.h"
 #include "app/form1_model.h"
 #include "app/measurement_log.h"
 #include "app/number_format.h"
@@ -96,6 +97,18 @@ TEST_F(GermanNumberLocale, ATypedDiameterIsReadWholeAndWrittenBackTheSame) {
   const std::string copied = TableTabSeparated(model.log().rows(), ",");
   EXPECT_NE(copied.find("\t8,5\t4,25\t"), std::string::npos) << copied;
   EXPECT_EQ(copied.find(",,"), std::string::npos) << copied;
+}
+
+// A number a face hands over is read with either decimal sign whatever the
+// C library's locale says.
+TEST_F(GermanNumberLocale, AFacesNumberIsReadWithEitherSign) {
+  Form1Model model(",");
+  model.WindowActivated();
+  const Setting& current = *FindSetting("current");
+  ASSERT_TRUE(SetSetting(model, current, "1.25"));
+  EXPECT_EQ(model.Position(Id::CurrentSlider), 1250);
+  ASSERT_TRUE(SetSetting(model, current, "-0,5"));
+  EXPECT_EQ(model.Position(Id::CurrentSlider), -500);
 }
 
 TEST_F(GermanNumberLocale, TheBrowsersJsonKeepsItsDecimalPoints) {

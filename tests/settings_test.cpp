@@ -308,6 +308,37 @@ TEST(ParseLinkQuery, LeavesOutWhatTheTubeIsNotRatedFor) {
 
 // The options reach the model through its controls: the frame and fields
 // are those of the same settings made by hand.
+// A face's change of one setting as its control gives it: what cannot be
+// read or may not be changed now changes nothing; a number is rounded to a
+// step and put back within its range.
+TEST(SetSetting, TakesWhatAFaceGivesAndRefusesTheRest) {
+  Form1Model model;
+  model.WindowActivated();
+  const struct {
+    const char* name;
+    const char* typed;
+    bool taken;
+    const char* now;  // the setting's value afterwards, as a link writes it
+  } cases[] = {
+      {"heading", "90", false, "0"},  // only with the earth's field
+      {"earth-field", "yes", false, ""},      {"earth-field", "1", true, ""},
+      {"heading", "45", true, "45"},          {"heading", "720", true, "359"},
+      {"heading", "4294967386", true, "359"},  // clamped before it is a whole number
+      {"heading", "-1", true, "0"},           {"heading", "12,6", true, "13"},
+      {"heading", "", false, "13"},           {"heading", "abc", false, "13"},
+      {"heading", "1e3", false, "13"},        {"field", "magnetic", false, "homogeneous"},
+      {"field", "coils", true, "coils"},      {"current", "1,25", true, "1,25"},
+      {"current", "2.5", true, "2,5"},        {"current", "9", true, "5"},
+  };
+  for (const auto& c : cases) {
+    const Setting& setting = *FindSetting(c.name);
+    EXPECT_EQ(SetSetting(model, setting, c.typed), c.taken) << c.name << " " << c.typed;
+    EXPECT_EQ(LinkText(setting, *ValueOf(model, setting)), c.now) << c.name << " " << c.typed;
+  }
+  EXPECT_TRUE(model.physics().earth.on);
+  EXPECT_EQ(model.Position(Id::CurrentSlider), 5000);
+}
+
 TEST(ApplySettings, SetsTheControlsAsAUserWould) {
   const ParsedSnapshot p =
       Parse({"--out", "a.png", "--voltage", "200", "--current", "1,5", "--angle", "-2.5", "--rot-x",
