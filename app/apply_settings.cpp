@@ -1,11 +1,11 @@
 #include "app/apply_settings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "app/form1_model.h"
+#include "app/number_format.h"
 
 namespace fsr::app {
 
@@ -67,17 +67,16 @@ bool SetSetting(Form1Model& model, const Setting& setting, std::string_view type
     case SettingKind::kSlider:
     case SettingKind::kBeamWidth:
     case SettingKind::kNumber: {
-      // Either decimal sign, whatever the locale; rounded to a step, clamped
-      // before it becomes an integer (a typed 4294967386 is not 90).
+      // Either decimal sign, whatever the locale, and a plain decimal only;
+      // rounded to a step, clamped before it becomes an integer (a typed
+      // 4294967386 is not 90).
       std::string number = text;
       std::replace(number.begin(), number.end(), ',', '.');
-      double read = 0;
-      const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), read,
-                                                std::chars_format::fixed);
-      if (number.empty() || fault != std::errc() || end != number.data() + number.size() ||
-          !std::isfinite(read)) {
-        break;
-      }
+      const bool negative = !number.empty() && number.front() == '-';
+      const std::optional<double> magnitude =
+          ParseDecimal(std::string_view(number).substr(negative ? 1 : 0));
+      if (!magnitude) break;
+      const double read = negative ? -*magnitude : *magnitude;
       const StepRange range = RangeOf(setting);
       const double steps = read * std::pow(10.0, setting.places);
       value =
