@@ -38,7 +38,10 @@ LogChart::LogChart(const QString& points_name, const QString& line_name) {
     series->attachAxis(y_axis_);
   }
   chart->legend()->setAlignment(Qt::AlignBottom);
+  // The view lets go of the chart it was made with: it goes with it.
+  QChart* made_with = this->chart();
   setChart(chart);
+  delete made_with;
   setRenderHint(QPainter::Antialiasing);
   setMinimumSize(300, 260);
 }
