@@ -291,7 +291,7 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   EXPECT_EQ(test::ParseJson(bridge.StateJson())["link"].string(),
             "tube=r147-n124&marks&earth-field&heading=359");
   // Refused numbers of one's own tube: the tube stays, the state says why.
-  bridge.model().ChooseTube(3);
+  bridge.model().ChooseTube(static_cast<int>(TubePresets().size()));  // the last: one's own
   bridge.model().SetOwnTube(std::vector<std::string>{"147,5", "124", "160", "x"});
   now = setup_state();
   EXPECT_EQ(now["word"].string(), "r147.5-n124-b160-g50");
