@@ -149,11 +149,13 @@ ParsedLink ParseLinkQuery(std::string_view query, const Catalogue& texts) {
 
 std::string LinkQuery(const Form1Model& model, const GivenSettings& page) {
   // Only what differs from the start-up state, then the page's own.
+  // The page asks for the address after every event: the set-up read once.
+  const Setup setup = model.setup();
   std::string query;
   for (const Setting& setting : Settings()) {
     if (!setting.link) continue;
     const std::optional<SettingValue> now =
-        KeptByModel(setting) ? ValueOf(model, setting) : page.Of(setting.name);
+        KeptByModel(setting) ? ValueOf(model, setup, setting) : page.Of(setting.name);
     if (!now || now == StartValue(setting) || *now == SettingValue(false)) continue;
     const std::string value = LinkText(setting, *now);
     query.append(query.empty() ? "" : "&").append(setting.name);

@@ -355,7 +355,7 @@ std::string Decimal(long long steps, int places) {
   return steps < 0 ? "-" + text : text;
 }
 
-std::optional<long long> ParseDecimal(const std::string& text, int places, bool* off_step) {
+std::optional<long long> ParseSteps(const std::string& text, int places, bool* off_step) {
   // [sign] digits [separator digits], with a digit somewhere.
   *off_step = false;
   std::size_t i = 0;
@@ -390,7 +390,7 @@ std::optional<long long> ParseDecimal(const std::string& text, int places, bool*
 std::optional<int> ReadNumber(const Setting& setting, const std::string& text, NumberFault* fault) {
   const StepRange range = RangeOf(setting);
   bool off_step = false;
-  const std::optional<long long> steps = ParseDecimal(text, setting.places, &off_step);
+  const std::optional<long long> steps = ParseSteps(text, setting.places, &off_step);
   *fault = !steps ? off_step ? NumberFault::kOffStep : NumberFault::kNotANumber
            : *steps < range.min || *steps > range.max ? NumberFault::kOutOfRange
                                                       : NumberFault::kNone;
@@ -435,7 +435,12 @@ bool KeptByModel(const Setting& s) {
 }
 
 std::optional<SettingValue> ValueOf(const Form1Model& model, const Setting& setting) {
-  if (setting.get) return setting.get(model.setup());
+  return ValueOf(model, model.setup(), setting);
+}
+
+std::optional<SettingValue> ValueOf(const Form1Model& model, const Setup& setup,
+                                    const Setting& setting) {
+  if (setting.get) return setting.get(setup);
   if (setting.read) return setting.read(model);
   if (!setting.control) {
     if (setting.kind == SettingKind::kBeamWidth) return model.SelectedBeamWidth();

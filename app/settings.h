@@ -133,7 +133,7 @@ std::string Decimal(long long steps, int places);
 // 10^-places units ("1,1" with 3 places is 1100); nothing when the text is
 // not such a number or has more fractional digits than `places` that are not
 // zeros (`off_step` is then set).
-std::optional<long long> ParseDecimal(const std::string& text, int places, bool* off_step);
+std::optional<long long> ParseSteps(const std::string& text, int places, bool* off_step);
 
 // A number given for a ranged setting in its steps, or why it is not one.
 enum class NumberFault : std::uint8_t { kNone, kNotANumber, kOffStep, kOutOfRange };
@@ -155,6 +155,9 @@ bool KeptByModel(const Setting& setting);
 // page's language, the command's file) and where it is as at start-up
 // without a value (the simulation shown, the electron hidden).
 std::optional<SettingValue> ValueOf(const Form1Model& model, const Setting& setting);
+// The same with the model's set-up already read, for a walk over many rows.
+std::optional<SettingValue> ValueOf(const Form1Model& model, const Setup& setup,
+                                    const Setting& setting);
 // The value at start-up, where the setting has one.
 std::optional<SettingValue> StartValue(const Setting& setting);
 // Whether a face may change the setting now (a switch that cannot show

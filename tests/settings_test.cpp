@@ -26,7 +26,7 @@
 namespace fsr::app {
 namespace {
 
-TEST(ParseDecimal, ReadsPointOrCommaExactly) {
+TEST(ParseSteps, ReadsPointOrCommaExactly) {
   const struct {
     const char* text;
     int places;
@@ -36,16 +36,16 @@ TEST(ParseDecimal, ReadsPointOrCommaExactly) {
               {"0", 0, 0},      {"4.999", 3, 4999}};
   for (const auto& c : good) {
     bool off_step = true;
-    EXPECT_EQ(ParseDecimal(c.text, c.places, &off_step), c.value) << c.text;
+    EXPECT_EQ(ParseSteps(c.text, c.places, &off_step), c.value) << c.text;
     EXPECT_FALSE(off_step) << c.text;
   }
   for (const char* bad : {"", "-", ".", "1..1", "1.1.", "1e3", " 1", "0x10", "1,1,1", "--1"}) {
     bool off_step = true;
-    EXPECT_FALSE(ParseDecimal(bad, 3, &off_step)) << bad;
+    EXPECT_FALSE(ParseSteps(bad, 3, &off_step)) << bad;
     EXPECT_FALSE(off_step) << bad;
   }
   bool off_step = false;
-  EXPECT_FALSE(ParseDecimal("1.0001", 3, &off_step));
+  EXPECT_FALSE(ParseSteps("1.0001", 3, &off_step));
   EXPECT_TRUE(off_step);
 }
 

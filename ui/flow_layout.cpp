@@ -55,4 +55,12 @@ int FlowLayout::Arrange(const QRect& rect, bool place) const {
   return y + line_height - rect.y() + m.bottom();
 }
 
+FlowLayout* Flow(std::initializer_list<QWidget*> widgets) {
+  auto* flow = new FlowLayout;
+  flow->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : widgets)
+    flow->addWidget(w);
+  return flow;
+}
+
 }  // namespace fsr::ui

@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <initializer_list>
 
 namespace fsr::ui {
 
@@ -31,5 +32,8 @@ class FlowLayout final : public QLayout {
 
   QList<QLayoutItem*> items_;
 };
+
+// A flow without margins holding `widgets`, as a line of a panel.
+FlowLayout* Flow(std::initializer_list<QWidget*> widgets = {});
 
 }  // namespace fsr::ui

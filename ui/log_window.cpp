@@ -91,16 +91,9 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
 
   save_path_ = ui::PushButton(S(app::setup_text::kSavePath));
   setup_ = new SetupBox(model_, act_, save_path_);
-  const auto flow = [](std::initializer_list<QWidget*> widgets) {
-    auto* f = new ui::FlowLayout;
-    f->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : widgets)
-      f->addWidget(w);
-    return f;
-  };
 
-  auto* top = flow({take_, measure_, delete_});
-  auto* bottom = flow({save_csv_, copy_, save_plot_, close_});
+  auto* top = ui::Flow({take_, measure_, delete_});
+  auto* bottom = ui::Flow({save_csv_, copy_, save_plot_, close_});
   auto* evaluation_title = new QLabel(QStringLiteral("<b>%1</b>").arg(T(t::kEvaluation)));
   // All of it in a scrolling area: with the set-up, the electron and the
   // plot it is taller than a laptop's screen of 768 pixels, and the window

@@ -73,12 +73,6 @@ QWidget* Pair(const QString& text, QWidget* control) {
   return both;
 }
 
-ui::FlowLayout* Flow() {
-  auto* flow = new ui::FlowLayout;
-  flow->setContentsMargins(0, 0, 0, 0);
-  return flow;
-}
-
 // The longest caption of a switch that shares a line with others.
 constexpr qsizetype kSharedCaption = 40;
 
@@ -107,14 +101,14 @@ SetupBox::SetupBox(const app::Form1Model& model, Act act, QWidget* last)
     lines[s->line].push_back(s);
   auto* layout = new QVBoxLayout(this);
   std::vector<QWidget*> order;  // the keyboard goes through the set-up as it reads
-  ui::FlowLayout* flow = Flow();
+  ui::FlowLayout* flow = ui::Flow();
   // The flow last put into the layout, where nothing stands below it yet.
   ui::FlowLayout* open = nullptr;
   const auto end_flow = [&] {
     if (flow->count() == 0) return;
     layout->addLayout(flow);
     open = flow;
-    flow = Flow();
+    flow = ui::Flow();
   };
   const auto add = [&](QWidget* w) {
     layout->addWidget(w);
@@ -209,7 +203,7 @@ QWidget* SetupBox::BuildOwnTube() {
   own_box_ = new QWidget;
   auto* own = new QVBoxLayout(own_box_);
   own->setContentsMargins(0, 0, 0, 0);
-  auto* flow = Flow();
+  auto* flow = ui::Flow();
   const std::vector<std::string> parts = app::TubePartCaptions(model_.texts());
   for (std::size_t i = 0; i < own_fields_.size(); ++i) {
     own_fields_[i] = new QLineEdit;
