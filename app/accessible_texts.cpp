@@ -81,11 +81,11 @@ std::string PictureDescription(const Form1Model& model) {
   const Catalogue& texts = model.texts();
   const SimState& s = model.world().state;
   const Apparatus& apparatus = model.world().apparatus;
-  const bool leaves = s.SampleCount < MaxSamples(apparatus);
+  const bool leaves = s.run.SampleCount < MaxSamples(apparatus);
   const std::string leaving =
       leaves ? T(texts, FSR_TR_NOOP("Access", ", die den Glaskolben verlässt")) : std::string();
   const int angle = model.Position(Id::AngleSlider);
-  if (s.B == 0) {
+  if (s.inputs.B == 0) {
     return T(texts, FSR_TR_NOOP("Access", "Elektronenstrahl: eine gerade Bahn ohne Magnetfeld")) +
            leaving;
   }
@@ -100,9 +100,9 @@ std::string PictureDescription(const Form1Model& model) {
            leaving;
   }
   // r = m v / (e B) with v from 2eU/m.
-  const double v = std::sqrt(s.U * static_cast<double>(apparatus.two_charge_over_mass));
+  const double v = std::sqrt(s.inputs.U * static_cast<double>(apparatus.two_charge_over_mass));
   const double radius_cm =
-      v / (SpecificCharge(apparatus) * std::fabs(static_cast<double>(s.B))) * 100;
+      v / (SpecificCharge(apparatus) * std::fabs(static_cast<double>(s.inputs.B))) * 100;
   const std::string radius =
       FormatFloat(std::round(radius_cm * 10) / 10, model.decimal_separator());
   if (leaves) {

@@ -13,13 +13,13 @@ namespace fsr::app {
 bool GoesOnceRound(const World& world) {
   const SimState& state = world.state;
   const Apparatus& apparatus = world.apparatus;
-  if (state.B == 0) return false;
+  if (state.inputs.B == 0) return false;
   // The time of one revolution, T = 2 pi m / (e |B|), in samples of the path.
-  const double omega = SpecificCharge(apparatus) * std::fabs(static_cast<double>(state.B));
+  const double omega = SpecificCharge(apparatus) * std::fabs(static_cast<double>(state.inputs.B));
   const double sample_time =
       static_cast<double>(apparatus.time_step) * apparatus.steps_per_sample;  // seconds
   const int samples = static_cast<int>(std::ceil(2 * std::numbers::pi / omega / sample_time));
-  return state.SampleCount >= samples;
+  return state.run.SampleCount >= samples;
 }
 
 std::optional<double> PathDiameterMetres(std::span<const PathSample> path) {

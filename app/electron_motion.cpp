@@ -38,16 +38,16 @@ std::vector<std::string> ElectronNumbers(const World& world, double ns, const Ca
   const SimState& state = world.state;
   const double em = static_cast<double>(a.charge / a.mass);
   const double v =
-      std::sqrt(static_cast<double>(state.U) * static_cast<double>(a.two_charge_over_mass));
+      std::sqrt(static_cast<double>(state.inputs.U) * static_cast<double>(a.two_charge_over_mass));
   std::vector<std::string> lines;
   // The Lorentz force stands across the velocity: it turns it, and its
   // magnitude stays.
   lines.push_back(Fill(
       T(texts, FSR_TR_NOOP("Electron", "|v| = %1 m/s, die Kraft ändert nur die Richtung von v")),
       {FormatScientific(v, 3, separator)}));
-  const double B = std::fabs(static_cast<double>(state.B));
+  const double B = std::fabs(static_cast<double>(state.inputs.B));
   if (B > 0) {
-    const double theta = static_cast<double>(state.Theta);
+    const double theta = static_cast<double>(state.inputs.Theta);
     const double across = v * std::cos(theta), along = v * std::sin(theta);
     const double period = 2 * std::numbers::pi / (em * B);
     // On a helix the radius is that of the velocity across the field.
@@ -76,16 +76,16 @@ std::vector<std::string> ElectronNumbers(const World& world, double ns, const Ca
 }
 
 std::string ElectronSpoken(const World& world, const Catalogue& texts) {
-  if (world.state.B == 0)
+  if (world.state.inputs.B == 0)
     return T(texts,
              FSR_TR_NOOP("Electron",
                          "Ohne Magnetfeld wirkt keine Kraft: das Elektron fliegt geradeaus."));
-  if (world.state.Theta != 0) {
+  if (world.state.inputs.Theta != 0) {
     std::string said = T(texts, FSR_TR_NOOP("Electron",
                                             "Die Kraft steht senkrecht zur Geschwindigkeit und "
                                             "zum Feld; der Teil der Geschwindigkeit längs des "
                                             "Feldes bleibt: eine Schraubenbahn."));
-    if (world.state.ElectronArrows & kArrowVelocityParts) {
+    if (world.state.switches.ElectronArrows & kArrowVelocityParts) {
       said += ' ';
       said += T(texts, FSR_TR_NOOP("Electron",
                                    "Die Geschwindigkeit ist zerlegt: der Teil längs des Feldes "

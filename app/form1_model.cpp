@@ -258,18 +258,19 @@ void Form1Model::FormCreate() {
   offscreen_ = std::make_unique<Surface>(paint_box.width, paint_box.height);
   // Double buffering is the faces' business.
   SimState& state = world_->state;
-  state.BeamWidth = 2;
-  state.CubeVisible = true;
-  RefreshApparatus(state, world_->apparatus, Sliders());
-  SetText(Id::VoltageEdit, FormatInt(state.U));
-  SetText(Id::CurrentEdit, FormatFloat(state.I, decimal_separator_));
-  SetText(Id::AngleEdit, FormatFloat(GunAngleDegrees(state), decimal_separator_));
-  ComputeTrajectory(world_->apparatus, state, world_->Beam, Sliders(),
-                    {.deviation = &world_->BeamDeviation, .velocity = &world_->BeamVelocity});
+  state.switches.BeamWidth = 2;
+  state.switches.CubeVisible = true;
+  RefreshApparatus(state.inputs, world_->apparatus, Sliders());
+  SetText(Id::VoltageEdit, FormatInt(state.inputs.U));
+  SetText(Id::CurrentEdit, FormatFloat(state.inputs.I, decimal_separator_));
+  SetText(Id::AngleEdit, FormatFloat(GunAngleDegrees(state.inputs), decimal_separator_));
+  state.run.SampleCount =
+      ComputeTrajectory(world_->apparatus, state.inputs, world_->Beam,
+                        {.deviation = &world_->BeamDeviation, .velocity = &world_->BeamVelocity});
   ++trajectory_runs_;
-  state.Zoom = 1;
+  state.switches.Zoom = 1;
   state.GunOffset = GunOffsetUnits(world_->apparatus);
-  state.AxesVisible = false;
+  state.switches.AxesVisible = false;
   SetText(Id::RotXEdit, FormatInt(Position(Id::RotXSlider)));
   SetText(Id::RotYEdit, FormatInt(Position(Id::RotYSlider)));
   BuildStaticScene(*world_);
@@ -306,21 +307,19 @@ bool Form1Model::SetTube(std::string_view id) {
 }
 
 void Form1Model::RateSliders() {
-  bool moved = false;
   const auto rate = [&](Id bar, int low, int high) {
     const std::size_t at = At(bar);
     state_.minimum[at] = std::max(low, Design(bar).range.min);
     state_.maximum[at] = std::min(high, Design(bar).range.max);
-    const int inside = std::clamp(state_.value[at], state_.minimum[at], state_.maximum[at]);
-    moved = moved || inside != state_.value[at];
-    state_.value[at] = inside;
+    state_.value[at] = std::clamp(state_.value[at], state_.minimum[at], state_.maximum[at]);
   };
   const Apparatus& a = world_->apparatus;
   rate(Id::VoltageSlider, 0, a.max_voltage);
   rate(Id::CurrentSlider, -a.max_current_ma, a.max_current_ma);
-  // Put back inside as the change handlers would, short of their new path:
-  // the tube's change computes the one path for both.
-  if (moved) ReadApparatusSliders();
+  // Read as the change handlers would, short of their new path (the tube's
+  // change computes the one path): a slider put back inside its ratings,
+  // and the field, which follows the coils.
+  ReadApparatusSliders();
 }
 
 void Form1Model::NoteTube() {
@@ -351,7 +350,7 @@ bool Form1Model::SetOwnTube(std::span<const std::string> typed) {
 void Form1Model::SetSetup(const Setup& setup) {
   const Setup before = this->setup();
   if (setup == before) return;
-  world_->state.Shown = setup.shown;
+  world_->state.switches.Shown = setup.shown;
   if (setup.tube != tube_ && TubeApparatus(setup.tube)) {
     // The new physics goes with the new tube: one path for both.
     world_->apparatus.physics = setup.physics;
@@ -381,18 +380,18 @@ void Form1Model::SetMarksVisible(bool shown) {
 
 void Form1Model::ShowElectronAt(double ns) {
   SimState& state = world_->state;
-  const int sample = SampleAtNs(world_->apparatus, ns, state.SampleCount);
+  const int sample = SampleAtNs(world_->apparatus, ns, state.run.SampleCount);
   electron_asked_ns_ = ns;
-  if (state.ElectronShown && state.ElectronSample == sample) return;
-  state.ElectronShown = true;
-  state.ElectronSample = sample;
+  if (state.switches.ElectronShown && state.switches.ElectronSample == sample) return;
+  state.switches.ElectronShown = true;
+  state.switches.ElectronSample = sample;
   if (activated_) DrawScene();
 }
 
 void Form1Model::PlayElectron(bool playing) {
   if (playing && reduced_motion_) return;
   electron_playing_ = playing;
-  if (playing && !world_->state.ElectronShown) ShowElectronAt(electron_asked_ns_);
+  if (playing && !world_->state.switches.ElectronShown) ShowElectronAt(electron_asked_ns_);
 }
 
 void Form1Model::SetReducedMotion(bool on) {
@@ -420,25 +419,26 @@ void Form1Model::AdvanceElectron(double wall_ms) {
 
 void Form1Model::HideElectron() {
   electron_playing_ = false;
-  if (!world_->state.ElectronShown) return;
-  world_->state.ElectronShown = false;
+  if (!world_->state.switches.ElectronShown) return;
+  world_->state.switches.ElectronShown = false;
   if (activated_) DrawScene();
 }
 
 void Form1Model::SetElectronArrows(std::uint8_t arrows) {
   arrows &= kAllArrows;
-  if (world_->state.ElectronArrows == arrows) return;
-  world_->state.ElectronArrows = arrows;
-  if (activated_ && world_->state.ElectronShown) DrawScene();
+  if (world_->state.switches.ElectronArrows == arrows) return;
+  world_->state.switches.ElectronArrows = arrows;
+  if (activated_ && world_->state.switches.ElectronShown) DrawScene();
 }
 
 double Form1Model::electron_ns() const {
   const SimState& state = world_->state;
-  return SampleTimeNs(world_->apparatus, std::min(state.ElectronSample, state.SampleCount));
+  return SampleTimeNs(world_->apparatus,
+                      std::min(state.switches.ElectronSample, state.run.SampleCount));
 }
 
 double Form1Model::path_ns() const {
-  return SampleTimeNs(world_->apparatus, world_->state.SampleCount);
+  return SampleTimeNs(world_->apparatus, world_->state.run.SampleCount);
 }
 
 void Form1Model::SetFieldTint(bool shown) {
@@ -479,15 +479,14 @@ std::string Form1Model::PathTable() const {
 }
 
 std::vector<PathSample> Form1Model::Path() const {
-  SimState state = world_->state;
   const auto beam = std::make_unique<BeamTable>();
   std::vector<PathSample> path;
-  ComputeTrajectory(world_->apparatus, state, *beam, Sliders(), {.path = &path});
+  ComputeTrajectory(world_->apparatus, world_->state.inputs, *beam, {.path = &path});
   return path;
 }
 
 void Form1Model::RebuildScene() {
-  RecomputeApparatus(*world_, Sliders());
+  RecomputeApparatus(*world_);
   ++trajectory_runs_;
   DrawScene();
 }
@@ -524,12 +523,11 @@ void Form1Model::Button3Click() {
 // Apparatus: the trajectory is recomputed before the frame.
 
 void Form1Model::ReadApparatusSliders() {
-  SetVoltage(world_->state, Position(Id::VoltageSlider));
-  SetText(Id::VoltageEdit, FormatInt(world_->state.U));
-  SetCurrent(world_->state, world_->apparatus, Position(Id::CurrentSlider));
-  SetText(Id::CurrentEdit, FormatFloat(world_->state.I, decimal_separator_));
-  SetGunAngle(world_->state, Position(Id::AngleSlider));
-  SetText(Id::AngleEdit, FormatFloat(GunAngleDegrees(world_->state), decimal_separator_));
+  PhysicsInputs& inputs = world_->state.inputs;
+  RefreshApparatus(inputs, world_->apparatus, Sliders());
+  SetText(Id::VoltageEdit, FormatInt(inputs.U));
+  SetText(Id::CurrentEdit, FormatFloat(inputs.I, decimal_separator_));
+  SetText(Id::AngleEdit, FormatFloat(GunAngleDegrees(inputs), decimal_separator_));
 }
 
 void Form1Model::ScrollBar4Change() {
@@ -561,7 +559,7 @@ void Form1Model::Button4Click() {
 
 void Form1Model::CheckBox1Click() {
   const bool axes = Ticked(Id::AxesBox);
-  world_->state.AxesVisible = axes;
+  world_->state.switches.AxesVisible = axes;
   for (const Id axis : {Id::XAxisBox, Id::YAxisBox, Id::ZAxisBox})
     Show(axis, axes);  // their ticks stay as they are
   DrawScene();
@@ -578,7 +576,7 @@ void Form1Model::CheckBox4Click() {
 }
 
 void Form1Model::CheckBox5Click() {
-  world_->state.CubeVisible = Ticked(Id::CubeBox);
+  world_->state.switches.CubeVisible = Ticked(Id::CubeBox);
   DrawScene();
 }
 
@@ -587,7 +585,7 @@ void Form1Model::CheckBox6Click() {
 }
 
 void Form1Model::RadioButtonClick(int beam_width) {
-  world_->state.BeamWidth = static_cast<std::uint8_t>(beam_width);
+  world_->state.switches.BeamWidth = static_cast<std::uint8_t>(beam_width);
   DrawScene();
 }
 

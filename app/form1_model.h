@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/apparatus_sliders.h"
 #include "app/control_id.h"
 #include "app/electron_motion.h"
 #include "app/measurement_log.h"
@@ -103,19 +104,19 @@ class Form1Model {
   const std::string& own_tube_message() const { return own_tube_message_; }
   // The set-up as one value (its rows in Settings()): the tube, the physics
   // and what the picture shows, changed together with one new path.
-  Setup setup() const { return {tube_, physics(), world_->state.Shown}; }
+  Setup setup() const { return {tube_, physics(), world_->state.switches.Shown}; }
   void SetSetup(const Setup& setup);
   // The tube's measuring marks in the picture (where it has any).
   void SetMarksVisible(bool shown);
-  bool marks_visible() const { return world_->state.Shown.MarksVisible; }
+  bool marks_visible() const { return world_->state.switches.Shown.MarksVisible; }
   // The electron on its path at `ns` nanoseconds after it left the gun (to
   // the path's end at most), with the arrows `arrows` (ElectronArrow bits);
   // the path is not computed again. Hidden, every frame is as without it.
   void ShowElectronAt(double ns);
   void HideElectron();
   void SetElectronArrows(std::uint8_t arrows);
-  bool electron_shown() const { return world_->state.ElectronShown; }
-  std::uint8_t electron_arrows() const { return world_->state.ElectronArrows; }
+  bool electron_shown() const { return world_->state.switches.ElectronShown; }
+  std::uint8_t electron_arrows() const { return world_->state.switches.ElectronArrows; }
   // The electron in slow motion (kMotionSpeeds): playing shows it; a step
   // pauses it and moves it by kElectronStepNs; the clock moves it by the
   // wall time a face's timer says has passed, back to the gun at the
@@ -141,7 +142,7 @@ class Form1Model {
   // The beam coloured by how much the coils' real field where it passes
   // differs from the field in the middle (with the real field only).
   void SetFieldTint(bool shown);
-  bool field_tint() const { return world_->state.Shown.FieldTint; }
+  bool field_tint() const { return world_->state.switches.Shown.FieldTint; }
   // One part of the physics at a time, as a face's controls change it; the
   // heading is rounded to whole degrees and put back within 0..359 (a value
   // that is not a number changes nothing), as a face then shows it.

@@ -22,16 +22,23 @@ FrameSettings DesignedSettings() {
   return s;
 }
 
-void RecomputeApparatus(World& world, const ApparatusSliders& sliders) {
-  ComputeTrajectory(world.apparatus, world.state, world.Beam, sliders,
-                    {.deviation = &world.BeamDeviation, .velocity = &world.BeamVelocity});
-  BuildDynamicScene(world, sliders.current_milliamps);
+void RecomputeApparatus(World& world) {
+  world.state.run.SampleCount =
+      ComputeTrajectory(world.apparatus, world.state.inputs, world.Beam,
+                        {.deviation = &world.BeamDeviation, .velocity = &world.BeamVelocity});
+  BuildDynamicScene(world);
+}
+
+void RunPath(const Apparatus& apparatus, SimState& state, BeamTable& beam,
+             const ApparatusSliders& sliders, const PathRecord& record) {
+  RefreshApparatus(state.inputs, apparatus, sliders);
+  state.run.SampleCount = ComputeTrajectory(apparatus, state.inputs, beam, record);
 }
 
 void ApplyDisplay(SimState& state, const FrameSettings& settings) {
-  state.BeamWidth = static_cast<std::uint8_t>(settings.beam_width);
-  state.AxesVisible = settings.axes;
-  state.CubeVisible = settings.cube;
+  state.switches.BeamWidth = static_cast<std::uint8_t>(settings.beam_width);
+  state.switches.AxesVisible = settings.axes;
+  state.switches.CubeVisible = settings.cube;
 }
 
 FrameMaker::FrameMaker() : world_(std::make_unique<World>()), offscreen_(kFrameSize, kFrameSize) {
@@ -39,7 +46,8 @@ FrameMaker::FrameMaker() : world_(std::make_unique<World>()), offscreen_(kFrameS
 }
 
 const Raster& FrameMaker::Render(const FrameSettings& settings) {
-  RecomputeApparatus(*world_, settings.apparatus);
+  RefreshApparatus(world_->state.inputs, world_->apparatus, settings.apparatus);
+  RecomputeApparatus(*world_);
   return Draw(settings);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/apparatus_sliders.h"
 #include "render/frame.h"
 #include "scene/world.h"
 #include "sim/sim_state.h"
@@ -20,9 +21,14 @@ struct FrameSettings {
 // The settings of the window at start-up, read from its design.
 FrameSettings DesignedSettings();
 
-// The apparatus half of a rebuild: the trajectory from the three apparatus
-// sliders, then the tables that follow it (cube, gun, field arrow).
-void RecomputeApparatus(World& world, const ApparatusSliders& sliders);
+// The apparatus half of a rebuild: the trajectory from the state's apparatus
+// values, then the tables that follow it (cube, gun, field arrow).
+void RecomputeApparatus(World& world);
+
+// A path at the sliders' positions into `beam`: the state's apparatus values
+// refreshed from them, then the run. For tools and tests.
+void RunPath(const Apparatus& apparatus, SimState& state, BeamTable& beam,
+             const ApparatusSliders& sliders, const PathRecord& record = {});
 
 // The display switches a frame reads from the simulation state.
 void ApplyDisplay(SimState& state, const FrameSettings& settings);

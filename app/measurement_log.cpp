@@ -132,9 +132,9 @@ void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders
 Measurement MeasurementLog::RowFor(const SimState& state, const ApparatusSliders& sliders,
                                    std::optional<double> path_diameter_cm) const {
   Measurement row;
-  row.voltage = state.U;
+  row.voltage = state.inputs.U;
   row.current_milliamps = sliders.current_milliamps;
-  row.field_tesla = static_cast<double>(state.B);
+  row.field_tesla = static_cast<double>(state.inputs.B);
   row.angle_tenths = sliders.angle_tenth_degrees;
   row.tube = tube_;
   row.field = physics_.field;

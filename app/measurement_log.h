@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/apparatus_sliders.h"
 #include "app/catalogue.h"
 #include "render/raster.h"
 #include "scene/world.h"

@@ -164,7 +164,7 @@ std::string TubeWordFault(std::string_view word, const Catalogue& texts,
 
 std::string SteppingNote(const Apparatus& apparatus, const SimState& state, const Catalogue& texts,
                          std::string_view decimal_separator) {
-  const int parts = StepDivision(apparatus, state);
+  const int parts = StepDivision(apparatus, state.inputs);
   if (parts == 1) return {};
   const double picoseconds = static_cast<double>(apparatus.time_step) / parts * 1e12;
   return Fill(T(texts, FSR_TR_NOOP("Setup",

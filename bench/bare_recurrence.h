@@ -13,11 +13,11 @@ namespace fsr::bench {
 inline void BareRecurrence(benchmark::State& bench) {
   const Apparatus a = DesignedApparatus();
   SimState state;
-  RefreshApparatus(state, a, app::DesignedSettings().apparatus);
+  app::RefreshApparatus(state.inputs, a, app::DesignedSettings().apparatus);
   for (auto _ : bench) {
-    Electron e = ElectronAtGunExit(a, state);
+    Electron e = ElectronAtGunExit(a, state.inputs);
     for (int step = 0; step < a.step_limit; ++step)
-      StepElectron(e, state.B, a);
+      StepElectron(e, state.inputs.B, a);
     benchmark::DoNotOptimize(e);
   }
 }

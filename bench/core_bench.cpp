@@ -16,13 +16,13 @@ namespace fsr {
 namespace {
 
 // The start-up settings: 400000 steps, 6666 samples.
-const ApparatusSliders kStartUp = app::DesignedSettings().apparatus;
+const app::ApparatusSliders kStartUp = app::DesignedSettings().apparatus;
 
 void BM_ComputeTrajectory(benchmark::State& bench) {
   auto world = std::make_unique<World>();
   for (auto _ : bench) {
-    ComputeTrajectory(world->apparatus, world->state, world->Beam, kStartUp);
-    benchmark::DoNotOptimize(world->Beam[world->state.SampleCount]);
+    app::RunPath(world->apparatus, world->state, world->Beam, kStartUp);
+    benchmark::DoNotOptimize(world->Beam[world->state.run.SampleCount]);
   }
 }
 BENCHMARK(BM_ComputeTrajectory)->Unit(benchmark::kMillisecond);
@@ -35,8 +35,8 @@ void BM_ComputeTrajectoryIn(benchmark::State& bench, FieldModel field, Integrato
   world->apparatus.physics.field = field;
   world->apparatus.physics.integrator = integrator;
   for (auto _ : bench) {
-    ComputeTrajectory(world->apparatus, world->state, world->Beam, kStartUp);
-    benchmark::DoNotOptimize(world->Beam[world->state.SampleCount]);
+    app::RunPath(world->apparatus, world->state, world->Beam, kStartUp);
+    benchmark::DoNotOptimize(world->Beam[world->state.run.SampleCount]);
   }
 }
 BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field, FieldModel::kCoils, Integrator::kDesigned)
@@ -69,12 +69,12 @@ void BM_RotateAndProjectAll(benchmark::State& bench) {
   maker.Render(settings);
   World* world = &maker.world();
   SetViewAngles(world->state, settings.view.rot_x_degrees, settings.view.rot_y_degrees);
-  const double rx = world->state.RotX, ry = world->state.RotY;
+  const double rx = world->state.view.RotX, ry = world->state.view.RotY;
 
   const auto project_all = [&world](const auto& table, int count) {
     std::int64_t sum = 0;
     for (int i = 1; i <= count; ++i) {
-      const RasterPoint p = ProjectPoint(table[i], world->state.Zoom);
+      const RasterPoint p = ProjectPoint(table[i], world->state.switches.Zoom);
       sum += p.X + p.Y;
     }
     return sum;
@@ -82,7 +82,7 @@ void BM_RotateAndProjectAll(benchmark::State& bench) {
   for (auto _ : bench) {
     RotateBeam(*world, rx, ry);
     RotateScene(*world, rx, ry, /*coils_visible=*/true);
-    std::int64_t sum = project_all(world->BeamRot, world->state.SampleCount);
+    std::int64_t sum = project_all(world->BeamRot, world->state.run.SampleCount);
     sum += project_all(world->CubeRot, 8) + project_all(world->BarrelRot, 2) +
            project_all(world->HolderRot, 2) + project_all(world->ArrowRot, 7) +
            project_all(world->AxesRot, kAxesInUse) + project_all(world->Coil1Rot, kCoilPoints) +

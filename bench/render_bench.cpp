@@ -131,8 +131,8 @@ class QPainterFrame {
   void Draw() {
     SimState& state = world_.state;
     SetViewAngles(state, view_.rot_x_degrees, view_.rot_y_degrees);
-    RotateBeam(world_, state.RotX, state.RotY);
-    RotateScene(world_, state.RotX, state.RotY, true);
+    RotateBeam(world_, state.view.RotX, state.view.RotY);
+    RotateScene(world_, state.view.RotX, state.view.RotY, true);
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(0, 0, kFrameSize, kFrameSize, Q(kBackground));
@@ -170,13 +170,13 @@ class QPainterFrame {
     Line(p, world_.HolderRot[1], world_.HolderRot[2]);
     p.setPen(QPen(Q(kBlue), 20, Qt::SolidLine, Qt::RoundCap));
     Line(p, world_.BarrelRot[1], world_.BarrelRot[2]);
-    Polyline(p, world_.BeamRot, state.SampleCount, kBlue, state.BeamWidth);
+    Polyline(p, world_.BeamRot, state.run.SampleCount, kBlue, state.switches.BeamWidth);
     Polyline(p, world_.Coil2Rot, kCoilPoints, kRed, 3);
   }
 
  private:
   QPoint At(const TPoint3& q) const {
-    const RasterPoint r = ProjectPoint(q, world_.state.Zoom);
+    const RasterPoint r = ProjectPoint(q, world_.state.switches.Zoom);
     return {r.X, r.Y};
   }
   void Line(QPainter& p, const TPoint3& a, const TPoint3& b) { p.drawLine(At(a), At(b)); }

@@ -138,17 +138,17 @@ constexpr double kEndOnDegrees = 10;
 void DrawFieldEndOn(const World& w, Surface& s) {
   // The field's direction in rotated scene units (z away from the viewer).
   constexpr int kLength = 1000;
-  const TPoint3 axis = RotatePoint({0, 0, kLength}, w.state.RotX, w.state.RotY);
-  const double away = (w.state.B > 0 ? 1.0 : -1.0) * axis.z / kLength;
+  const TPoint3 axis = RotatePoint({0, 0, kLength}, w.state.view.RotX, w.state.view.RotY);
+  const double away = (w.state.inputs.B > 0 ? 1.0 : -1.0) * axis.z / kLength;
   if (std::fabs(away) < std::cos(kEndOnDegrees * std::numbers::pi / 180)) return;
-  const RasterPoint c = ProjectPoint({0, 0, 0}, w.state.Zoom);
-  const int r = 14 * w.state.Zoom;  // pixels
+  const RasterPoint c = ProjectPoint({0, 0, 0}, w.state.switches.Zoom);
+  const int r = 14 * w.state.switches.Zoom;  // pixels
   // Red on the picture, unfilled: the arrow's sliver shows through.
   SetPen(s, kRed, 2, PenStyle::kSolid);
   s.SetBrushStyle(BrushStyle::kClear);
   s.Ellipse(c.X - r, c.Y - r, c.X + r + 1, c.Y + r + 1);
   if (away < 0) {
-    const int dot = 4 * w.state.Zoom;
+    const int dot = 4 * w.state.switches.Zoom;
     s.SetBrushColor(kRed);
     s.Ellipse(c.X - dot, c.Y - dot, c.X + dot + 1, c.Y + dot + 1);
   } else {
@@ -227,12 +227,12 @@ void DrawBeam(const World& w, Surface& s, Painter& p) {
   // A run always has at least 33 samples; the first line is drawn to the
   // point just moved to.
   p.MoveTo(w.BeamRot[1]);
-  SetPen(s, kBlue, w.state.BeamWidth, PenStyle::kSolid);
-  if (w.state.Shown.FieldTint && w.apparatus.physics.field == FieldModel::kCoils) {
+  SetPen(s, kBlue, w.state.switches.BeamWidth, PenStyle::kSolid);
+  if (w.state.switches.Shown.FieldTint && w.apparatus.physics.field == FieldModel::kCoils) {
     // Each line in the colour of the field where it ends; the pen changes
     // only where the colour does.
     Rgb pen = kBlue;
-    for (int k = 1; k <= w.state.SampleCount; ++k) {
+    for (int k = 1; k <= w.state.run.SampleCount; ++k) {
       const Rgb colour = FieldTintColour(w.BeamDeviation[k]);
       if (colour != pen) s.SetPenColor(pen = colour);
       p.LineTo(w.BeamRot[k]);
@@ -242,7 +242,7 @@ void DrawBeam(const World& w, Surface& s, Painter& p) {
     s.SetPenColor(kBlue);
     return;
   }
-  for (int k = 1; k <= w.state.SampleCount; ++k)
+  for (int k = 1; k <= w.state.run.SampleCount; ++k)
     p.LineTo(w.BeamRot[k]);
 }
 
@@ -283,9 +283,9 @@ void DrawElectron(const World& w, Surface& s) {
   const Pen pen = s.pen();
   const Brush brush = s.brush();
   const ElectronView e = ElectronAt(w);
-  const ViewRotation rotation = MakeViewRotation(w.state.RotX, w.state.RotY);
-  const std::uint8_t zoom = w.state.Zoom;
-  const std::uint8_t arrows = w.state.ElectronArrows;
+  const ViewRotation rotation = MakeViewRotation(w.state.view.RotX, w.state.view.RotY);
+  const std::uint8_t zoom = w.state.switches.Zoom;
+  const std::uint8_t arrows = w.state.switches.ElectronArrows;
   const auto arrow = [&](const Direction& direction, double length, int width, Rgb colour) {
     DrawArrow(s, rotation, zoom, e.at, direction, length, width, colour);
   };
@@ -327,7 +327,7 @@ PixelBox ArrowFillLimit(const World& world) {
   constexpr int kMargin = 2;  // the arrow's pen width
   PixelBox box{kFrameSize, kFrameSize, 0, 0};
   for (int i = 1; i <= 7; ++i) {
-    const RasterPoint r = ProjectPoint(world.ArrowRot[i], world.state.Zoom);
+    const RasterPoint r = ProjectPoint(world.ArrowRot[i], world.state.switches.Zoom);
     box.left = std::min(box.left, r.X - kMargin);
     box.top = std::min(box.top, r.Y - kMargin);
     box.right = std::max(box.right, r.X + kMargin + 1);
@@ -340,27 +340,27 @@ void DrawScene(World& world, Surface& Offscreen, const ViewControls& controls,
                PaintTarget& PaintBox1) {
   SimState& state = world.state;
   SetViewAngles(state, controls.rot_x_degrees, controls.rot_y_degrees);
-  RotateBeam(world, state.RotX, state.RotY);
-  RotateScene(world, state.RotX, state.RotY, controls.coils);
+  RotateBeam(world, state.view.RotX, state.view.RotY);
+  RotateScene(world, state.view.RotX, state.view.RotY, controls.coils);
 
-  Painter painter(Offscreen, state.Zoom);
+  Painter painter(Offscreen, state.switches.Zoom);
   DrawBackgroundAndBulb(Offscreen, world.apparatus);
-  if (state.CubeVisible) DrawCube(world, Offscreen, painter);
-  if (state.B != 0) {
+  if (state.switches.CubeVisible) DrawCube(world, Offscreen, painter);
+  if (state.inputs.B != 0) {
     DrawArrow(world, Offscreen, painter);
     DrawFieldEndOn(world, Offscreen);
   }
-  if (state.AxesVisible) DrawAxes(world, Offscreen, painter, controls);
+  if (state.switches.AxesVisible) DrawAxes(world, Offscreen, painter, controls);
   // The far coil goes under the gun and the beam, the near coil over them;
   // the order is the same in every view.
   if (controls.coils) DrawCoil(world.Coil1Rot, Offscreen, painter);
   // The marks lie under the beam that meets them.
-  if (state.Shown.MarksVisible && world.apparatus.mark_count > 0)
+  if (state.switches.Shown.MarksVisible && world.apparatus.mark_count > 0)
     DrawMarks(world, Offscreen, painter);
   DrawGun(world, Offscreen, painter);
   DrawBeam(world, Offscreen, painter);
   if (controls.coils) DrawCoil(world.Coil2Rot, Offscreen, painter);
-  if (state.ElectronShown) DrawElectron(world, Offscreen);
+  if (state.switches.ElectronShown) DrawElectron(world, Offscreen);
 
   PaintBox1.ShowFrame(Offscreen.raster());
 }

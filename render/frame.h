@@ -85,7 +85,7 @@ class RasterTarget : public PaintTarget {
 // coordinate system, far coil, gun, beam, near coil; then hands the frame to
 // the target. Pen and brush of Offscreen carry over between frames, so the
 // one-pixel outline of the background takes the pen colour the previous
-// frame ended with. Writes world.state.RotX/RotY and the Rot tables.
+// frame ended with. Writes world.state.view.RotX/RotY and the Rot tables.
 void DrawScene(World& world, Surface& Offscreen, const ViewControls& controls,
                PaintTarget& PaintBox1);
 

@@ -67,12 +67,12 @@ std::optional<std::uint8_t> ArrowsFromWord(std::string_view word) {
 ElectronView ElectronAt(const World& world) {
   const Apparatus& a = world.apparatus;
   const SimState& state = world.state;
-  const int k = std::clamp(state.ElectronSample, 0, state.SampleCount);
+  const int k = std::clamp(state.switches.ElectronSample, 0, state.run.SampleCount);
   ElectronView view;
   double vx, vy, vz;
   if (k == 0) {
     // At the gun's exit, as the electron leaves it.
-    const Electron e = ElectronAtGunExit(a, state);
+    const Electron e = ElectronAtGunExit(a, state.inputs);
     view.at = {-state.GunOffset, 0, 0};
     vx = static_cast<double>(e.vx), vy = static_cast<double>(e.vy), vz = static_cast<double>(e.vz);
   } else {
@@ -85,7 +85,8 @@ ElectronView ElectronAt(const World& world) {
   const Vec3 place{static_cast<Real>(view.at.x / per_metre),
                    static_cast<Real>(view.at.y / per_metre),
                    static_cast<Real>(view.at.z / per_metre)};
-  const Vec3 B = FieldAt(a, state.B, state.I, EarthFieldInTube(a.physics.earth), place);
+  const Vec3 B =
+      FieldAt(a, state.inputs.B, state.inputs.I, EarthFieldInTube(a.physics.earth), place);
   const double bx = static_cast<double>(B.x), by = static_cast<double>(B.y),
                bz = static_cast<double>(B.z);
   view.field = Along(bx, by, bz);

@@ -56,7 +56,7 @@ int SampleAtNs(const Apparatus& apparatus, double ns, int samples);
 std::string ArrowsWord(std::uint8_t arrows);
 std::optional<std::uint8_t> ArrowsFromWord(std::string_view word);
 
-// The electron at state.ElectronSample of the path last computed.
+// The electron at state.switches.ElectronSample of the path last computed.
 ElectronView ElectronAt(const World& world);
 
 }  // namespace fsr

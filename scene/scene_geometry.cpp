@@ -99,7 +99,10 @@ void BuildArrow(ArrowTable& Arrow, std::int32_t p, Real B) {
 
 }  // namespace
 
-std::int32_t ArrowHalfLength(int current_milliamps) {
+std::int32_t ArrowHalfLength(Real amperes) {
+  // The current is a whole number of milliamperes P (the slider's step),
+  // which the division by 1000 has not moved by half a milliampere.
+  const int current_milliamps = static_cast<int>(std::lround(amperes * FSR_REAL(1000.0)));
   // P * 0.035 = P * 7 / 200, rounded to the nearest integer, exact halves
   // (odd multiples of 100 mA) to the even one, in integers: the result of
   // rounding the extended product, on every machine. In double precision the
@@ -136,9 +139,9 @@ void BuildStaticScene(World& world) {
   BuildMarks(world.apparatus, world.Marks);
 }
 
-void BuildDynamicScene(World& world, int current_milliamps) {
+void BuildDynamicScene(World& world) {
   const std::int32_t G = world.state.GunOffset;
-  const Real theta = world.state.Theta;
+  const Real theta = world.state.inputs.Theta;
 
   BuildCube(world.Cube);
   // The barrel points from the gun exit against the direction of flight,
@@ -147,7 +150,7 @@ void BuildDynamicScene(World& world, int current_milliamps) {
   world.Barrel[2] = {-G, 0, 0};
   world.Holder[1] = {-220, 0, 0};
   world.Holder[2] = {4 - G, 0, 0};
-  BuildArrow(world.Arrow, ArrowHalfLength(current_milliamps), world.state.B);
+  BuildArrow(world.Arrow, ArrowHalfLength(world.state.inputs.I), world.state.inputs.B);
 }
 
 }  // namespace fsr

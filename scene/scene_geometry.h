@@ -6,11 +6,11 @@
 
 namespace fsr {
 
-// Half the shaft length of the field arrow in scene units for a current
-// slider position in milliamperes: P * 0.035 rounded as the extended product
-// rounds. Odd multiples of 100 mA give exact halves, which go to the even
-// integer (1100 mA gives 38).
-std::int32_t ArrowHalfLength(int current_milliamps);
+// Half the shaft length of the field arrow in scene units for a coil current
+// of whole milliamperes: the current in mA times 0.035, rounded as the
+// extended product rounds. Odd multiples of 100 mA give exact halves, which
+// go to the even integer (1.1 A gives 38).
+std::int32_t ArrowHalfLength(Real amperes);
 
 // Fills the tables that never change: the axes with their centimetre ticks and
 // the two coil helices. Needs state.GunOffset.
@@ -18,7 +18,7 @@ void BuildStaticScene(World& world);
 
 // Fills the tables that follow the apparatus, in this order: the cube, the gun
 // barrel (from Theta), the holder rod and the field arrow (from the current
-// slider position and the sign of B). Needs GunOffset, Theta and B current.
-void BuildDynamicScene(World& world, int current_milliamps);
+// and the sign of B). Needs GunOffset, Theta, I and B current.
+void BuildDynamicScene(World& world);
 
 }  // namespace fsr

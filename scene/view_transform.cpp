@@ -28,8 +28,8 @@ ViewRotation MakeViewRotation(double RotX, double RotY) {
 }
 
 void SetViewAngles(SimState& state, int rot_x_degrees, int rot_y_degrees) {
-  state.RotX = static_cast<double>(rot_x_degrees * kPi / FSR_REAL(180.0));
-  state.RotY = static_cast<double>(-rot_y_degrees * kPi / FSR_REAL(180.0));
+  state.view.RotX = static_cast<double>(rot_x_degrees * kPi / FSR_REAL(180.0));
+  state.view.RotY = static_cast<double>(-rot_y_degrees * kPi / FSR_REAL(180.0));
 }
 
 TPoint3 RotatePoint(const TPoint3& p, const ViewRotation& r) {
@@ -48,8 +48,9 @@ TPoint3 RotatePoint(const TPoint3& p, double RotX, double RotY) {
 }
 
 void RotateBeam(World& world, double RotX, double RotY) {
-  if (world.state.SampleCount < 1) return;
-  RotateEntries(world.Beam, world.BeamRot, world.state.SampleCount, MakeViewRotation(RotX, RotY));
+  if (world.state.run.SampleCount < 1) return;
+  RotateEntries(world.Beam, world.BeamRot, world.state.run.SampleCount,
+                MakeViewRotation(RotX, RotY));
 }
 
 void RotateScene(World& world, double RotX, double RotY, bool coils_visible) {
@@ -59,7 +60,7 @@ void RotateScene(World& world, double RotX, double RotY, bool coils_visible) {
   RotateAll(world.Holder, world.HolderRot, rotation);
   RotateAll(world.Arrow, world.ArrowRot, rotation);
   RotateEntries(world.Axes, world.AxesRot, kAxesInUse, rotation);
-  if (world.state.Shown.MarksVisible)
+  if (world.state.switches.Shown.MarksVisible)
     RotateEntries(world.Marks, world.MarksRot, 2 + 2 * world.apparatus.mark_count, rotation);
   if (!coils_visible) return;
   RotateAll(world.Coil1, world.Coil1Rot, rotation);

@@ -29,7 +29,7 @@ struct World {
   Apparatus apparatus = DesignedApparatus();
   SimState state;
 
-  BeamTable Beam;       // electron path, entries 1..state.SampleCount valid
+  BeamTable Beam;                     // electron path, entries 1..state.run.SampleCount valid
   FieldDeviationTable BeamDeviation;  // the real field's deviation at each sample
   VelocityTable BeamVelocity;         // the electron's velocity at each sample
   CoilTable Coil1;      // far coil at the start-up view, z from 160 down to 144 (designed)

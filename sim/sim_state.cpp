@@ -11,29 +11,21 @@ Real FluxDensity(const Apparatus& a, Real current_amperes) {
   return (((helmholtz * kMagneticConstant) * a.turns_per_coil) * current_amperes) / a.coil_radius;
 }
 
-void SetVoltage(SimState& state, int voltage_volts) {
-  state.U = voltage_volts;
+void SetVoltage(PhysicsInputs& inputs, int volts) {
+  inputs.U = volts;
 }
 
-void SetCurrent(SimState& state, const Apparatus& apparatus, int current_milliamps) {
-  state.I = static_cast<Real>(current_milliamps) / FSR_REAL(1000.0);
-  state.B = FluxDensity(apparatus, state.I);
+void SetCurrent(PhysicsInputs& inputs, const Apparatus& apparatus, Real amperes) {
+  inputs.I = amperes;
+  inputs.B = FluxDensity(apparatus, amperes);
 }
 
-void SetGunAngle(SimState& state, int angle_tenth_degrees) {
-  // One slider step is a tenth of a degree.
-  state.Theta = (angle_tenth_degrees * kPi) / FSR_REAL(1800.0);
+void SetGunAngle(PhysicsInputs& inputs, Real radians) {
+  inputs.Theta = radians;
 }
 
-void RefreshApparatus(SimState& state, const Apparatus& apparatus,
-                      const ApparatusSliders& sliders) {
-  SetVoltage(state, sliders.voltage_volts);
-  SetCurrent(state, apparatus, sliders.current_milliamps);
-  SetGunAngle(state, sliders.angle_tenth_degrees);
-}
-
-Real GunAngleDegrees(const SimState& state) {
-  return (state.Theta * FSR_REAL(180.0)) / kPi;
+Real GunAngleDegrees(const PhysicsInputs& inputs) {
+  return (inputs.Theta * FSR_REAL(180.0)) / kPi;
 }
 
 }  // namespace fsr

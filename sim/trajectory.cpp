@@ -63,12 +63,12 @@ Real SquaredDistanceLimit(Real limit_metres) {
   return bound;
 }
 
-Electron ElectronAtGunExit(const Apparatus& apparatus, const SimState& state) {
-  const Real v_start = std::sqrt(state.U * apparatus.two_charge_over_mass);  // m/s
+Electron ElectronAtGunExit(const Apparatus& apparatus, const PhysicsInputs& inputs) {
+  const Real v_start = std::sqrt(inputs.U * apparatus.two_charge_over_mass);  // m/s
   Electron e;
   e.x = apparatus.gun_exit_x;
-  e.vy = -v_start * Cos(state.Theta);
-  e.vz = -v_start * Sin(state.Theta);
+  e.vy = -v_start * Cos(inputs.Theta);
+  e.vz = -v_start * Sin(inputs.Theta);
   return e;
 }
 
@@ -85,7 +85,7 @@ PathSample Sampled(const Electron& e, std::int32_t step, Real time_step) {
 // in a field of any direction costs several times the designed one in x87
 // arithmetic, and double's rounding, a part in 1e16 per step, stays far
 // below what these paths are compared with.
-std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable& Beam,
+std::int32_t FollowInField(const Apparatus& a, const PhysicsInputs& inputs, BeamTable& Beam,
                            std::int32_t step_limit, const PathRecord& record) {
   std::vector<PathSample>* const path = record.path;
   FieldDeviationTable* const deviation = record.deviation;
@@ -97,11 +97,11 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
   const bool exact = a.physics.integrator == Integrator::kExact;
   const D e_over_m = static_cast<D>(a.charge / a.mass);
   const D dt = static_cast<D>(a.time_step);
-  const D current = static_cast<D>(state.I);
+  const D current = static_cast<D>(inputs.I);
   // Outside the coils' real field the field is the same everywhere: its
   // turn per step is found once.
   const bool uniform = a.physics.field != FieldModel::kCoils;
-  const Triple<D> homogeneous{earth.x, earth.y, static_cast<D>(state.B) + earth.z};
+  const Triple<D> homogeneous{earth.x, earth.y, static_cast<D>(inputs.B) + earth.z};
   const Rotation<D> uniform_turn = RotationFor(homogeneous, e_over_m, dt);
   // The coils' real field from a table made once for the run, as a linear
   // field around the electron renewed every few steps.
@@ -118,7 +118,7 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
     const Triple<D> coils = around.At(m.x, m.y, m.z);
     return Triple<D>{coils.x + earth.x, coils.y + earth.y, coils.z + earth.z};
   };
-  const Electron start = ElectronAtGunExit(a, state);
+  const Electron start = ElectronAtGunExit(a, inputs);
   Motion<D> m{static_cast<D>(start.x),  static_cast<D>(start.y),  static_cast<D>(start.z),
               static_cast<D>(start.vx), static_cast<D>(start.vy), static_cast<D>(start.vz)};
   // The coils' field in the middle, which the deviations are measured from.
@@ -166,8 +166,8 @@ std::int32_t FollowInField(const Apparatus& a, const SimState& state, BeamTable&
 
 }  // namespace
 
-int StepDivision(const Apparatus& a, const SimState& state) {
-  const double field = std::fabs(static_cast<double>(state.B)) +
+int StepDivision(const Apparatus& a, const PhysicsInputs& inputs) {
+  const double field = std::fabs(static_cast<double>(inputs.B)) +
                        (a.physics.earth.on ? static_cast<double>(a.physics.earth.magnitude) : 0);
   const double turn = SpecificCharge(a) * field * static_cast<double>(a.time_step);
   const double parts = std::ceil(turn / kLargestTurnPerStep);
@@ -175,21 +175,19 @@ int StepDivision(const Apparatus& a, const SimState& state) {
   return static_cast<int>(std::clamp(parts, 1.0, 1000.0));
 }
 
-void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& Beam,
-                       const ApparatusSliders& sliders, const PathRecord& record) {
+std::int32_t ComputeTrajectory(const Apparatus& apparatus, const PhysicsInputs& inputs,
+                               BeamTable& Beam, const PathRecord& record) {
   std::vector<PathSample>* const path = record.path;
-  state.SampleCount = 0;
-  RefreshApparatus(state, apparatus, sliders);
   // A copy on the stack: the loop reads its values from registers and local
   // memory, never through a reference the compiler must assume may change.
   // Its step divided where this path's field needs it.
   Apparatus a = apparatus;
-  if (const int parts = StepDivision(apparatus, state); parts > 1) {
+  if (const int parts = StepDivision(apparatus, inputs); parts > 1) {
     a.time_step /= parts;
     a.steps_per_sample *= parts;
     a.step_limit *= parts;
   }
-  const Real B = state.B;
+  const Real B = inputs.B;
   const Real squared_limit = SquaredDistanceLimit(a.path_limit);
   const std::int32_t per_sample = a.steps_per_sample;
   // The beam table holds what the designed stepping keeps; a finer stepping
@@ -198,11 +196,10 @@ void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& B
       std::min<std::int64_t>(a.step_limit, std::int64_t{per_sample} * kBeamCapacity);
   if (path) path->clear();
   if (!IsDesignedPhysics(a.physics)) {
-    state.SampleCount = FollowInField(a, state, Beam, step_limit, record);
-    return;
+    return FollowInField(a, inputs, Beam, step_limit, record);
   }
 
-  Electron e = ElectronAtGunExit(a, state);
+  Electron e = ElectronAtGunExit(a, inputs);
   if (path) path->push_back(Sampled(e, 0, a.time_step));
   const auto outside = [&] { return !((e.x * e.x + e.y * e.y) + e.z * e.z < squared_limit); };
   std::int32_t samples = 0;
@@ -222,8 +219,7 @@ void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& B
         StepElectron(e, B, a);
         if (++step == sample_end) break;
         if (step >= step_limit || (near_limit && outside())) {
-          state.SampleCount = samples;
-          return;
+          return samples;
         }
       }
     }
@@ -238,7 +234,7 @@ void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& B
     // sqrt((x^2 + y^2) + z^2) < path_limit, decided on the squares.
     if (near_limit && outside()) break;
   }
-  state.SampleCount = samples;
+  return samples;
 }
 
 }  // namespace fsr

@@ -51,7 +51,7 @@ struct Electron {
 // apparatus) after acceleration through U volts: speed sqrt(2eU/m), upwards
 // on the screen (-y) at Theta = 0 and tilted towards the viewer (-z) for
 // positive angles.
-Electron ElectronAtGunExit(const Apparatus& apparatus, const SimState& state);
+Electron ElectronAtGunExit(const Apparatus& apparatus, const PhysicsInputs& inputs);
 
 // One time step in the field B (tesla, along +z), semi-implicit Euler:
 //
@@ -78,26 +78,26 @@ inline void StepElectron(Electron& e, Real B, const Apparatus& a) {
 
 // Follows one electron from the gun exit through the field of the coil pair
 // in fixed time steps and stores every steps_per_sample-th (60th) position,
-// in scene units, in Beam[1..SampleCount].
+// in scene units, in Beam[1..n], and returns their number n.
 //
-// First the apparatus values are refreshed from the sliders; then the
-// electron leaves the gun and is stepped: with the designed physics through
+// The electron leaves the gun with the apparatus values of `inputs` and is
+// stepped: with the designed physics through
 // the homogeneous field by StepElectron, otherwise through the field the
 // apparatus's physics asks for, by the stepping it asks for. The run stops
 // after step_limit (400000) steps or when the electron is path_limit
 // (0.099 m) or more from the centre of the bulb; the sample of the last step
 // is recorded before that test, and the start position itself is not
 // recorded in Beam. `record` says what else to keep of the run.
-void ComputeTrajectory(const Apparatus& apparatus, SimState& state, BeamTable& Beam,
-                       const ApparatusSliders& sliders, const PathRecord& record = {});
+std::int32_t ComputeTrajectory(const Apparatus& apparatus, const PhysicsInputs& inputs,
+                               BeamTable& Beam, const PathRecord& record = {});
 
 // Into how many equal parts the apparatus's time step is divided for the
-// path of `state`: as few as keep the velocity's turn per step, omega dt in
+// path of `inputs`: as few as keep the velocity's turn per step, omega dt in
 // the middle's field (with the earth's, where it is on), within
 // kLargestTurnPerStep. 1 for every setting of the designed tube and the
 // school sets; coils of many turns at a strong current need more. The
 // samples keep their times (steps_per_sample grows with the division).
-int StepDivision(const Apparatus& apparatus, const SimState& state);
+int StepDivision(const Apparatus& apparatus, const PhysicsInputs& inputs);
 
 // The smallest squared distance d2 whose extended square root reaches
 // limit_metres. Since the square root is monotonic, sqrt(d2) < limit holds

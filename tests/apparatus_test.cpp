@@ -72,10 +72,10 @@ TEST(Apparatus, FieldAndPathFollowTheWorldsTube) {
               (130 / 0.15) / (154 / 0.2), 1e-15);
 
   // No field: a straight line from the gun exit that stops at the bulb.
-  ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, 0, 0});
-  ASSERT_GT(world->state.SampleCount, 0);
+  app::RunPath(world->apparatus, world->state, world->Beam, {250, 0, 0});
+  ASSERT_GT(world->state.run.SampleCount, 0);
   EXPECT_EQ(world->Beam[1].x, -100);  // -0.05 m
-  const TPoint3 last = world->Beam[world->state.SampleCount];
+  const TPoint3 last = world->Beam[world->state.run.SampleCount];
   const double reach = std::hypot(last.x, last.y) / 2000;
   EXPECT_GT(reach, 0.074 - 0.002);
   EXPECT_LT(reach, 0.074 + 0.003);
@@ -89,7 +89,8 @@ double BulbEdgeRadius(const Apparatus& apparatus) {
   world->apparatus = apparatus;
   world->state.GunOffset = GunOffsetUnits(apparatus);
   BuildStaticScene(*world);
-  app::RecomputeApparatus(*world, {250, 1100, 0});
+  app::RefreshApparatus(world->state.inputs, world->apparatus, {250, 1100, 0});
+  app::RecomputeApparatus(*world);
   Surface offscreen(kFrameSize, kFrameSize);
   RasterTarget target;
   DrawScene(*world, offscreen, ViewControls{}, target);
@@ -106,7 +107,8 @@ TEST(Apparatus, PictureDrawsTheWorldsBulbAndGun) {
   auto world = test::MakeWorld();
   world->apparatus = SmallTube();
   world->state.GunOffset = GunOffsetUnits(world->apparatus);
-  app::RecomputeApparatus(*world, {250, 1100, 0});
+  app::RefreshApparatus(world->state.inputs, world->apparatus, {250, 1100, 0});
+  app::RecomputeApparatus(*world);
   EXPECT_EQ(world->Barrel[2].x, -100);  // the gun's exit, 5 cm left of the centre
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_pipeline.h"
 #include "sim/sim_state.h"
 
 namespace fsr {
@@ -122,8 +123,8 @@ TEST(StepRotating, KeepsSpeedAndRadiusInAHomogeneousField) {
   const Real B = FluxDensity(a, FSR_REAL(1.1));
   for (const int tenths : {0, 300}) {
     SimState state;
-    RefreshApparatus(state, a, {250, 1100, tenths});
-    Electron e = ElectronAtGunExit(a, state);
+    app::RefreshApparatus(state.inputs, a, {250, 1100, tenths});
+    Electron e = ElectronAtGunExit(a, state.inputs);
     const Electron start = e;
     const double speed = std::sqrt(static_cast<double>(e.vx * e.vx + e.vy * e.vy + e.vz * e.vz));
     const double across = std::sqrt(static_cast<double>(e.vx * e.vx + e.vy * e.vy));
@@ -168,14 +169,14 @@ TEST(StepRotating, KeepsSpeedAndRadiusInAHomogeneousField) {
 TEST(StepRotating, TheDesignedSteppingGrowsWhereTheRotatingOneDoesNot) {
   const Apparatus a = DesignedApparatus();
   SimState state;
-  RefreshApparatus(state, a, {250, 1100, 0});
-  Electron designed = ElectronAtGunExit(a, state), rotating = designed;
+  app::RefreshApparatus(state.inputs, a, {250, 1100, 0});
+  Electron designed = ElectronAtGunExit(a, state.inputs), rotating = designed;
   const double speed = std::sqrt(static_cast<double>(designed.vy * designed.vy));
-  const double w = static_cast<double>(a.charge / a.mass * state.B);
+  const double w = static_cast<double>(a.charge / a.mass * state.inputs.B);
   const int steps = 60000;
   for (int i = 0; i < steps; ++i) {
-    StepElectron(designed, state.B, a);
-    StepRotating(rotating, {0, 0, state.B}, a);
+    StepElectron(designed, state.inputs.B, a);
+    StepRotating(rotating, {0, 0, state.inputs.B}, a);
   }
   const auto speed_of = [](const Electron& e) {
     return std::sqrt(static_cast<double>(e.vx * e.vx + e.vy * e.vy + e.vz * e.vz));

@@ -51,20 +51,20 @@ TEST_F(ExactCircle, TheDotIsAtTheSampleOfItsTime) {
   EXPECT_NEAR(per_sample, 0.048, 1e-15);  // 60 steps of 0.8 ps
   for (const double ns : {0.0, 0.02, 12.0, 23.5, 47.1, 1e6}) {
     model.ShowElectronAt(ns);
-    const int k = std::min(static_cast<int>(std::lrint(ns / per_sample)), w.state.SampleCount);
-    ASSERT_EQ(w.state.ElectronSample, k) << ns;
+    const int k = std::min(static_cast<int>(std::lrint(ns / per_sample)), w.state.run.SampleCount);
+    ASSERT_EQ(w.state.switches.ElectronSample, k) << ns;
     const ElectronView e = ElectronAt(w);
     const TPoint3 expected = k == 0 ? TPoint3{-w.state.GunOffset, 0, 0} : w.Beam[k];
     EXPECT_EQ(e.at.x, expected.x) << ns;
     EXPECT_EQ(e.at.y, expected.y) << ns;
     // The dot's centre in the picture: black there and on its rim.
     const RasterPoint c =
-        ProjectPoint(RotatePoint(e.at, MakeViewRotation(w.state.RotX, w.state.RotY)), 1);
+        ProjectPoint(RotatePoint(e.at, MakeViewRotation(w.state.view.RotX, w.state.view.RotY)), 1);
     const Raster& frame = model.frame();
     EXPECT_EQ(frame.at(c.X, c.Y), kElectron) << ns;
     EXPECT_EQ(frame.at(c.X + kElectronRadius - 1, c.Y), kElectron) << ns;
   }
-  EXPECT_DOUBLE_EQ(model.path_ns(), w.state.SampleCount * per_sample);
+  EXPECT_DOUBLE_EQ(model.path_ns(), w.state.run.SampleCount * per_sample);
 }
 
 // F = -e v x B: at right angles to v and to B, and on a circle towards its
@@ -74,9 +74,9 @@ TEST_F(ExactCircle, TheForcePointsToTheCentreAtRightAnglesToVelocityAndField) {
   const Apparatus& a = w.apparatus;
   const double em = static_cast<double>(a.charge / a.mass);
   const double v = std::sqrt(2 * 250 * em);
-  const double r = v / (em * static_cast<double>(w.state.B)) * a.scene_units_per_metre;
+  const double r = v / (em * static_cast<double>(w.state.inputs.B)) * a.scene_units_per_metre;
   const double centre_x = -w.state.GunOffset + r;
-  for (int k = 1; k <= w.state.SampleCount; k += 97) {
+  for (int k = 1; k <= w.state.run.SampleCount; k += 97) {
     model.ShowElectronAt(SampleTimeNs(a, k));
     const ElectronView e = ElectronAt(w);
     ASSERT_TRUE(e.velocity.exists && e.force.exists && e.field.exists);
@@ -101,8 +101,9 @@ TEST(Electron, TheSpeedAlongThePathIsTheSteppingsOwn) {
     const Apparatus& a = w.apparatus;
     const double em = static_cast<double>(a.charge / a.mass);
     const double v0 = std::sqrt(2 * 250 * em);
-    const double w_dt = em * static_cast<double>(w.state.B) * static_cast<double>(a.time_step);
-    for (int k = 1; k <= w.state.SampleCount; k += 500) {
+    const double w_dt =
+        em * static_cast<double>(w.state.inputs.B) * static_cast<double>(a.time_step);
+    for (int k = 1; k <= w.state.run.SampleCount; k += 500) {
       const SampleVelocity& s = w.BeamVelocity[k];
       const double speed = std::sqrt(double{s.x} * s.x + double{s.y} * s.y + double{s.z} * s.z);
       const double growth = integrator == Integrator::kExact
@@ -120,7 +121,7 @@ TEST_F(ExactCircle, TheArrowsAreDrawnWhereProjected) {
   model.ShowElectronAt(12);
   model.SetElectronArrows(kArrowVelocity | kArrowForce);
   const ElectronView e = ElectronAt(w);
-  const ViewRotation rotation = MakeViewRotation(w.state.RotX, w.state.RotY);
+  const ViewRotation rotation = MakeViewRotation(w.state.view.RotX, w.state.view.RotY);
   for (const auto& [direction, colour] :
        {std::pair{e.velocity, kVelocityArrow}, std::pair{e.force, kForceArrow}}) {
     const auto at = [&](double units) {
@@ -269,7 +270,7 @@ TEST_F(ExactCircle, TheVelocitySplitsAlongAndAcrossTheField) {
   model.SetElectronArrows(kArrowVelocity | kArrowVelocityParts);
   const std::vector<Rgb> split = Pixels(model);
   const ElectronView e = ElectronAt(w);
-  const ViewRotation rotation = MakeViewRotation(w.state.RotX, w.state.RotY);
+  const ViewRotation rotation = MakeViewRotation(w.state.view.RotX, w.state.view.RotY);
   for (const auto& [direction, size] :
        {std::pair{e.along, e.speed_along}, std::pair{e.across, e.speed_across}}) {
     const double half = 0.5 * kElectronArrowLength * size / e.speed;

@@ -42,7 +42,7 @@ TEST_F(Form1ModelTest, StartsWithTheDesignedValuesAndOneRebuild) {
   EXPECT_FALSE(model.Ticked("CheckBox6"));
   EXPECT_EQ(model.SelectedBeamWidth(), 2);
   EXPECT_EQ(model.page(), Page::Simulation);
-  EXPECT_EQ(model.world().state.SampleCount, 6666);
+  EXPECT_EQ(model.world().state.run.SampleCount, 6666);
   // Creation runs the trajectory once, the first activation rebuilds once;
   // later activations (back from another application) do not.
   EXPECT_EQ(model.trajectory_runs(), 2);
@@ -144,7 +144,7 @@ TEST_F(Form1ModelTest, ResettingTheViewWhenAlreadyAtZeroDoesNothing) {
   EXPECT_EQ(Count([](Form1Model& m) { m.Click("Button3"); }), std::make_pair(0, 0));
   model.MoveScrollBar("ScrollBar3", 0);
   EXPECT_EQ(Count([](Form1Model& m) { m.Click("Button5"); }), std::make_pair(0, 1));
-  EXPECT_EQ(model.world().state.B, 0.0L);
+  EXPECT_EQ(model.world().state.inputs.B, 0.0L);
   // Only one view slider away from 0: one change, one frame.
   model.MoveScrollBar("ScrollBar2", 12);
   EXPECT_EQ(Count([](Form1Model& m) { m.Click("Button3"); }), std::make_pair(0, 1));
@@ -156,18 +156,18 @@ TEST_F(Form1ModelTest, SlidersSetTheStateAndTheFields) {
   model.MoveScrollBar("ScrollBar3", -5000);
   model.MoveScrollBar("ScrollBar5", 300);
   const SimState& s = model.world().state;
-  EXPECT_EQ(s.U, 400);
-  EXPECT_EQ(s.I, -5.0L);
-  EXPECT_LT(s.B, 0.0L);
+  EXPECT_EQ(s.inputs.U, 400);
+  EXPECT_EQ(s.inputs.I, -5.0L);
+  EXPECT_LT(s.inputs.B, 0.0L);
   EXPECT_EQ(model.Text("Edit1"), "400");
   EXPECT_EQ(model.Text("Edit2"), "-5");
   EXPECT_EQ(model.Text("Edit3"), "30");
   model.Select("RadioButton4");
-  EXPECT_EQ(s.BeamWidth, 4);
+  EXPECT_EQ(s.switches.BeamWidth, 4);
   EXPECT_TRUE(model.Ticked("RadioButton4"));
   EXPECT_FALSE(model.Ticked("RadioButton2"));
   model.SetTicked("CheckBox5", false);
-  EXPECT_FALSE(s.CubeVisible);
+  EXPECT_FALSE(s.switches.CubeVisible);
 }
 
 TEST_F(Form1ModelTest, PositionsStayWithinTheSlidersRanges) {
@@ -227,7 +227,7 @@ TEST_F(Form1ModelTest, RefusesUnknownNamesAndWrongKindsAlike) {
     EXPECT_EQ(model.trajectory_runs(), runs) << c.what;
     EXPECT_TRUE(Pixels(model.frame()) == picture) << c.what;
   }
-  EXPECT_EQ(model.world().state.U, 250);
+  EXPECT_EQ(model.world().state.inputs.U, 250);
   // What a face reports of a refusal names the control.
   EXPECT_EQ(Explain(Refusal::UnknownControl, "Button10"), "no control is named “Button10”");
   EXPECT_EQ(Explain(Refusal::WrongKind, "ScrollBar4"),
@@ -238,16 +238,16 @@ TEST_F(Form1ModelTest, RefusesUnknownNamesAndWrongKindsAlike) {
   EXPECT_EQ(model.SelectedBeamWidth(), 4);
   EXPECT_EQ(model.SetTicked("CheckBox1", true), Refusal::None);
   EXPECT_EQ(model.PressSliderKey(Id::VoltageSlider, SliderKey::End), Refusal::None);
-  EXPECT_EQ(model.world().state.U, 400);
+  EXPECT_EQ(model.world().state.inputs.U, 400);
 }
 
 TEST_F(Form1ModelTest, CoordinateSystemKeepsTheAxisTicks) {
   model.SetTicked("CheckBox1", true);
-  EXPECT_TRUE(model.world().state.AxesVisible);
+  EXPECT_TRUE(model.world().state.switches.AxesVisible);
   EXPECT_TRUE(model.Visible("CheckBox3"));
   model.SetTicked("CheckBox3", false);
   model.SetTicked("CheckBox1", false);
-  EXPECT_FALSE(model.world().state.AxesVisible);
+  EXPECT_FALSE(model.world().state.switches.AxesVisible);
   EXPECT_FALSE(model.Visible("CheckBox2"));
   EXPECT_FALSE(model.Visible("CheckBox3"));
   model.SetTicked("CheckBox1", true);
@@ -325,7 +325,7 @@ TEST_F(Form1ModelTest, TheKeyboardGoesToTheButtonShownInThePressedOnesPlace) {
   const struct {
     const char* pressed;
     const char* focus;
-  } cases[] = {{"Button1", "Button6"}, {"Button6", "Button1"}, {"Button7", "Button8"},
+  } cases[] = {{"Button1", "Button6"}, {"Button6", "Button1"},    {"Button7", "Button8"},
                {"Button8", "Button7"}, {"Button2", "ScrollBar1"}, {"NoSuchControl", "ScrollBar1"}};
   for (const auto& c : cases) {
     if (std::string_view(c.pressed) != "NoSuchControl") model.Click(c.pressed);

@@ -72,7 +72,7 @@ TEST_F(Form1Test, StartsWithTheDesignedValuesAndOneRebuild) {
   EXPECT_FALSE(form->CheckBox(app::Id::CoilsBox)->isChecked());
   EXPECT_TRUE(form->RadioButton(app::Id::BeamWidth2)->isChecked());
   EXPECT_FALSE(form->Panel(app::Id::PagePanel)->isVisible());
-  EXPECT_EQ(form->world().state.SampleCount, 6666);
+  EXPECT_EQ(form->world().state.run.SampleCount, 6666);
   // Window creation runs the trajectory once, the first show rebuilds once;
   // a later activation does not rebuild again.
   EXPECT_EQ(form->trajectory_runs(), 2);
@@ -214,8 +214,8 @@ TEST_F(Form1Test, WidgetsMirrorTheModelAfterEveryUserAction) {
   EXPECT_TRUE(form->CheckBox(app::Id::XAxisBox)->isVisible());
   EXPECT_FALSE(form->CheckBox(app::Id::YAxisBox)->isChecked());
   EXPECT_EQ(m.SelectedBeamWidth(), 4);
-  EXPECT_EQ(m.world().state.BeamWidth, 4);
-  EXPECT_FALSE(m.world().state.CubeVisible);
+  EXPECT_EQ(m.world().state.switches.BeamWidth, 4);
+  EXPECT_FALSE(m.world().state.switches.CubeVisible);
   EXPECT_EQ(m.page(), app::Page::Simulation);
   EXPECT_FALSE(form->Panel(app::Id::PagePanel)->isVisible());
 }
@@ -336,10 +336,10 @@ TEST_F(Form1Test, TheWholeWindowWorksByKeyboardAlone) {
   EXPECT_EQ(form->Edit(app::Id::RotXEdit)->text(), "0");
   tab_to(form->CheckBox(app::Id::AxesBox));
   press(Qt::Key_Space);
-  EXPECT_TRUE(form->model().world().state.AxesVisible);
+  EXPECT_TRUE(form->model().world().state.switches.AxesVisible);
   tab_to(form->RadioButton(app::Id::BeamWidth2));
   press(Qt::Key_Right);
-  EXPECT_EQ(form->model().world().state.BeamWidth, 3);
+  EXPECT_EQ(form->model().world().state.switches.BeamWidth, 3);
   tab_to(form->ScrollBar(app::Id::VoltageSlider));
   press(Qt::Key_Home);
   EXPECT_EQ(form->Edit(app::Id::VoltageEdit)->text(), "10");

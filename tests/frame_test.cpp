@@ -40,7 +40,10 @@ class FrameTest : public ::testing::Test {
     Rebuild(app::DesignedSettings().apparatus);
   }
 
-  void Rebuild(const ApparatusSliders& sliders) { app::RecomputeApparatus(*world, sliders); }
+  void Rebuild(const app::ApparatusSliders& sliders) {
+    app::RefreshApparatus(world->state.inputs, world->apparatus, sliders);
+    app::RecomputeApparatus(*world);
+  }
   void Draw(int frames = 1) {
     for (int i = 0; i < frames; ++i)
       DrawScene(*world, offscreen, view, target);
@@ -82,7 +85,7 @@ TEST_F(FrameTest, StartUpFrameShowsBulbGunArrowAndBeam) {
   Draw();
   EXPECT_EQ(At(300, 300), kArrowFill);  // the arrow through the centre, filled
   EXPECT_GT(Count(kRed), 0);
-  for (int k = 1; k <= world->state.SampleCount; ++k) {
+  for (int k = 1; k <= world->state.run.SampleCount; ++k) {
     ASSERT_EQ(At(world->BeamRot[k]), kBlue) << "sample " << k;
   }
   // The bulb's rings, read downwards below the centre.
@@ -135,7 +138,7 @@ TEST_F(FrameTest, NoCurrentMeansNoArrowAndAStraightBeam) {
   EXPECT_EQ(Count(kArrowFill), 0);
   EXPECT_EQ(Count(kRed), 0);
   // Straight up from the gun exit at x = -160: pixel column 140.
-  for (int k = 1; k <= world->state.SampleCount; ++k) {
+  for (int k = 1; k <= world->state.run.SampleCount; ++k) {
     const RasterPoint p = ProjectPoint(world->BeamRot[k]);
     ASSERT_EQ(p.X, 140) << k;
     ASSERT_EQ(At(p.X, p.Y), kBlue) << k;
@@ -250,7 +253,7 @@ TEST_F(FrameTest, PinkNeverLeavesTheArrow) {
 TEST_F(FrameTest, AxesFollowTheirBoxes) {
   Draw(2);  // past the first frame's black outline
   const std::uint64_t without = Hash();
-  world->state.AxesVisible = true;
+  world->state.switches.AxesVisible = true;
   view.x_axis = view.y_axis = view.z_axis = false;
   Draw();
   EXPECT_EQ(Hash(), without);  // switched on, but no axis ticked
@@ -276,7 +279,7 @@ TEST_F(FrameTest, BeamIsAsWideAsChosen) {
   Rebuild({400, 0, 0});
   view.rot_x_degrees = view.rot_y_degrees = 0;
   for (int width = 1; width <= 5; ++width) {
-    world->state.BeamWidth = static_cast<std::uint8_t>(width);
+    world->state.switches.BeamWidth = static_cast<std::uint8_t>(width);
     Draw();
     int across = 0;
     for (int x = 120; x < 160; ++x)
@@ -312,7 +315,8 @@ TEST_F(FrameTest, NearCoilCoversTheBeamAndTheBeamCoversTheFarCoil) {
     Draw();
     const auto far = mask(world->Coil1Rot, kCoilPoints, 3);
     const auto near = mask(world->Coil2Rot, kCoilPoints, 3);
-    const auto beam = mask(world->BeamRot, world->state.SampleCount, world->state.BeamWidth);
+    const auto beam =
+        mask(world->BeamRot, world->state.run.SampleCount, world->state.switches.BeamWidth);
     int over = 0, under = 0;
     for (int y = 0; y < kFrameSize; ++y) {
       for (int x = 0; x < kFrameSize; ++x) {

@@ -261,12 +261,13 @@ class MeasuredDiameter : public ::testing::Test {
   // 2 m v / (e B) in centimetres, v from 2eU/m: the ideal circle.
   double IdealCm() const {
     const SimState& s = model.world().state;
-    const double v = std::sqrt(s.U * static_cast<double>(DesignedApparatus().two_charge_over_mass));
-    return 2 * v / (kOwn * std::fabs(static_cast<double>(s.B))) * 100;
+    const double v =
+        std::sqrt(s.inputs.U * static_cast<double>(DesignedApparatus().two_charge_over_mass));
+    return 2 * v / (kOwn * std::fabs(static_cast<double>(s.inputs.B))) * 100;
   }
   // The velocity's turn in one designed step, omega dt.
   double TurnPerStep() const {
-    return kOwn * std::fabs(static_cast<double>(model.world().state.B)) * 8e-13;
+    return kOwn * std::fabs(static_cast<double>(model.world().state.inputs.B)) * 8e-13;
   }
 
   Form1Model model;
@@ -366,7 +367,7 @@ TEST_F(LogInTheModel, RowsTakeThePresentApparatus) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].voltage, 250);
   EXPECT_EQ(rows[0].current_milliamps, 1100);
-  EXPECT_EQ(rows[0].field_tesla, static_cast<double>(model.world().state.B));
+  EXPECT_EQ(rows[0].field_tesla, static_cast<double>(model.world().state.inputs.B));
   EXPECT_NEAR(rows[0].field_tesla, 7.616e-4, 1e-7);
   EXPECT_EQ(rows[1].voltage, 300);
   EXPECT_EQ(rows[1].angle_tenths, -15);

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/frame_pipeline.h"
 #include "sim/apparatus.h"
 #include "sim/coil_field.h"
 #include "sim/sim_state.h"
@@ -44,10 +45,10 @@ struct FollowedPath {
   std::vector<PathSample> path;
 };
 
-FollowedPath Follow(const Apparatus& apparatus, ApparatusSliders sliders) {
+FollowedPath Follow(const Apparatus& apparatus, app::ApparatusSliders sliders) {
   FollowedPath run;
   auto beam = std::make_unique<BeamTable>();
-  ComputeTrajectory(apparatus, run.state, *beam, sliders, {.path = &run.path});
+  app::RunPath(apparatus, run.state, *beam, sliders, {.path = &run.path});
   return run;
 }
 
@@ -77,7 +78,7 @@ TEST(PhysicsChoices, TheExactSteppingGivesTheCircleOfRadiusMvOverEB) {
   const Apparatus a = Exact();
   const FollowedPath run = Follow(a, {250, 2000, 0});
   const double e = static_cast<double>(a.charge), m = static_cast<double>(a.mass);
-  const double B = static_cast<double>(run.state.B);
+  const double B = static_cast<double>(run.state.inputs.B);
   const double v = std::sqrt(2 * e * 250 / m);
   const double r = m * v / (e * B);
   ASSERT_GT(run.path.size(), 100u);
@@ -118,8 +119,8 @@ TEST(PhysicsChoices, WithTheEarthsFieldTheElectronCirclesTheSumOfTheFields) {
   a.physics.earth.heading_degrees = FSR_REAL(30.0);
   const FollowedPath run = Follow(a, {250, 1100, 0});
   const double e = static_cast<double>(a.charge), m = static_cast<double>(a.mass);
-  const V B =
-      Minus(Of(EarthFieldInTube(a.physics.earth)), {0, 0, -static_cast<double>(run.state.B)});
+  const V B = Minus(Of(EarthFieldInTube(a.physics.earth)),
+                    {0, 0, -static_cast<double>(run.state.inputs.B)});
   const double field = Length(B);
   const V axis = Scaled(B, 1 / field);
   const V x0{static_cast<double>(a.gun_exit_x), 0, 0};
@@ -129,7 +130,7 @@ TEST(PhysicsChoices, WithTheEarthsFieldTheElectronCirclesTheSumOfTheFields) {
   const double v_perp = Length(Minus(v0, Scaled(axis, Dot(v0, axis))));
   EXPECT_LT(LargestDeviation(run.path, guiding, axis, m * v_perp / (e * field)), 1e-9);
   // Without it, the centre is r = m v / (e B) to the right of the gun.
-  const double alone = static_cast<double>(run.state.B);
+  const double alone = static_cast<double>(run.state.inputs.B);
   const V centre{x0.x + m * speed / (e * alone), 0, 0};
   const V shift = Minus(guiding, centre);
   EXPECT_GT(Length(shift), 1e-4) << "the earth's field moves the circle by millimetres";
@@ -163,11 +164,11 @@ TEST(PhysicsChoices, TheRealFieldBendsThePathLessFarFromTheCentre) {
   auto again = std::make_unique<BeamTable>();
   SimState s1, s2;
   std::vector<PathSample> path;
-  ComputeTrajectory(designed, s1, *beam, {250, 1100, 0});
-  ComputeTrajectory(designed, s2, *again, {250, 1100, 0}, {.path = &path});
-  ASSERT_EQ(s1.SampleCount, s2.SampleCount);
-  ASSERT_EQ(path.size(), static_cast<std::size_t>(s1.SampleCount) + 1);
-  for (int i = 1; i <= s1.SampleCount; ++i) {
+  app::RunPath(designed, s1, *beam, {250, 1100, 0});
+  app::RunPath(designed, s2, *again, {250, 1100, 0}, {.path = &path});
+  ASSERT_EQ(s1.run.SampleCount, s2.run.SampleCount);
+  ASSERT_EQ(path.size(), static_cast<std::size_t>(s1.run.SampleCount) + 1);
+  for (int i = 1; i <= s1.run.SampleCount; ++i) {
     EXPECT_EQ((*beam)[i].x, (*again)[i].x);
     EXPECT_EQ((*beam)[i].y, (*again)[i].y);
     EXPECT_EQ((*beam)[i].z, (*again)[i].z);
@@ -184,12 +185,11 @@ TEST(PhysicsChoices, EachSampleKnowsTheFieldsDeviationThere) {
   auto beam = std::make_unique<BeamTable>();
   auto deviation = std::make_unique<FieldDeviationTable>();
   std::vector<PathSample> path;
-  ComputeTrajectory(real, state, *beam, {200, 900, 0},
-                    {.path = &path, .deviation = deviation.get()});
-  ASSERT_EQ(path.size(), static_cast<std::size_t>(state.SampleCount) + 1);
+  app::RunPath(real, state, *beam, {200, 900, 0}, {.path = &path, .deviation = deviation.get()});
+  ASSERT_EQ(path.size(), static_cast<std::size_t>(state.run.SampleCount) + 1);
   const double middle = Length(Of(CoilPairField(real, FSR_REAL(0.9), {})));
   double weakest = 0;
-  for (int i = 1; i <= state.SampleCount; ++i) {
+  for (int i = 1; i <= state.run.SampleCount; ++i) {
     const PathSample& p = path[static_cast<std::size_t>(i)];
     const Vec3 at{static_cast<Real>(p.x), static_cast<Real>(p.y), static_cast<Real>(p.z)};
     const double expected = Length(Of(CoilPairField(real, FSR_REAL(0.9), at))) / middle - 1;

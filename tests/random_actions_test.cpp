@@ -171,9 +171,9 @@ TEST(RandomActions, StateFieldsAndFrameAgreeAfterEveryAction) {
     for (const char* axis : {"CheckBox2", "CheckBox3", "CheckBox4"})
       ASSERT_EQ(model.Visible(axis), model.Ticked("CheckBox1"));
     // The beam: from the shortest run to the bulb wall to the full 400000 steps.
-    ASSERT_GE(model.world().state.SampleCount, 33);
-    ASSERT_LE(model.world().state.SampleCount, 6666);
-    ASSERT_EQ(model.world().state.BeamWidth, model.SelectedBeamWidth());
+    ASSERT_GE(model.world().state.run.SampleCount, 33);
+    ASSERT_LE(model.world().state.run.SampleCount, 6666);
+    ASSERT_EQ(model.world().state.switches.BeamWidth, model.SelectedBeamWidth());
 
     // The frame: the same settings reached straight from the start.
     const FrameSettings settings = SettingsOf(model);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/frame_pipeline.h"
 #include "sim/trajectory.h"
 #include "tests/test_support.h"
 
@@ -23,7 +24,8 @@ TEST(ArrowHalfLength, RoundsExactHalvesToEven) {
   const HalfLengthCase cases[] = {{1100, 38}, {-1100, -38}, {100, 4},  {300, 10},  {500, 18},
                                   {700, 24},  {-700, -24},  {900, 32}, {4900, 172}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ArrowHalfLength(c.current_milliamps), c.half_length) << c.current_milliamps;
+    EXPECT_EQ(ArrowHalfLength(app::Amperes(c.current_milliamps)), c.half_length)
+        << c.current_milliamps;
   }
   // The start-up case is the one where precision shows: a double product lands
   // just above 38.5.
@@ -35,7 +37,8 @@ TEST(ArrowHalfLength, FollowsTheCurrentEverywhere) {
                                   {15, 1},     {-15, -1},     {1000, 35}, {2000, 70},
                                   {5000, 175}, {-5000, -175}, {1234, 43}, {-3333, -117}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ArrowHalfLength(c.current_milliamps), c.half_length) << c.current_milliamps;
+    EXPECT_EQ(ArrowHalfLength(app::Amperes(c.current_milliamps)), c.half_length)
+        << c.current_milliamps;
   }
 }
 
@@ -55,8 +58,8 @@ TEST_P(ArrowTest, HeadPointsAlongTheField) {
   if (c.current_milliamps % 200 != 0 && c.current_milliamps % 100 == 0) {
   }
   auto world = test::MakeWorld();
-  SetCurrent(world->state, DesignedApparatus(), c.current_milliamps);
-  BuildDynamicScene(*world, c.current_milliamps);
+  SetCurrent(world->state.inputs, DesignedApparatus(), app::Amperes(c.current_milliamps));
+  BuildDynamicScene(*world);
   const int p = c.shaft_half;
   const TPoint3 expected[7] = {{-10, -10, -p},  {10, 10, -p},  {10, 10, p},  {20, 20, p},
                                {0, 0, c.tip_z}, {-20, -20, p}, {-10, -10, p}};
@@ -85,8 +88,8 @@ class GunTest : public ::testing::TestWithParam<GunCase> {};
 TEST_P(GunTest, BarrelPointsAgainstTheFlight) {
   const GunCase& c = GetParam();
   auto world = test::MakeWorld();
-  SetGunAngle(world->state, c.angle_tenth_degrees);
-  BuildDynamicScene(*world, 1100);
+  SetGunAngle(world->state.inputs, app::Radians(c.angle_tenth_degrees));
+  BuildDynamicScene(*world);
   EXPECT_EQ(world->Barrel[1], c.barrel_end);
   EXPECT_EQ(world->Barrel[2], (TPoint3{-160, 0, 0}));
   EXPECT_EQ(world->Holder[1], (TPoint3{-220, 0, 0}));
@@ -103,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, GunTest,
 
 TEST(Cube, RunsFromMinus199To200) {
   auto world = test::MakeWorld();
-  BuildDynamicScene(*world, 0);
+  BuildDynamicScene(*world);
   const TPoint3 corners[8] = {{-199, -199, -199}, {-199, 200, -199}, {200, 200, -199},
                               {200, -199, -199},  {200, -199, 200},  {200, 200, 200},
                               {-199, 200, 200},   {-199, -199, 200}};
@@ -220,7 +223,7 @@ TEST(Axes, TheLabelledSystemIsRightHandedAndTheForceBendsTheBeamAsDrawn) {
                 -(f[0] * ex[1] + f[1] * ey[1] + f[2] * ez[1]),
                 -(f[0] * ex[2] + f[1] * ey[2] + f[2] * ez[2])};
   EXPECT_NEAR(force[0], 1, 1e-12);  // along the scene's +x, the labelled +x
-  ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, 1100, 0});
+  app::RunPath(world->apparatus, world->state, world->Beam, {250, 1100, 0});
   EXPECT_GT(world->Beam[40].x, -world->state.GunOffset);  // the beam bends that way
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/form_design.h"
+#include "app/frame_pipeline.h"
 
 namespace fsr {
 namespace {
@@ -29,11 +30,11 @@ class FluxDensityTest : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(FluxDensityTest, FollowsTheHelmholtzFormula) {
   const FieldCase& c = GetParam();
   SimState state;
-  SetCurrent(state, DesignedApparatus(), c.current_milliamps);
-  EXPECT_EQ(state.I, c.current_milliamps / FSR_REAL(1000.0));
-  EXPECT_NEAR(static_cast<double>(state.B), c.tesla_about, std::abs(c.tesla_about) * 0.002);
-  EXPECT_NEAR(static_cast<double>(state.B), TextbookFluxDensity(c.current_milliamps / 1000.0),
-              1e-15);
+  SetCurrent(state.inputs, DesignedApparatus(), app::Amperes(c.current_milliamps));
+  EXPECT_EQ(state.inputs.I, c.current_milliamps / FSR_REAL(1000.0));
+  EXPECT_NEAR(static_cast<double>(state.inputs.B), c.tesla_about, std::abs(c.tesla_about) * 0.002);
+  EXPECT_NEAR(static_cast<double>(state.inputs.B),
+              TextbookFluxDensity(c.current_milliamps / 1000.0), 1e-15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Currents, FluxDensityTest,
@@ -48,41 +49,43 @@ TEST(FluxDensity, IsExactlyZeroWithoutCurrentAndOddInTheCurrent) {
   EXPECT_EQ(FluxDensity(DesignedApparatus(), FSR_REAL(0.0)), FSR_REAL(0.0));
   for (int mA : {1, 14, 1100, 2345, 5000}) {
     SimState plus, minus;
-    SetCurrent(plus, DesignedApparatus(), mA);
-    SetCurrent(minus, DesignedApparatus(), -mA);
-    EXPECT_GT(plus.B, FSR_REAL(0.0)) << mA;
-    EXPECT_EQ(minus.B, -plus.B) << mA;
+    SetCurrent(plus.inputs, DesignedApparatus(), app::Amperes(mA));
+    SetCurrent(minus.inputs, DesignedApparatus(), app::Amperes(-mA));
+    EXPECT_GT(plus.inputs.B, FSR_REAL(0.0)) << mA;
+    EXPECT_EQ(minus.inputs.B, -plus.inputs.B) << mA;
   }
 }
 
 TEST(ApparatusRefresh, TakesAllThreeSliders) {
   SimState state;
-  RefreshApparatus(state, DesignedApparatus(),
-                   {.voltage_volts = 250, .current_milliamps = 1100, .angle_tenth_degrees = 0});
-  EXPECT_EQ(state.U, 250);
-  EXPECT_EQ(state.I, 1100 / FSR_REAL(1000.0));
-  EXPECT_EQ(state.Theta, FSR_REAL(0.0));
-  EXPECT_NEAR(static_cast<double>(state.B), 0.762e-3, 0.001e-3);
+  app::RefreshApparatus(
+      state.inputs, DesignedApparatus(),
+      {.voltage_volts = 250, .current_milliamps = 1100, .angle_tenth_degrees = 0});
+  EXPECT_EQ(state.inputs.U, 250);
+  EXPECT_EQ(state.inputs.I, 1100 / FSR_REAL(1000.0));
+  EXPECT_EQ(state.inputs.Theta, FSR_REAL(0.0));
+  EXPECT_NEAR(static_cast<double>(state.inputs.B), 0.762e-3, 0.001e-3);
 
-  RefreshApparatus(state, DesignedApparatus(),
-                   {.voltage_volts = 10, .current_milliamps = -5000, .angle_tenth_degrees = -900});
-  EXPECT_EQ(state.U, 10);
-  EXPECT_EQ(state.I, -FSR_REAL(5.0));
-  EXPECT_LT(state.B, FSR_REAL(0.0));
-  EXPECT_NEAR(static_cast<double>(state.Theta), -M_PI / 2, 1e-15);
+  app::RefreshApparatus(
+      state.inputs, DesignedApparatus(),
+      {.voltage_volts = 10, .current_milliamps = -5000, .angle_tenth_degrees = -900});
+  EXPECT_EQ(state.inputs.U, 10);
+  EXPECT_EQ(state.inputs.I, -FSR_REAL(5.0));
+  EXPECT_LT(state.inputs.B, FSR_REAL(0.0));
+  EXPECT_NEAR(static_cast<double>(state.inputs.Theta), -M_PI / 2, 1e-15);
 }
 
 TEST(ApparatusRefresh, LeavesEverythingElseAlone) {
   SimState state;
-  state.BeamWidth = 5;
-  state.AxesVisible = true;
-  state.SampleCount = 17;
-  RefreshApparatus(state, DesignedApparatus(), {});
+  state.switches.BeamWidth = 5;
+  state.switches.AxesVisible = true;
+  state.run.SampleCount = 17;
+  app::RefreshApparatus(state.inputs, DesignedApparatus(), {});
   EXPECT_EQ(state.GunOffset, 160);
-  EXPECT_EQ(state.Zoom, 1);
-  EXPECT_EQ(state.BeamWidth, 5);
-  EXPECT_TRUE(state.AxesVisible);
-  EXPECT_EQ(state.SampleCount, 17);
+  EXPECT_EQ(state.switches.Zoom, 1);
+  EXPECT_EQ(state.switches.BeamWidth, 5);
+  EXPECT_TRUE(state.switches.AxesVisible);
+  EXPECT_EQ(state.run.SampleCount, 17);
 }
 
 std::string Shown(Real value) {
@@ -98,10 +101,10 @@ TEST(GunAngle, ShowsTheSliderPositionInDegreesAtEveryPosition) {
   const app::ScrollRange& angle = app::Design("ScrollBar5").range;
   for (int position = angle.min; position <= angle.max; ++position) {
     SimState state;
-    SetGunAngle(state, position);
+    SetGunAngle(state.inputs, app::Radians(position));
     char expected[32];
     std::snprintf(expected, sizeof expected, "%.15g", position / 10.0);
-    ASSERT_EQ(Shown(GunAngleDegrees(state)), expected) << "position " << position;
+    ASSERT_EQ(Shown(GunAngleDegrees(state.inputs)), expected) << "position " << position;
   }
 }
 

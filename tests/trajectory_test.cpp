@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/frame_pipeline.h"
 #include "tests/test_support.h"
 
 namespace fsr {
@@ -13,7 +14,7 @@ namespace {
 struct TrajectoryCase {
   const char* name;
   friend void PrintTo(const TrajectoryCase& c, std::ostream* out) { *out << c.name; }
-  ApparatusSliders sliders;
+  app::ApparatusSliders sliders;
   int samples;
   TPoint3 first;
   TPoint3 last;
@@ -26,8 +27,8 @@ class TrajectoryTest : public ::testing::TestWithParam<TrajectoryCase> {};
 TEST_P(TrajectoryTest, MatchesTheReferenceRun) {
   const TrajectoryCase& c = GetParam();
   auto world = test::MakeWorld();
-  ComputeTrajectory(world->apparatus, world->state, world->Beam, c.sliders);
-  ASSERT_EQ(world->state.SampleCount, c.samples);
+  app::RunPath(world->apparatus, world->state, world->Beam, c.sliders);
+  ASSERT_EQ(world->state.run.SampleCount, c.samples);
   EXPECT_EQ(world->Beam[1], c.first);
   EXPECT_EQ(world->Beam[c.samples], c.last);
 }
@@ -56,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
 // updated vx (which would keep the circle from widening by 0.3 units).
 TEST(Trajectory, RepeatsTheReferenceRunsSampleForSample) {
   auto world = test::MakeWorld();
-  ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, 1100, 0});
-  EXPECT_EQ(test::HashPoints(world->Beam, world->state.SampleCount), 0x65cba8a6ddbaf225ull);
-  ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, 1100, 300});
-  EXPECT_EQ(test::HashPoints(world->Beam, world->state.SampleCount), 0x9816a27752a0b9b0ull);
+  app::RunPath(world->apparatus, world->state, world->Beam, {250, 1100, 0});
+  EXPECT_EQ(test::HashPoints(world->Beam, world->state.run.SampleCount), 0x65cba8a6ddbaf225ull);
+  app::RunPath(world->apparatus, world->state, world->Beam, {250, 1100, 300});
+  EXPECT_EQ(test::HashPoints(world->Beam, world->state.run.SampleCount), 0x9816a27752a0b9b0ull);
 }
 
 // The stop test compares squared distances; the bound must split the squares
@@ -80,8 +81,8 @@ TEST(SquaredDistanceLimit, SplitsTheSquaresWhereTheRootReachesTheLimit) {
 TEST(Trajectory, StaysInTheBeamPlaneWithTheGunUpright) {
   auto world = test::MakeWorld();
   for (int mA : {-5000, -1100, 0, 1100, 5000}) {
-    ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, mA, 0});
-    for (int k = 1; k <= world->state.SampleCount; ++k) {
+    app::RunPath(world->apparatus, world->state, world->Beam, {250, mA, 0});
+    for (int k = 1; k <= world->state.run.SampleCount; ++k) {
       ASSERT_EQ(world->Beam[k].z, 0) << mA << " mA, sample " << k;
     }
   }
@@ -89,20 +90,20 @@ TEST(Trajectory, StaysInTheBeamPlaneWithTheGunUpright) {
 
 TEST(Trajectory, RefreshesTheApparatusValues) {
   auto world = test::MakeWorld();
-  world->state.U = 1;
-  ComputeTrajectory(world->apparatus, world->state, world->Beam, {321, -2500, 450});
-  EXPECT_EQ(world->state.U, 321);
-  EXPECT_EQ(world->state.I, -FSR_REAL(2.5));
-  EXPECT_LT(world->state.B, FSR_REAL(0.0));
-  EXPECT_NEAR(static_cast<double>(world->state.Theta), M_PI / 4, 1e-15);
+  world->state.inputs.U = 1;
+  app::RunPath(world->apparatus, world->state, world->Beam, {321, -2500, 450});
+  EXPECT_EQ(world->state.inputs.U, 321);
+  EXPECT_EQ(world->state.inputs.I, -FSR_REAL(2.5));
+  EXPECT_LT(world->state.inputs.B, FSR_REAL(0.0));
+  EXPECT_NEAR(static_cast<double>(world->state.inputs.Theta), M_PI / 4, 1e-15);
 }
 
 TEST(Trajectory, LeavesEntriesBeyondTheSampleCountAlone) {
   auto world = test::MakeWorld();
-  ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, 1100, 0});
+  app::RunPath(world->apparatus, world->state, world->Beam, {250, 1100, 0});
   const TPoint3 old_last = world->Beam[6666];
-  ComputeTrajectory(world->apparatus, world->state, world->Beam, {400, -5000, 0});
-  ASSERT_LT(world->state.SampleCount, 100);
+  app::RunPath(world->apparatus, world->state, world->Beam, {400, -5000, 0});
+  ASSERT_LT(world->state.run.SampleCount, 100);
   EXPECT_EQ(world->Beam[6666], old_last);
   EXPECT_EQ(world->Beam[6667], TPoint3{});
 }
@@ -110,16 +111,16 @@ TEST(Trajectory, LeavesEntriesBeyondTheSampleCountAlone) {
 // The run written as plainly as it is described: the square root of every
 // step, the stop test on every step. The program's run skips tests whose
 // answer is certain and compares squares; the samples must not change.
-int PlainRun(const ApparatusSliders& sliders, BeamTable& Beam) {
+int PlainRun(const app::ApparatusSliders& sliders, BeamTable& Beam) {
   SimState state;
-  RefreshApparatus(state, DesignedApparatus(), sliders);
-  const Real v_start = std::sqrt(state.U * FSR_REAL(351648351648.3516484));
-  Real vx = 0, vy = -v_start * Cos(state.Theta), vz = -v_start * Sin(state.Theta);
+  app::RefreshApparatus(state.inputs, DesignedApparatus(), sliders);
+  const Real v_start = std::sqrt(state.inputs.U * FSR_REAL(351648351648.3516484));
+  Real vx = 0, vy = -v_start * Cos(state.inputs.Theta), vz = -v_start * Sin(state.inputs.Theta);
   Real x = -FSR_REAL(0.08), y = 0, z = 0;
   int samples = 0;
   for (int step = 1;; ++step) {
-    const Real ax = ((-FSR_REAL(1.6e-19) * vy) * state.B) / FSR_REAL(9.1e-31);
-    const Real ay = ((FSR_REAL(1.6e-19) * vx) * state.B) / FSR_REAL(9.1e-31);
+    const Real ax = ((-FSR_REAL(1.6e-19) * vy) * state.inputs.B) / FSR_REAL(9.1e-31);
+    const Real ay = ((FSR_REAL(1.6e-19) * vx) * state.inputs.B) / FSR_REAL(9.1e-31);
     vx = vx + ax * FSR_REAL(8e-13);
     vy = vy + ay * FSR_REAL(8e-13);
     x = x + vx * FSR_REAL(8e-13);
@@ -148,8 +149,8 @@ TEST(Trajectory, StaysInsideTheBulbOverTheSliderSpace) {
     const double limit = 198.0 + step_units + std::sqrt(3.0) / 2;
     for (int mA : {-5000, -2000, -1100, -300, -14, 0, 7, 500, 1100, 3000, 5000}) {
       for (int tenths : {-900, -450, -1, 0, 300, 750, 900}) {
-        ComputeTrajectory(world->apparatus, world->state, world->Beam, {volts, mA, tenths});
-        const int n = world->state.SampleCount;
+        app::RunPath(world->apparatus, world->state, world->Beam, {volts, mA, tenths});
+        const int n = world->state.run.SampleCount;
         SCOPED_TRACE(::testing::Message() << volts << " V, " << mA << " mA, " << tenths);
         ASSERT_GE(n, 33);
         ASSERT_LE(n, 6666);

@@ -322,7 +322,7 @@ TEST(StepDivision, NoCircleWidensFasterThanTheDesignedTubesAtItsLargest) {
     ASSERT_TRUE(model.SetTube(c.tube));
     model.MoveScrollBar(app::Id::VoltageSlider, 10);
     model.MoveScrollBar(app::Id::CurrentSlider, c.milliamps);
-    EXPECT_EQ(StepDivision(model.world().apparatus, model.world().state), c.parts) << c.tube;
+    EXPECT_EQ(StepDivision(model.world().apparatus, model.world().state.inputs), c.parts) << c.tube;
     // The set-up says so, with the step's length.
     const std::string note =
         app::SteppingNote(model.world().apparatus, model.world().state, app::German(), ",");
@@ -335,7 +335,7 @@ TEST(StepDivision, NoCircleWidensFasterThanTheDesignedTubesAtItsLargest) {
     const SimState& s = model.world().state;
     const double ideal_cm =
         2 * std::sqrt(10 * static_cast<double>(model.world().apparatus.two_charge_over_mass)) /
-        (em * std::fabs(static_cast<double>(s.B))) * 100;
+        (em * std::fabs(static_cast<double>(s.inputs.B))) * 100;
     ASSERT_TRUE(model.PathDiameterCm()) << c.tube;
     const double widening = *model.PathDiameterCm() / ideal_cm - 1;
     EXPECT_GT(widening, 0) << c.tube;
@@ -434,7 +434,7 @@ TEST(TubePresets, TheSlidersReachOnlyAsFarAsTheSetIsRated) {
   EXPECT_EQ(model.Text(Id::VoltageEdit), "300");
   EXPECT_EQ(model.Position(Id::CurrentSlider), -3500);
   EXPECT_EQ(model.Text(Id::CurrentEdit), "-3,5");
-  EXPECT_EQ(model.world().state.U, 300);
+  EXPECT_EQ(model.world().state.inputs.U, 300);
   struct Case {
     Id bar;
     int min, max;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/frame_pipeline.h"
 #include "scene/scene_geometry.h"
 #include "tests/test_support.h"
 
@@ -19,11 +20,11 @@ namespace {
 TEST(ViewAngles, ComeFromTheSlidersInDegrees) {
   SimState state;
   SetViewAngles(state, 7, -16);  // start-up view
-  EXPECT_DOUBLE_EQ(state.RotX, 7 * M_PI / 180);
-  EXPECT_DOUBLE_EQ(state.RotY, 16 * M_PI / 180);  // the horizontal slider is inverted
+  EXPECT_DOUBLE_EQ(state.view.RotX, 7 * M_PI / 180);
+  EXPECT_DOUBLE_EQ(state.view.RotY, 16 * M_PI / 180);  // the horizontal slider is inverted
   SetViewAngles(state, -180, 180);
-  EXPECT_DOUBLE_EQ(state.RotX, -M_PI);
-  EXPECT_DOUBLE_EQ(state.RotY, -M_PI);
+  EXPECT_DOUBLE_EQ(state.view.RotX, -M_PI);
+  EXPECT_DOUBLE_EQ(state.view.RotY, -M_PI);
 }
 
 struct CornerCase {
@@ -41,7 +42,7 @@ TEST_P(CubeCornerTest, RotatesAndProjects) {
   const CornerCase& c = GetParam();
   SimState state;
   SetViewAngles(state, c.rot_x_degrees, c.rot_y_degrees);
-  const TPoint3 rotated = RotatePoint(c.corner, state.RotX, state.RotY);
+  const TPoint3 rotated = RotatePoint(c.corner, state.view.RotX, state.view.RotY);
   EXPECT_EQ(rotated, c.rotated);
   EXPECT_EQ(ProjectPoint(rotated), c.raster);
 }
@@ -86,7 +87,7 @@ TEST(Rotation, KeepsDistancesFromTheOrigin) {
       SimState state;
       SetViewAngles(state, rx, ry);
       for (const TPoint3& p : points) {
-        const TPoint3 q = RotatePoint(p, state.RotX, state.RotY);
+        const TPoint3 q = RotatePoint(p, state.view.RotX, state.view.RotY);
         // Rounding each coordinate moves the point by at most sqrt(3) / 2.
         ASSERT_NEAR(std::hypot(q.x, q.y, q.z), std::hypot(p.x, p.y, p.z), 0.87) << rx << ", " << ry;
       }
@@ -103,11 +104,11 @@ TEST(RotateBeam, RotatesTheValidSamplesOnly) {
   world->BeamRot[1] = marker;
   world->BeamRot[3] = marker;
 
-  world->state.SampleCount = 0;
+  world->state.run.SampleCount = 0;
   RotateBeam(*world, 0.3, -0.2);
   EXPECT_EQ(world->BeamRot[1], marker);
 
-  world->state.SampleCount = 2;
+  world->state.run.SampleCount = 2;
   RotateBeam(*world, 0.0, M_PI);
   EXPECT_EQ(world->BeamRot[1], (TPoint3{-10, 20, -30}));
   EXPECT_EQ(world->BeamRot[2], (TPoint3{40, 50, -60}));
@@ -117,8 +118,8 @@ TEST(RotateBeam, RotatesTheValidSamplesOnly) {
 TEST(RotateScene, TurnsEveryTableAndTheCoilsOnlyWhenShown) {
   auto world = test::MakeWorld();
   BuildStaticScene(*world);
-  SetCurrent(world->state, DesignedApparatus(), 1100);
-  BuildDynamicScene(*world, 1100);
+  SetCurrent(world->state.inputs, DesignedApparatus(), app::Amperes(1100));
+  BuildDynamicScene(*world);
   const TPoint3 marker{1, 2, 3};
   world->Coil1Rot[1] = marker;
   world->Coil2Rot[2000] = marker;
@@ -154,11 +155,11 @@ TEST(RotateScene, TurnsEveryTableAndTheCoilsOnlyWhenShown) {
 TEST(StartUpView, RepeatsPointForPoint) {
   auto world = test::MakeWorld();
   BuildStaticScene(*world);
-  ComputeTrajectory(world->apparatus, world->state, world->Beam, {250, 1100, 0});
-  BuildDynamicScene(*world, 1100);
+  app::RunPath(world->apparatus, world->state, world->Beam, {250, 1100, 0});
+  BuildDynamicScene(*world);
   SetViewAngles(world->state, 7, -16);
-  RotateBeam(*world, world->state.RotX, world->state.RotY);
-  RotateScene(*world, world->state.RotX, world->state.RotY, /*coils_visible=*/true);
+  RotateBeam(*world, world->state.view.RotX, world->state.view.RotY);
+  RotateScene(*world, world->state.view.RotX, world->state.view.RotY, /*coils_visible=*/true);
 
   const auto projected = [](const auto& table, int count) {
     test::Hasher hasher;
@@ -171,7 +172,7 @@ TEST(StartUpView, RepeatsPointForPoint) {
     }
     return hasher.value();
   };
-  const int n = world->state.SampleCount;
+  const int n = world->state.run.SampleCount;
   const struct {
     const char* table;
     std::uint64_t hash;

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     const fsr::Raster& frame = maker.Render(s);
     const fsr::World& w = maker.world();
     Hash beam, picture;
-    for (int k = 1; k <= w.state.SampleCount; ++k) {
+    for (int k = 1; k <= w.state.run.SampleCount; ++k) {
       beam.Add(static_cast<std::uint32_t>(w.Beam[k].x));
       beam.Add(static_cast<std::uint32_t>(w.Beam[k].y));
       beam.Add(static_cast<std::uint32_t>(w.Beam[k].z));
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         picture.Add(frame.at(x, y));
     std::printf("%d %d %d %d %d %d %016llx %016llx\n", s.apparatus.voltage_volts,
                 s.apparatus.current_milliamps, s.apparatus.angle_tenth_degrees,
-                s.view.rot_x_degrees, s.view.rot_y_degrees, w.state.SampleCount,
+                s.view.rot_x_degrees, s.view.rot_y_degrees, w.state.run.SampleCount,
                 static_cast<unsigned long long>(beam.value),
                 static_cast<unsigned long long>(picture.value));
   }
