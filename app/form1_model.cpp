@@ -69,7 +69,10 @@ Form1Model::Form1Model(std::string decimal_separator, const Catalogue& texts)
       texts_(&texts),
       world_(std::make_unique<World>()),
       log_(world_->apparatus),
-      target_(&no_target_) {
+      target_(&no_target_),
+      electron_(*world_, [this] {
+        if (activated_) DrawScene();
+      }) {
   // The designed start values; putting them into the controls raises no
   // handler.
   for (const ControlDesign& c : Form1Design()) {
@@ -378,69 +381,6 @@ void Form1Model::SetMarksVisible(bool shown) {
   SetSetup(s);
 }
 
-void Form1Model::ShowElectronAt(double ns) {
-  SimState& state = world_->state;
-  const int sample = SampleAtNs(world_->apparatus, ns, state.run.SampleCount);
-  electron_asked_ns_ = ns;
-  if (state.switches.ElectronShown && state.switches.ElectronSample == sample) return;
-  state.switches.ElectronShown = true;
-  state.switches.ElectronSample = sample;
-  if (activated_) DrawScene();
-}
-
-void Form1Model::PlayElectron(bool playing) {
-  if (playing && reduced_motion_) return;
-  electron_playing_ = playing;
-  if (playing && !world_->state.switches.ElectronShown) ShowElectronAt(electron_asked_ns_);
-}
-
-void Form1Model::SetReducedMotion(bool on) {
-  reduced_motion_ = on;
-  if (on) electron_playing_ = false;
-}
-
-void Form1Model::SetMotionSpeed(int index) {
-  if (index >= 0 && index < static_cast<int>(std::size(kMotionSpeeds))) motion_speed_ = index;
-}
-
-void Form1Model::StepElectron(int direction) {
-  electron_playing_ = false;
-  const double ns = electron_asked_ns_ + (direction < 0 ? -kElectronStepNs : kElectronStepNs);
-  ShowElectronAt(std::clamp(ns, 0.0, path_ns()));
-}
-
-void Form1Model::AdvanceElectron(double wall_ms) {
-  if (!electron_playing_ || !(wall_ms > 0)) return;
-  double ns = electron_asked_ns_ + wall_ms / 1000 * kMotionSpeeds[motion_speed_];
-  // Round again from the gun once the path has ended.
-  if (ns > path_ns()) ns = 0;
-  ShowElectronAt(ns);
-}
-
-void Form1Model::HideElectron() {
-  electron_playing_ = false;
-  if (!world_->state.switches.ElectronShown) return;
-  world_->state.switches.ElectronShown = false;
-  if (activated_) DrawScene();
-}
-
-void Form1Model::SetElectronArrows(std::uint8_t arrows) {
-  arrows &= kAllArrows;
-  if (world_->state.switches.ElectronArrows == arrows) return;
-  world_->state.switches.ElectronArrows = arrows;
-  if (activated_ && world_->state.switches.ElectronShown) DrawScene();
-}
-
-double Form1Model::electron_ns() const {
-  const SimState& state = world_->state;
-  return SampleTimeNs(world_->apparatus,
-                      std::min(state.switches.ElectronSample, state.run.SampleCount));
-}
-
-double Form1Model::path_ns() const {
-  return SampleTimeNs(world_->apparatus, world_->state.run.SampleCount);
-}
-
 void Form1Model::SetFieldTint(bool shown) {
   Setup s = setup();
   s.shown.FieldTint = shown;
@@ -644,7 +584,7 @@ void Form1Model::Button9Click() {
 
 void Form1Model::CloseLog() {
   state_.log_open = false;
-  electron_playing_ = false;
+  electron_.Play(false);
 }
 
 std::optional<double> Form1Model::PathDiameterCm() const {

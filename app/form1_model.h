@@ -8,7 +8,7 @@
 
 #include "app/apparatus_sliders.h"
 #include "app/control_id.h"
-#include "app/electron_motion.h"
+#include "app/electron_player.h"
 #include "app/measurement_log.h"
 #include "app/setup_choices.h"
 #include "app/slider_keys.h"
@@ -109,36 +109,9 @@ class Form1Model {
   // The tube's measuring marks in the picture (where it has any).
   void SetMarksVisible(bool shown);
   bool marks_visible() const { return world_->state.switches.Shown.MarksVisible; }
-  // The electron on its path at `ns` nanoseconds after it left the gun (to
-  // the path's end at most), with the arrows `arrows` (ElectronArrow bits);
-  // the path is not computed again. Hidden, every frame is as without it.
-  void ShowElectronAt(double ns);
-  void HideElectron();
-  void SetElectronArrows(std::uint8_t arrows);
-  bool electron_shown() const { return world_->state.switches.ElectronShown; }
-  std::uint8_t electron_arrows() const { return world_->state.switches.ElectronArrows; }
-  // The electron in slow motion (kMotionSpeeds): playing shows it; a step
-  // pauses it and moves it by kElectronStepNs; the clock moves it by the
-  // wall time a face's timer says has passed, back to the gun at the
-  // path's end.
-  void PlayElectron(bool playing);
-  bool electron_playing() const { return electron_playing_; }
-  // The user's wish for less motion (the desktop's or the browser's
-  // setting): the electron is stepped, never played; playing stops.
-  void SetReducedMotion(bool on);
-  bool reduced_motion() const { return reduced_motion_; }
-  // Whether "play" may be pressed: not where the user wishes for less
-  // motion, unless it is playing and the press pauses it.
-  bool CanPlayElectron() const { return electron_playing_ || !reduced_motion_; }
-  void SetMotionSpeed(int index);
-  int motion_speed() const { return motion_speed_; }
-  void StepElectron(int direction);
-  void AdvanceElectron(double wall_ms);
-  // Where the electron is: the time asked for, the time of the sample it
-  // is at (ns), and the path's whole time.
-  double electron_asked_ns() const { return electron_asked_ns_; }
-  double electron_ns() const;
-  double path_ns() const;
+  // The electron on its path and its slow motion.
+  ElectronPlayer& electron() { return electron_; }
+  const ElectronPlayer& electron() const { return electron_; }
   // The beam coloured by how much the coils' real field where it passes
   // differs from the field in the middle (with the real field only).
   void SetFieldTint(bool shown);
@@ -266,10 +239,7 @@ class Form1Model {
   PaintTarget* target_;
   std::string tube_{TubePresets().front().id};
   std::string own_tube_message_;
-  double electron_asked_ns_ = 0;
-  bool electron_playing_ = false;
-  bool reduced_motion_ = false;
-  int motion_speed_ = kDefaultMotionSpeed;
+  ElectronPlayer electron_;
   bool activated_ = false;
   int trajectory_runs_ = 0;
   int frames_drawn_ = 0;

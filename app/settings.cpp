@@ -235,10 +235,10 @@ const Setting kSettings[] = {
      .form = FSR_TR_NOOP("Range", "%1 bis %2 ns in Schritten von %3 ns"),
      .range = {0, 3200, 0},
      .read = [](const Form1Model& m) -> std::optional<SettingValue> {
-       if (!m.electron_shown()) return std::nullopt;
-       return static_cast<int>(std::lrint(m.electron_asked_ns() * 10));
+       if (!m.electron().shown()) return std::nullopt;
+       return static_cast<int>(std::lrint(m.electron().asked_ns() * 10));
      },
-     .write = [](Form1Model& m, const SettingValue& v) { m.ShowElectronAt(Steps(v) / 10.0); },
+     .write = [](Form1Model& m, const SettingValue& v) { m.electron().ShowAt(Steps(v) / 10.0); },
      .on_path = true,
      .manual = FSR_TR_NOOP("Manual", "Das Elektron auf seiner Bahn als schwarzen Punkt zeigen, so viele Nanosekunden nach dem Austritt aus der Kanone: %1 (ein Kreis bei 1,1 A dauert etwa 47 ns). Die Bahn selbst wird gezeichnet wie immer.")},
     {.name = "arrows", .kind = SettingKind::kArrows, .command_line = true, .link = true,
@@ -249,11 +249,11 @@ const Setting kSettings[] = {
                                      "                     Weg in 5 ns)"),
      .allowed = FSR_TR_NOOP("Link", "erlaubt ist eine Liste aus v, F, B, split und scale, etwa v,F."),
      .read = [](const Form1Model& m) -> std::optional<SettingValue> {
-       if (m.electron_arrows() == 0) return std::nullopt;
-       return ArrowsWord(m.electron_arrows());
+       if (m.electron().arrows() == 0) return std::nullopt;
+       return ArrowsWord(m.electron().arrows());
      },
      .write = [](Form1Model& m, const SettingValue& v) {
-       m.SetElectronArrows(*ArrowsFromWord(Word(v)));
+       m.electron().SetArrows(*ArrowsFromWord(Word(v)));
      },
      .on_path = true,
      .manual = FSR_TR_NOOP("Manual", "Pfeile am Elektron, durch Kommas getrennt: *v* (seine Geschwindigkeit, blaugrün), *F* (die Lorentzkraft auf es, violett), *B* (das Magnetfeld, wo es ist, dunkelblau), *split* (die Teile der Geschwindigkeit längs und quer zum Feld, dünner, in der Farbe der Geschwindigkeit: bei gedrehter Kanone bleibt der Teil längs des Feldes, der Teil quer dazu dreht sich) und *scale* (die Geschwindigkeit als der Weg des Elektrons in 5 ns statt einer Länge für jede Geschwindigkeit); etwa *v,F* oder *v,split*.")},

@@ -29,11 +29,11 @@ BENCHMARK(BM_ModelViewChange)->Unit(benchmark::kMillisecond);
 void BM_ModelElectronFrame(benchmark::State& bench) {
   app::Form1Model model;
   model.WindowActivated();
-  model.SetElectronArrows(kArrowVelocity | kArrowForce | kArrowField);
+  model.electron().SetArrows(kArrowVelocity | kArrowForce | kArrowField);
   double ns = 0;
   for (auto _ : bench) {
     ns = ns > 40 ? 0 : ns + 0.1;
-    model.ShowElectronAt(ns);
+    model.electron().ShowAt(ns);
     benchmark::DoNotOptimize(model.frame().data()[0]);
   }
 }

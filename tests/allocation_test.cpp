@@ -60,11 +60,11 @@ TEST(DrawScene, AllocatesNothing) {
 TEST(DrawScene, TheMovingElectronAllocatesNothing) {
   app::Form1Model model;
   model.WindowActivated();
-  model.SetElectronArrows(kArrowVelocity | kArrowForce | kArrowField);
-  model.ShowElectronAt(1);
+  model.electron().SetArrows(kArrowVelocity | kArrowForce | kArrowField);
+  model.electron().ShowAt(1);
   counting = true;
   for (int frame = 2; frame < 5; ++frame)
-    model.ShowElectronAt(frame);
+    model.electron().ShowAt(frame);
   counting = false;
   EXPECT_EQ(allocations.load(), 0);
   const Rgb* first = model.frame().data();

@@ -50,7 +50,7 @@ TEST_F(ExactCircle, TheDotIsAtTheSampleOfItsTime) {
   const double per_sample = SampleTimeNs(w.apparatus, 1);
   EXPECT_NEAR(per_sample, 0.048, 1e-15);  // 60 steps of 0.8 ps
   for (const double ns : {0.0, 0.02, 12.0, 23.5, 47.1, 1e6}) {
-    model.ShowElectronAt(ns);
+    model.electron().ShowAt(ns);
     const int k = std::min(static_cast<int>(std::lrint(ns / per_sample)), w.state.run.SampleCount);
     ASSERT_EQ(w.state.switches.ElectronSample, k) << ns;
     const ElectronView e = ElectronAt(w);
@@ -64,7 +64,7 @@ TEST_F(ExactCircle, TheDotIsAtTheSampleOfItsTime) {
     EXPECT_EQ(frame.at(c.X, c.Y), kElectron) << ns;
     EXPECT_EQ(frame.at(c.X + kElectronRadius - 1, c.Y), kElectron) << ns;
   }
-  EXPECT_DOUBLE_EQ(model.path_ns(), w.state.run.SampleCount * per_sample);
+  EXPECT_DOUBLE_EQ(model.electron().path_ns(), w.state.run.SampleCount * per_sample);
 }
 
 // F = -e v x B: at right angles to v and to B, and on a circle towards its
@@ -77,7 +77,7 @@ TEST_F(ExactCircle, TheForcePointsToTheCentreAtRightAnglesToVelocityAndField) {
   const double r = v / (em * static_cast<double>(w.state.inputs.B)) * a.scene_units_per_metre;
   const double centre_x = -w.state.GunOffset + r;
   for (int k = 1; k <= w.state.run.SampleCount; k += 97) {
-    model.ShowElectronAt(SampleTimeNs(a, k));
+    model.electron().ShowAt(SampleTimeNs(a, k));
     const ElectronView e = ElectronAt(w);
     ASSERT_TRUE(e.velocity.exists && e.force.exists && e.field.exists);
     EXPECT_NEAR(Dot(e.force, e.velocity), 0, 1e-6) << k;
@@ -118,8 +118,8 @@ TEST(Electron, TheSpeedAlongThePathIsTheSteppingsOwn) {
 // projected line from the dot, in its direction.
 TEST_F(ExactCircle, TheArrowsAreDrawnWhereProjected) {
   const World& w = model.world();
-  model.ShowElectronAt(12);
-  model.SetElectronArrows(kArrowVelocity | kArrowForce);
+  model.electron().ShowAt(12);
+  model.electron().SetArrows(kArrowVelocity | kArrowForce);
   const ElectronView e = ElectronAt(w);
   const ViewRotation rotation = MakeViewRotation(w.state.view.RotX, w.state.view.RotY);
   for (const auto& [direction, colour] :
@@ -135,7 +135,7 @@ TEST_F(ExactCircle, TheArrowsAreDrawnWhereProjected) {
     EXPECT_EQ(model.frame().at(middle.X, middle.Y), colour);
   }
   // Without arrows, none of their colours.
-  model.SetElectronArrows(0);
+  model.electron().SetArrows(0);
   const std::vector<Rgb> plain = Pixels(model);
   EXPECT_EQ(std::count(plain.begin(), plain.end(), kVelocityArrow), 0);
   EXPECT_EQ(std::count(plain.begin(), plain.end(), kForceArrow), 0);
@@ -146,12 +146,12 @@ TEST_F(ExactCircle, TheArrowsAreDrawnWhereProjected) {
 TEST_F(ExactCircle, HiddenTheFrameIsAsBefore) {
   const std::vector<Rgb> before = Pixels(model);
   const int runs = model.trajectory_runs();
-  model.SetElectronArrows(kArrowVelocity | kArrowForce | kArrowField);
+  model.electron().SetArrows(kArrowVelocity | kArrowForce | kArrowField);
   EXPECT_EQ(Pixels(model), before) << "arrows without the electron draw nothing";
-  model.ShowElectronAt(30);
+  model.electron().ShowAt(30);
   EXPECT_NE(Pixels(model), before);
-  model.ShowElectronAt(31);
-  model.HideElectron();
+  model.electron().ShowAt(31);
+  model.electron().Hide();
   EXPECT_EQ(Pixels(model), before);
   model.MoveScrollBar(Id::RotYSlider, 30);
   model.MoveScrollBar(Id::RotYSlider, -16);
@@ -168,31 +168,39 @@ TEST_F(ExactCircle, TheClockPlaysStepsAndStartsAgainAtTheGun) {
     bool playing;
     double ns;
   } cases[] = {
-      {"play", [](auto& m) { m.PlayElectron(true); }, true, 0},
-      {"100 ms at 10 ns/s", [](auto& m) { m.AdvanceElectron(100); }, true, 1},
-      {"a step on pauses", [](auto& m) { m.StepElectron(1); }, false, 1.5},
-      {"paused, the clock does nothing", [](auto& m) { m.AdvanceElectron(500); }, false, 1.5},
-      {"a step back", [](auto& m) { m.StepElectron(-1); }, false, 1},
-      {"faster", [](auto& m) { m.SetMotionSpeed(3), m.PlayElectron(true), m.AdvanceElectron(50); },
+      {"play", [](auto& m) { m.electron().Play(true); }, true, 0},
+      {"100 ms at 10 ns/s", [](auto& m) { m.electron().Advance(100); }, true, 1},
+      {"a step on pauses", [](auto& m) { m.electron().Step(1); }, false, 1.5},
+      {"paused, the clock does nothing", [](auto& m) { m.electron().Advance(500); }, false, 1.5},
+      {"a step back", [](auto& m) { m.electron().Step(-1); }, false, 1},
+      {"faster",
+       [](auto& m) { m.electron().SetSpeed(3), m.electron().Play(true), m.electron().Advance(50); },
        true, 2},
       {"past the end: from the gun again",
-       [](auto& m) { m.AdvanceElectron(1000 * m.path_ns() / 20); }, true, 0},
-      {"not below the gun", [](auto& m) { m.StepElectron(-1); }, false, 0},
-      {"the log closed, it stops", [](auto& m) { m.PlayElectron(true), m.CloseLog(); }, false, 0},
+       [](auto& m) { m.electron().Advance(1000 * m.electron().path_ns() / 20); }, true, 0},
+      {"not below the gun", [](auto& m) { m.electron().Step(-1); }, false, 0},
+      {"the log closed, it stops", [](auto& m) { m.electron().Play(true), m.CloseLog(); }, false,
+       0},
       {"less motion: steps, no playing",
-       [](auto& m) { m.SetReducedMotion(true), m.PlayElectron(true), m.StepElectron(1); }, false,
-       0.5},
-      {"asked for less motion while playing, it stops",
-       [](auto& m) { m.SetReducedMotion(false), m.PlayElectron(true), m.SetReducedMotion(true); },
+       [](auto& m) {
+         m.electron().SetReducedMotion(true), m.electron().Play(true), m.electron().Step(1);
+       },
        false, 0.5},
-      {"hidden, it stops", [](auto& m) { m.PlayElectron(true), m.HideElectron(); }, false, 0.5},
+      {"asked for less motion while playing, it stops",
+       [](auto& m) {
+         m.electron().SetReducedMotion(false), m.electron().Play(true),
+             m.electron().SetReducedMotion(true);
+       },
+       false, 0.5},
+      {"hidden, it stops", [](auto& m) { m.electron().Play(true), m.electron().Hide(); }, false,
+       0.5},
   };
   for (const Case& c : cases) {
     c.act(model);
-    EXPECT_EQ(model.electron_playing(), c.playing) << c.what;
-    EXPECT_NEAR(model.electron_asked_ns(), c.ns, 1e-9) << c.what;
+    EXPECT_EQ(model.electron().playing(), c.playing) << c.what;
+    EXPECT_NEAR(model.electron().asked_ns(), c.ns, 1e-9) << c.what;
   }
-  EXPECT_FALSE(model.electron_shown());
+  EXPECT_FALSE(model.electron().shown());
 }
 
 // The numbers beside it are those of the path: the circle's radius and the
@@ -249,7 +257,7 @@ TEST_F(ExactCircle, TheVelocitySplitsAlongAndAcrossTheField) {
   model.MoveScrollBar(Id::AngleSlider, 300);  // 30 degrees: a helix
   const double angle = 30 * std::numbers::pi / 180;
   for (const double ns : {0.0, 7.3, 21.0, 40.0}) {
-    model.ShowElectronAt(ns);
+    model.electron().ShowAt(ns);
     const ElectronView e = ElectronAt(w);
     ASSERT_TRUE(e.along.exists && e.across.exists) << ns;
     EXPECT_NEAR(std::fabs(Dot(e.along, e.field)), 1, 1e-12) << ns;
@@ -264,10 +272,10 @@ TEST_F(ExactCircle, TheVelocitySplitsAlongAndAcrossTheField) {
   }
   // Seen from aside, so that the part along the coils' axis shows its length.
   model.MoveScrollBar(Id::RotYSlider, 60);
-  model.ShowElectronAt(7.3);
-  model.SetElectronArrows(kArrowVelocity);
+  model.electron().ShowAt(7.3);
+  model.electron().SetArrows(kArrowVelocity);
   const std::vector<Rgb> whole = Pixels(model);
-  model.SetElectronArrows(kArrowVelocity | kArrowVelocityParts);
+  model.electron().SetArrows(kArrowVelocity | kArrowVelocityParts);
   const std::vector<Rgb> split = Pixels(model);
   const ElectronView e = ElectronAt(w);
   const ViewRotation rotation = MakeViewRotation(w.state.view.RotX, w.state.view.RotY);
@@ -290,8 +298,8 @@ TEST_F(ExactCircle, ToScaleTheVelocityGrowsWithTheVoltage) {
   const auto arrow_pixels = [this](int volts, std::uint8_t arrows) {
     model.MoveScrollBar(Id::VoltageSlider, volts);
     model.MoveScrollBar(Id::CurrentSlider, 0);  // a straight line: the arrow lies clear of it
-    model.ShowElectronAt(2);
-    model.SetElectronArrows(arrows);
+    model.electron().ShowAt(2);
+    model.electron().SetArrows(arrows);
     const std::vector<Rgb> p = Pixels(model);
     return std::count(p.begin(), p.end(), kVelocityArrow);
   };

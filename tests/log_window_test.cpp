@@ -569,7 +569,7 @@ TEST_F(LogWindowTest, TheElectronsControlsDoAsInTheBrowser) {
   };
   for (const QJsonValue& c : cases) {
     SCOPED_TRACE(c["name"].toString().toStdString());
-    const double before = model.electron_asked_ns();
+    const double before = model.electron().asked_ns();
     const QJsonValue press = c["press"];
     for (const QJsonValue& name : press.isArray() ? press.toArray() : QJsonArray{press}) {
       if (name.isString()) Click(control(name.toString()));
@@ -580,16 +580,16 @@ TEST_F(LogWindowTest, TheElectronsControlsDoAsInTheBrowser) {
                       c["key"].toString() == "ArrowRight" ? Qt::Key_Right : Qt::Key_Left);
     }
     if (c["shown"].isBool()) {
-      EXPECT_EQ(model.electron_shown(), c["shown"].toBool());
+      EXPECT_EQ(model.electron().shown(), c["shown"].toBool());
     }
     if (c["playing"].isBool()) {
-      EXPECT_EQ(model.electron_playing(), c["playing"].toBool());
+      EXPECT_EQ(model.electron().playing(), c["playing"].toBool());
     }
     if (c["arrows"].isDouble()) {
-      EXPECT_EQ(model.electron_arrows(), c["arrows"].toInt());
+      EXPECT_EQ(model.electron().arrows(), c["arrows"].toInt());
     }
     if (c["step"].isDouble()) {
-      EXPECT_NEAR(model.electron_asked_ns() - before, c["step"].toDouble(), 1e-9);
+      EXPECT_NEAR(model.electron().asked_ns() - before, c["step"].toDouble(), 1e-9);
     }
   }
 }
@@ -600,40 +600,40 @@ TEST_F(LogWindowTest, TheElectronPlaysStepsAndStops) {
   const app::Form1Model& model = form->model();
   EXPECT_EQ(panel.numbers()->text(), "");
   Click(panel.shown_box());
-  ASSERT_TRUE(model.electron_shown());
+  ASSERT_TRUE(model.electron().shown());
   Click(panel.arrow_box(1));
-  EXPECT_EQ(model.electron_arrows(), kArrowForce);
+  EXPECT_EQ(model.electron().arrows(), kArrowForce);
   Click(panel.forward_button());
   Click(panel.forward_button());
-  EXPECT_EQ(model.electron_asked_ns(), 1.0);
+  EXPECT_EQ(model.electron().asked_ns(), 1.0);
   EXPECT_TRUE(panel.numbers()->text().contains("t = 1,0 ns"))
       << panel.numbers()->text().toStdString();
   Click(panel.play_button());
-  ASSERT_TRUE(model.electron_playing());
+  ASSERT_TRUE(model.electron().playing());
   EXPECT_EQ(panel.play_button()->text(), "Anhalten");
   panel.Tick();
   QTest::qWait(60);
   panel.Tick();
-  EXPECT_GT(model.electron_asked_ns(), 1.0);
+  EXPECT_GT(model.electron().asked_ns(), 1.0);
   Click(panel.play_button());
-  EXPECT_FALSE(model.electron_playing());
-  const double paused = model.electron_asked_ns();
+  EXPECT_FALSE(model.electron().playing());
+  const double paused = model.electron().asked_ns();
   panel.play_button()->setFocus();
   QTest::keyClick(panel.play_button(), Qt::Key_Right);
-  EXPECT_DOUBLE_EQ(model.electron_asked_ns(), paused + 0.5);
+  EXPECT_DOUBLE_EQ(model.electron().asked_ns(), paused + 0.5);
   EXPECT_TRUE(panel.accessibleDescription().contains("Kreismitte"));
   // Where the desktop asks for less motion, the electron is only stepped.
-  form->Act([](app::Form1Model& m) { m.SetReducedMotion(true); });
+  form->Act([](app::Form1Model& m) { m.electron().SetReducedMotion(true); });
   EXPECT_FALSE(panel.play_button()->isEnabled());
   Click(panel.forward_button());
-  EXPECT_DOUBLE_EQ(model.electron_asked_ns(), paused + 1.0);
-  form->Act([](app::Form1Model& m) { m.SetReducedMotion(false); });
+  EXPECT_DOUBLE_EQ(model.electron().asked_ns(), paused + 1.0);
+  form->Act([](app::Form1Model& m) { m.electron().SetReducedMotion(false); });
   EXPECT_TRUE(panel.play_button()->isEnabled());
   // Playing stops when the log closes.
   Click(panel.play_button());
-  ASSERT_TRUE(model.electron_playing());
+  ASSERT_TRUE(model.electron().playing());
   form->Log->close();
-  EXPECT_FALSE(model.electron_playing());
+  EXPECT_FALSE(model.electron().playing());
 }
 
 // The lesson by keyboard alone: the log opens with the keyboard on

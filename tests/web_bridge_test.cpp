@@ -174,7 +174,7 @@ TEST(Bridge, TheLogIsMadeAnewOnlyWhereItHasChanged) {
       {"first asked", [](Bridge&) {}, true},
       {"asked again", [](Bridge&) {}, false},
       {"a view turned", [](Bridge& b) { b.model().MoveScrollBar("ScrollBar2", -20); }, false},
-      {"the electron shown", [](Bridge& b) { b.model().ShowElectronAt(3); }, false},
+      {"the electron shown", [](Bridge& b) { b.model().electron().ShowAt(3); }, false},
       {"a row taken", [](Bridge& b) { b.model().TakeMeasurement(); }, true},
       {"a diameter typed", [](Bridge& b) { b.model().SetDiameter(0, "14,1"); }, true},
       {"the same diameter again", [](Bridge& b) { b.model().SetDiameter(0, "14,1"); }, false},

@@ -99,27 +99,27 @@ void ElectronPanel::Connect() {
   connect(shown_, &QCheckBox::toggled, this, [this](bool on) {
     act_([on](auto& m) {
       if (on)
-        m.ShowElectronAt(m.electron_asked_ns());
+        m.electron().ShowAt(m.electron().asked_ns());
       else
-        m.HideElectron();
+        m.electron().Hide();
     });
   });
   connect(play_, &QPushButton::clicked, this, [this] {
-    const bool play = !model_.electron_playing();
-    act_([play](auto& m) { m.PlayElectron(play); });
+    const bool play = !model_.electron().playing();
+    act_([play](auto& m) { m.electron().Play(play); });
   });
   connect(back_, &QPushButton::clicked, this,
-          [this] { act_([](auto& m) { m.StepElectron(-1); }); });
+          [this] { act_([](auto& m) { m.electron().Step(-1); }); });
   connect(forward_, &QPushButton::clicked, this,
-          [this] { act_([](auto& m) { m.StepElectron(1); }); });
+          [this] { act_([](auto& m) { m.electron().Step(1); }); });
   connect(speed_, &QComboBox::currentIndexChanged, this,
-          [this](int i) { act_([i](auto& m) { m.SetMotionSpeed(i); }); });
+          [this](int i) { act_([i](auto& m) { m.electron().SetSpeed(i); }); });
   for (QCheckBox* box : arrows_) {
     connect(box, &QCheckBox::toggled, this, [this] {
       std::uint8_t chosen = 0;
       for (std::size_t i = 0; i < arrows_.size(); ++i)
         if (arrows_[i]->isChecked()) chosen |= app::kArrowSwitches[i].bit;
-      act_([chosen](auto& m) { m.SetElectronArrows(chosen); });
+      act_([chosen](auto& m) { m.electron().SetArrows(chosen); });
     });
   }
 }
@@ -127,7 +127,7 @@ void ElectronPanel::Connect() {
 void ElectronPanel::Tick() {
   const double passed = clock_.isValid() ? static_cast<double>(clock_.restart()) : 0;
   if (!clock_.isValid()) clock_.start();
-  act_([passed](auto& m) { m.AdvanceElectron(passed); });
+  act_([passed](auto& m) { m.electron().Advance(passed); });
 }
 
 bool ElectronPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -137,7 +137,7 @@ bool ElectronPanel::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const int direction = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
     if (direction != 0) {
-      act_([direction](auto& m) { m.StepElectron(direction); });
+      act_([direction](auto& m) { m.electron().Step(direction); });
       return true;
     }
   }
@@ -147,29 +147,30 @@ bool ElectronPanel::eventFilter(QObject* watched, QEvent* event) {
 void ElectronPanel::Mirror() {
   namespace t = app::electron_text;
   const QSignalBlocker a(shown_), b(speed_);
-  shown_->setChecked(model_.electron_shown());
+  shown_->setChecked(model_.electron().shown());
   play_->setText(
-      Q(model_.texts().Translate("Electron", model_.electron_playing() ? t::kPause : t::kPlay)));
-  play_->setEnabled(model_.CanPlayElectron());
-  speed_->setCurrentIndex(model_.motion_speed());
+      Q(model_.texts().Translate("Electron", model_.electron().playing() ? t::kPause : t::kPlay)));
+  play_->setEnabled(model_.electron().CanPlay());
+  speed_->setCurrentIndex(model_.electron().speed());
   for (std::size_t i = 0; i < arrows_.size(); ++i) {
     const QSignalBlocker quiet(arrows_[i]);
-    arrows_[i]->setChecked((model_.electron_arrows() & app::kArrowSwitches[i].bit) != 0);
+    arrows_[i]->setChecked((model_.electron().arrows() & app::kArrowSwitches[i].bit) != 0);
   }
   QStringList lines;
-  if (model_.electron_shown()) {
-    for (const std::string& line : app::ElectronNumbers(model_.world(), model_.electron_ns(),
+  if (model_.electron().shown()) {
+    for (const std::string& line : app::ElectronNumbers(model_.world(), model_.electron().ns(),
                                                         model_.texts(), model_.decimal_separator()))
       lines << Q(line);
   }
   numbers_->setText(lines.join(QLatin1Char('\n')));
   // What the arrows show, for a screen reader, with the picture's numbers.
-  setAccessibleDescription(
-      model_.electron_shown() ? Q(app::ElectronSpoken(model_.world(), model_.texts())) : QString());
-  if (model_.electron_playing() && !timer_->isActive()) {
+  setAccessibleDescription(model_.electron().shown()
+                               ? Q(app::ElectronSpoken(model_.world(), model_.texts()))
+                               : QString());
+  if (model_.electron().playing() && !timer_->isActive()) {
     clock_.invalidate();
     timer_->start();
-  } else if (!model_.electron_playing() && timer_->isActive()) {
+  } else if (!model_.electron().playing() && timer_->isActive()) {
     timer_->stop();
   }
 }

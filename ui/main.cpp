@@ -27,9 +27,10 @@ int main(int argc, char** argv) {
   // stand-in would cut captions.
   if (const QString stand_in = fsr::ui::DesignFontStandIn(); !stand_in.isEmpty()) {
     const std::string message = fsr::app::Fill(
-        texts.Translate("main", FSR_TR_NOOP("main", "Die Schrift Liberation Sans fehlt (Paket "
-                                                    "fonts-liberation); an ihrer Stelle steht %1, "
-                                                    "Beschriftungen können abgeschnitten sein.")),
+        texts.Translate("main", FSR_TR_NOOP("main",
+                                            "Die Schrift Liberation Sans fehlt (Paket "
+                                            "fonts-liberation); an ihrer Stelle steht %1, "
+                                            "Beschriftungen können abgeschnitten sein.")),
         {stand_in.toStdString()});
     std::fprintf(stderr, "fadenstrahlrohr: %s\n", message.c_str());
   }
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     Form1.Act([](fsr::app::Form1Model& m) { m.SetHighContrast(true); });
   // Less motion where the desktop asks for it: the electron is stepped.
   if (fsr::ui::SystemWantsReducedMotion())
-    Form1.Act([](fsr::app::Form1Model& m) { m.SetReducedMotion(true); });
+    Form1.Act([](fsr::app::Form1Model& m) { m.electron().SetReducedMotion(true); });
   Form1.showMaximized();
   return app.exec();
 }

@@ -93,18 +93,18 @@ void AppendSetupState(std::string& out, const app::Form1Model& model) {
 void Bridge::AppendElectronState(std::string& out) const {
   const app::Form1Model& m = *model_;
   // Hidden, it has nothing to say (and a slider's move costs nothing more).
-  const bool shown = m.electron_shown();
+  const bool shown = m.electron().shown();
   out.append("{\"shown\":").append(Flag(shown));
-  out.append(",\"playing\":").append(Flag(m.electron_playing()));
-  out.append(",\"canPlay\":").append(Flag(m.CanPlayElectron()));
+  out.append(",\"playing\":").append(Flag(m.electron().playing()));
+  out.append(",\"canPlay\":").append(Flag(m.electron().CanPlay()));
   out.append(",\"speed\":");
-  AppendInt(out, m.motion_speed());
+  AppendInt(out, m.electron().speed());
   out.append(",\"arrows\":");
-  AppendInt(out, m.electron_arrows());
+  AppendInt(out, m.electron().arrows());
   out.append(",\"numbers\":");
   if (shown) {
     AppendJsonStrings(
-        out, app::ElectronNumbers(m.world(), m.electron_ns(), texts_, m.decimal_separator()));
+        out, app::ElectronNumbers(m.world(), m.electron().ns(), texts_, m.decimal_separator()));
   } else {
     out.append("[]");
   }

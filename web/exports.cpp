@@ -189,27 +189,27 @@ EMSCRIPTEN_KEEPALIVE const char* fsr_electron_texts(Bridge* b) {
 }
 EMSCRIPTEN_KEEPALIVE void fsr_show_electron(Bridge* b, int on) {
   if (on)
-    b->model().ShowElectronAt(b->model().electron_asked_ns());
+    b->model().electron().ShowAt(b->model().electron().asked_ns());
   else
-    b->model().HideElectron();
+    b->model().electron().Hide();
 }
 EMSCRIPTEN_KEEPALIVE void fsr_play_electron(Bridge* b, int on) {
-  b->model().PlayElectron(on != 0);
+  b->model().electron().Play(on != 0);
 }
 EMSCRIPTEN_KEEPALIVE void fsr_set_reduced_motion(Bridge* b, int on) {
-  b->model().SetReducedMotion(on != 0);
+  b->model().electron().SetReducedMotion(on != 0);
 }
 EMSCRIPTEN_KEEPALIVE void fsr_step_electron(Bridge* b, int direction) {
-  b->model().StepElectron(direction);
+  b->model().electron().Step(direction);
 }
 EMSCRIPTEN_KEEPALIVE void fsr_set_motion_speed(Bridge* b, int index) {
-  b->model().SetMotionSpeed(index);
+  b->model().electron().SetSpeed(index);
 }
 EMSCRIPTEN_KEEPALIVE void fsr_set_arrows(Bridge* b, int arrows) {
-  b->model().SetElectronArrows(static_cast<std::uint8_t>(arrows));
+  b->model().electron().SetArrows(static_cast<std::uint8_t>(arrows));
 }
 EMSCRIPTEN_KEEPALIVE void fsr_advance_electron(Bridge* b, double wall_ms) {
-  b->model().AdvanceElectron(wall_ms);
+  b->model().electron().Advance(wall_ms);
 }
 // The path as a CSV table in the page's number format.
 EMSCRIPTEN_KEEPALIVE const char* fsr_path_csv(Bridge* b) {
