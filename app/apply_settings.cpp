@@ -42,18 +42,19 @@ void ApplySettings(Form1Model& model, const GivenSettings& given) {
     if (s.write && !s.on_path) s.write(model, v);
   });
   // The set-up as a whole, so that the path is computed once for it.
-  Setup setup = model.setup();
+  Setup setup = model.experiment().setup();
   each([&](const Setting& s, const SettingValue& v) {
     if (s.put) s.put(setup, v);
   });
-  model.SetSetup(setup);
+  model.experiment().SetSetup(setup);
   each([&](const Setting& s, const SettingValue& v) {
     if (s.write && s.on_path) s.write(model, v);
   });
 }
 
 bool SetSetting(Form1Model& model, const Setting& setting, std::string_view typed) {
-  if (setting.get && !Enabled(setting, model.setup(), model.world().apparatus)) return false;
+  if (setting.get && !Enabled(setting, model.experiment().setup(), model.world().apparatus))
+    return false;
   std::optional<SettingValue> value;
   const std::string text(typed);
   switch (setting.kind) {
@@ -92,9 +93,9 @@ bool SetSetting(Form1Model& model, const Setting& setting, std::string_view type
     return false;
   }
   if (setting.put) {
-    Setup setup = model.setup();
+    Setup setup = model.experiment().setup();
     setting.put(setup, *value);
-    model.SetSetup(setup);
+    model.experiment().SetSetup(setup);
   } else if (setting.write) {
     setting.write(model, *value);
   } else if (setting.control) {

@@ -70,6 +70,20 @@ Form1Model::Form1Model(std::string decimal_separator, const Catalogue& texts)
       world_(std::make_unique<World>()),
       log_(world_->apparatus),
       target_(&no_target_),
+      experiment_(*world_, log_, texts, decimal_separator_,
+                  {.tube =
+                       [this] {
+                         NoteTube();
+                         RateSliders();
+                       },
+                   .path =
+                       [this] {
+                         if (activated_) RebuildScene();
+                       },
+                   .picture =
+                       [this] {
+                         if (activated_) DrawScene();
+                       }}),
       electron_(*world_, [this] {
         if (activated_) DrawScene();
       }) {
@@ -283,32 +297,6 @@ void Form1Model::FormActivate() {
   RebuildScene();
 }
 
-void Form1Model::SetPhysics(const Physics& physics) {
-  // The same physics again draws nothing new.
-  if (physics == world_->apparatus.physics) return;
-  world_->apparatus.physics = physics;
-  log_.SetPhysics(physics);
-  if (activated_) RebuildScene();
-}
-
-bool Form1Model::SetTube(std::string_view id) {
-  const std::optional<Apparatus> apparatus = TubeApparatus(id);
-  if (!apparatus) return false;
-  own_tube_message_.clear();
-  if (id == tube_) return true;
-  const Physics physics = world_->apparatus.physics;
-  world_->apparatus = *apparatus;
-  world_->apparatus.physics = physics;
-  tube_ = id;
-  world_->state.GunOffset = GunOffsetUnits(world_->apparatus);
-  BuildStaticScene(*world_);
-  log_.SetTube(tube_, world_->apparatus);
-  NoteTube();
-  RateSliders();
-  if (activated_) RebuildScene();
-  return true;
-}
-
 void Form1Model::RateSliders() {
   const auto rate = [&](Id bar, int low, int high) {
     const std::size_t at = At(bar);
@@ -326,103 +314,10 @@ void Form1Model::RateSliders() {
 }
 
 void Form1Model::NoteTube() {
-  const bool designed = tube_ == TubePresets().front().id;
+  const bool designed = experiment_.tube() == TubePresets().front().id;
   SetText(Id::CoilsNote,
           designed ? std::string() : TubeNote(PageWordsFor(texts_->language()), world_->apparatus));
   Show(Id::CoilsNote, !designed && Visible(Id::CoilsPage));
-}
-
-void Form1Model::ChooseTube(int index) {
-  const auto presets = TubePresets();
-  if (index >= 0 && index < static_cast<int>(presets.size())) {
-    SetTube(presets[static_cast<std::size_t>(index)].id);
-  } else if (index == static_cast<int>(presets.size())) {
-    SetTube(TubeId(DimensionsOf(world_->apparatus)));
-  }
-}
-
-bool Form1Model::SetOwnTube(std::span<const std::string> typed) {
-  const TypedTube read = ReadTube(typed, *texts_, decimal_separator_);
-  if (!read.dimensions) {
-    own_tube_message_ = read.message;
-    return false;
-  }
-  return SetTube(TubeId(*read.dimensions));
-}
-
-void Form1Model::SetSetup(const Setup& setup) {
-  const Setup before = this->setup();
-  if (setup == before) return;
-  world_->state.switches.Shown = setup.shown;
-  if (setup.tube != tube_ && TubeApparatus(setup.tube)) {
-    // The new physics goes with the new tube: one path for both.
-    world_->apparatus.physics = setup.physics;
-    log_.SetPhysics(setup.physics);
-    SetTube(setup.tube);
-    return;
-  }
-  if (setup.physics != before.physics) {
-    SetPhysics(setup.physics);
-    return;
-  }
-  // A switch that cannot show anything here (marks on a tube without any,
-  // the tint in the homogeneous field) draws no new frame.
-  bool shows = false;
-  for (const Setting& s : Settings()) {
-    if (s.get && s.get(setup) != s.get(before) && Enabled(s, setup, world_->apparatus))
-      shows = true;
-  }
-  if (activated_ && shows) DrawScene();
-}
-
-void Form1Model::SetMarksVisible(bool shown) {
-  Setup s = setup();
-  s.shown.MarksVisible = shown;
-  SetSetup(s);
-}
-
-void Form1Model::SetFieldTint(bool shown) {
-  Setup s = setup();
-  s.shown.FieldTint = shown;
-  SetSetup(s);
-}
-
-void Form1Model::SetField(FieldModel field) {
-  Setup s = setup();
-  s.physics.field = field;
-  SetSetup(s);
-}
-
-void Form1Model::SetIntegrator(Integrator integrator) {
-  Setup s = setup();
-  s.physics.integrator = integrator;
-  SetSetup(s);
-}
-
-void Form1Model::SetEarthField(bool on) {
-  Setup s = setup();
-  s.physics.earth.on = on;
-  SetSetup(s);
-}
-
-void Form1Model::SetHeading(double degrees) {
-  // Clamped before it becomes an integer: a typed 4294967386 is not 90.
-  if (!std::isfinite(degrees)) return;
-  Setup s = setup();
-  s.physics.earth.heading_degrees =
-      static_cast<Real>(std::lround(std::clamp(degrees, 0.0, double{kLargestHeading})));
-  SetSetup(s);
-}
-
-std::string Form1Model::PathTable() const {
-  return PathCsv(Path(), decimal_separator_);
-}
-
-std::vector<PathSample> Form1Model::Path() const {
-  const auto beam = std::make_unique<BeamTable>();
-  std::vector<PathSample> path;
-  ComputeTrajectory(world_->apparatus, world_->state.inputs, *beam, {.path = &path});
-  return path;
 }
 
 void Form1Model::RebuildScene() {
@@ -587,15 +482,8 @@ void Form1Model::CloseLog() {
   electron_.Play(false);
 }
 
-std::optional<double> Form1Model::PathDiameterCm() const {
-  if (!GoesOnceRound(*world_)) return std::nullopt;
-  const std::optional<double> metres = PathDiameterMetres(Path());
-  if (!metres) return std::nullopt;
-  return *metres * 100;
-}
-
 void Form1Model::TakeMeasurement() {
-  log_.Take(world_->state, Sliders(), PathDiameterCm());
+  log_.Take(world_->state, Sliders(), experiment_.PathDiameterCm());
 }
 
 bool Form1Model::CanMeasureDiameter() const {
@@ -606,7 +494,7 @@ bool Form1Model::CanMeasureDiameter() const {
 }
 
 void Form1Model::MeasureDiameter() {
-  const std::optional<double> centimetres = PathDiameterCm();
+  const std::optional<double> centimetres = experiment_.PathDiameterCm();
   if (!centimetres || !CanMeasureDiameter()) return;
   // The last row, where it was taken on the same path (the same tube,
   // physics and settings); otherwise a new row for it.

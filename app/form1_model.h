@@ -9,6 +9,7 @@
 #include "app/apparatus_sliders.h"
 #include "app/control_id.h"
 #include "app/electron_player.h"
+#include "app/experiment.h"
 #include "app/measurement_log.h"
 #include "app/setup_choices.h"
 #include "app/slider_keys.h"
@@ -37,6 +38,8 @@ struct FormState {
 // and the offscreen frame, and every handler of the window under its own
 // name. A face tells the model what the user did (MoveScrollBar, SetTicked,
 // Select, Click, WindowActivated, PaintRequested), then mirrors the state.
+// The experiment's set-up and the electron's player are objects of their own
+// beside the form (experiment(), electron()); the model draws for them.
 //
 // As with real controls, setting a position or a tick from code raises the
 // change handler only when the value actually changes; nested handlers
@@ -80,54 +83,12 @@ class Form1Model {
   void SetHighContrast(bool on) { state_.high_contrast = on; }
   void ToggleHighContrast() { state_.high_contrast = !state_.high_contrast; }
 
-  // How the field and the motion are computed: the designed physics by
-  // default, the coils' real field, the earth's field and the stepping that
-  // keeps the speed on request. A change recomputes the path and draws it
-  // (once the window has been built).
-  void SetPhysics(const Physics& physics);
-  const Physics& physics() const { return world_->apparatus.physics; }
-  // The tube: one of TubePresets() by its id ("r150-n130") or one of the
-  // user's own by its word ("r160-n140-b160-g50"); the physics chosen stays.
-  // A word that names no tube is refused (false). The picture, the gun, the
-  // field and the log's limits follow the tube.
-  bool SetTube(std::string_view id);
-  std::string_view tube() const { return tube_; }
-  // A tube of the user's own (not a preset): its numbers may be typed.
-  bool own_tube() const { return !FindTubePreset(tube_); }
-  // The tube at `index` of TubeChoices(): a preset, or, the last, the tube
-  // of the moment as one of the user's own, to change its numbers.
-  void ChooseTube(int index);
-  // A tube of the user's own from its numbers as typed (TubeFields' order
-  // and format). Taken, the message is cleared; refused, the tube stays and
-  // the message says why (own_tube_message()).
-  bool SetOwnTube(std::span<const std::string> typed);
-  const std::string& own_tube_message() const { return own_tube_message_; }
-  // The set-up as one value (its rows in Settings()): the tube, the physics
-  // and what the picture shows, changed together with one new path.
-  Setup setup() const { return {tube_, physics(), world_->state.switches.Shown}; }
-  void SetSetup(const Setup& setup);
-  // The tube's measuring marks in the picture (where it has any).
-  void SetMarksVisible(bool shown);
-  bool marks_visible() const { return world_->state.switches.Shown.MarksVisible; }
+  // The set-up: the tube, the physics, what the picture shows, the path.
+  Experiment& experiment() { return experiment_; }
+  const Experiment& experiment() const { return experiment_; }
   // The electron on its path and its slow motion.
   ElectronPlayer& electron() { return electron_; }
   const ElectronPlayer& electron() const { return electron_; }
-  // The beam coloured by how much the coils' real field where it passes
-  // differs from the field in the middle (with the real field only).
-  void SetFieldTint(bool shown);
-  bool field_tint() const { return world_->state.switches.Shown.FieldTint; }
-  // One part of the physics at a time, as a face's controls change it; the
-  // heading is rounded to whole degrees and put back within 0..359 (a value
-  // that is not a number changes nothing), as a face then shows it.
-  void SetField(FieldModel field);
-  void SetIntegrator(Integrator integrator);
-  void SetEarthField(bool on);
-  void SetHeading(double degrees);
-  // The path of the present settings at full precision, from the gun exit
-  // on: the same computation as the drawn beam.
-  std::vector<PathSample> Path() const;
-  // The same as a CSV table in the user's number format (PathCsv).
-  std::string PathTable() const;
 
   // The control that takes the keyboard focus when `control` hid itself
   // by its own action: the one now shown in its place ("Info" gives way to
@@ -196,9 +157,6 @@ class Form1Model {
   void TakeMeasurement();
   bool CanMeasureDiameter() const;
   void MeasureDiameter();
-  // The exact diameter of the present path (PathDiameterMetres) in cm,
-  // where the beam goes once round inside the bulb.
-  std::optional<double> PathDiameterCm() const;
   bool SetDiameter(std::size_t row,
                    std::string_view text);  // false: refused, see the row's message
   void DeleteMeasurement(std::size_t row);
@@ -237,8 +195,7 @@ class Form1Model {
   MeasurementLog log_;
   NoTarget no_target_;
   PaintTarget* target_;
-  std::string tube_{TubePresets().front().id};
-  std::string own_tube_message_;
+  Experiment experiment_;
   ElectronPlayer electron_;
   bool activated_ = false;
   int trajectory_runs_ = 0;

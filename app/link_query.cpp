@@ -150,7 +150,7 @@ ParsedLink ParseLinkQuery(std::string_view query, const Catalogue& texts) {
 std::string LinkQuery(const Form1Model& model, const GivenSettings& page) {
   // Only what differs from the start-up state, then the page's own.
   // The page asks for the address after every event: the set-up read once.
-  const Setup setup = model.setup();
+  const Setup setup = model.experiment().setup();
   std::string query;
   for (const Setting& setting : Settings()) {
     if (!setting.link) continue;

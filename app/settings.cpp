@@ -435,7 +435,7 @@ bool KeptByModel(const Setting& s) {
 }
 
 std::optional<SettingValue> ValueOf(const Form1Model& model, const Setting& setting) {
-  return ValueOf(model, model.setup(), setting);
+  return ValueOf(model, model.experiment().setup(), setting);
 }
 
 std::optional<SettingValue> ValueOf(const Form1Model& model, const Setup& setup,

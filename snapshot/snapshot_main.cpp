@@ -73,7 +73,7 @@ std::string PathTable(const fsr::app::SnapshotOptions& options) {
   fsr::app::Form1Model model(QLocale().decimalPoint().toStdString());
   model.WindowActivated();
   fsr::app::ApplySettings(model, options.settings);
-  return fsr::app::PathCsv(model.Path(), model.decimal_separator());
+  return fsr::app::PathCsv(model.experiment().Path(), model.decimal_separator());
 }
 
 QImage Window(const fsr::app::SnapshotOptions& options) {

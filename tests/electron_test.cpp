@@ -40,7 +40,7 @@ struct ExactCircle : ::testing::Test {
     model.WindowActivated();
     Physics exact;
     exact.integrator = Integrator::kExact;
-    model.SetPhysics(exact);
+    model.experiment().SetPhysics(exact);
   }
   app::Form1Model model{","};
 };
@@ -96,7 +96,7 @@ TEST(Electron, TheSpeedAlongThePathIsTheSteppingsOwn) {
     model.WindowActivated();
     Physics p;
     p.integrator = integrator;
-    model.SetPhysics(p);
+    model.experiment().SetPhysics(p);
     const World& w = model.world();
     const Apparatus& a = w.apparatus;
     const double em = static_cast<double>(a.charge / a.mass);
@@ -206,7 +206,7 @@ TEST_F(ExactCircle, TheClockPlaysStepsAndStartsAgainAtTheGun) {
 // The numbers beside it are those of the path: the circle's radius and the
 // time of one revolution as the exact stepping draws them.
 TEST_F(ExactCircle, TheNumbersAreThoseOfThePath) {
-  const std::vector<PathSample> path = model.Path();
+  const std::vector<PathSample> path = model.experiment().Path();
   double left = 1, right = -1;
   for (const PathSample& p : path)
     left = std::min(left, p.x), right = std::max(right, p.x);

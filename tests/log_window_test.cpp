@@ -442,13 +442,13 @@ TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
   const int frames = model.frames_drawn();
 
   SelectTube(log, "r150-n130");
-  EXPECT_EQ(model.tube(), "r150-n130");
+  EXPECT_EQ(model.experiment().tube(), "r150-n130");
   EXPECT_EQ(log.setup_box()->control_as<QComboBox>("tube")->currentText(),
             "R = 150 mm, 130 Windungen, Kolben 16 cm");
   EXPECT_GT(model.frames_drawn(), frames);
   ASSERT_TRUE(log.setup_box()->control_as<QCheckBox>("marks")->isEnabled());
   Click(log.setup_box()->control_as<QCheckBox>("marks"));
-  EXPECT_TRUE(model.marks_visible());
+  EXPECT_TRUE(model.experiment().setup().shown.MarksVisible);
 
   EXPECT_FALSE(log.setup_box()->control_as<QCheckBox>("field-tint")->isEnabled())
       << "the homogeneous field has nothing to colour";
@@ -458,7 +458,7 @@ TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
   }
   ASSERT_TRUE(log.setup_box()->control_as<QCheckBox>("field-tint")->isEnabled());
   Click(log.setup_box()->control_as<QCheckBox>("field-tint"));
-  EXPECT_TRUE(model.field_tint());
+  EXPECT_TRUE(model.experiment().setup().shown.FieldTint);
   {
     auto* stepping = log.setup_box()->control_as<QComboBox>("integrator");
     stepping->setCurrentIndex(stepping->findData(QStringLiteral("exact")));
@@ -466,7 +466,7 @@ TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
   Click(log.setup_box()->control_as<QCheckBox>("earth-field"));
   ASSERT_TRUE(log.setup_box()->control_as<QSpinBox>("heading")->isEnabled());
   log.setup_box()->control_as<QSpinBox>("heading")->setValue(90);
-  const Physics& physics = model.physics();
+  const Physics& physics = model.experiment().physics();
   EXPECT_EQ(physics.field, FieldModel::kCoils);
   EXPECT_EQ(physics.integrator, Integrator::kExact);
   EXPECT_TRUE(physics.earth.on);
@@ -474,16 +474,16 @@ TEST_F(LogWindowTest, TheSetUpChoosesTubeFieldSteppingAndEarthField) {
 
   // Back to the designed tube: its marks cannot be shown, the physics stays.
   SelectTube(log, "designed");
-  EXPECT_EQ(model.tube(), "designed");
+  EXPECT_EQ(model.experiment().tube(), "designed");
   EXPECT_FALSE(log.setup_box()->control_as<QCheckBox>("marks")->isEnabled());
-  EXPECT_EQ(model.physics().field, FieldModel::kCoils);
+  EXPECT_EQ(model.experiment().physics().field, FieldModel::kCoils);
 
   Click(log.save_path_button());
   QFile table(folder.filePath("bahn.csv"));
   ASSERT_TRUE(table.open(QIODevice::ReadOnly));
   const QByteArray text = table.readAll();
   EXPECT_TRUE(text.startsWith("t/s;x/m;y/m;z/m\r\n0;-0,08;0;0\r\n")) << text.left(80).toStdString();
-  EXPECT_EQ(text.toStdString(), model.PathTable());
+  EXPECT_EQ(text.toStdString(), model.experiment().PathTable());
 }
 
 // A tube of one's own: the last choice shows the present tube's numbers;
@@ -496,7 +496,7 @@ TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
   log.setup_box()->control_as<QComboBox>("tube")->setCurrentIndex(
       log.setup_box()->control_as<QComboBox>("tube")->count() - 1);
   EXPECT_EQ(log.setup_box()->control_as<QComboBox>("tube")->currentText(), "eigene Röhre …");
-  EXPECT_EQ(model.tube(), "r200-n154-b200-g80");
+  EXPECT_EQ(model.experiment().tube(), "r200-n154-b200-g80");
   ASSERT_FALSE(log.setup_box()->own_tube_box()->isHidden());
   for (int part = 0; part < 4; ++part)
     EXPECT_EQ(log.setup_box()->own_tube_field(part)->text(),
@@ -505,7 +505,7 @@ TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
 
   log.setup_box()->own_tube_field(2)->setText("210");
   Click(log.setup_box()->own_tube_apply());
-  EXPECT_EQ(model.tube(), "r200-n154-b200-g80");
+  EXPECT_EQ(model.experiment().tube(), "r200-n154-b200-g80");
   EXPECT_EQ(log.setup_box()->own_tube_field(2)->text(), "210");
   EXPECT_FALSE(log.setup_box()->own_tube_message()->isHidden());
   EXPECT_EQ(log.setup_box()->own_tube_message()->text(),
@@ -518,7 +518,7 @@ TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
   log.setup_box()->own_tube_field(3)->setText("50");
   log.setup_box()->own_tube_field(3)->setFocus();
   QTest::keyClick(log.setup_box()->own_tube_field(3), Qt::Key_Return);
-  EXPECT_EQ(model.tube(), "r147.5-n154-b160-g50");
+  EXPECT_EQ(model.experiment().tube(), "r147.5-n154-b160-g50");
   EXPECT_TRUE(log.setup_box()->own_tube_message()->isHidden());
   EXPECT_EQ(model.world().state.GunOffset, 100);
   // Coils of many turns at a strong current: the set-up says the steps are divided.
@@ -538,7 +538,7 @@ TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
 
   // A preset again: the fields go.
   SelectTube(log, "r150-n130");
-  EXPECT_EQ(model.tube(), "r150-n130");
+  EXPECT_EQ(model.experiment().tube(), "r150-n130");
   EXPECT_TRUE(log.setup_box()->own_tube_box()->isHidden());
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/form1_model.h"
 #include "sim/trajectory.h"
+#include "tests/setup_support.h"
 
 namespace fsr::app {
 namespace {
@@ -282,13 +283,13 @@ class MeasuredDiameter : public ::testing::Test {
 TEST_F(MeasuredDiameter, AtStartUpFourteenCentimetresToTheMicrometre) {
   const double ideal = IdealCm();
   EXPECT_NEAR(ideal, 14.0038, 1e-4);
-  model.SetIntegrator(Integrator::kExact);
-  ASSERT_TRUE(model.PathDiameterCm());
-  EXPECT_NEAR(*model.PathDiameterCm(), ideal, 1e-6);
-  model.SetIntegrator(Integrator::kDesigned);
+  test::ChangeSetting(model, "integrator", "exact");
+  ASSERT_TRUE(model.experiment().PathDiameterCm());
+  EXPECT_NEAR(*model.experiment().PathDiameterCm(), ideal, 1e-6);
+  test::ChangeSetting(model, "integrator", "designed");
   const double widening = std::numbers::pi * TurnPerStep() / 2;
   EXPECT_NEAR(widening, 1.68e-4, 1e-6);
-  const double relative = *model.PathDiameterCm() / ideal - 1;
+  const double relative = *model.experiment().PathDiameterCm() / ideal - 1;
   EXPECT_GT(relative, 0);
   EXPECT_LT(relative, widening);
 }
@@ -296,10 +297,10 @@ TEST_F(MeasuredDiameter, AtStartUpFourteenCentimetresToTheMicrometre) {
 TEST_F(MeasuredDiameter, ASmallCircleAtTenVoltsAndFiveAmperes) {
   model.MoveScrollBar("ScrollBar4", 10);
   model.MoveScrollBar("ScrollBar3", 5000);
-  model.SetIntegrator(Integrator::kExact);
-  ASSERT_TRUE(model.PathDiameterCm());
+  test::ChangeSetting(model, "integrator", "exact");
+  ASSERT_TRUE(model.experiment().PathDiameterCm());
   EXPECT_NEAR(IdealCm(), 0.6162, 1e-4);  // about 6 mm
-  EXPECT_NEAR(*model.PathDiameterCm(), IdealCm(), 1e-6);
+  EXPECT_NEAR(*model.experiment().PathDiameterCm(), IdealCm(), 1e-6);
 }
 
 TEST_F(MeasuredDiameter, NoneWhereTheBeamDoesNotGoOnceRound) {
@@ -315,7 +316,7 @@ TEST_F(MeasuredDiameter, NoneWhereTheBeamDoesNotGoOnceRound) {
     m.WindowActivated();
     for (const auto& [bar, position] : setting)
       m.MoveScrollBar(bar, position);
-    EXPECT_FALSE(m.PathDiameterCm()) << setting[0].first << " " << setting[0].second;
+    EXPECT_FALSE(m.experiment().PathDiameterCm()) << setting[0].first << " " << setting[0].second;
     EXPECT_FALSE(m.CanMeasureDiameter());
   }
 }
@@ -551,9 +552,9 @@ TEST(ExpectedDeviation, TheRealFieldRowByRow) {
   for (const Case& c : cases) {
     Form1Model m(",");
     m.WindowActivated();
-    ASSERT_TRUE(m.SetTube(c.tube));
-    m.SetField(FieldModel::kCoils);
-    m.SetIntegrator(Integrator::kExact);
+    ASSERT_TRUE(m.experiment().SetTube(c.tube));
+    test::ChangeSetting(m, "field", "coils");
+    test::ChangeSetting(m, "integrator", "exact");
     // At 50 V the current that gives the ideal circle is within every
     // tube's ratings.
     const Apparatus& a = m.world().apparatus;
@@ -575,19 +576,19 @@ TEST(ExpectedDeviation, TheRealFieldRowByRow) {
 // a row of its own, as do another stepping and another heading under the
 // earth's field. The log evaluates each series apart and names it.
 TEST_F(LogInTheModel, MeasuringFillsOnlyARowOfTheSamePathAndSeriesStayApart) {
-  ASSERT_TRUE(model.SetTube("r150-n130"));
+  ASSERT_TRUE(model.experiment().SetTube("r150-n130"));
   model.MeasureDiameter();  // 250 V, 1.1 A: a circle of 12.45 cm
-  ASSERT_TRUE(model.SetTube("designed"));
+  ASSERT_TRUE(model.experiment().SetTube("designed"));
   model.MeasureDiameter();
   const auto& rows = model.log().rows();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_NEAR(*rows[0].program_diameter_cm, 12.45, 0.01);  // kept, not overwritten
   EXPECT_NEAR(*rows[1].program_diameter_cm, 14.005, 5e-4);
-  model.SetIntegrator(Integrator::kExact);
+  test::ChangeSetting(model, "integrator", "exact");
   model.MeasureDiameter();
-  model.SetEarthField(true);
+  test::ChangeSetting(model, "earth-field", "1");
   model.MeasureDiameter();
-  model.SetHeading(90);
+  test::ChangeSetting(model, "heading", "90");
   model.MeasureDiameter();
   model.MeasureDiameter();  // the same path again: the last row
   ASSERT_EQ(rows.size(), 5u);
@@ -597,8 +598,8 @@ TEST_F(LogInTheModel, MeasuringFillsOnlyARowOfTheSamePathAndSeriesStayApart) {
 
   ASSERT_TRUE(model.SetDiameter(0, "12,5"));
   ASSERT_TRUE(model.SetDiameter(1, "14,1"));
-  model.SetEarthField(false);
-  model.SetIntegrator(Integrator::kDesigned);
+  test::ChangeSetting(model, "earth-field", "0");
+  test::ChangeSetting(model, "integrator", "designed");
   model.TakeMeasurement();  // the designed series again, row 6
   ASSERT_TRUE(model.SetDiameter(5, "13,9"));
   EXPECT_EQ(SeriesOf(rows), (std::vector<std::vector<std::size_t>>{{0}, {1, 5}, {2}, {3}, {4}}));
@@ -639,8 +640,8 @@ TEST(RowNumbers, RunsJoinedByADash) {
 // row's heading and expected deviation come back; rows kept before there
 // were decimals and headings read as they were meant.
 TEST_F(LogInTheModel, KeptRowsKeepTheDecimalsTheHeadingAndTheDeviation) {
-  model.SetEarthField(true);
-  model.SetHeading(90);
+  test::ChangeSetting(model, "earth-field", "1");
+  test::ChangeSetting(model, "heading", "90");
   model.TakeMeasurement();
   ASSERT_TRUE(model.SetDiameter(0, "8,0"));
   const auto& row = model.log().rows()[0];

@@ -278,7 +278,7 @@ TEST(ParseLinkQuery, TakesATubeOfOnesOwnWithinItsRanges) {
   app::Form1Model model;
   model.WindowActivated();
   ApplySettings(model, own.settings);
-  EXPECT_EQ(model.tube(), "r147.5-n124-b160-g50");
+  EXPECT_EQ(model.experiment().tube(), "r147.5-n124-b160-g50");
   EXPECT_EQ(LinkQuery(model), "tube=r147.5-n124-b160-g50");
 
   const ParsedLink wide = ParseLinkQuery("tube=r90-n124-b160-g50");
@@ -335,7 +335,7 @@ TEST(SetSetting, TakesWhatAFaceGivesAndRefusesTheRest) {
     EXPECT_EQ(SetSetting(model, setting, c.typed), c.taken) << c.name << " " << c.typed;
     EXPECT_EQ(LinkText(setting, *ValueOf(model, setting)), c.now) << c.name << " " << c.typed;
   }
-  EXPECT_TRUE(model.physics().earth.on);
+  EXPECT_TRUE(model.experiment().physics().earth.on);
   EXPECT_EQ(model.Position(Id::CurrentSlider), 5000);
 }
 

@@ -18,6 +18,7 @@
 #include "render/frame.h"
 #include "sim/coil_field.h"
 #include "sim/trajectory.h"
+#include "tests/setup_support.h"
 
 namespace fsr {
 namespace {
@@ -29,7 +30,7 @@ using app::Id;
 std::unique_ptr<app::Form1Model> FrontView(std::string_view id) {
   auto model = std::make_unique<app::Form1Model>(",");
   model->WindowActivated();
-  EXPECT_TRUE(model->SetTube(id)) << id;
+  EXPECT_TRUE(model->experiment().SetTube(id)) << id;
   model->MoveScrollBar(Id::RotXSlider, 0);
   model->MoveScrollBar(Id::RotYSlider, 0);
   model->MoveScrollBar(Id::CurrentSlider, 0);
@@ -99,7 +100,7 @@ TEST(TubePresets, ThePictureDrawsEachTubeWhereItsDataPutIt) {
     };
     for (int k = 0; k < a.mark_count; ++k)
       EXPECT_EQ(green_at(kFrameSize / 2 + SceneUnits(a, MarkX(a, k))), 0) << "hidden by default";
-    model->SetMarksVisible(true);
+    if (a.mark_count > 0) test::ChangeSetting(*model, "marks", "1");
     for (int k = 0; k < a.mark_count; ++k) {
       EXPECT_EQ(green_at(kFrameSize / 2 + SceneUnits(a, MarkX(a, k))), 7)
           << preset.id << ", mark " << a.mark_diameters_cm[static_cast<std::size_t>(k)] << " cm";
@@ -115,17 +116,17 @@ TEST(TubePresets, ACircleOfAMarksDiameterMeetsTheMark) {
   const Apparatus& a = preset.apparatus;
   app::Form1Model model;
   model.WindowActivated();
-  model.SetTube(preset.id);
+  model.experiment().SetTube(preset.id);
   Physics exact;
   exact.integrator = Integrator::kExact;
-  model.SetPhysics(exact);
+  model.experiment().SetPhysics(exact);
   const double d = 0.08;  // the 8 cm mark
   const double v = std::sqrt(2 * 250 * static_cast<double>(a.charge / a.mass));
   const double B = v / (static_cast<double>(a.charge / a.mass) * d / 2);
   const double per_ampere = static_cast<double>(FluxDensity(a, FSR_REAL(1.0)));
   model.MoveScrollBar(Id::CurrentSlider, static_cast<int>(std::lrint(B / per_ampere * 1000)));
   double far = -1;
-  for (const PathSample& p : model.Path())
+  for (const PathSample& p : model.experiment().Path())
     far = std::max(far, p.x);
   EXPECT_NEAR(far, static_cast<double>(MarkX(a, 3)), 1e-3);
 }
@@ -138,7 +139,7 @@ TEST(TubePresets, TheLogNamesTheTubeAndTheMarkTheBeamMeets) {
   app::Form1Model model(",");
   model.WindowActivated();
   model.TakeMeasurement();  // the designed tube: no remark
-  model.SetTube("r150-n130");
+  model.experiment().SetTube("r150-n130");
   // The current at which the designed stepping's circle comes nearest to
   // the 8 cm mark (its circles widen a little from the ideal m v / (e B)).
   const double d = 0.08, em = static_cast<double>(a.charge / a.mass);
@@ -265,16 +266,16 @@ TEST(OwnTube, TypedNumbersAreTakenOrRefusedWithAMessage) {
     app::Form1Model model(",");
     model.WindowActivated();
     const int frames = model.frames_drawn();
-    EXPECT_EQ(model.SetOwnTube(c.typed), c.word != nullptr) << c.typed[0];
+    EXPECT_EQ(model.experiment().SetOwnTube(c.typed), c.word != nullptr) << c.typed[0];
     if (c.word) {
-      EXPECT_EQ(model.tube(), c.word);
-      EXPECT_EQ(model.own_tube_message(), "");
+      EXPECT_EQ(model.experiment().tube(), c.word);
+      EXPECT_EQ(model.experiment().own_tube_message(), "");
       EXPECT_EQ(model.world().state.GunOffset, 100);
     } else {
-      EXPECT_EQ(model.tube(), "designed");
+      EXPECT_EQ(model.experiment().tube(), "designed");
       EXPECT_EQ(model.frames_drawn(), frames);
-      EXPECT_NE(model.own_tube_message().find(c.message), std::string::npos)
-          << model.own_tube_message();
+      EXPECT_NE(model.experiment().own_tube_message().find(c.message), std::string::npos)
+          << model.experiment().own_tube_message();
     }
   }
 }
@@ -285,19 +286,19 @@ TEST(OwnTube, ChoosingOneStartsFromThePresentTube) {
   app::Form1Model preset(","), own(",");
   for (app::Form1Model* model : {&preset, &own}) {
     model->WindowActivated();
-    model->SetTube("r150-n130");
+    model->experiment().SetTube("r150-n130");
   }
-  own.ChooseTube(app::TubeIndex("an own tube"));
-  EXPECT_EQ(own.tube(), "r150-n130-b160-g50");
+  own.experiment().ChooseTube(app::TubeIndex("an own tube"));
+  EXPECT_EQ(own.experiment().tube(), "r150-n130-b160-g50");
   EXPECT_EQ(own.world().apparatus.mark_count, 0);
   EXPECT_EQ(app::TubeFields(DimensionsOf(own.world().apparatus), ","),
             (std::vector<std::string>{"150", "130", "160", "50"}));
-  const auto a = preset.Path(), b = own.Path();
+  const auto a = preset.experiment().Path(), b = own.experiment().Path();
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i)
     EXPECT_EQ(a[i].x, b[i].x);
-  own.ChooseTube(0);
-  EXPECT_EQ(own.tube(), "designed");
+  own.experiment().ChooseTube(0);
+  EXPECT_EQ(own.experiment().tube(), "designed");
 }
 
 // No path turns the velocity by more per step than the designed tube does
@@ -319,7 +320,7 @@ TEST(StepDivision, NoCircleWidensFasterThanTheDesignedTubesAtItsLargest) {
   for (const Case& c : cases) {
     app::Form1Model model(",");
     model.WindowActivated();
-    ASSERT_TRUE(model.SetTube(c.tube));
+    ASSERT_TRUE(model.experiment().SetTube(c.tube));
     model.MoveScrollBar(app::Id::VoltageSlider, 10);
     model.MoveScrollBar(app::Id::CurrentSlider, c.milliamps);
     EXPECT_EQ(StepDivision(model.world().apparatus, model.world().state.inputs), c.parts) << c.tube;
@@ -336,38 +337,19 @@ TEST(StepDivision, NoCircleWidensFasterThanTheDesignedTubesAtItsLargest) {
     const double ideal_cm =
         2 * std::sqrt(10 * static_cast<double>(model.world().apparatus.two_charge_over_mass)) /
         (em * std::fabs(static_cast<double>(s.inputs.B))) * 100;
-    ASSERT_TRUE(model.PathDiameterCm()) << c.tube;
-    const double widening = *model.PathDiameterCm() / ideal_cm - 1;
+    ASSERT_TRUE(model.experiment().PathDiameterCm()) << c.tube;
+    const double widening = *model.experiment().PathDiameterCm() / ideal_cm - 1;
     EXPECT_GT(widening, 0) << c.tube;
     EXPECT_LT(widening, std::numbers::pi / 2 * kLargestTurnPerStep) << c.tube;
   }
   // The samples keep their times: the designed 48 ps apart.
   app::Form1Model model(",");
   model.WindowActivated();
-  model.SetTube("r100-n1000-b120-g50");
+  model.experiment().SetTube("r100-n1000-b120-g50");
   model.MoveScrollBar(app::Id::CurrentSlider, 5000);
-  const std::vector<PathSample> path = model.Path();
+  const std::vector<PathSample> path = model.experiment().Path();
   ASSERT_GT(path.size(), 2u);
   EXPECT_NEAR(path[2].t - path[1].t, 48e-12, 1e-20);
-}
-
-// The heading as a face hands it over, typed: rounded to whole degrees,
-// put back within 0..359, and what is used is what the model says (a value
-// beyond int's range no longer wraps to 90; one that is no number changes
-// nothing).
-TEST(Heading, RoundedAndPutBackWithinItsRange) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::pair<double, int> cases[] = {
-      {90, 90},  {44.6, 45},          {360, 359},   {720, 359}, {-1, 0},
-      {-0.4, 0}, {4294967386.0, 359}, {1e300, 359}, {nan, 359}, {-1e300, 0},
-  };
-  app::Form1Model model(",");
-  model.WindowActivated();
-  model.SetEarthField(true);
-  for (const auto& [typed, used] : cases) {
-    model.SetHeading(typed);
-    EXPECT_EQ(model.physics().earth.heading_degrees, static_cast<Real>(used)) << typed;
-  }
 }
 
 // The beam coloured by the real field: blue where the field is as in the
@@ -390,7 +372,7 @@ TEST(FieldTint, TheBeamShowsWhereTheRealFieldIsWeaker) {
   };
   const auto school_set = [](app::Form1Model& m) {
     m.WindowActivated();
-    m.SetTube("r150-n130");
+    m.experiment().SetTube("r150-n130");
     m.MoveScrollBar(Id::CurrentSlider, 900);  // a circle out to the glass
   };
   app::Form1Model model(","), untinted(",");
@@ -398,10 +380,14 @@ TEST(FieldTint, TheBeamShowsWhereTheRealFieldIsWeaker) {
   school_set(untinted);
   const Pixels plain = pixels(model);
   const int frames = model.frames_drawn();
-  model.SetFieldTint(true);
+  // Ticked in the homogeneous field (as a link may give it), the tint
+  // waits for the real field.
+  app::Setup tint = model.experiment().setup();
+  tint.shown.FieldTint = true;
+  model.experiment().SetSetup(tint);
   EXPECT_EQ(model.frames_drawn(), frames) << "the homogeneous field has nothing to colour";
-  model.SetField(FieldModel::kCoils);
-  untinted.SetField(FieldModel::kCoils);
+  test::ChangeSetting(model, "field", "coils");
+  test::ChangeSetting(untinted, "field", "coils");
   const Pixels tinted = pixels(model), real = pixels(untinted);
   const Rgb orange = kFieldTints[std::size(kFieldTints) - 1].colour;
   EXPECT_GT(count(tinted, orange), 0);
@@ -413,7 +399,7 @@ TEST(FieldTint, TheBeamShowsWhereTheRealFieldIsWeaker) {
     coloured += count(tinted, kFieldTints[k].colour);
   EXPECT_GT(coloured, 200);
   EXPECT_EQ(differing(tinted, real), coloured);
-  model.SetFieldTint(false);
+  test::ChangeSetting(model, "field-tint", "0");
   EXPECT_EQ(differing(pixels(model), real), 0);
   EXPECT_GT(differing(real, plain), 0);
 }
@@ -428,7 +414,7 @@ TEST(TubePresets, TheSlidersReachOnlyAsFarAsTheSetIsRated) {
   model.MoveScrollBar(Id::VoltageSlider, 380);
   model.MoveScrollBar(Id::CurrentSlider, -4200);
   const int runs = model.trajectory_runs();
-  model.SetTube("r150-n130");
+  model.experiment().SetTube("r150-n130");
   EXPECT_EQ(model.trajectory_runs(), runs + 1);
   EXPECT_EQ(model.Position(Id::VoltageSlider), 300);
   EXPECT_EQ(model.Text(Id::VoltageEdit), "300");
@@ -448,9 +434,9 @@ TEST(TubePresets, TheSlidersReachOnlyAsFarAsTheSetIsRated) {
     model.MoveScrollBar(c.bar, c.min - 1000);
     EXPECT_EQ(model.Position(c.bar), c.min);
   }
-  model.SetTube("r147-n124");
+  model.experiment().SetTube("r147-n124");
   EXPECT_EQ(model.Range(Id::CurrentSlider).max, 5000);
-  model.SetTube("designed");
+  model.experiment().SetTube("designed");
   EXPECT_EQ(model.Range(Id::VoltageSlider).max, 400);
   model.MoveScrollBar(Id::VoltageSlider, 400);
   EXPECT_EQ(model.Position(Id::VoltageSlider), 400);
@@ -464,7 +450,7 @@ TEST(TubePresets, TheCoilPageNamesTheChosenTubesCoils) {
   model.WindowActivated();
   model.Click(Id::CoilsButton);
   EXPECT_FALSE(model.Visible(Id::CoilsNote)) << "the picture already shows the designed coils";
-  model.SetTube("r147-n124");
+  model.experiment().SetTube("r147-n124");
   EXPECT_TRUE(model.Visible(Id::CoilsNote));
   EXPECT_EQ(model.Text(Id::CoilsNote),
             "Gewählte Röhre: n = 124 Windungen,  R = 0,1475 m  (1 A ergibt B ≈ 0,76 mT)");
@@ -472,7 +458,7 @@ TEST(TubePresets, TheCoilPageNamesTheChosenTubesCoils) {
   EXPECT_FALSE(model.Visible(Id::CoilsNote)) << "not over the information page";
   model.Click(Id::CoilsButton);
   EXPECT_TRUE(model.Visible(Id::CoilsNote));
-  model.SetTube("designed");
+  model.experiment().SetTube("designed");
   EXPECT_FALSE(model.Visible(Id::CoilsNote));
 
   EXPECT_EQ(app::TubeNote(app::PageWordsFor(app::Language::English), *TubeApparatus("r150-n130")),
@@ -487,8 +473,8 @@ TEST(TubePresets, AnUnknownTubeChangesNothing) {
   app::Form1Model model;
   model.WindowActivated();
   const int frames = model.frames_drawn();
-  EXPECT_FALSE(model.SetTube("r999"));
-  EXPECT_EQ(model.tube(), "designed");
+  EXPECT_FALSE(model.experiment().SetTube("r999"));
+  EXPECT_EQ(model.experiment().tube(), "designed");
   EXPECT_EQ(model.frames_drawn(), frames);
   EXPECT_EQ(model.world().apparatus.coil_radius, DesignedApparatus().coil_radius);
 }

@@ -14,6 +14,7 @@
 #include "app/settings.h"
 #include "render/frame.h"
 #include "tests/json.h"
+#include "tests/setup_support.h"
 
 namespace fsr::web {
 namespace {
@@ -277,10 +278,10 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   EXPECT_FALSE(now["enabled"]["heading"].boolean());
   EXPECT_EQ(now["notes"]["integrator"].string(), "");
 
-  bridge.model().SetTube("r147-n124");
-  bridge.model().SetMarksVisible(true);
-  bridge.model().SetEarthField(true);
-  bridge.model().SetHeading(400);  // clamped
+  bridge.model().experiment().SetTube("r147-n124");
+  test::ChangeSetting(bridge.model(), "marks", "1");
+  test::ChangeSetting(bridge.model(), "earth-field", "1");
+  test::ChangeSetting(bridge.model(), "heading", "400");  // clamped
   now = setup_state();
   EXPECT_EQ(now["tube"].number(), 2);
   EXPECT_TRUE(now["enabled"]["marks"].boolean());
@@ -291,8 +292,9 @@ TEST(Bridge, TheSetUpComesWithItsChoicesAndItsState) {
   EXPECT_EQ(test::ParseJson(bridge.StateJson())["link"].string(),
             "tube=r147-n124&marks&earth-field&heading=359");
   // Refused numbers of one's own tube: the tube stays, the state says why.
-  bridge.model().ChooseTube(static_cast<int>(TubePresets().size()));  // the last: one's own
-  bridge.model().SetOwnTube(std::vector<std::string>{"147,5", "124", "160", "x"});
+  bridge.model().experiment().ChooseTube(
+      static_cast<int>(TubePresets().size()));  // the last: one's own
+  bridge.model().experiment().SetOwnTube(std::vector<std::string>{"147,5", "124", "160", "x"});
   now = setup_state();
   EXPECT_EQ(now["word"].string(), "r147.5-n124-b160-g50");
   EXPECT_TRUE(now["own"].boolean());

@@ -322,7 +322,8 @@ void LogWindow::SavePath() {
   const QString path = AskPath(S(app::setup_text::kPathFileName), QStringLiteral("CSV (*.csv)"),
                                QStringLiteral("csv"));
   if (path.isEmpty()) return;
-  if (const auto failure = app::SaveFile(path.toStdString(), model_.PathTable(), model_.texts())) {
+  if (const auto failure =
+          app::SaveFile(path.toStdString(), model_.experiment().PathTable(), model_.texts())) {
     Report(Q(*failure), true);
     return;
   }

@@ -224,7 +224,7 @@ QWidget* SetupBox::BuildOwnTube() {
     std::vector<std::string> typed;
     for (QLineEdit* field : own_fields_)
       typed.push_back(field->text().toStdString());
-    act_([typed](auto& m) { m.SetOwnTube(typed); });
+    act_([typed](auto& m) { m.experiment().SetOwnTube(typed); });
   };
   connect(own_apply_, &QPushButton::clicked, this, apply);
   for (QLineEdit* field : own_fields_)
@@ -239,7 +239,7 @@ void SetupBox::Connect(const Row& row) {
   };
   if (s->kind == app::SettingKind::kTube) {
     connect(static_cast<QComboBox*>(row.control), &QComboBox::currentIndexChanged, this,
-            [this](int i) { act_([i](auto& m) { m.ChooseTube(i); }); });
+            [this](int i) { act_([i](auto& m) { m.experiment().ChooseTube(i); }); });
   } else if (auto* box = qobject_cast<QCheckBox*>(row.control)) {
     connect(box, &QCheckBox::toggled, this, [set](bool on) { set(on ? "1" : "0"); });
   } else if (auto* list = qobject_cast<QComboBox*>(row.control)) {
@@ -266,7 +266,7 @@ QLabel* SetupBox::note(std::string_view name) const {
 }
 
 void SetupBox::Mirror() {
-  const app::Setup setup = model_.setup();
+  const app::Setup setup = model_.experiment().setup();
   const Apparatus& apparatus = model_.world().apparatus;
   for (const Row& row : rows_) {
     const app::Setting& s = *row.setting;
@@ -274,7 +274,8 @@ void SetupBox::Mirror() {
     row.control->setEnabled(app::Enabled(s, setup, apparatus));
     const app::SettingValue value = s.get(setup);
     if (s.kind == app::SettingKind::kTube) {
-      static_cast<QComboBox*>(row.control)->setCurrentIndex(app::TubeIndex(model_.tube()));
+      static_cast<QComboBox*>(row.control)
+          ->setCurrentIndex(app::TubeIndex(model_.experiment().tube()));
     } else if (auto* box = qobject_cast<QCheckBox*>(row.control)) {
       box->setChecked(std::get<bool>(value));
     } else if (auto* list = qobject_cast<QComboBox*>(row.control)) {
@@ -298,17 +299,17 @@ void SetupBox::Mirror() {
 
 void SetupBox::MirrorOwnTube() {
   if (!own_box_) return;
-  own_box_->setVisible(model_.own_tube());
+  own_box_->setVisible(model_.experiment().own_tube());
   // The fields show the tube's numbers when the tube changes; refused
   // numbers stay as typed beside the message.
-  if (model_.tube() != own_word_shown_) {
-    own_word_shown_ = model_.tube();
+  if (model_.experiment().tube() != own_word_shown_) {
+    own_word_shown_ = model_.experiment().tube();
     const std::vector<std::string> values =
         app::TubeFields(DimensionsOf(model_.world().apparatus), model_.decimal_separator());
     for (std::size_t i = 0; i < own_fields_.size(); ++i)
       own_fields_[i]->setText(Q(values[i]));
   }
-  const QString message = Q(model_.own_tube_message());
+  const QString message = Q(model_.experiment().own_tube_message());
   own_message_->setText(message);
   // A screen reader says why with the field it is in.
   for (QLineEdit* field : own_fields_)

@@ -47,7 +47,7 @@ void AppendSettingValue(std::string& out, const app::Setting& setting,
 // now and its remark, by the row's name; the tube's index in the list and,
 // for a tube of one's own, its numbers and why they were refused.
 void AppendSetupState(std::string& out, const app::Form1Model& model) {
-  const app::Setup setup = model.setup();
+  const app::Setup setup = model.experiment().setup();
   const Apparatus& apparatus = model.world().apparatus;
   const std::vector<const app::Setting*> rows = app::SetupRows();
   const auto each = [&](const char* key, auto&& append) {
@@ -68,11 +68,11 @@ void AppendSetupState(std::string& out, const app::Form1Model& model) {
   each(",\"notes\":",
        [&](const app::Setting& s) { AppendJsonString(out, s.note ? s.note(model) : ""); });
   // A preset's numbers are not typed in: only one's own tube's are sent.
-  const bool own = model.own_tube();
+  const bool own = model.experiment().own_tube();
   out.append(",\"tube\":");
-  AppendInt(out, app::TubeIndex(model.tube()));
+  AppendInt(out, app::TubeIndex(model.experiment().tube()));
   out.append(",\"word\":");
-  AppendJsonString(out, model.tube());
+  AppendJsonString(out, model.experiment().tube());
   out.append(",\"own\":").append(Flag(own));
   out.append(",\"ownFields\":");
   if (own) {
@@ -82,7 +82,7 @@ void AppendSetupState(std::string& out, const app::Form1Model& model) {
     out.append("[]");
   }
   out.append(",\"ownMessage\":");
-  AppendJsonString(out, model.own_tube_message());
+  AppendJsonString(out, model.experiment().own_tube_message());
   out.push_back('}');
 }
 

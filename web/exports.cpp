@@ -161,7 +161,7 @@ EMSCRIPTEN_KEEPALIVE const char* fsr_setup_texts(Bridge* b) {
   return Keep(b, b->SetupJson());
 }
 EMSCRIPTEN_KEEPALIVE void fsr_set_tube(Bridge* b, int index) {
-  b->model().ChooseTube(index);
+  b->model().experiment().ChooseTube(index);
 }
 // A tube of one's own from its four fields as typed, one per line; why it
 // was refused shows in the state's set-up.
@@ -173,7 +173,7 @@ EMSCRIPTEN_KEEPALIVE void fsr_set_own_tube(Bridge* b, const char* typed) {
     fields.emplace_back(rest.substr(0, end));
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
-  b->model().SetOwnTube(fields);
+  b->model().experiment().SetOwnTube(fields);
 }
 // One setting of the set-up by its name, as its control gives it (a
 // switch "1" or "0", a word, a number as typed); 0 where nothing changed.
@@ -213,7 +213,7 @@ EMSCRIPTEN_KEEPALIVE void fsr_advance_electron(Bridge* b, double wall_ms) {
 }
 // The path as a CSV table in the page's number format.
 EMSCRIPTEN_KEEPALIVE const char* fsr_path_csv(Bridge* b) {
-  return Keep(b, b->model().PathTable());
+  return Keep(b, b->model().experiment().PathTable());
 }
 
 // The frame at `size` x `size` pixels (0: its own size).
