@@ -148,8 +148,7 @@ std::string SnapshotUsage(const Catalogue& texts) {
     const std::string column = flag.size() < 19 ? Padded(flag, 19) : flag + "\n" + Padded("", 21);
     std::string line = std::string("  ").append(column).append(HelpText(s, texts));
     if (Ranged(s)) {
-      std::string start = Decimal(RangeOf(s).start, s.places);
-      if (texts.language() == Language::German) std::replace(start.begin(), start.end(), '.', ',');
+      const std::string start = Decimal(RangeOf(s).start, s.places, DecimalSign(texts));
       line += ", " + RangeText(s, texts) + T(s.help_tail) + " (" + start + ")";
     }
     usage += line + "\n";

@@ -7,6 +7,7 @@
 
 #include "app/catalogue.h"
 #include "app/info_pages.h"
+#include "render/frame.h"
 
 #ifndef FSR_VERSION
 #define FSR_VERSION "0"
@@ -37,7 +38,7 @@ constexpr ControlDesign kForm1[] = {
 
     // The simulation view.
     {.id = Id::Picture, .name = "PaintBox1", .kind = Kind::PaintBox, .parent = "Form1",
-     .left = 8, .top = 8, .width = 600, .height = 600},
+     .left = 8, .top = 8, .width = kFrameSize, .height = kFrameSize},
     {.id = Id::RotXSlider, .name = "ScrollBar1", .kind = Kind::ScrollBar, .parent = "Form1",
      .left = 612, .top = 8, .width = 12, .height = 598,
      .range = {.vertical = true, .min = -180, .max = 180, .start = 7}, .tab = 1},

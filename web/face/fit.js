@@ -17,7 +17,6 @@
 // the ticks a student reads).
 
 const margin = 8;
-const logWidth = 600; // the log's widest, CSS pixels
 const logNarrowest = 360; // the least it is given beside the window, CSS pixels
 const readable = 0.8; // below this scale the designed captions are too small
 
@@ -27,6 +26,9 @@ export function createFit(page) {
   const pageBox = document.getElementById('page');
   const sizer = document.getElementById('sizer');
   const logPanel = document.getElementById('log');
+  // The log's widest, CSS pixels: its width in the style sheet, read before
+  // the page sets its own.
+  const logWidth = parseFloat(getComputedStyle(logPanel).width);
   const paintBox = controls.find((c) => c.kind === 'paintbox');
   const column = controls.find(
     (c) =>

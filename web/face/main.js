@@ -40,6 +40,14 @@ async function start() {
   document.documentElement.lang = pageTexts.lang;
   const design = JSON.parse(api.design(bridge));
   document.title = design.controls[0].caption.trim();
+  // The window's colour around the window and under its covers, as designed.
+  const face = design.controls[0].face;
+  const [red, green, blue] = [1, 3, 5].map((i) => parseInt(face.slice(i, i + 2), 16));
+  document.documentElement.style.setProperty('--window', face);
+  document.documentElement.style.setProperty(
+    '--window-cover',
+    `rgba(${red}, ${green}, ${blue}, 0.92)`,
+  );
   document.getElementById('ended-text').textContent = pageTexts.ended;
   document.getElementById('restart').textContent = pageTexts.restart;
 

@@ -172,5 +172,19 @@ test('ENDE ends the simulation with a notice and it starts again', async () => {
   assert.equal(await page.$eval('#ended', (e) => e.hidden), true);
   assert.equal(await text(page, 'Edit1'), '250');
   assert.deepEqual(await canvasRgb(page), nativeRgb(''));
+  // The cover and the page around the window take the design's colour; the
+  // style sheet's own, for a page whose core cannot start, is the same.
+  const colours = await page.evaluate(() => {
+    const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]);
+    const sheet = rules.find((rule) => rule.selectorText === ':root').style;
+    const set = document.documentElement.style;
+    const names = ['--window', '--window-cover'];
+    return {
+      sheet: names.map((name) => sheet.getPropertyValue(name).trim()),
+      design: names.map((name) => set.getPropertyValue(name).trim()),
+    };
+  });
+  assert.deepEqual(colours.sheet, colours.design);
+  assert.equal(colours.design[0], '#264a4a');
   await closePage(page);
 });

@@ -1,0 +1,133 @@
+// The log's plot: the bundled chart library, unpacked and started on first
+// use, the plot of the moment drawn with it, and a large picture of it with
+// its result beneath, for a worksheet or a projector.
+
+export function createLogPlot(page, texts) {
+  const $ = (id) => document.getElementById(id);
+  let chart = null;
+
+  let chartLibrary = null;
+  function loadChartLibrary() {
+    chartLibrary ??= (async () => {
+      const packed = Uint8Array.from(atob($('chart-library').textContent.trim()), (c) =>
+        c.charCodeAt(0),
+      );
+      const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+      const library = document.createElement('script');
+      library.textContent = await new Response(unpacked).text();
+      document.head.append(library);
+    })();
+    return chartLibrary;
+  }
+
+  let plotShown = null;
+  function show(plot) {
+    plotShown = plot;
+    if (!window.Chart) {
+      // Drawn with the plot of the moment once the library runs.
+      loadChartLibrary().then(() => show(plotShown));
+      return;
+    }
+    const points = plot.points.map(([x, y]) => ({ x, y }));
+    const line = plot.line.map(([x, y]) => ({ x, y }));
+    $('log-plot').setAttribute('aria-label', plot.title);
+    if (chart) {
+      chart.data.datasets[0].data = points;
+      chart.data.datasets[1].data = line;
+      chart.options.scales.x.suggestedMax = plot.xMax;
+      chart.options.scales.y.suggestedMax = plot.yMax;
+      chart.update('none');
+      return;
+    }
+    const axis = (title, max) => ({
+      type: 'linear',
+      min: 0,
+      suggestedMax: max,
+      title: { display: true, text: title },
+      ticks: { maxTicksLimit: 8 },
+    });
+    chart = new window.Chart($('log-plot'), {
+      type: 'scatter',
+      data: {
+        datasets: [
+          {
+            label: texts().points,
+            data: points,
+            backgroundColor: texts().colours.points,
+            pointRadius: 4,
+          },
+          {
+            label: texts().fitLine,
+            data: line,
+            showLine: true,
+            pointRadius: 0,
+            borderColor: texts().colours.line,
+            borderWidth: 2,
+          },
+        ],
+      },
+      options: {
+        animation: false,
+        maintainAspectRatio: false,
+        locale: page.english ? 'en-GB' : 'de-DE',
+        devicePixelRatio: devicePixelRatio * page.fit.scale,
+        scales: { x: axis(plot.xTitle, plot.xMax), y: axis(plot.yTitle, plot.yMax) },
+        plugins: { legend: { position: 'bottom' } },
+      },
+      // A white ground, so that the saved picture is not transparent.
+      plugins: [
+        {
+          id: 'ground',
+          beforeDraw: (c) => {
+            c.ctx.save();
+            c.ctx.fillStyle = '#ffffff';
+            c.ctx.fillRect(0, 0, c.width, c.height);
+            c.ctx.restore();
+          },
+        },
+      ],
+    });
+  }
+
+  // The plot drawn anew at least 1600 pixels wide (its lines and letters
+  // drawn, not enlarged), with its result beneath it, as a PNG to `done`.
+  function picture(done) {
+    const canvas = $('log-plot');
+    const ratio = chart.options.devicePixelRatio;
+    const scale = Math.ceil(1600 / canvas.clientWidth);
+    chart.options.devicePixelRatio = scale;
+    chart.resize();
+    const band = 40 * scale;
+    const out = document.createElement('canvas');
+    out.width = canvas.width;
+    out.height = canvas.height + band;
+    const context = out.getContext('2d');
+    context.fillStyle = '#ffffff';
+    context.fillRect(0, 0, out.width, out.height);
+    context.drawImage(canvas, 0, 0);
+    context.fillStyle = '#000000';
+    context.font = `${14 * scale}px ${getComputedStyle(canvas).fontFamily}`;
+    context.textBaseline = 'middle';
+    context.fillText(
+      plotShown.result,
+      10 * scale,
+      canvas.height + band / 2,
+      out.width - 20 * scale,
+    );
+    chart.options.devicePixelRatio = ratio;
+    chart.resize();
+    out.toBlob(done, 'image/png');
+  }
+
+  return {
+    show,
+    picture,
+    drawn: () => chart !== null,
+    // The plot's pixels follow the page's scale.
+    rescale(scale) {
+      if (!chart) return;
+      chart.options.devicePixelRatio = devicePixelRatio * scale;
+      chart.resize();
+    },
+  };
+}
