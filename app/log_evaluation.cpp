@@ -195,6 +195,40 @@ void SeriesLines(const Evaluation& e, const Evaluation& program, double own, std
   }
 }
 
+// What the ways the rows' paths were computed mean for their e/m (`all`:
+// how every row evaluated was computed; `below`: a result of the designed
+// stepping lies below the program's value).
+void ExplainPaths(const Evaluation& all, bool below, const Catalogue& texts,
+                  std::vector<std::string>& lines) {
+  // The circles of the designed stepping grow from turn to turn, so
+  // diameters read off them give an e/m below the program's own; the
+  // sentence explains only such a result, and only for rows stepped so.
+  if (below) lines.push_back(texts.Translate("Log", WideCircleExplanation()));
+  if (all.exact_steps && all.designed_steps) {
+    lines.push_back(T(texts, FSR_TR_NOOP("Log",
+                                         "Die Zeilen stammen aus beiden Bahnberechnungen: Die "
+                                         "exakte dreht die Geschwindigkeit nur, ihre Kreise "
+                                         "schließen sich und geben e/m des Programms; die "
+                                         "entworfene weitet die Kreise je Umlauf etwas, ihr e/m "
+                                         "fällt kleiner aus.")));
+  }
+  if (all.real_field) {
+    lines.push_back(T(texts, FSR_TR_NOOP("Log",
+                                         "Wirkliches Spulenfeld: Abseits der Mitte ist es "
+                                         "schwächer, als die Formel für die Mitte sagt. Je weiter "
+                                         "außen die Bahn verläuft, desto weiter wird der Kreis "
+                                         "und desto kleiner kommt e/m heraus – auch bei einem "
+                                         "kleinen Kreis nahe der Kanone. Um wie viel, steht bei "
+                                         "jeder Zeile („erwartete Abweichung“).")));
+  }
+  if (all.earth_field) {
+    lines.push_back(T(texts, FSR_TR_NOOP("Log",
+                                         "Mit dem Erdfeld wirkt die Summe beider Felder: Je nach "
+                                         "Ausrichtung der Röhre wird der Kreis kleiner oder "
+                                         "größer und verschoben, die Bahn kippt leicht.")));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
@@ -242,33 +276,7 @@ std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
                        {quotient, Eleven(own, 5, sep)}));
   lines.push_back("CODATA 2022: e/m = " +
                   Eleven(kCodataSpecificCharge, kCodataSignificantDigits - 1, sep) + "·10¹¹ C/kg");
-  // The circles of the designed stepping grow from turn to turn, so
-  // diameters read off them give an e/m below the program's own; the
-  // sentence explains only such a result, and only for rows stepped so.
-  if (below) lines.push_back(texts.Translate("Log", WideCircleExplanation()));
-  if (all.exact_steps && all.designed_steps) {
-    lines.push_back(T(texts, FSR_TR_NOOP("Log",
-                                         "Die Zeilen stammen aus beiden Bahnberechnungen: Die "
-                                         "exakte dreht die Geschwindigkeit nur, ihre Kreise "
-                                         "schließen sich und geben e/m des Programms; die "
-                                         "entworfene weitet die Kreise je Umlauf etwas, ihr e/m "
-                                         "fällt kleiner aus.")));
-  }
-  if (all.real_field) {
-    lines.push_back(T(texts, FSR_TR_NOOP("Log",
-                                         "Wirkliches Spulenfeld: Abseits der Mitte ist es "
-                                         "schwächer, als die Formel für die Mitte sagt. Je weiter "
-                                         "außen die Bahn verläuft, desto weiter wird der Kreis "
-                                         "und desto kleiner kommt e/m heraus – auch bei einem "
-                                         "kleinen Kreis nahe der Kanone. Um wie viel, steht bei "
-                                         "jeder Zeile („erwartete Abweichung“).")));
-  }
-  if (all.earth_field) {
-    lines.push_back(T(texts, FSR_TR_NOOP("Log",
-                                         "Mit dem Erdfeld wirkt die Summe beider Felder: Je nach "
-                                         "Ausrichtung der Röhre wird der Kreis kleiner oder "
-                                         "größer und verschoben, die Bahn kippt leicht.")));
-  }
+  ExplainPaths(all, below, texts, lines);
   return lines;
 }
 

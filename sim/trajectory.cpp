@@ -84,7 +84,9 @@ PathSample Sampled(const Electron& e, std::int32_t step, Real time_step) {
 // every machine (the designed path alone keeps the extended format): a step
 // in a field of any direction costs several times the designed one in x87
 // arithmetic, and double's rounding, a part in 1e16 per step, stays far
-// below what these paths are compared with.
+// below what these paths are compared with. Kept in one piece: it is the
+// run's inner loop, and the field's table and the step's values are locals
+// its loop keeps at hand.
 std::int32_t FollowInField(const Apparatus& a, const PhysicsInputs& inputs, BeamTable& Beam,
                            std::int32_t step_limit, const PathRecord& record) {
   std::vector<PathSample>* const path = record.path;

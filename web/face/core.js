@@ -36,8 +36,8 @@ function wrapper(core) {
   };
 }
 
-// The core's functions for the page. The actions answer why they were
-// refused, '' when taken.
+// The core's functions for the page, one line per export (a table, however
+// long). The actions answer why they were refused, '' when taken.
 export function coreCalls(core) {
   const wrap = wrapper(core);
   let frameView = null; // the last frame's pixels: { address, size, memory, image }

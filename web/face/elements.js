@@ -18,7 +18,8 @@ function place(element, c) {
 
 // Makes the element of the control `c` and puts it into its parent. The
 // element that shows it goes to page.elements, the one the user works with
-// (a slider, a button, the tick of a switch) to page.inputs.
+// (a slider, a button, the tick of a switch) to page.inputs. One case per
+// control kind, each a few lines: the switch is long, no case is.
 function make(page, c) {
   let element;
   let input;

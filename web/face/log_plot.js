@@ -39,6 +39,12 @@ export function createLogPlot(page, texts) {
       chart.update('none');
       return;
     }
+    chart = new window.Chart($('log-plot'), chartConfig(plot, points, line));
+  }
+
+  // The chart of the first plot: the rows' points and the line through the
+  // origin, on axes from 0, in the page's language and scale.
+  function chartConfig(plot, points, line) {
     const axis = (title, max) => ({
       type: 'linear',
       min: 0,
@@ -46,7 +52,7 @@ export function createLogPlot(page, texts) {
       title: { display: true, text: title },
       ticks: { maxTicksLimit: 8 },
     });
-    chart = new window.Chart($('log-plot'), {
+    return {
       type: 'scatter',
       data: {
         datasets: [
@@ -86,7 +92,7 @@ export function createLogPlot(page, texts) {
           },
         },
       ],
-    });
+    };
   }
 
   // The plot drawn anew at least 1600 pixels wide (its lines and letters

@@ -17,7 +17,8 @@ import { createElectron } from './electron.js';
 import { createFit } from './fit.js';
 import { offerLicences } from './licences.js';
 
-async function start() {
+// The core, started in the page's language.
+async function openCore() {
   // The WebAssembly compiles off the main thread while the browser reads the
   // rest of the page.
   const api = coreCalls(await FadenstrahlrohrCore());
@@ -36,6 +37,11 @@ async function start() {
       api.addText(bridge, context, source, translation);
     }
   }
+  return { api, bridge, choices, english };
+}
+
+// The shared page with the designed window built in it.
+function buildPage({ api, bridge, english }) {
   const pageTexts = JSON.parse(api.pageTexts(bridge));
   document.documentElement.lang = pageTexts.lang;
   const design = JSON.parse(api.design(bridge));
@@ -72,7 +78,13 @@ async function start() {
   page.electron = createElectron(page);
   page.fit = createFit(page);
   buildWindow(page);
+  return page;
+}
 
+// The model started with the link's settings and the contrast, its first
+// state shown; "ENDE"'s restart and the page's own keys.
+function run(page, choices) {
+  const { api, bridge } = page;
   // The high-contrast view: "contrast=high" or "contrast=normal" in the
   // link, otherwise the browser's (and so the system's) wish for more contrast.
   const moreContrast = matchMedia('(prefers-contrast: more)');
@@ -104,6 +116,12 @@ async function start() {
     if (page.notices.shown) page.notices.hide();
     else page.mirror.act(() => api.escape(bridge));
   });
+}
+
+async function start() {
+  const core = await openCore();
+  const page = buildPage(core);
+  run(page, core.choices);
   page.fit.layout();
   // When the first frame was on the canvas, in milliseconds from the start
   // of loading (for the benchmark script).

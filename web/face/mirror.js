@@ -69,14 +69,12 @@ export function createMirror(page) {
     addressTimer = setTimeout(setAddress, 200);
   }
 
-  function mirror() {
-    const state = JSON.parse(api.state(bridge));
-    // What only the model changes is compared with the state last mirrored,
-    // not read back from the page (a slider event's mirror would otherwise
-    // read some hundred properties of the page); what the user changes in
-    // the page (a slider's position, a box's tick) is compared with the
-    // element itself.
-    const was = page.state ?? nothingShown;
+  // The controls: what only the model changes is compared with the state
+  // last mirrored, not read back from the page (a slider event's mirror
+  // would otherwise read some hundred properties of the page); what the user
+  // changes in the page (a slider's position, a box's tick) is compared with
+  // the element itself.
+  function mirrorControls(was, state) {
     shown ??= findShown();
     for (const { i, name, kind, element, input } of shown) {
       if (kind === 'scrollbar') {
@@ -105,6 +103,10 @@ export function createMirror(page) {
         else parsed.then(mirror);
       }
     }
+  }
+
+  // The picture: its frame, and what it says to a screen reader.
+  function mirrorPicture(was, state) {
     if (state.frames !== framesShown) {
       framesShown = state.frames;
       present();
@@ -118,10 +120,11 @@ export function createMirror(page) {
       if (state.spoken[roles.picture]) picture.removeAttribute('aria-hidden');
       else picture.setAttribute('aria-hidden', 'true');
     }
-    page.state = state;
-    page.notices.follow(state);
-    page.log.follow(state);
-    page.electron.follow(state);
+  }
+
+  // The window as a whole: ended, covered by a question, its page, its
+  // contrast, and what the model has done so far.
+  function mirrorWindow(was, state) {
     // The notice of the end takes the keyboard focus to "Neu starten".
     if (state.closed !== was.closed) {
       $('ended').hidden = !state.closed;
@@ -140,6 +143,18 @@ export function createMirror(page) {
       }
       root.dataset.contrast = contrastShown ? 'high' : 'normal';
     }
+  }
+
+  function mirror() {
+    const state = JSON.parse(api.state(bridge));
+    const was = page.state ?? nothingShown;
+    mirrorControls(was, state);
+    mirrorPicture(was, state);
+    page.state = state;
+    page.notices.follow(state);
+    page.log.follow(state);
+    page.electron.follow(state);
+    mirrorWindow(was, state);
     // The language and the view stay in the address where the link chose them.
     followAddress(state.link ? '?' + state.link : '');
   }
