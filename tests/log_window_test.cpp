@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -29,6 +30,7 @@
 #include <memory>
 
 #include "app/electron_motion.h"
+#include "app/log_place.h"
 #include "app/measurement_log.h"
 #include "scene/electron.h"
 #include "ui/electron_panel.h"
@@ -151,6 +153,19 @@ TEST_F(LogWindowTest, TheLogFitsALaptopsScreen) {
   // Placed, it ends on the screen.
   const QRect screen = form->screen()->availableGeometry();
   EXPECT_LE(form->Log->geometry().bottom(), screen.bottom());
+}
+
+// In its narrowest strip (beside the window on a projector of 1024 pixels)
+// everything in the log fits its width: captions wrap, lists shorten, rows
+// of buttons break; nothing is cut off at the right.
+TEST_F(LogWindowTest, AtItsNarrowestNothingIsCutOff) {
+  Click(form->Button(app::Id::LogButton));
+  form->Log->resize(app::kNarrowLog, 700);
+  QApplication::processEvents();
+  auto* scroll = form->Log->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+  EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
 }
 
 TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {

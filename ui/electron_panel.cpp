@@ -71,6 +71,9 @@ ElectronPanel::ElectronPanel(const app::Form1Model& model, Act act, QWidget* par
   player_row->setContentsMargins(0, 0, 0, 0);
   for (QWidget* w : std::initializer_list<QWidget*>{back_, play_, forward_})
     player_row->addWidget(w);
+  // The arrows give up their room first where the log is narrow.
+  for (QPushButton* arrow : {back_, forward_})
+    arrow->setMinimumWidth(40);
   auto* speed = new QWidget;
   auto* speed_row = new QHBoxLayout(speed);
   speed_row->setContentsMargins(0, 0, 0, 0);

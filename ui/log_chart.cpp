@@ -43,7 +43,9 @@ LogChart::LogChart(const QString& points_name, const QString& line_name) {
   setChart(chart);
   delete made_with;
   setRenderHint(QPainter::Antialiasing);
-  setMinimumSize(300, 260);
+  // Narrow enough for the log's strip beside the window on a projector of
+  // 1024 pixels.
+  setMinimumSize(240, 260);
 }
 
 void LogChart::Show(const app::LogPlot& plot) {
