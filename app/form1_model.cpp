@@ -1,18 +1,11 @@
 #include "app/form1_model.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
-#include "app/electron_motion.h"
 #include "app/form_design.h"
 #include "app/frame_pipeline.h"
 #include "app/info_pages.h"
 #include "app/number_format.h"
-#include "app/path_table.h"
-#include "app/settings.h"
-#include "scene/electron.h"
 #include "scene/scene_geometry.h"
 
 namespace fsr::app {
