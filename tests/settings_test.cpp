@@ -306,8 +306,6 @@ TEST(ParseLinkQuery, LeavesOutWhatTheTubeIsNotRatedFor) {
   EXPECT_TRUE(ParseLinkQuery("tube=r147-n124&current=4,5&voltage=300").notices.empty());
 }
 
-// The options reach the model through its controls: the frame and fields
-// are those of the same settings made by hand.
 // A face's change of one setting as its control gives it: what cannot be
 // read or may not be changed now changes nothing; a number is rounded to a
 // step and put back within its range.
@@ -339,6 +337,8 @@ TEST(SetSetting, TakesWhatAFaceGivesAndRefusesTheRest) {
   EXPECT_EQ(model.Position(Id::CurrentSlider), 5000);
 }
 
+// The options reach the model through its controls: the frame and fields
+// are those of the same settings made by hand.
 TEST(ApplySettings, SetsTheControlsAsAUserWould) {
   const ParsedSnapshot p =
       Parse({"--out", "a.png", "--voltage", "200", "--current", "1,5", "--angle", "-2.5", "--rot-x",
