@@ -87,7 +87,8 @@ void Experiment::SetSetup(const Setup& setup) {
 std::vector<PathSample> Experiment::Path() const {
   const auto beam = std::make_unique<BeamTable>();
   std::vector<PathSample> path;
-  ComputeTrajectory(world_->apparatus, world_->state.inputs, *beam, {.path = &path});
+  ComputeTrajectory(world_->apparatus, world_->state.inputs, *beam, {.path = &path},
+                    &world_->FieldTable);
   return path;
 }
 

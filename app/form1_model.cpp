@@ -276,7 +276,8 @@ void Form1Model::FormCreate() {
   SetText(Id::AngleEdit, FormatFloat(GunAngleDegrees(state.inputs), decimal_separator_));
   state.run.SampleCount =
       ComputeTrajectory(world_->apparatus, state.inputs, world_->Beam,
-                        {.deviation = &world_->BeamDeviation, .velocity = &world_->BeamVelocity});
+                        {.deviation = &world_->BeamDeviation, .velocity = &world_->BeamVelocity},
+                        &world_->FieldTable);
   ++trajectory_runs_;
   state.switches.Zoom = 1;
   state.GunOffset = GunOffsetUnits(world_->apparatus);

@@ -23,9 +23,9 @@ FrameSettings DesignedSettings() {
 }
 
 void RecomputeApparatus(World& world) {
-  world.state.run.SampleCount =
-      ComputeTrajectory(world.apparatus, world.state.inputs, world.Beam,
-                        {.deviation = &world.BeamDeviation, .velocity = &world.BeamVelocity});
+  world.state.run.SampleCount = ComputeTrajectory(
+      world.apparatus, world.state.inputs, world.Beam,
+      {.deviation = &world.BeamDeviation, .velocity = &world.BeamVelocity}, &world.FieldTable);
   BuildDynamicScene(world);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/coil_field.h"
 #include "sim/point3.h"
 #include "sim/sim_state.h"
 #include "sim/table.h"
@@ -23,8 +24,9 @@ using MarksTable = Table<TPoint3, 2 + 2 * Apparatus::kMaxMarks>;
 // state, every point
 // table of the wire model and the rotated twin of each table. Its owner keeps
 // it for the whole run and hands it by reference to the functions that read or
-// write it; nothing in here is allocated after construction. All tables start
-// as zeros.
+// write it; nothing in here is allocated after construction but the coils'
+// field table, once per tube the first time a path goes through the real
+// field. All tables start as zeros.
 struct World {
   Apparatus apparatus = DesignedApparatus();
   SimState state;
@@ -32,6 +34,7 @@ struct World {
   BeamTable Beam;                     // electron path, entries 1..state.run.SampleCount valid
   FieldDeviationTable BeamDeviation;  // the real field's deviation at each sample
   VelocityTable BeamVelocity;         // the electron's velocity at each sample
+  CoilFieldCache FieldTable;          // the coils' field per ampere, for the real field's paths
   CoilTable Coil1;      // far coil at the start-up view, z from 160 down to 144 (designed)
   CoilTable Coil2;      // near coil, z from -160 up to -144
   AxesTable Axes;       // axis lines, arrow heads, letters, centimetre ticks

@@ -109,6 +109,16 @@ CoilFieldTable::CoilFieldTable(const Apparatus& apparatus) {
   }
 }
 
+const CoilFieldTable& CoilFieldCache::For(const Apparatus& apparatus) {
+  const Key key{apparatus.coil_radius, apparatus.coil_spacing,
+                static_cast<Real>(apparatus.turns_per_coil), apparatus.path_limit};
+  if (key_ != key) {
+    table_.emplace(apparatus);
+    key_ = key;
+  }
+  return *table_;
+}
+
 Vec3 CoilFieldTable::At(Real current_amperes, const Vec3& at) const {
   const Triple<double> B = At(static_cast<double>(current_amperes), static_cast<double>(at.x),
                               static_cast<double>(at.y), static_cast<double>(at.z));

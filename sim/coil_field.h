@@ -5,6 +5,7 @@
 #include "sim/trajectory.h"
 
 #include <cmath>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -94,6 +95,22 @@ class CoilFieldTable {
     double radial;  // B_rho / rho per ampere
   };
   std::vector<Cell> cells_;  // row by row in z
+};
+
+// The table of the last apparatus asked for, made again only where its
+// coils or its bulb differ: the table depends on the tube alone (the field
+// is proportional to the current), so paths of one tube share it.
+class CoilFieldCache {
+ public:
+  const CoilFieldTable& For(const Apparatus& apparatus);
+
+ private:
+  struct Key {
+    Real coil_radius, coil_spacing, turns_per_coil, path_limit;
+    bool operator==(const Key&) const = default;
+  };
+  std::optional<Key> key_;
+  std::optional<CoilFieldTable> table_;
 };
 
 // The earth's field in the scene's axes (x towards the bulb's centre from the

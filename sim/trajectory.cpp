@@ -88,7 +88,8 @@ PathSample Sampled(const Electron& e, std::int32_t step, Real time_step) {
 // run's inner loop, and the field's table and the step's values are locals
 // its loop keeps at hand.
 std::int32_t FollowInField(const Apparatus& a, const PhysicsInputs& inputs, BeamTable& Beam,
-                           std::int32_t step_limit, const PathRecord& record) {
+                           std::int32_t step_limit, const PathRecord& record,
+                           CoilFieldCache* fields) {
   std::vector<PathSample>* const path = record.path;
   FieldDeviationTable* const deviation = record.deviation;
   using D = double;
@@ -105,10 +106,12 @@ std::int32_t FollowInField(const Apparatus& a, const PhysicsInputs& inputs, Beam
   const bool uniform = a.physics.field != FieldModel::kCoils;
   const Triple<D> homogeneous{earth.x, earth.y, static_cast<D>(inputs.B) + earth.z};
   const Rotation<D> uniform_turn = RotationFor(homogeneous, e_over_m, dt);
-  // The coils' real field from a table made once for the run, as a linear
-  // field around the electron renewed every few steps.
-  std::optional<CoilFieldTable> table;
-  if (!uniform) table.emplace(a);
+  // The coils' real field from the tube's table (the cache's, or one made
+  // for this run), as a linear field around the electron renewed every few
+  // steps.
+  std::optional<CoilFieldTable> own;
+  const CoilFieldTable* table = nullptr;
+  if (!uniform) table = fields ? &fields->For(a) : &own.emplace(a);
   CoilFieldTable::Linear around{};
   int linear_steps = 0;
   const auto field_at = [&](const Motion<D>& m) {
@@ -178,7 +181,7 @@ int StepDivision(const Apparatus& a, const PhysicsInputs& inputs) {
 }
 
 std::int32_t ComputeTrajectory(const Apparatus& apparatus, const PhysicsInputs& inputs,
-                               BeamTable& Beam, const PathRecord& record) {
+                               BeamTable& Beam, const PathRecord& record, CoilFieldCache* fields) {
   std::vector<PathSample>* const path = record.path;
   // A copy on the stack: the loop reads its values from registers and local
   // memory, never through a reference the compiler must assume may change.
@@ -198,7 +201,7 @@ std::int32_t ComputeTrajectory(const Apparatus& apparatus, const PhysicsInputs& 
       std::min<std::int64_t>(a.step_limit, std::int64_t{per_sample} * kBeamCapacity);
   if (path) path->clear();
   if (!IsDesignedPhysics(a.physics)) {
-    return FollowInField(a, inputs, Beam, step_limit, record);
+    return FollowInField(a, inputs, Beam, step_limit, record, fields);
   }
 
   Electron e = ElectronAtGunExit(a, inputs);

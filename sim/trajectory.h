@@ -9,6 +9,8 @@
 
 namespace fsr {
 
+class CoilFieldCache;  // sim/coil_field.h
+
 // The designed apparatus keeps at most 400000 / 60 = 6666 samples; the table
 // is larger.
 inline constexpr int kBeamCapacity = 24000;
@@ -87,9 +89,12 @@ inline void StepElectron(Electron& e, Real B, const Apparatus& a) {
 // after step_limit (400000) steps or when the electron is path_limit
 // (0.099 m) or more from the centre of the bulb; the sample of the last step
 // is recorded before that test, and the start position itself is not
-// recorded in Beam. `record` says what else to keep of the run.
+// recorded in Beam. `record` says what else to keep of the run; a path
+// through the coils' real field takes their table from `fields` where
+// given (made once per tube), otherwise it makes its own.
 std::int32_t ComputeTrajectory(const Apparatus& apparatus, const PhysicsInputs& inputs,
-                               BeamTable& Beam, const PathRecord& record = {});
+                               BeamTable& Beam, const PathRecord& record = {},
+                               CoilFieldCache* fields = nullptr);
 
 // Into how many equal parts the apparatus's time step is divided for the
 // path of `inputs`: as few as keep the velocity's turn per step, omega dt in

@@ -178,6 +178,37 @@ TEST(PhysicsChoices, TheRealFieldBendsThePathLessFarFromTheCentre) {
 
 // Each sample of a path through the real field carries how much weaker the
 // coils' field is there than in the middle, as the coils' own field gives it.
+// Paths through the real field that share their tube's table are the paths
+// that make their own, sample for sample, also when the tube changes in
+// between (the cache makes the new tube's table) and back.
+TEST(PhysicsChoices, PathsShareTheirTubesFieldTable) {
+  Apparatus school = *TubeApparatus("r150-n130");
+  Apparatus other = *TubeApparatus("r147-n124");
+  school.physics.field = other.physics.field = FieldModel::kCoils;
+  school.physics.integrator = Integrator::kExact;
+  CoilFieldCache cache;
+  const CoilFieldTable* first = &cache.For(school);
+  EXPECT_EQ(&cache.For(school), first) << "the same tube keeps its table";
+  for (const Apparatus* a : {&school, &other, &school}) {
+    SimState state;
+    app::RefreshApparatus(state.inputs, *a, {200, 900, 300});
+    auto own = std::make_unique<BeamTable>();
+    auto shared = std::make_unique<BeamTable>();
+    std::vector<PathSample> own_path, shared_path;
+    const int n = ComputeTrajectory(*a, state.inputs, *own, {.path = &own_path});
+    ASSERT_EQ(ComputeTrajectory(*a, state.inputs, *shared, {.path = &shared_path}, &cache), n);
+    ASSERT_GT(n, 100);
+    for (int i = 1; i <= n; ++i)
+      ASSERT_EQ((*own)[i], (*shared)[i]) << i;
+    ASSERT_EQ(own_path.size(), shared_path.size());
+    for (std::size_t i = 0; i < own_path.size(); ++i) {
+      ASSERT_EQ(own_path[i].x, shared_path[i].x) << i;
+      ASSERT_EQ(own_path[i].y, shared_path[i].y) << i;
+      ASSERT_EQ(own_path[i].z, shared_path[i].z) << i;
+    }
+  }
+}
+
 TEST(PhysicsChoices, EachSampleKnowsTheFieldsDeviationThere) {
   Apparatus real = *TubeApparatus("r150-n130");
   real.physics.field = FieldModel::kCoils;
