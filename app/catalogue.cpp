@@ -160,4 +160,8 @@ std::string Quotable(std::string_view text, std::size_t longest) {
   return out;
 }
 
+std::string_view DecimalSign(const Catalogue& texts) {
+  return texts.language() == Language::German ? "," : ".";
+}
+
 }  // namespace fsr::app

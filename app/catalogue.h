@@ -79,4 +79,7 @@ std::string Listed(const std::vector<std::string>& items, std::string_view last)
 // terminal, nor turn the rest of its line round.
 std::string Quotable(std::string_view text, std::size_t longest = 40);
 
+// The decimal separator of the catalogue's language: "," in German.
+std::string_view DecimalSign(const Catalogue& texts);
+
 }  // namespace fsr::app

@@ -58,8 +58,7 @@ std::optional<std::string> Take(const Setting& setting, const std::string& value
       return Fill(T(FSR_TR_NOOP("Link", "erlaubt sind %1.")), {RangeText(setting, texts)});
     given.Set(setting, *steps);
   } else if (setting.kind == SettingKind::kTube) {
-    const std::string fault =
-        TubeWordFault(value, texts, texts.language() == Language::German ? "," : ".");
+    const std::string fault = TubeWordFault(value, texts, DecimalSign(texts));
     if (!fault.empty()) return fault;
     given.Set(setting, value);
   } else if (setting.kind == SettingKind::kArrows) {
@@ -136,8 +135,7 @@ ParsedLink ParseLinkQuery(std::string_view query, const Catalogue& texts) {
     given[*key] = shown;
   }
   // A value beyond the tube's rating is left out, as the command refuses it.
-  while (const auto beyond = BeyondTheRating(link.settings, texts,
-                                             texts.language() == Language::German ? "," : ".")) {
+  while (const auto beyond = BeyondTheRating(link.settings, texts, DecimalSign(texts))) {
     link.notices.push_back(Fill(T(FSR_TR_NOOP("Link", "„%1“ wird ignoriert: %2")),
                                 {Quotable(given[std::string(beyond->name)]), beyond->why + "."}));
     link.settings.Reset(beyond->name);

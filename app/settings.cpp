@@ -341,7 +341,7 @@ StepRange RangeOf(const Setting& setting) {
   return {r.min, r.max, r.start};
 }
 
-std::string Decimal(long long steps, int places, char separator) {
+std::string Decimal(long long steps, int places, std::string_view separator) {
   long long scale = 1;
   for (int i = 0; i < places; ++i)
     scale *= 10;
@@ -351,12 +351,8 @@ std::string Decimal(long long steps, int places, char separator) {
   std::string fraction = std::to_string(scale + magnitude % scale).substr(1);
   while (!fraction.empty() && fraction.back() == '0')
     fraction.pop_back();
-  if (!fraction.empty()) text.append(1, separator).append(fraction);
+  if (!fraction.empty()) text.append(separator).append(fraction);
   return steps < 0 ? "-" + text : text;
-}
-
-char DecimalSign(const Catalogue& texts) {
-  return texts.language() == Language::German ? ',' : '.';
 }
 
 std::optional<long long> ParseSteps(const std::string& text, int places, bool* off_step) {
@@ -468,7 +464,7 @@ bool Enabled(const Setting& setting, const Setup& setup, const Apparatus& appara
 std::string LinkText(const Setting& setting, const SettingValue& value) {
   if (std::holds_alternative<bool>(value)) return {};
   if (std::holds_alternative<std::string>(value)) return std::get<std::string>(value);
-  return Decimal(std::get<int>(value), setting.places, ',');
+  return Decimal(std::get<int>(value), setting.places, ",");
 }
 
 std::optional<BeyondRating> BeyondTheRating(const GivenSettings& given, const Catalogue& texts,

@@ -129,9 +129,7 @@ bool Ranged(const Setting& setting);
 
 // A count of steps as a decimal number: 1100 steps of 0.001 is "1.1", or
 // "1,1" with the separator ','.
-std::string Decimal(long long steps, int places, char separator = '.');
-// The decimal sign of the catalogue's language: ',' in German.
-char DecimalSign(const Catalogue& texts);
+std::string Decimal(long long steps, int places, std::string_view separator = ".");
 // A decimal number with '.' or ',' as separator, as an exact integer count of
 // 10^-places units ("1,1" with 3 places is 1100); nothing when the text is
 // not such a number or has more fractional digits than `places` that are not

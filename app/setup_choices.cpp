@@ -124,7 +124,7 @@ TypedTube ReadTube(std::span<const std::string> typed, const Catalogue& texts,
 }
 
 std::string TubePresetsText(const Catalogue& texts) {
-  const std::string sign = texts.language() == Language::German ? "," : ".";
+  const std::string_view sign = DecimalSign(texts);
   std::vector<std::string> presets;
   for (const TubePreset& preset : TubePresets()) {
     const Apparatus& a = preset.apparatus;
