@@ -63,6 +63,7 @@ void Experiment::SetSetup(const Setup& setup) {
   const Setup before = this->setup();
   if (setup == before) return;
   world_->state.switches.Shown = setup.shown;
+  log_->SetUncertainty(setup.uncertainty);
   if (setup.tube != tube_ && TubeApparatus(setup.tube)) {
     // The new physics goes with the new tube: one path for both.
     world_->apparatus.physics = setup.physics;

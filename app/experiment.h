@@ -32,9 +32,12 @@ class Experiment {
   Experiment(World& world, MeasurementLog& log, const Catalogue& texts,
              std::string decimal_separator, Changes changes);
 
-  // The set-up as one value: the tube, the physics and what the picture
-  // shows, changed together with one new path.
-  Setup setup() const { return {tube_, physics(), world_->state.switches.Shown}; }
+  // The set-up as one value: the tube, the physics, what the picture shows
+  // and how the log's results get their uncertainty, changed together with
+  // one new path.
+  Setup setup() const {
+    return {tube_, physics(), world_->state.switches.Shown, log_->uncertainty()};
+  }
   void SetSetup(const Setup& setup);
   // The designed physics by default, the coils' real field, the earth's
   // field and the stepping that keeps the speed on request. The same physics

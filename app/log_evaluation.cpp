@@ -18,53 +18,84 @@ namespace fsr::app {
 
 using namespace log_parts;
 
-Evaluation Evaluate(std::span<const Measurement> rows, Diameters which) {
+Evaluation Evaluate(std::span<const Measurement> rows, Diameters which,
+                    const UncertaintySetup& uncertainty) {
   std::vector<std::size_t> all(rows.size());
   for (std::size_t i = 0; i < all.size(); ++i)
     all[i] = i;
-  return Evaluate(rows, all, which);
+  return Evaluate(rows, all, which, uncertainty);
+}
+
+ReadingUncertainties ProgramReading(UncertaintyMethod method) {
+  // The path gives the voltage and the current exactly; its diameter is
+  // rounded to its shown decimals: within half of the last, spread evenly
+  // (a standard uncertainty of that over √3).
+  const double half = 0.5 * std::pow(10.0, -kProgramDiameterDecimals);
+  return {.volts = 0,
+          .amperes = 0,
+          .diameter_cm = method == UncertaintyMethod::kGum ? half / std::sqrt(3.0) : half,
+          .coil_relative = 0};
 }
 
 Evaluation Evaluate(std::span<const Measurement> rows, std::span<const std::size_t> indices,
-                    Diameters which) {
+                    Diameters which, const UncertaintySetup& uncertainty) {
   Evaluation e;
+  e.method = uncertainty.method;
+  const bool typed = which == Diameters::Typed;
+  const ReadingUncertainties reading = typed ? uncertainty.reading : ProgramReading(e.method);
   double sum = 0;
   std::vector<double> values;
   for (const std::size_t index : indices) {
     const Measurement& row = rows[index];
-    const bool typed = which == Diameters::Typed;
     const std::optional<double> q = typed ? row.specific_charge() : row.program_specific_charge();
     if (!row.circle() || !q) continue;
+    const double d = typed ? *row.diameter_cm : *row.program_diameter_cm;
+    const std::optional<RowResult> result =
+        RowUncertainty(row.voltage, row.current(), row.field_tesla, d, reading, e.method);
+    if (!result) continue;
     values.push_back(*q);
+    e.results.push_back(*result);
     e.used.push_back(index);
     sum += *q;
     e.designed_steps = e.designed_steps || row.integrator == Integrator::kDesigned;
     e.exact_steps = e.exact_steps || row.integrator == Integrator::kExact;
     e.real_field = e.real_field || row.field == FieldModel::kCoils;
     e.earth_field = e.earth_field || row.earth_field;
-    const double r = (typed ? *row.diameter_cm : *row.program_diameter_cm) / 200;  // metres
-    e.points.push_back({r * r * row.field_tesla * row.field_tesla, 2.0 * row.voltage});
+    e.bars.push_back(
+        RowErrorBars(row.voltage, row.current(), row.field_tesla, d, reading, e.method));
+    e.points.push_back({e.bars.back().x, e.bars.back().y});
   }
   e.rows = static_cast<int>(values.size());
   if (e.rows == 0) return e;
   e.mean = sum / e.rows;
-  double xx = 0, xy = 0;
-  for (const Evaluation::Point& p : e.points) {
-    xx += p.x * p.x;
-    xy += p.x * p.y;
+  e.mean_uncertainty = MeanUncertainty(e.results, e.method);
+  e.line = SlopeUncertainty(e.bars);
+  if (e.line) {
+    e.slope = e.line->slope;
+    e.slope_error = e.line->uncertainty;
   }
-  e.slope = xy / xx;
   if (e.rows < 2) return e;
-  double squares = 0, residuals = 0;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    squares += (values[i] - *e.mean) * (values[i] - *e.mean);
-    const double residual = e.points[i].y - *e.slope * e.points[i].x;
-    residuals += residual * residual;
-  }
+  double squares = 0;
+  for (const double value : values)
+    squares += (value - *e.mean) * (value - *e.mean);
   e.spread = std::sqrt(squares / (e.rows - 1));
-  // The line has one parameter, so n - 1 degrees of freedom remain.
-  e.slope_error = std::sqrt(residuals / (e.rows - 1) / xx);
   return e;
+}
+
+std::string UncertaintyFormula(UncertaintyMethod method, const Catalogue& texts) {
+  if (method == UncertaintyMethod::kGum) {
+    return T(texts, FSR_TR_NOOP("Log",
+                                "Je Zeile: u(e/m)/(e/m) = √((u_U/U)² + (2·u_B/B)² + (2·u_d/d)²) "
+                                "mit u_B/B = √((u_I/I)² + (u_k/k)²). Mittelwert: u = "
+                                "√(u_Ablesung² + (s/√n)²), u_Ablesung der Mittelwert der "
+                                "Unsicherheiten der Zeilen. Verträglich, wo der Literaturwert "
+                                "höchstens 2·u entfernt ist."));
+  }
+  return T(texts, FSR_TR_NOOP("Log",
+                              "Je Zeile: Δ(e/m)/(e/m) = ΔU/U + 2·ΔB/B + 2·Δd/d mit ΔB/B = ΔI/I + "
+                              "Δk/k. Mittelwert: der größere aus dem Mittelwert der Größtfehler "
+                              "der Zeilen und der größten Abweichung einer Zeile vom Mittelwert. "
+                              "Verträglich, wo der Literaturwert höchstens Δ entfernt ist."));
 }
 
 std::vector<std::vector<std::size_t>> SeriesOf(std::span<const Measurement> rows) {
@@ -155,44 +186,172 @@ std::string Deviations(double value, double own, std::string_view sep, const Cat
                Signed(DeviationPercent(value, kCodataSpecificCharge), sep)});
 }
 
+// A result in units of 1e11 C/kg with its uncertainty rounded as taught:
+// "(1,756 ± 0,042) · 10¹¹ C/kg"; without an uncertainty to three decimals.
+std::string Result(double value, double uncertainty, std::string_view sep) {
+  if (!(uncertainty > 0)) return Eleven(value, 3, sep) + " · 10¹¹ C/kg";
+  return WithUncertainty(RoundAsTaught(value / 1e11, uncertainty / 1e11), sep) + " · 10¹¹ C/kg";
+}
+
+// Whether a result with its uncertainty meets the reference value, as its
+// method judges: " — verträglich mit dem Literaturwert", or how many
+// uncertainties away it lies. Nothing without an uncertainty.
+std::string Verdict(double value, double uncertainty, UncertaintyMethod method,
+                    std::string_view sep, const Catalogue& texts) {
+  if (!(uncertainty > 0)) return {};
+  const Comparison c = Compare(value, uncertainty, kCodataSpecificCharge, method);
+  if (c.compatible) return T(texts, FSR_TR_NOOP("Log", " — verträglich mit dem Literaturwert"));
+  return Fill(T(texts, c.in_uncertainties < 0 ? FSR_TR_NOOP("Log",
+                                                            " — nicht verträglich mit dem "
+                                                            "Literaturwert: %1 Unsicherheiten "
+                                                            "darunter")
+                                              : FSR_TR_NOOP("Log",
+                                                            " — nicht verträglich mit dem "
+                                                            "Literaturwert: %1 Unsicherheiten "
+                                                            "darüber")),
+              {FormatFixed(std::fabs(c.in_uncertainties), 1, sep)});
+}
+
+// Whether the typed results of a series lie too far from the reference
+// value for their uncertainty: a sign of a systematic error.
+bool OutsideUncertainty(const Evaluation& e) {
+  if (e.rows == 0) return false;
+  const double value = e.rows == 1 ? e.results.front().value : e.mean_uncertainty->mean;
+  const double u = e.rows == 1 ? e.results.front().absolute : e.mean_uncertainty->uncertainty;
+  return u > 0 && !Compare(value, u, kCodataSpecificCharge, e.method).compatible;
+}
+
+// How the mean's uncertainty came about, in units of 1e11 C/kg at the
+// result's decimals.
+std::string MeanMakeUp(const Evaluation& e, std::string_view sep, const Catalogue& texts) {
+  const MeanResult& m = *e.mean_uncertainty;
+  const int decimals = std::max(RoundAsTaught(m.mean / 1e11, m.uncertainty / 1e11).decimals, 0);
+  const auto shown = [&](double value) { return Eleven(value, decimals, sep); };
+  if (e.method == UncertaintyMethod::kGum) {
+    return Fill(T(texts, FSR_TR_NOOP("Log",
+                                     "Standardunsicherheit des Mittelwerts aus den Ablesungen "
+                                     "(%1) und der Streuung der Zeilen (s/√n = %2, s = %3), "
+                                     "quadratisch addiert; in 10¹¹ C/kg")),
+                {shown(m.reading), shown(m.scatter), shown(*e.spread)});
+  }
+  if (m.from_scatter) {
+    return Fill(T(texts, FSR_TR_NOOP("Log",
+                                     "Größtfehler des Mittelwerts: die größte Abweichung einer "
+                                     "Zeile vom Mittelwert (%1), größer als der aus den "
+                                     "Ablesungen (%2); in 10¹¹ C/kg")),
+                {shown(m.scatter), shown(m.reading)});
+  }
+  return Fill(T(texts, FSR_TR_NOOP("Log",
+                                   "Größtfehler des Mittelwerts aus den Ablesungen (%1), größer "
+                                   "als die größte Abweichung einer Zeile vom Mittelwert (%2); "
+                                   "in 10¹¹ C/kg")),
+              {shown(m.reading), shown(m.scatter)});
+}
+
+// The lines through the origin that meet every error bar.
+std::string SlopeRange(const SlopeResult& line, std::string_view sep, const Catalogue& texts) {
+  if (!line.steepest) {
+    return T(texts,
+             FSR_TR_NOOP("Log", "Keine Gerade durch den Ursprung trifft alle Fehlerbalken."));
+  }
+  const bool within =
+      kCodataSpecificCharge >= *line.flattest && kCodataSpecificCharge <= *line.steepest;
+  return Fill(T(texts, within ? FSR_TR_NOOP("Log",
+                                            "Geraden durch den Ursprung, die alle Fehlerbalken "
+                                            "treffen: Steigung %1 bis %2 · 10¹¹ C/kg; der "
+                                            "Literaturwert liegt darin.")
+                              : FSR_TR_NOOP("Log",
+                                            "Geraden durch den Ursprung, die alle Fehlerbalken "
+                                            "treffen: Steigung %1 bis %2 · 10¹¹ C/kg; der "
+                                            "Literaturwert liegt nicht darin.")),
+              {Eleven(*line.flattest, 3, sep), Eleven(*line.steepest, 3, sep)});
+}
+
 // The lines of one series.
 void SeriesLines(const Evaluation& e, const Evaluation& program, double own, std::string_view sep,
                  const Catalogue& texts, std::vector<std::string>& lines) {
   if (e.rows == 1) {
-    lines.push_back(
-        Fill(T(texts, FSR_TR_NOOP("Log", "Aus Zeile %1: e/m = %2·10¹¹ C/kg")),
-             {FormatInt(static_cast<int>(e.used.front() + 1)), Eleven(*e.mean, 3, sep)}) +
-        Deviations(*e.mean, own, sep, texts));
+    const RowResult& row = e.results.front();
+    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Aus Zeile %1: e/m = %2")),
+                         {FormatInt(static_cast<int>(e.used.front() + 1)),
+                          Result(row.value, row.absolute, sep)}) +
+                    Verdict(row.value, row.absolute, e.method, sep, texts) +
+                    Deviations(row.value, own, sep, texts));
   } else if (e.rows > 1) {
-    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
-                                              "Mittelwert aus %1: e/m = "
-                                              "(%2 ± %3)·10¹¹ C/kg (± Standardabweichung)")),
-                         {RowsUsed(e, texts), Eleven(*e.mean, 3, sep), Eleven(*e.spread, 3, sep)}));
+    const MeanResult& m = *e.mean_uncertainty;
+    lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Mittelwert aus %1: e/m = %2")),
+                         {RowsUsed(e, texts), Result(m.mean, m.uncertainty, sep)}) +
+                    Verdict(m.mean, m.uncertainty, e.method, sep, texts) +
+                    Deviations(m.mean, own, sep, texts));
+    lines.push_back(MeanMakeUp(e, sep, texts));
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
                                               "Steigung der Ausgleichsgeraden durch den "
-                                              "Ursprung: e/m = (%1 ± %2)·10¹¹ C/kg")),
-                         {Eleven(*e.slope, 3, sep), Eleven(*e.slope_error, 3, sep)}) +
+                                              "Ursprung: e/m = %1 (Standardunsicherheit aus den "
+                                              "Abständen der Punkte von der Geraden)")),
+                         {Result(*e.slope, e.slope_error.value_or(0), sep)}) +
                     Deviations(*e.slope, own, sep, texts));
+    lines.push_back(SlopeRange(*e.line, sep, texts));
   }
-  // The program's diameters come from the path, to their shown decimals.
+  // The program's diameters come from the path, to their shown decimals;
+  // their uncertainty is that resolution's alone.
   const std::string resolution =
       FormatFixed(std::pow(10.0, -kProgramDiameterDecimals), kProgramDiameterDecimals, sep);
   if (program.rows == 1) {
+    const RowResult& row = program.results.front();
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
                                               "Mit dem Durchmesser des Programms (aus der Bahn, "
-                                              "auf %3 cm genau) aus Zeile %1: e/m = "
-                                              "%2·10¹¹ C/kg")),
+                                              "auf %3 cm genau) aus Zeile %1: e/m = %2")),
                          {FormatInt(static_cast<int>(program.used.front() + 1)),
-                          Eleven(*program.slope, 3, sep), resolution}) +
-                    Deviations(*program.slope, own, sep, texts));
+                          Result(row.value, row.absolute, sep), resolution}) +
+                    Deviations(row.value, own, sep, texts));
   } else if (program.rows > 1) {
+    // The line's uncertainty from the resolution: the rows' mean relative one.
+    const double relative = program.mean_uncertainty->reading / program.mean_uncertainty->mean;
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
                                               "Mit den Durchmessern des Programms (aus der Bahn, "
-                                              "auf %3 cm genau) aus %1: e/m = %2·10¹¹ C/kg "
+                                              "auf %3 cm genau) aus %1: e/m = %2 "
                                               "(Steigung der Ausgleichsgeraden)")),
-                         {RowsUsed(program, texts), Eleven(*program.slope, 3, sep), resolution}) +
+                         {RowsUsed(program, texts),
+                          Result(*program.slope, *program.slope * relative, sep), resolution}) +
                     Deviations(*program.slope, own, sep, texts));
   }
+}
+
+// Where a result lies outside its uncertainty: that it points to a
+// systematic error, and which of those the program knows are switched on
+// for the rows concerned.
+void SystematicLines(const Evaluation& outside, const Catalogue& texts,
+                     std::vector<std::string>& lines) {
+  std::vector<std::string> known;
+  if (outside.designed_steps)
+    known.push_back(T(texts, FSR_TR_NOOP("Log",
+                                         "die entworfene Bahnberechnung (ihre Kreise "
+                                         "weiten sich)")));
+  if (outside.real_field)
+    known.push_back(T(texts, FSR_TR_NOOP("Log", "das wirkliche Feld der Spulen")));
+  if (outside.earth_field) known.push_back(T(texts, FSR_TR_NOOP("Log", "das Erdfeld")));
+  std::string line = T(texts, FSR_TR_NOOP("Log",
+                                          "Der Literaturwert liegt außerhalb der Unsicherheit: "
+                                          "Das deutet auf einen systematischen Fehler."));
+  if (known.empty()) {
+    line += " " + T(texts, FSR_TR_NOOP("Log",
+                                       "Die exakte Bahn im homogenen Feld hat keinen, den das "
+                                       "Programm kennt: zu prüfen sind die Ablesungen."));
+  } else {
+    std::string list;
+    for (std::size_t i = 0; i < known.size(); ++i) {
+      if (i > 0) list += i + 1 == known.size() ? T(texts, FSR_TR_NOOP("Log", " und ")) : ", ";
+      list += known[i];
+    }
+    line +=
+        " " +
+        Fill(T(texts,
+               FSR_TR_NOOP(
+                   "Log",
+                   "Systematische Fehler, die das Programm kennt und die eingeschaltet sind: %1.")),
+             {list});
+  }
+  lines.push_back(line);
 }
 
 // What the ways the rows' paths were computed mean for their e/m (`all`:
@@ -232,7 +391,8 @@ void ExplainPaths(const Evaluation& all, bool below, const Catalogue& texts,
 }  // namespace
 
 std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
-                                         const Apparatus& apparatus, std::string_view sep,
+                                         const Apparatus& apparatus,
+                                         const UncertaintySetup& uncertainty, std::string_view sep,
                                          const Catalogue& texts) {
   const double own = SpecificCharge(apparatus);
   std::vector<std::string> lines;
@@ -241,8 +401,8 @@ std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
   std::vector<std::pair<Evaluation, Evaluation>> results;
   std::vector<std::string> names;
   for (const std::vector<std::size_t>& series : SeriesOf(rows)) {
-    Evaluation typed = Evaluate(rows, series, Diameters::Typed);
-    Evaluation program = Evaluate(rows, series, Diameters::Program);
+    Evaluation typed = Evaluate(rows, series, Diameters::Typed, uncertainty);
+    Evaluation program = Evaluate(rows, series, Diameters::Program, uncertainty);
     if (typed.rows == 0 && program.rows == 0) continue;
     names.push_back(SeriesName(rows[series.front()], sep, texts));
     results.emplace_back(std::move(typed), std::move(program));
@@ -255,6 +415,7 @@ std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
                                          "und seinen Durchmesser d eintragen.")));
   }
   Evaluation all;      // how the paths of every row evaluated were computed
+  Evaluation outside;  // the same of the series whose typed result misses the reference
   bool below = false;  // some result of the designed stepping lies below the program's value
   for (std::size_t i = 0; i < results.size(); ++i) {
     if (results.size() > 1)
@@ -268,7 +429,15 @@ std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
       all.earth_field = all.earth_field || e->earth_field;
       below = below || (e->slope && *e->slope < own && e->designed_steps);
     }
+    const Evaluation& typed = results[i].first;
+    if (OutsideUncertainty(typed)) {
+      outside.rows += typed.rows;
+      outside.designed_steps = outside.designed_steps || typed.designed_steps;
+      outside.real_field = outside.real_field || typed.real_field;
+      outside.earth_field = outside.earth_field || typed.earth_field;
+    }
   }
+  if (outside.rows > 0) SystematicLines(outside, texts, lines);
   const std::string quotient =
       FormatScientific(static_cast<double>(apparatus.charge), 6, sep) + " C / " +
       FormatScientific(static_cast<double>(apparatus.mass), 6, sep) + " kg";
@@ -284,10 +453,15 @@ LogPlot PlotOf(const Evaluation& e, const Catalogue& texts) {
   LogPlot plot;
   plot.x_title = T(texts, FSR_TR_NOOP("Log", "r²·B² in 10⁻⁹ T²·m²"));
   plot.y_title = T(texts, FSR_TR_NOOP("Log", "2·Uₐ in V"));
-  for (const Evaluation::Point& p : e.points) {
+  for (std::size_t i = 0; i < e.points.size(); ++i) {
+    const Evaluation::Point& p = e.points[i];
+    const Evaluation::Point bar = i < e.bars.size()
+                                      ? Evaluation::Point{e.bars[i].dx / kPlotXUnit, e.bars[i].dy}
+                                      : Evaluation::Point{0, 0};
     plot.points.push_back({p.x / kPlotXUnit, p.y});
-    plot.x_max = std::max(plot.x_max, p.x / kPlotXUnit);
-    plot.y_max = std::max(plot.y_max, p.y);
+    plot.error_bars.push_back(bar);
+    plot.x_max = std::max(plot.x_max, p.x / kPlotXUnit + bar.x);
+    plot.y_max = std::max(plot.y_max, p.y + bar.y);
   }
   plot.x_max *= 1.1;
   if (e.slope) {
@@ -299,17 +473,19 @@ LogPlot PlotOf(const Evaluation& e, const Catalogue& texts) {
   return plot;
 }
 
-LogPlot PlotOf(std::span<const Measurement> rows, std::string_view sep, const Catalogue& texts) {
+LogPlot PlotOf(std::span<const Measurement> rows, const UncertaintySetup& uncertainty,
+               std::string_view sep, const Catalogue& texts) {
   for (std::size_t i = rows.size(); i-- > 0;) {
     if (!rows[i].circle() || !rows[i].specific_charge()) continue;
     for (const std::vector<std::size_t>& series : SeriesOf(rows)) {
       if (!rows[series.front()].SameSeries(rows[i])) continue;
-      const Evaluation e = Evaluate(rows, series, Diameters::Typed);
+      const Evaluation e = Evaluate(rows, series, Diameters::Typed, uncertainty);
       LogPlot plot = PlotOf(e, texts);
       std::vector<std::string> lines;
       SeriesLines(e, Evaluation{}, SpecificCharge(DesignedApparatus()), sep, texts, lines);
-      // The slope's line where there is one, else the one row's.
-      plot.result = lines.back();
+      // The line's slope where there are several rows (the third line,
+      // after the mean and its make-up), else the one row's e/m.
+      plot.result = lines[e.rows > 1 ? 2 : 0];
       return plot;
     }
   }

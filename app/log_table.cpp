@@ -47,6 +47,8 @@ std::vector<std::string> ColumnTitles(const Catalogue& texts) {
           "d (cm)",
           "r (cm)",
           "e/m (10¹¹ C/kg)",
+          "± (10¹¹ C/kg)",
+          "± (%)",
           T(texts, FSR_TR_NOOP("Log", "d Programm (cm)")),
           T(texts, FSR_TR_NOOP("Log", "Hinweis"))};
 }
@@ -59,8 +61,25 @@ std::string RowMessage(std::size_t row, std::string_view message, const Catalogu
   return Fill(texts.Translate("Log", log_text::kRowMessage), {std::to_string(row + 1), message});
 }
 
-std::vector<std::string> RowCells(const Measurement& row, std::string_view separator,
-                                  const Catalogue& texts) {
+namespace {
+
+// The quantity whose reading adds most to a row's uncertainty.
+std::string_view DominantName(Term term) {
+  switch (term) {
+    case Term::kVoltage:
+      return FSR_TR_NOOP("Log", "größter Beitrag: Spannung");
+    case Term::kField:
+      return FSR_TR_NOOP("Log", "größter Beitrag: Spulenstrom");
+    case Term::kRadius:
+      break;
+  }
+  return FSR_TR_NOOP("Log", "größter Beitrag: Durchmesser");
+}
+
+}  // namespace
+
+std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup& uncertainty,
+                                  std::string_view separator, const Catalogue& texts) {
   // The row's remarks: why it is no circle; its tube and physics, where they
   // are not the designed ones; what its physics does to e/m; the mark its
   // circle meets.
@@ -78,6 +97,22 @@ std::vector<std::string> RowCells(const Measurement& row, std::string_view separ
     remark(Fill(T(texts, FSR_TR_NOOP("Log", "trifft die Marke bei %1 cm")),
                 {FormatFloat(*mark, separator)}));
   const std::optional<double> q = row.specific_charge();
+  std::optional<RowResult> u;
+  if (row.diameter_cm) {
+    u = RowUncertainty(row.voltage, row.current(), row.field_tesla, *row.diameter_cm,
+                       uncertainty.reading, uncertainty.method);
+  }
+  // e/m to the decimals of its uncertainty rounded as taught (three at
+  // least), the relative uncertainty to one decimal of a percent.
+  std::string plus_minus, percent;
+  int decimals_q = 3;
+  if (u && u->absolute > 0) {
+    const Rounded rounded = RoundAsTaught(u->value / 1e11, u->absolute / 1e11);
+    decimals_q = std::max(3, rounded.decimals);
+    plus_minus = FormatFixed(rounded.uncertainty, std::max(rounded.decimals, 0), separator);
+    percent = FormatFixed(u->relative * 100, 1, separator);
+    if (row.circle()) remark(texts.Translate("Log", DominantName(u->dominant)));
+  }
   const auto diameter = [&](const std::optional<double>& d, int decimals) {
     return d ? FormatFixed(*d, decimals, separator) : std::string();
   };
@@ -92,44 +127,69 @@ std::vector<std::string> RowCells(const Measurement& row, std::string_view separ
           diameter(row.diameter_cm, decimals),
           diameter(row.radius_cm(),
                    row.diameter_cm ? std::max(decimals, FewestDecimals(*row.radius_cm())) : 0),
-          q ? FormatFixed(*q / 1e11, 3, separator) : "",
+          q ? FormatFixed(*q / 1e11, decimals_q, separator) : "",
+          plus_minus,
+          percent,
           diameter(row.program_diameter_cm, kProgramDiameterDecimals),
           note};
 }
 
-std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal_separator,
+std::vector<std::vector<std::string>> TableLines(std::span<const Measurement> rows,
+                                                 const Apparatus& apparatus,
+                                                 const UncertaintySetup& uncertainty,
+                                                 std::string_view separator,
+                                                 const Catalogue& texts) {
+  const bool gum = uncertainty.method == UncertaintyMethod::kGum;
+  const ReadingUncertainties& r = uncertainty.reading;
+  std::vector<std::vector<std::string>> lines = {
+      {T(texts, FSR_TR_NOOP("Log", "Messunsicherheit")), gum ? "gum" : "worst-case",
+       texts.Translate("Setup", gum ? FSR_TR_NOOP("Setup", "Standardunsicherheit (GUM)")
+                                    : FSR_TR_NOOP("Setup", "Größtfehlerabschätzung"))},
+      {std::string(kReadingNames[0]), FormatFixed(r.volts, 1, separator)},
+      {std::string(kReadingNames[1]), FormatFixed(r.amperes, 3, separator)},
+      {std::string(kReadingNames[2]), FormatFixed(r.diameter_cm, 2, separator)},
+      {std::string(kReadingNames[3]), FormatFixed(r.coil_relative * 100, 1, separator)},
+      ColumnTitles(texts)};
+  for (const Measurement& row : rows)
+    lines.push_back(RowCells(row, uncertainty, separator, texts));
+  lines.emplace_back();
+  lines.push_back({texts.Translate("Log", log_text::kEvaluation)});
+  for (std::string& line : EvaluationLines(rows, apparatus, uncertainty, separator, texts))
+    lines.push_back({std::move(line)});
+  return lines;
+}
+
+std::string TableCsv(std::span<const Measurement> rows, const Apparatus& apparatus,
+                     const UncertaintySetup& uncertainty, std::string_view decimal_separator,
                      const Catalogue& texts) {
   const char separator = decimal_separator == "," ? ';' : ',';
   std::string csv = "\xEF\xBB\xBF";  // the byte-order mark: spreadsheets then read UTF-8
-  const auto line = [&](const std::vector<std::string>& cells) {
+  for (const std::vector<std::string>& cells :
+       TableLines(rows, apparatus, uncertainty, decimal_separator, texts)) {
     std::vector<std::string> quoted;
     for (const std::string& cell : cells)
       quoted.push_back(CsvCell(cell, separator));
     csv += Joined(quoted, std::string{separator}) + "\r\n";
-  };
-  line(ColumnTitles(texts));
-  for (const Measurement& row : rows)
-    line(RowCells(row, decimal_separator, texts));
+  }
   return csv;
 }
 
-std::string TableTabSeparated(std::span<const Measurement> rows, std::string_view decimal_separator,
-                              const Catalogue& texts) {
+std::string TableTabSeparated(std::span<const Measurement> rows, const Apparatus& apparatus,
+                              const UncertaintySetup& uncertainty,
+                              std::string_view decimal_separator, const Catalogue& texts) {
   const auto clean = [](std::string cell) {
     std::replace_if(
         cell.begin(), cell.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
     return cell;
   };
   std::string text;
-  const auto line = [&](const std::vector<std::string>& cells) {
+  for (const std::vector<std::string>& cells :
+       TableLines(rows, apparatus, uncertainty, decimal_separator, texts)) {
     std::vector<std::string> cleaned;
     for (const std::string& cell : cells)
       cleaned.push_back(clean(cell));
     text += Joined(cleaned, "\t") + "\n";
-  };
-  line(ColumnTitles(texts));
-  for (const Measurement& row : rows)
-    line(RowCells(row, decimal_separator, texts));
+  }
   return text;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/apparatus_sliders.h"
 #include "app/catalogue.h"
+#include "app/uncertainty.h"
 #include "render/raster.h"
 #include "scene/world.h"
 
@@ -115,13 +116,15 @@ constexpr bool IsIdealPhysics(FieldModel field, Integrator integrator, bool eart
 // program's own measurements (never the two mixed).
 enum class Diameters { Typed, Program };
 
-// The evaluation of the rows that describe a circle and have a diameter.
+// The evaluation of the rows that describe a circle and have a diameter,
+// each result with its uncertainty by the method and reading uncertainties
+// given (the program's own diameters: by their resolution alone).
 struct Evaluation {
   int rows = 0;                  // rows used
   std::optional<double> mean;    // e/m, C/kg
   std::optional<double> spread;  // sample standard deviation (two rows or more), C/kg
   // The least-squares line through the origin of 2U (y) against r^2 B^2 (x):
-  // its slope is e/m, C/kg; its standard error from two rows on.
+  // its slope is e/m, C/kg; its standard uncertainty from two rows on.
   std::optional<double> slope;
   std::optional<double> slope_error;
   struct Point {
@@ -130,16 +133,30 @@ struct Evaluation {
   };
   std::vector<Point> points;
   std::vector<std::size_t> used;  // the rows' indices (from 0) in the log
+  // The same rows' e/m with their uncertainties and their points' error
+  // bars, in the order of `used`; the mean's and the line's uncertainties.
+  UncertaintyMethod method = UncertaintyMethod::kGum;
+  std::vector<RowResult> results;
+  std::vector<ErrorBars> bars;
+  std::optional<MeanResult> mean_uncertainty;
+  std::optional<SlopeResult> line;
   // How the paths of the rows used were computed.
   bool designed_steps = false;  // some with the designed stepping
   bool exact_steps = false;     // some with the stepping that keeps the speed
   bool real_field = false;      // some in the coils' real field
   bool earth_field = false;     // some with the earth's field
 };
-Evaluation Evaluate(std::span<const Measurement> rows, Diameters which = Diameters::Typed);
+Evaluation Evaluate(std::span<const Measurement> rows, Diameters which = Diameters::Typed,
+                    const UncertaintySetup& uncertainty = {});
 // The same of the rows at `indices` only.
 Evaluation Evaluate(std::span<const Measurement> rows, std::span<const std::size_t> indices,
-                    Diameters which);
+                    Diameters which, const UncertaintySetup& uncertainty = {});
+// The reading uncertainties of the program's own diameters: the voltage and
+// the current exact, the diameter within its shown resolution.
+ReadingUncertainties ProgramReading(UncertaintyMethod method);
+
+// The formulas of a method, as the set-up shows them beneath its choice.
+std::string UncertaintyFormula(UncertaintyMethod method, const Catalogue& texts = German());
 
 // The series of a log: the indices of the rows of each, in the order of their
 // first rows.
@@ -188,6 +205,7 @@ std::string LogFullText(const Catalogue& texts = German());
 // physics of the rows does to them.
 std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
                                          const Apparatus& apparatus,
+                                         const UncertaintySetup& uncertainty,
                                          std::string_view decimal_separator,
                                          const Catalogue& texts = German());
 
@@ -197,6 +215,8 @@ struct LogPlot {
   std::string x_title;
   std::string y_title;
   std::vector<Evaluation::Point> points;
+  // Each point's error bars: their half widths in x and y, in the axes' units.
+  std::vector<Evaluation::Point> error_bars;
   std::vector<Evaluation::Point> line;  // two ends, or none
   double x_max = 1, y_max = 1;          // the axes' ends
   std::string result;                   // the result the points give, for a saved picture
@@ -205,8 +225,8 @@ LogPlot PlotOf(const Evaluation& e, const Catalogue& texts = German());
 // The plot of the log: the typed diameters of the series of the last row
 // that has one (the series being measured), with its result as the
 // evaluation says it (the slope with its error, or one row's e/m).
-LogPlot PlotOf(std::span<const Measurement> rows, std::string_view decimal_separator,
-               const Catalogue& texts = German());
+LogPlot PlotOf(std::span<const Measurement> rows, const UncertaintySetup& uncertainty,
+               std::string_view decimal_separator, const Catalogue& texts = German());
 inline constexpr double kPlotXUnit = 1e-9;  // T^2 m^2
 
 // The texts of the log's window or panel: German sources of the context
@@ -259,12 +279,29 @@ inline constexpr Rgb kPlotLine = MakeRgb(64, 160, 64);
 std::string RowName(std::size_t row, const Catalogue& texts = German());
 std::string RowMessage(std::size_t row, std::string_view message,
                        const Catalogue& texts = German());
-std::vector<std::string> RowCells(const Measurement& row, std::string_view decimal_separator,
+// A row's cells, its e/m with the uncertainty the log's set-up gives it.
+std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup& uncertainty,
+                                  std::string_view decimal_separator,
                                   const Catalogue& texts = German());
-std::string TableCsv(std::span<const Measurement> rows, std::string_view decimal_separator,
+// The whole log as a file: first the method and the reading uncertainties
+// (a line each: its name, its value, and the method's caption), then the
+// column titles and the rows, then an empty line and the evaluation, a line
+// in one cell each.
+std::vector<std::vector<std::string>> TableLines(std::span<const Measurement> rows,
+                                                 const Apparatus& apparatus,
+                                                 const UncertaintySetup& uncertainty,
+                                                 std::string_view decimal_separator,
+                                                 const Catalogue& texts = German());
+std::string TableCsv(std::span<const Measurement> rows, const Apparatus& apparatus,
+                     const UncertaintySetup& uncertainty, std::string_view decimal_separator,
                      const Catalogue& texts = German());
-std::string TableTabSeparated(std::span<const Measurement> rows, std::string_view decimal_separator,
+std::string TableTabSeparated(std::span<const Measurement> rows, const Apparatus& apparatus,
+                              const UncertaintySetup& uncertainty,
+                              std::string_view decimal_separator,
                               const Catalogue& texts = German());
+// The names of the reading uncertainties' lines of such a file, in the
+// order of ReadingUncertainties' members: the same in every language.
+inline constexpr std::string_view kReadingNames[] = {"ΔU (V)", "ΔI (A)", "Δd (cm)", "Δk/k (%)"};
 
 // The rows of a series and whether they have been saved since they last
 // changed.
@@ -283,6 +320,10 @@ class MeasurementLog {
   }
   // How the paths of the next rows are computed.
   void SetPhysics(const Physics& physics) { physics_ = physics; }
+  // How the results are given their uncertainty: the method and the reading
+  // uncertainties of every row.
+  const UncertaintySetup& uncertainty() const { return uncertainty_; }
+  void SetUncertainty(const UncertaintySetup& uncertainty) { uncertainty_ = uncertainty; }
 
   // A new row with the apparatus of `state` at the sliders' positions;
   // `path_diameter_cm` is the exact diameter of its path, where it goes
@@ -327,6 +368,7 @@ class MeasurementLog {
   Apparatus apparatus_;
   std::string tube_{TubePresets().front().id};
   Physics physics_;
+  UncertaintySetup uncertainty_;
   std::vector<Measurement> rows_;
   bool changed_ = false;
 };

@@ -26,6 +26,11 @@ const std::string& Word(const SettingValue& v) {
   return std::get<std::string>(v);
 }
 
+// A value as a count of steps of 10^-places of its unit.
+int StepsOf(double value, int places) {
+  return static_cast<int>(std::lround(value * std::pow(10.0, places)));
+}
+
 // The numbers the earth field's texts name: its magnitude in µT and its
 // inclination in degrees.
 std::vector<std::string> EarthNumbers(const Catalogue&) {
@@ -228,6 +233,64 @@ const Setting kSettings[] = {
      .caption = FSR_TR_NOOP("Setup", "Strahl nach Feldstärke färben (blau: wie in der "
                                      "Mitte, orange: ab %1 % schwächer)"),
      .manual = FSR_TR_NOOP("Manual", "Im wirklichen Feld der Spulen den Strahl danach färben, wie viel schwächer das Feld dort ist als in der Mitte: das Blau des Strahls unter einem Viertelprozent, über Violett bis zu einem dunklen Orange ab %1 Prozent.")},
+    // The measurement log's uncertainties: the method and the reading
+    // uncertainties, in the units the meters show.
+    {.name = "method", .kind = SettingKind::kWords, .command_line = true, .link = true,
+     .metavar = "gum|worst-case",
+     .help = FSR_TR_NOOP("Snapshot", "wie die Ergebnisse des Messprotokolls ihre Unsicherheit\n"
+                                     "                     bekommen: Standardunsicherheit (GUM) oder Größtfehler"),
+     .words = {"gum", "worst-case"},
+     .allowed = FSR_TR_NOOP("Link", "erlaubt sind gum und worst-case."),
+     .get = [](const Setup& s) -> SettingValue {
+       return std::string(s.uncertainty.method == UncertaintyMethod::kWorstCase ? "worst-case" : "gum");
+     },
+     .put = [](Setup& s, const SettingValue& v) {
+       s.uncertainty.method =
+           Word(v) == "worst-case" ? UncertaintyMethod::kWorstCase : UncertaintyMethod::kGum;
+     },
+     .line = 4, .caption = FSR_TR_NOOP("Setup", "Messunsicherheit"),
+     .word_captions = {FSR_TR_NOOP("Setup", "Standardunsicherheit (GUM)"),
+                       FSR_TR_NOOP("Setup", "Größtfehlerabschätzung")},
+     .note = [](const Form1Model& m) {
+       return UncertaintyFormula(m.experiment().setup().uncertainty.method, m.texts());
+     },
+     .manual = FSR_TR_NOOP("Manual", "Wie das Messprotokoll die Unsicherheit seiner Ergebnisse abschätzt: ohne Angabe als Standardunsicherheit nach dem GUM, die relativen Beiträge von U, B und r quadratisch addiert, beim Mittelwert mit der Streuung s/√n der Zeilen; mit *worst-case* als Größtfehler, die Beiträge einfach addiert, beim Mittelwert der größere aus diesem und der größten Abweichung einer Zeile. Ein Ergebnis heißt verträglich mit dem Literaturwert, wenn dieser höchstens die doppelte Standardunsicherheit oder den Größtfehler vom Ergebnis entfernt liegt.")},
+    {.name = "du", .kind = SettingKind::kNumber, .command_line = true, .link = true,
+     .places = 1, .metavar = "V",
+     .help = FSR_TR_NOOP("Snapshot", "Unsicherheit der abgelesenen Spannung"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Volt in Schritten von %3"),
+     .range = {0, 500, 10},
+     .get = [](const Setup& s) -> SettingValue { return StepsOf(s.uncertainty.reading.volts, 1); },
+     .put = [](Setup& s, const SettingValue& v) { s.uncertainty.reading.volts = Steps(v) / 10.0; },
+     .line = 4, .caption = "ΔU", .unit = "V",
+     .manual = FSR_TR_NOOP("Manual", "Unsicherheit der abgelesenen Beschleunigungsspannung im Messprotokoll, %1 (ohne Angabe 1 V).")},
+    {.name = "di", .kind = SettingKind::kNumber, .command_line = true, .link = true,
+     .places = 3, .metavar = "A",
+     .help = FSR_TR_NOOP("Snapshot", "Unsicherheit des abgelesenen Spulenstroms"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 Ampere in Schritten von %3"),
+     .range = {0, 1000, 10},
+     .get = [](const Setup& s) -> SettingValue { return StepsOf(s.uncertainty.reading.amperes, 3); },
+     .put = [](Setup& s, const SettingValue& v) { s.uncertainty.reading.amperes = Steps(v) / 1000.0; },
+     .line = 4, .caption = "ΔI", .unit = "A",
+     .manual = FSR_TR_NOOP("Manual", "Unsicherheit des abgelesenen Spulenstroms im Messprotokoll, %1 (ohne Angabe 0,01 A).")},
+    {.name = "dd", .kind = SettingKind::kNumber, .command_line = true, .link = true,
+     .places = 2, .metavar = "CM",
+     .help = FSR_TR_NOOP("Snapshot", "Unsicherheit des abgelesenen Durchmessers"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 cm in Schritten von %3"),
+     .range = {0, 200, 10},
+     .get = [](const Setup& s) -> SettingValue { return StepsOf(s.uncertainty.reading.diameter_cm, 2); },
+     .put = [](Setup& s, const SettingValue& v) { s.uncertainty.reading.diameter_cm = Steps(v) / 100.0; },
+     .line = 4, .caption = "Δd", .unit = "cm",
+     .manual = FSR_TR_NOOP("Manual", "Unsicherheit des abgelesenen Durchmessers im Messprotokoll, %1 (ohne Angabe 0,1 cm: ein Millimeter, wie man am Koordinatensystem oder an den Marken der Röhre abliest).")},
+    {.name = "dk", .kind = SettingKind::kNumber, .command_line = true, .link = true,
+     .places = 1, .metavar = "%",
+     .help = FSR_TR_NOOP("Snapshot", "relative Unsicherheit der Spulenkonstante k = B/I"),
+     .form = FSR_TR_NOOP("Range", "%1 bis %2 % in Schritten von %3"),
+     .range = {0, 200, 0},
+     .get = [](const Setup& s) -> SettingValue { return StepsOf(s.uncertainty.reading.coil_relative, 3); },
+     .put = [](Setup& s, const SettingValue& v) { s.uncertainty.reading.coil_relative = Steps(v) / 1000.0; },
+     .line = 4, .caption = "Δk/k", .unit = "%",
+     .manual = FSR_TR_NOOP("Manual", "Relative Unsicherheit der Spulenkonstante k = B/I im Messprotokoll, %1 (ohne Angabe 0: die Spulenkonstante gilt als genau).")},
     {.name = "electron-at", .kind = SettingKind::kNumber, .command_line = true, .link = true,
      .places = 1, .metavar = "NS",
      .help = FSR_TR_NOOP("Snapshot", "das Elektron auf seiner Bahn zeigen, so viele Nanosekunden\n"

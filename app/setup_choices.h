@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/catalogue.h"
+#include "app/uncertainty.h"
 #include "sim/apparatus.h"
 #include "sim/sim_state.h"
 
@@ -31,6 +32,7 @@ struct Setup {
   std::string tube{TubePresets().front().id};
   Physics physics;
   Display shown;
+  UncertaintySetup uncertainty;  // the measurement log's
   bool operator==(const Setup&) const = default;
 };
 

@@ -24,6 +24,14 @@ struct ReadingUncertainties {
   bool operator==(const ReadingUncertainties&) const = default;
 };
 
+// How a log's results are given their uncertainty: the method, and the
+// reading uncertainties of its rows.
+struct UncertaintySetup {
+  UncertaintyMethod method = UncertaintyMethod::kGum;
+  ReadingUncertainties reading;
+  bool operator==(const UncertaintySetup&) const = default;
+};
+
 // The three quantities of e/m = 2U / (B² r²).
 enum class Term { kVoltage, kField, kRadius };
 

@@ -51,9 +51,9 @@ void BM_FullLogRestore(benchmark::State& bench) {
     benchmark::DoNotOptimize(model.AddKeptRows(kept).added);
     const auto& rows = model.log().rows();
     for (const app::Measurement& row : rows)
-      benchmark::DoNotOptimize(app::RowCells(row, ","));
-    benchmark::DoNotOptimize(app::EvaluationLines(rows, model.world().apparatus, ","));
-    benchmark::DoNotOptimize(app::PlotOf(rows, ","));
+      benchmark::DoNotOptimize(app::RowCells(row, {}, ","));
+    benchmark::DoNotOptimize(app::EvaluationLines(rows, model.world().apparatus, {}, ","));
+    benchmark::DoNotOptimize(app::PlotOf(rows, {}, ","));
     benchmark::DoNotOptimize(model.log().Kept());
   }
 }

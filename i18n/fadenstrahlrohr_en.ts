@@ -360,6 +360,10 @@
         <source>erlaubt ist eine Liste aus v, F, B, split und scale, etwa v,F.</source>
         <translation>allowed is a list of v, F, B, split and scale, such as v,F.</translation>
     </message>
+    <message>
+        <source>erlaubt sind gum und worst-case.</source>
+        <translation>allowed are gum and worst-case.</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -402,10 +406,6 @@
     <message>
         <source>Noch keine Auswertung: einen Messwert übernehmen und seinen Durchmesser d eintragen.</source>
         <translation>No evaluation yet: take a reading and enter its diameter d.</translation>
-    </message>
-    <message>
-        <source>Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (%1 ± %2)·10¹¹ C/kg</source>
-        <translation>Slope of the best-fit line through the origin: e/m = (%1 ± %2)·10¹¹ C/kg</translation>
     </message>
     <message>
         <source>Wert des Programms: %1 = %2·10¹¹ C/kg</source>
@@ -596,10 +596,6 @@
         <translation>; deviation: %1 from the program&apos;s value, %2 from CODATA</translation>
     </message>
     <message>
-        <source>Mittelwert aus %1: e/m = (%2 ± %3)·10¹¹ C/kg (± Standardabweichung)</source>
-        <translation>Mean of %1: e/m = (%2 ± %3)·10¹¹ C/kg (± standard deviation)</translation>
-    </message>
-    <message>
         <source>Messreihe %1: %2</source>
         <translation>Series %1: %2</translation>
     </message>
@@ -616,10 +612,6 @@
         <translation>expected deviation of e/m: %1</translation>
     </message>
     <message>
-        <source>Aus Zeile %1: e/m = %2·10¹¹ C/kg</source>
-        <translation>From row %1: e/m = %2·10¹¹ C/kg</translation>
-    </message>
-    <message>
         <source>2·Uₐ in V</source>
         <translation>2·Uₐ in V</translation>
     </message>
@@ -630,14 +622,6 @@
     <message>
         <source>Die simulierten Kreise fallen etwas zu weit aus: Jeder Zeitschritt der Simulation multipliziert die Geschwindigkeit des Elektrons mit √(1 + (ω·Δt)²), sodass die Bahn von Umlauf zu Umlauf ein wenig wächst. Wie viel das ausmacht, steht bei jeder Zeile („erwartete Abweichung“).</source>
         <translation>The simulated circles come out slightly wide: each time step of the simulation multiplies the electron&apos;s speed by √(1 + (ω·Δt)²), so the path grows a little from turn to turn. Each row says how much that makes (“expected deviation”).</translation>
-    </message>
-    <message>
-        <source>Mit dem Durchmesser des Programms (aus der Bahn, auf %3 cm genau) aus Zeile %1: e/m = %2·10¹¹ C/kg</source>
-        <translation>With the program&apos;s diameter (from the path, to %3 cm) of row %1: e/m = %2·10¹¹ C/kg</translation>
-    </message>
-    <message>
-        <source>Mit den Durchmessern des Programms (aus der Bahn, auf %3 cm genau) aus %1: e/m = %2·10¹¹ C/kg (Steigung der Ausgleichsgeraden)</source>
-        <translation>With the program&apos;s diameters (from the path, to %3 cm) of %1: e/m = %2·10¹¹ C/kg (slope of the best-fit line)</translation>
     </message>
     <message>
         <source>Es wurde nichts gespeichert: Es ist kein Dateiname angegeben.</source>
@@ -670,6 +654,114 @@
     <message>
         <source>Weggelassen, weil das Protokoll höchstens %2 Zeilen hält: %1.</source>
         <translation>Left out because the log holds at most %2 rows: %1.</translation>
+    </message>
+    <message>
+        <source>Je Zeile: u(e/m)/(e/m) = √((u_U/U)² + (2·u_B/B)² + (2·u_d/d)²) mit u_B/B = √((u_I/I)² + (u_k/k)²). Mittelwert: u = √(u_Ablesung² + (s/√n)²), u_Ablesung der Mittelwert der Unsicherheiten der Zeilen. Verträglich, wo der Literaturwert höchstens 2·u entfernt ist.</source>
+        <translation>Per row: u(e/m)/(e/m) = √((u_U/U)² + (2·u_B/B)² + (2·u_d/d)²) with u_B/B = √((u_I/I)² + (u_k/k)²). Mean: u = √(u_reading² + (s/√n)²), u_reading the mean of the rows&apos; uncertainties. Compatible where the reference value lies at most 2·u away.</translation>
+    </message>
+    <message>
+        <source>Je Zeile: Δ(e/m)/(e/m) = ΔU/U + 2·ΔB/B + 2·Δd/d mit ΔB/B = ΔI/I + Δk/k. Mittelwert: der größere aus dem Mittelwert der Größtfehler der Zeilen und der größten Abweichung einer Zeile vom Mittelwert. Verträglich, wo der Literaturwert höchstens Δ entfernt ist.</source>
+        <translation>Per row: Δ(e/m)/(e/m) = ΔU/U + 2·ΔB/B + 2·Δd/d with ΔB/B = ΔI/I + Δk/k. Mean: the larger of the mean of the rows&apos; maximum errors and the largest distance of a row from the mean. Compatible where the reference value lies at most Δ away.</translation>
+    </message>
+    <message>
+        <source> — verträglich mit dem Literaturwert</source>
+        <translation> — compatible with the reference value</translation>
+    </message>
+    <message>
+        <source> — nicht verträglich mit dem Literaturwert: %1 Unsicherheiten darunter</source>
+        <translation> — not compatible with the reference value: %1 uncertainties below it</translation>
+    </message>
+    <message>
+        <source> — nicht verträglich mit dem Literaturwert: %1 Unsicherheiten darüber</source>
+        <translation> — not compatible with the reference value: %1 uncertainties above it</translation>
+    </message>
+    <message>
+        <source>Standardunsicherheit des Mittelwerts aus den Ablesungen (%1) und der Streuung der Zeilen (s/√n = %2, s = %3), quadratisch addiert; in 10¹¹ C/kg</source>
+        <translation>Standard uncertainty of the mean from the readings (%1) and the rows&apos; scatter (s/√n = %2, s = %3), added in squares; in 10¹¹ C/kg</translation>
+    </message>
+    <message>
+        <source>Größtfehler des Mittelwerts: die größte Abweichung einer Zeile vom Mittelwert (%1), größer als der aus den Ablesungen (%2); in 10¹¹ C/kg</source>
+        <translation>Maximum error of the mean: the largest distance of a row from the mean (%1), larger than that from the readings (%2); in 10¹¹ C/kg</translation>
+    </message>
+    <message>
+        <source>Größtfehler des Mittelwerts aus den Ablesungen (%1), größer als die größte Abweichung einer Zeile vom Mittelwert (%2); in 10¹¹ C/kg</source>
+        <translation>Maximum error of the mean from the readings (%1), larger than the largest distance of a row from the mean (%2); in 10¹¹ C/kg</translation>
+    </message>
+    <message>
+        <source>Keine Gerade durch den Ursprung trifft alle Fehlerbalken.</source>
+        <translation>No line through the origin meets every error bar.</translation>
+    </message>
+    <message>
+        <source>Geraden durch den Ursprung, die alle Fehlerbalken treffen: Steigung %1 bis %2 · 10¹¹ C/kg; der Literaturwert liegt darin.</source>
+        <translation>Lines through the origin that meet every error bar: slope %1 to %2 · 10¹¹ C/kg; the reference value lies within.</translation>
+    </message>
+    <message>
+        <source>Geraden durch den Ursprung, die alle Fehlerbalken treffen: Steigung %1 bis %2 · 10¹¹ C/kg; der Literaturwert liegt nicht darin.</source>
+        <translation>Lines through the origin that meet every error bar: slope %1 to %2 · 10¹¹ C/kg; the reference value lies outside.</translation>
+    </message>
+    <message>
+        <source>Aus Zeile %1: e/m = %2</source>
+        <translation>From row %1: e/m = %2</translation>
+    </message>
+    <message>
+        <source>Mittelwert aus %1: e/m = %2</source>
+        <translation>Mean of %1: e/m = %2</translation>
+    </message>
+    <message>
+        <source>Steigung der Ausgleichsgeraden durch den Ursprung: e/m = %1 (Standardunsicherheit aus den Abständen der Punkte von der Geraden)</source>
+        <translation>Slope of the best-fit line through the origin: e/m = %1 (standard uncertainty from the points&apos; distances from the line)</translation>
+    </message>
+    <message>
+        <source>Mit dem Durchmesser des Programms (aus der Bahn, auf %3 cm genau) aus Zeile %1: e/m = %2</source>
+        <translation>With the program&apos;s diameter (from the path, to %3 cm) from row %1: e/m = %2</translation>
+    </message>
+    <message>
+        <source>Mit den Durchmessern des Programms (aus der Bahn, auf %3 cm genau) aus %1: e/m = %2 (Steigung der Ausgleichsgeraden)</source>
+        <translation>With the program&apos;s diameters (from the path, to %3 cm) from %1: e/m = %2 (slope of the best-fit line)</translation>
+    </message>
+    <message>
+        <source>die entworfene Bahnberechnung (ihre Kreise weiten sich)</source>
+        <translation>the designed stepping (its circles widen)</translation>
+    </message>
+    <message>
+        <source>das wirkliche Feld der Spulen</source>
+        <translation>the coils&apos; real field</translation>
+    </message>
+    <message>
+        <source>das Erdfeld</source>
+        <translation>the earth&apos;s field</translation>
+    </message>
+    <message>
+        <source>Der Literaturwert liegt außerhalb der Unsicherheit: Das deutet auf einen systematischen Fehler.</source>
+        <translation>The reference value lies outside the uncertainty: this points to a systematic error.</translation>
+    </message>
+    <message>
+        <source>Die exakte Bahn im homogenen Feld hat keinen, den das Programm kennt: zu prüfen sind die Ablesungen.</source>
+        <translation>The exact path in the homogeneous field has none the program knows of: check the readings.</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Systematische Fehler, die das Programm kennt und die eingeschaltet sind: %1.</source>
+        <translation>Systematic errors the program knows of that are switched on: %1.</translation>
+    </message>
+    <message>
+        <source>größter Beitrag: Spannung</source>
+        <translation>largest part: voltage</translation>
+    </message>
+    <message>
+        <source>größter Beitrag: Spulenstrom</source>
+        <translation>largest part: coil current</translation>
+    </message>
+    <message>
+        <source>größter Beitrag: Durchmesser</source>
+        <translation>largest part: diameter</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit</source>
+        <translation>Uncertainty</translation>
     </message>
 </context>
 <context>
@@ -774,6 +866,26 @@
         <source>Den Aufruf mit Einheiten und Bereichen ausgeben.</source>
         <translation>Print the usage with units and ranges.</translation>
     </message>
+    <message>
+        <source>Unsicherheit der abgelesenen Beschleunigungsspannung im Messprotokoll, %1 (ohne Angabe 1 V).</source>
+        <translation>Uncertainty of the accelerating voltage as read, in the measurement log, %1 (1 V if not given).</translation>
+    </message>
+    <message>
+        <source>Unsicherheit des abgelesenen Spulenstroms im Messprotokoll, %1 (ohne Angabe 0,01 A).</source>
+        <translation>Uncertainty of the coil current as read, in the measurement log, %1 (0.01 A if not given).</translation>
+    </message>
+    <message>
+        <source>Unsicherheit des abgelesenen Durchmessers im Messprotokoll, %1 (ohne Angabe 0,1 cm: ein Millimeter, wie man am Koordinatensystem oder an den Marken der Röhre abliest).</source>
+        <translation>Uncertainty of the diameter as read, in the measurement log, %1 (0.1 cm if not given: a millimetre, as one reads it on the coordinate system or at the tube&apos;s marks).</translation>
+    </message>
+    <message>
+        <source>Relative Unsicherheit der Spulenkonstante k = B/I im Messprotokoll, %1 (ohne Angabe 0: die Spulenkonstante gilt als genau).</source>
+        <translation>Relative uncertainty of the coil constant k = B/I in the measurement log, %1 (0 if not given: the coil constant is taken as exact).</translation>
+    </message>
+    <message>
+        <source>Wie das Messprotokoll die Unsicherheit seiner Ergebnisse abschätzt: ohne Angabe als Standardunsicherheit nach dem GUM, die relativen Beiträge von U, B und r quadratisch addiert, beim Mittelwert mit der Streuung s/√n der Zeilen; mit *worst-case* als Größtfehler, die Beiträge einfach addiert, beim Mittelwert der größere aus diesem und der größten Abweichung einer Zeile. Ein Ergebnis heißt verträglich mit dem Literaturwert, wenn dieser höchstens die doppelte Standardunsicherheit oder den Größtfehler vom Ergebnis entfernt liegt.</source>
+        <translation>How the measurement log estimates its results&apos; uncertainty: by default as the standard uncertainty of the GUM, the relative parts of U, B and r added in squares, for the mean together with the rows&apos; scatter s/√n; with *worst-case* as the maximum error, the parts simply added, for the mean the larger of that and the largest distance of a row. A result is compatible with the reference value where that lies at most twice the standard uncertainty or the maximum error away from it.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -835,6 +947,18 @@
     <message>
         <source>%1 bis %2 ns in Schritten von %3 ns</source>
         <translation>%1 to %2 ns in steps of %3 ns</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 Volt in Schritten von %3</source>
+        <translation>%1 to %2 volts in steps of %3</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 cm in Schritten von %3</source>
+        <translation>%1 to %2 cm in steps of %3</translation>
+    </message>
+    <message>
+        <source>%1 bis %2 % in Schritten von %3</source>
+        <translation>%1 to %2 % in steps of %3</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1094,18 @@
     <message>
         <source>%1 oder %2</source>
         <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Standardunsicherheit (GUM)</source>
+        <translation>standard uncertainty (GUM)</translation>
+    </message>
+    <message>
+        <source>Größtfehlerabschätzung</source>
+        <translation>maximum error (worst case)</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit</source>
+        <translation>Uncertainty</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1330,28 @@ writes it to FILE (%1; - for standard output as PNG): the
     <message>
         <source>--out: „%1“ hat keine bekannte Endung; erlaubt: %2</source>
         <translation>--out: &apos;%1&apos; has no known extension; allowed: %2</translation>
+    </message>
+    <message>
+        <source>wie die Ergebnisse des Messprotokolls ihre Unsicherheit
+                     bekommen: Standardunsicherheit (GUM) oder Größtfehler</source>
+        <translation>how the measurement log&apos;s results get their uncertainty:
+                     standard uncertainty (GUM) or maximum error</translation>
+    </message>
+    <message>
+        <source>Unsicherheit der abgelesenen Spannung</source>
+        <translation>uncertainty of the voltage as read</translation>
+    </message>
+    <message>
+        <source>Unsicherheit des abgelesenen Spulenstroms</source>
+        <translation>uncertainty of the coil current as read</translation>
+    </message>
+    <message>
+        <source>Unsicherheit des abgelesenen Durchmessers</source>
+        <translation>uncertainty of the diameter as read</translation>
+    </message>
+    <message>
+        <source>relative Unsicherheit der Spulenkonstante k = B/I</source>
+        <translation>relative uncertainty of the coil constant k = B/I</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@ TEST(Apparatus, LogBoundsDiametersByTheBulb) {
 TEST(Apparatus, EvaluationNamesTheParticleOfTheApparatus) {
   Apparatus heavy = DesignedApparatus();
   heavy.mass = FSR_REAL(1.8e-30);
-  const auto lines = app::EvaluationLines({}, heavy, ",");
+  const auto lines = app::EvaluationLines({}, heavy, {}, ",");
   bool named = false;
   for (const std::string& line : lines)
     named =

@@ -73,7 +73,7 @@ TEST(Catalogue, TheLogSpeaksTheModelsLanguage) {
   TableCatalogue english(Language::English);
   english.Add("Log", "Der Durchmesser muss größer als 0 cm und höchstens %1 cm sein.",
               "The diameter must be more than 0 cm and at most %1 cm.");
-  english.Add("Log", "Aus Zeile %1: e/m = %2·10¹¹ C/kg", "From row %1: e/m = %2·10¹¹ C/kg");
+  english.Add("Log", "Aus Zeile %1: e/m = %2", "From row %1: e/m = %2");
   english.Add("Log", "Hinweis", "Note");
   Form1Model model(".", english);
   model.WindowActivated();
@@ -82,8 +82,8 @@ TEST(Catalogue, TheLogSpeaksTheModelsLanguage) {
   EXPECT_EQ(model.log().rows()[0].message,
             "The diameter must be more than 0 cm and at most 20 cm.");
   model.SetDiameter(0, "14");
-  const auto lines = EvaluationLines(model.log().rows(), DesignedApparatus(), ".", english);
-  EXPECT_EQ(lines[0].rfind("From row 1: e/m = 1.759·10¹¹ C/kg", 0), 0u) << lines[0];
+  const auto lines = EvaluationLines(model.log().rows(), DesignedApparatus(), {}, ".", english);
+  EXPECT_EQ(lines[0].rfind("From row 1: e/m = (1.759 ± 0.042) · 10¹¹ C/kg", 0), 0u) << lines[0];
   EXPECT_EQ(ColumnTitles(english).back(), "Note");
 }
 

@@ -67,7 +67,7 @@ TEST_F(GermanNumberLocale, ATypedDiameterIsReadWholeAndWrittenBackTheSame) {
   model.WindowActivated();
   model.TakeMeasurement();
   ASSERT_TRUE(model.SetDiameter(0, "8,5"));
-  const std::string csv = TableCsv(model.log().rows(), ",");
+  const std::string csv = TableCsv(model.log().rows(), DesignedApparatus(), {}, ",");
   // The row: 250 V; 1,1 A; B; 0 degrees; d = 8,5; r = 4,25; e/m with a comma.
   const std::size_t row = csv.find("\r\n250;");
   ASSERT_NE(row, std::string::npos) << csv;
@@ -94,7 +94,7 @@ TEST_F(GermanNumberLocale, ATypedDiameterIsReadWholeAndWrittenBackTheSame) {
   ASSERT_TRUE(q);
   EXPECT_NEAR(*q * 1e11, *model.log().rows()[0].specific_charge(), 0.0005e11);
 
-  const std::string copied = TableTabSeparated(model.log().rows(), ",");
+  const std::string copied = TableTabSeparated(model.log().rows(), DesignedApparatus(), {}, ",");
   EXPECT_NE(copied.find("\t8,5\t4,25\t"), std::string::npos) << copied;
   EXPECT_EQ(copied.find(",,"), std::string::npos) << copied;
 }

@@ -196,7 +196,7 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   ASSERT_EQ(table->rowCount(), 2);
   EXPECT_EQ(Cell(1, 0), "200");
   EXPECT_EQ(Cell(1, 4), "");  // the student's column stays the student's
-  EXPECT_EQ(Cell(1, 7), "12,526");
+  EXPECT_EQ(Cell(1, 9), "12,526");
   EXPECT_TRUE(form->Log->evaluation()->text().contains("Aus Zeile 1: e/m"));
   EXPECT_TRUE(form->Log->evaluation()->text().contains(
       "Mit dem Durchmesser des Programms (aus der Bahn, auf 0,001 cm genau) aus Zeile 2:"));
@@ -206,14 +206,14 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   // A helix is marked.
   form->ScrollBar(app::Id::AngleSlider)->setValue(100);
   Click(form->Log->take_button());
-  EXPECT_TRUE(Cell(2, 8).contains("Schraubenbahn"));
+  EXPECT_TRUE(Cell(2, 10).contains("Schraubenbahn"));
   EXPECT_FALSE(form->Log->measure_button()->isEnabled());  // leaves the bulb before one turn
 
   table->setCurrentCell(2, 0);
   Click(form->Log->delete_button());
   EXPECT_EQ(table->rowCount(), 2);
   Click(form->Log->copy_button());
-  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("U_a (V)\tI (A)"));
+  EXPECT_TRUE(QApplication::clipboard()->text().contains("\nU_a (V)\tI (A)"));
   EXPECT_TRUE(QApplication::clipboard()->text().contains("250\t1,1\t0,7616\t0\t14,1\t7,05\t1,734"));
 }
 
@@ -316,7 +316,8 @@ TEST_F(LogWindowTest, SavingWritesTheFilesAndEndsTheQuestion) {
   QFile csv(QDir(folder.path()).filePath("messprotokoll.csv"));
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QByteArray bytes = csv.readAll();
-  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFU_a (V);I (A);B (mT)"));
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFMessunsicherheit;gum;"));
+  EXPECT_TRUE(bytes.contains("\r\nU_a (V);I (A);B (mT)"));
   EXPECT_TRUE(bytes.contains("\r\n250;1,1;0,7616;0;14;7;"));
   EXPECT_TRUE(form->Log->message()->text().startsWith("Gespeichert: "));
 

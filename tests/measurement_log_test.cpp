@@ -88,23 +88,44 @@ TEST(Evaluation, OnlyCirclesWithADiameterCount) {
 }
 
 TEST(Evaluation, LinesAndPlotSayWhatTheEvaluationFound) {
-  EXPECT_NE(EvaluationLines({}, DesignedApparatus(), ",")[0].find("Noch keine Auswertung"),
+  EXPECT_NE(EvaluationLines({}, DesignedApparatus(), {}, ",")[0].find("Noch keine Auswertung"),
             std::string::npos);
   const std::vector<Measurement> rows = {Row(100, 1000, 1e-3, 20), Row(410, 2000, 2e-3, 20),
                                          Row(880, 3000, 3e-3, 20)};
   const Evaluation e = Evaluate(rows);
-  const std::vector<std::string> lines = EvaluationLines(rows, DesignedApparatus(), ",");
-  ASSERT_EQ(lines.size(), 5u);
+  const std::vector<std::string> lines = EvaluationLines(rows, DesignedApparatus(), {}, ",");
+  // Worked by hand with the standard uncertainty and the reading
+  // uncertainties at their start (1 V, 0,01 A, 0,1 cm, k exact):
+  // e/m per row 2,000, 2,050 and 1,9556·10¹⁰ C/kg, mean 2,00185·10¹⁰;
+  // relative uncertainties √(0,01² + 0,02² + 0,01²) = 2,449 %,
+  // √(0,00244² + 0,01² + 0,01²) = 1,435 %, √(0,00114² + 0,00667² + 0,01²)
+  // = 1,207 %: 4,899, 2,942 and 2,361·10⁸, their mean 3,401·10⁸ (the
+  // reading part); s = 4,725·10⁸, s/√3 = 2,728·10⁸; together 4,360·10⁸,
+  // up to two digits 0,0044·10¹¹.
+  ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0],
-            "Mittelwert aus 3 Zeilen (1–3): e/m = (0,200 ± 0,005)·10¹¹ C/kg "
-            "(± Standardabweichung)");
-  // 1.9714e10 against 1.75824e11 and 1.75882e11.
+            "Mittelwert aus 3 Zeilen (1–3): e/m = (0,2002 ± 0,0044) · 10¹¹ C/kg — nicht "
+            "verträglich mit dem Literaturwert: 357,5 Unsicherheiten darunter; Abweichung: "
+            "-88,61 % vom Wert des Programms, -88,62 % von CODATA");
   EXPECT_EQ(lines[1],
-            "Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (0,197 ± 0,002)·10¹¹ C/kg; "
+            "Standardunsicherheit des Mittelwerts aus den Ablesungen (0,0034) und der Streuung "
+            "der Zeilen (s/√n = 0,0027, s = 0,0047), quadratisch addiert; in 10¹¹ C/kg");
+  // The slope 1.9714e10 against 1.75824e11 and 1.75882e11.
+  EXPECT_EQ(lines[2],
+            "Steigung der Ausgleichsgeraden durch den Ursprung: e/m = (0,1971 ± 0,0025) · 10¹¹ "
+            "C/kg (Standardunsicherheit aus den Abständen der Punkte von der Geraden); "
             "Abweichung: -88,79 % vom Wert des Programms, -88,79 % von CODATA");
-  EXPECT_EQ(lines[2], "Wert des Programms: 1,6·10⁻¹⁹ C / 9,1·10⁻³¹ kg = 1,75824·10¹¹ C/kg");
-  EXPECT_EQ(lines[3], "CODATA 2022: e/m = 1,75882000838·10¹¹ C/kg");
-  EXPECT_NE(lines[4].find("√(1 + (ω·Δt)²)"), std::string::npos);
+  // The flattest line through the second row's box (818 V over its right
+  // edge, 4,057e-8) has the slope 2,0165e10, steeper than the steepest
+  // through the third's (1762 V over its left edge, 8,892e-8): 1,9816e10.
+  EXPECT_EQ(lines[3], "Keine Gerade durch den Ursprung trifft alle Fehlerbalken.");
+  EXPECT_EQ(lines[4],
+            "Der Literaturwert liegt außerhalb der Unsicherheit: Das deutet auf einen "
+            "systematischen Fehler. Systematische Fehler, die das Programm kennt und die "
+            "eingeschaltet sind: die entworfene Bahnberechnung (ihre Kreise weiten sich).");
+  EXPECT_EQ(lines[5], "Wert des Programms: 1,6·10⁻¹⁹ C / 9,1·10⁻³¹ kg = 1,75824·10¹¹ C/kg");
+  EXPECT_EQ(lines[6], "CODATA 2022: e/m = 1,75882000838·10¹¹ C/kg");
+  EXPECT_NE(lines[7].find("√(1 + (ω·Δt)²)"), std::string::npos);
 
   const LogPlot plot = PlotOf(e);
   ASSERT_EQ(plot.points.size(), 3u);
@@ -112,8 +133,13 @@ TEST(Evaluation, LinesAndPlotSayWhatTheEvaluationFound) {
   EXPECT_EQ(plot.points[2].y, 1760);
   ASSERT_EQ(plot.line.size(), 2u);
   EXPECT_EQ(plot.line[0].x, 0);
-  EXPECT_NEAR(plot.x_max, 99, 1e-9);
-  EXPECT_NEAR(plot.line[1].y, 19320.0 / 98 * 1e8 * 99e-9, 1e-6);
+  // The last point's bar reaches 90·(1 + √(0,00667² + 0,01²)) = 91,082; a
+  // tenth more room.
+  ASSERT_EQ(plot.error_bars.size(), 3u);
+  EXPECT_NEAR(plot.error_bars[2].x, 90 * std::hypot(0.02 / 3, 0.01), 1e-9);
+  EXPECT_EQ(plot.error_bars[2].y, 2);
+  EXPECT_NEAR(plot.x_max, (90 + plot.error_bars[2].x) * 1.1, 1e-9);
+  EXPECT_NEAR(plot.line[1].y, 19320.0 / 98 * 1e8 * plot.x_max * 1e-9, 1e-6);
   EXPECT_GE(plot.y_max, plot.line[1].y);
   EXPECT_TRUE(PlotOf(Evaluation{}).line.empty());
 }
@@ -134,7 +160,7 @@ TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
                                    Row(300, 1000, 9e-4, diameter(300, 9e-4, 0.98))};
   Evaluation typed = Evaluate(rows);
   ASSERT_GT(*typed.slope, kOwn);
-  EXPECT_FALSE(has_wide(EvaluationLines(rows, DesignedApparatus(), ",")));
+  EXPECT_FALSE(has_wide(EvaluationLines(rows, DesignedApparatus(), {}, ",")));
 
   // The program measures each circle 0.5 % wide: its own line, and the
   // sentence; the student's evaluation is unchanged.
@@ -144,12 +170,15 @@ TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
   EXPECT_EQ(program.rows, 2);
   EXPECT_NEAR(*program.slope / kOwn, 1 / (1.005 * 1.005), 1e-12);
   EXPECT_EQ(Evaluate(rows).slope, typed.slope);
-  const std::vector<std::string> lines = EvaluationLines(rows, DesignedApparatus(), ",");
-  ASSERT_EQ(lines.size(), 6u);
-  // 1/1.005^2 - 1 = -0.99 %.
-  EXPECT_EQ(lines[2],
+  const std::vector<std::string> lines = EvaluationLines(rows, DesignedApparatus(), {}, ",");
+  ASSERT_EQ(lines.size(), 8u);
+  // 1/1.005^2 - 1 = -0.99 %. The diameters (13,696 and 13,047 cm) are
+  // rounded to 0,001 cm: within 0,0005 cm, spread evenly, a standard
+  // uncertainty of 0,000289 cm, 2·0,000289/13,696 = 4,22e-5 and /13,047 =
+  // 4,43e-5 of e/m, 4,32e-5 on average: 0,0000752·10¹¹ C/kg, up to 0,000076.
+  EXPECT_EQ(lines[4],
             "Mit den Durchmessern des Programms (aus der Bahn, auf 0,001 cm genau) aus 2 Zeilen "
-            "(1, 2): e/m = 1,741·10¹¹ C/kg "
+            "(1, 2): e/m = (1,740790 ± 0,000076) · 10¹¹ C/kg "
             "(Steigung der Ausgleichsgeraden); Abweichung: -0,99 % vom Wert des Programms, "
             "-1,03 % von CODATA");
   EXPECT_TRUE(has_wide(lines));
@@ -159,7 +188,7 @@ TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
     row.diameter_cm = *row.program_diameter_cm / 1.005 * 1.01;
     row.program_diameter_cm.reset();
   }
-  EXPECT_TRUE(has_wide(EvaluationLines(rows, DesignedApparatus(), ",")));
+  EXPECT_TRUE(has_wide(EvaluationLines(rows, DesignedApparatus(), {}, ",")));
 }
 
 // The lines say what the physics of the rows explains: the widening only
@@ -179,12 +208,12 @@ TEST(Evaluation, TheLinesExplainThePhysicsTheRowsWereTakenWith) {
                                    Row(300, 1000, 9e-4, diameter(300, 9e-4, 1.01))};
   for (Measurement& row : rows)
     row.integrator = Integrator::kExact;
-  std::vector<std::string> lines = EvaluationLines(rows, DesignedApparatus(), ",");
+  std::vector<std::string> lines = EvaluationLines(rows, DesignedApparatus(), {}, ",");
   EXPECT_FALSE(says(lines, "zu weit"));
   EXPECT_FALSE(says(lines, "beiden Bahnberechnungen"));
   // One of them stepped as designed: both sentences.
   rows[1].integrator = Integrator::kDesigned;
-  lines = EvaluationLines(rows, DesignedApparatus(), ",");
+  lines = EvaluationLines(rows, DesignedApparatus(), {}, ",");
   EXPECT_TRUE(says(lines, "zu weit"));
   EXPECT_TRUE(says(lines, "beiden Bahnberechnungen"));
   EXPECT_FALSE(says(lines, "Wirkliches Spulenfeld"));
@@ -192,11 +221,13 @@ TEST(Evaluation, TheLinesExplainThePhysicsTheRowsWereTakenWith) {
   rows[0].field = FieldModel::kCoils;
   rows[1].earth_field = true;
   rows[1].heading_degrees = 90;
-  lines = EvaluationLines(rows, DesignedApparatus(), ",");
+  lines = EvaluationLines(rows, DesignedApparatus(), {}, ",");
   EXPECT_TRUE(says(lines, "Wirkliches Spulenfeld"));
   EXPECT_TRUE(says(lines, "Mit dem Erdfeld"));
-  EXPECT_EQ(RowCells(rows[0], ",").back(), "wirkliches Feld; exakte Bahn");
-  EXPECT_EQ(RowCells(rows[1], ",").back(), "mit Erdfeld, Ausrichtung 90°");
+  EXPECT_EQ(RowCells(rows[0], {}, ",").back(),
+            "wirkliches Feld; exakte Bahn; größter Beitrag: Spulenstrom");
+  EXPECT_EQ(RowCells(rows[1], {}, ",").back(),
+            "mit Erdfeld, Ausrichtung 90°; größter Beitrag: Spulenstrom");
 
   MeasurementLog log;
   ASSERT_TRUE(
@@ -325,23 +356,44 @@ TEST(ExportedTable, GermanSpreadsheetsGetSemicolonsAndCommas) {
   std::vector<Measurement> rows = {Row(250, 1100, 7.616023e-4, 14.25),
                                    Row(200, -500, -3.46e-4, std::nullopt, -155)};
   rows[0].program_diameter_cm = 14.3;
-  EXPECT_EQ(TableCsv(rows, ","),
+  // The reading uncertainties first, the rows with e/m's uncertainty (at
+  // 250 V, 1,1 A and 14,25 cm: √(0,004² + 0,01818² + 0,01404²) = 2,33 %,
+  // 0,0396 up to 0,040; the worst case below: 2/250 + 2·(0,05/1,1 + 0,015)
+  // + 2·0,2/14,25 = 15,7 %, 0,267 up to 0,27), then the evaluation.
+  const std::string de = TableCsv(rows, DesignedApparatus(), {}, ",");
+  EXPECT_EQ(de.substr(0, de.find("Auswertung")),
             "\xEF\xBB\xBF"
-            "U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);d Programm (cm);"
-            "Hinweis\r\n"
-            "250;1,1;0,7616;0;14,25;7,125;1,698;14,300;\r\n"
-            "200;-0,5;-0,3460;-15,5;;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\r\n");
-  EXPECT_EQ(TableCsv(rows, "."),
+            "Messunsicherheit;gum;Standardunsicherheit (GUM)\r\n"
+            "ΔU (V);1,0\r\nΔI (A);0,010\r\nΔd (cm);0,10\r\nΔk/k (%);0,0\r\n"
+            "U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);± (10¹¹ C/kg);± (%);"
+            "d Programm (cm);Hinweis\r\n"
+            "250;1,1;0,7616;0;14,25;7,125;1,698;0,040;2,3;14,300;größter Beitrag: Spulenstrom\r\n"
+            "200;-0,5;-0,3460;-15,5;;;;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\r\n"
+            "\r\n");
+  EXPECT_NE(de.find("Auswertung\r\n\"Aus Zeile 1: e/m = (1,698 ± 0,040) · 10¹¹ C/kg — verträglich "
+                    "mit dem Literaturwert; Abweichung"),
+            std::string::npos);
+  const UncertaintySetup worst{UncertaintyMethod::kWorstCase, {2, 0.05, 0.2, 0.015}};
+  const std::string en = TableCsv(rows, DesignedApparatus(), worst, ".");
+  EXPECT_EQ(en.substr(0, en.find("Auswertung")),
             "\xEF\xBB\xBF"
-            "U_a (V),I (A),B (mT),Winkel (°),d (cm),r (cm),e/m (10¹¹ C/kg),d Programm (cm),"
-            "Hinweis\r\n"
-            "250,1.1,0.7616,0,14.25,7.125,1.698,14.300,\r\n"
-            "200,-0.5,-0.3460,-15.5,,,,,\"Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\"\r\n");
-  EXPECT_EQ(TableTabSeparated(rows, ","),
-            "U_a (V)\tI (A)\tB (mT)\tWinkel (°)\td (cm)\tr (cm)\te/m (10¹¹ C/kg)\t"
-            "d Programm (cm)\tHinweis\n"
-            "250\t1,1\t0,7616\t0\t14,25\t7,125\t1,698\t14,300\t\n"
-            "200\t-0,5\t-0,3460\t-15,5\t\t\t\t\tWinkel ≠ 0: Schraubenbahn, keine Kreisbahn\n");
+            "Messunsicherheit,worst-case,Größtfehlerabschätzung\r\n"
+            "ΔU (V),2.0\r\nΔI (A),0.050\r\nΔd (cm),0.20\r\nΔk/k (%),1.5\r\n"
+            "U_a (V),I (A),B (mT),Winkel (°),d (cm),r (cm),e/m (10¹¹ C/kg),± (10¹¹ C/kg),± (%),"
+            "d Programm (cm),Hinweis\r\n"
+            "250,1.1,0.7616,0,14.25,7.125,1.698,0.27,15.7,14.300,größter Beitrag: Spulenstrom\r\n"
+            "200,-0.5,-0.3460,-15.5,,,,,,,\"Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\"\r\n"
+            "\r\n");
+  const std::string copied = TableTabSeparated(rows, DesignedApparatus(), {}, ",");
+  EXPECT_EQ(copied.substr(0, copied.find("Auswertung")),
+            "Messunsicherheit\tgum\tStandardunsicherheit (GUM)\n"
+            "ΔU (V)\t1,0\nΔI (A)\t0,010\nΔd (cm)\t0,10\nΔk/k (%)\t0,0\n"
+            "U_a (V)\tI (A)\tB (mT)\tWinkel (°)\td (cm)\tr (cm)\te/m (10¹¹ C/kg)\t± (10¹¹ C/kg)\t"
+            "± (%)\td Programm (cm)\tHinweis\n"
+            "250\t1,1\t0,7616\t0\t14,25\t7,125\t1,698\t0,040\t2,3\t14,300\t"
+            "größter Beitrag: Spulenstrom\n"
+            "200\t-0,5\t-0,3460\t-15,5\t\t\t\t\t\t\tWinkel ≠ 0: Schraubenbahn, keine Kreisbahn\n"
+            "\n");
 }
 
 class LogInTheModel : public ::testing::Test {
@@ -484,7 +536,7 @@ TEST_F(LogInTheModel, TheLogHoldsALimitedNumberOfRows) {
   EXPECT_TRUE(model.CanMeasureDiameter());
   model.TakeMeasurement();
   ASSERT_TRUE(model.log().full());
-  EXPECT_EQ(EvaluationLines(model.log().rows(), model.world().apparatus, ",").front(),
+  EXPECT_EQ(EvaluationLines(model.log().rows(), model.world().apparatus, {}, ",").front(),
             LogFullText());
   model.TakeMeasurement();
   EXPECT_EQ(model.log().rows().size(), kMostRows);
@@ -604,7 +656,7 @@ TEST_F(LogInTheModel, MeasuringFillsOnlyARowOfTheSamePathAndSeriesStayApart) {
   ASSERT_TRUE(model.SetDiameter(5, "13,9"));
   EXPECT_EQ(SeriesOf(rows), (std::vector<std::vector<std::size_t>>{{0}, {1, 5}, {2}, {3}, {4}}));
   const std::vector<std::string> lines =
-      EvaluationLines(rows, model.world().apparatus, ",", model.texts());
+      EvaluationLines(rows, model.world().apparatus, {}, ",", model.texts());
   const auto at = [&](std::string_view start) {
     return std::find_if(lines.begin(), lines.end(),
                         [&](const std::string& l) { return l.rfind(start, 0) == 0; }) -
@@ -621,7 +673,7 @@ TEST_F(LogInTheModel, MeasuringFillsOnlyARowOfTheSamePathAndSeriesStayApart) {
   EXPECT_LT(at("Messreihe 5: exakte Bahn; mit Erdfeld, Ausrichtung 90°"),
             static_cast<std::ptrdiff_t>(lines.size()));
   // The plot shows the series being measured: the designed tube's two rows.
-  EXPECT_EQ(PlotOf(rows, ",").points.size(), 2u);
+  EXPECT_EQ(PlotOf(rows, {}, ",").points.size(), 2u);
 }
 
 TEST(RowNumbers, RunsJoinedByADash) {
@@ -645,18 +697,18 @@ TEST_F(LogInTheModel, KeptRowsKeepTheDecimalsTheHeadingAndTheDeviation) {
   model.TakeMeasurement();
   ASSERT_TRUE(model.SetDiameter(0, "8,0"));
   const auto& row = model.log().rows()[0];
-  EXPECT_EQ(RowCells(row, ",")[4], "8,0");
-  EXPECT_EQ(RowCells(row, ",")[5], "4,0");
+  EXPECT_EQ(RowCells(row, {}, ",")[4], "8,0");
+  EXPECT_EQ(RowCells(row, {}, ",")[5], "4,0");
   ASSERT_TRUE(row.expected_deviation_percent);
   EXPECT_NE(model.log().Kept().find(" designed e90 "), std::string::npos) << model.log().Kept();
   MeasurementLog restored;
   ASSERT_TRUE(restored.AddKept(model.log().Kept()));
   EXPECT_EQ(restored.rows(), model.log().rows());
-  EXPECT_EQ(RowCells(restored.rows()[0], ",")[4], "8,0");
+  EXPECT_EQ(RowCells(restored.rows()[0], {}, ",")[4], "8,0");
 
   MeasurementLog old;
   ASSERT_TRUE(old.AddKept("250 1100 0 0.0007 14.099999999999999 - designed xe\n"));
-  EXPECT_EQ(RowCells(old.rows()[0], ",")[4], "14,1");
+  EXPECT_EQ(RowCells(old.rows()[0], {}, ",")[4], "14,1");
   EXPECT_EQ(old.rows()[0].heading_degrees, 0);
   EXPECT_TRUE(old.rows()[0].earth_field);
   for (const char* broken :

@@ -163,7 +163,7 @@ TEST(TubePresets, TheLogNamesTheTubeAndTheMarkTheBeamMeets) {
   const auto& rows = model.log().rows();
   ASSERT_EQ(rows.size(), 3u);
   const auto note = [&](std::size_t row) {
-    return app::RowCells(rows[row], ",", app::German()).back();
+    return app::RowCells(rows[row], {}, ",", app::German()).back();
   };
   // The designed stepping widens the circles a little: e/m from the exact
   // diameter of each path lies a few hundredths of a percent low.

@@ -132,15 +132,17 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   const test::Json log = test::ParseJson(bridge.LogJson());
   const test::Json& first = log["rows"][0];
   EXPECT_EQ(first["cells"].strings(),
-            (std::vector<std::string>{"250", "1,1", "0,7616", "0", "14,1", "7,05", "1,734", "",
-                                      "erwartete Abweichung von e/m: -0,02 %"}));
+            (std::vector<std::string>{
+                "250", "1,1", "0,7616", "0", "14,1", "7,05", "1,734", "0,041", "2,3", "",
+                "erwartete Abweichung von e/m: -0,02 %; größter Beitrag: Spulenstrom"}));
   EXPECT_EQ(first["name"].string(), "Zeile 1");
   EXPECT_TRUE(first["circle"].boolean());
   EXPECT_EQ(first["message"].string(), "");
   EXPECT_TRUE(log["rows"][1]["message"].string().starts_with("\u201ex\u201c ist keine Zahl"))
       << log["rows"][1]["message"].string();
   EXPECT_TRUE(
-      log["lines"][0].string().starts_with("Aus Zeile 1: e/m = 1,734\u00b710\u00b9\u00b9 C/kg; "))
+      log["lines"][0].string().starts_with("Aus Zeile 1: e/m = (1,734 ± 0,041) · 10¹¹ C/kg — "
+                                           "verträglich mit dem Literaturwert; "))
       << log["lines"][0].string();
   // x = r^2 B^2 in 1e-9 T^2 m^2: (0.0705 m * 0.7616 mT)^2 = 2.883e-9.
   EXPECT_NEAR(log["plot"]["points"][0][0].number(), 2.88293, 1e-5);
@@ -155,8 +157,9 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   EXPECT_EQ(state["spoken"]["ScrollBar3"].string(), "Spulenstrom 1,1 A");
   EXPECT_EQ(state["spoken"]["PaintBox1"].string(),
             "Elektronenstrahl: eine Kreisbahn mit 7 cm Radius");
-  EXPECT_TRUE(bridge.LogCsv().starts_with("\xEF\xBB\xBFU_a (V);"));
-  EXPECT_TRUE(bridge.LogTabSeparated().starts_with("U_a (V)\tI (A)"));
+  EXPECT_TRUE(bridge.LogCsv().starts_with("\xEF\xBB\xBFMessunsicherheit;gum;"));
+  EXPECT_NE(bridge.LogCsv().find("\r\nU_a (V);"), std::string::npos);
+  EXPECT_NE(bridge.LogTabSeparated().find("\nU_a (V)\tI (A)"), std::string::npos);
 }
 
 // While the log is open the page asks for it after every action, also for

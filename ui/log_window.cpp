@@ -170,10 +170,12 @@ void LogWindow::Mirror() {
   measure_->setEnabled(can_measure);
   measure_->setToolTip(can_measure ? QString() : T(app::log_text::kMeasureUnavailable));
   const auto& rows = model_.log().rows();
+  const app::UncertaintySetup& uncertainty = model_.log().uncertainty();
   // A slider moved in the main window changes nothing here but the button.
-  if (shown_once_ && rows == shown_) return;
+  if (shown_once_ && rows == shown_ && uncertainty == uncertainty_shown_) return;
   shown_once_ = true;
   shown_ = rows;
+  uncertainty_shown_ = uncertainty;
   mirroring_ = true;
   // What the log last said (saved, copied) belongs to the rows as they were.
   Report(QString(), false);
@@ -183,7 +185,8 @@ void LogWindow::Mirror() {
   table_->setRowCount(static_cast<int>(rows.size()));
   QString refused;
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::vector<std::string> cells = app::RowCells(rows[r], separator, model_.texts());
+    const std::vector<std::string> cells =
+        app::RowCells(rows[r], uncertainty, separator, model_.texts());
     for (std::size_t c = 0; c < cells.size(); ++c) {
       auto* item = table_->item(static_cast<int>(r), static_cast<int>(c));
       if (!item) {
@@ -216,11 +219,11 @@ void LogWindow::Mirror() {
 
   QStringList lines;
   for (const std::string& line :
-       app::EvaluationLines(rows, model_.world().apparatus, separator, model_.texts()))
+       app::EvaluationLines(rows, model_.world().apparatus, uncertainty, separator, model_.texts()))
     lines << Q(line);
   evaluation_->setText(lines.join(QLatin1Char('\n')));
 
-  chart_->Show(app::PlotOf(rows, separator, model_.texts()));
+  chart_->Show(app::PlotOf(rows, uncertainty, separator, model_.texts()));
   mirroring_ = false;
 }
 
@@ -288,7 +291,8 @@ void LogWindow::SaveCsv() {
       AskPath(T(app::log_text::kCsvFileName), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
   if (path.isEmpty()) return;
   const std::string csv =
-      app::TableCsv(model_.log().rows(), model_.decimal_separator(), model_.texts());
+      app::TableCsv(model_.log().rows(), model_.world().apparatus, model_.log().uncertainty(),
+                    model_.decimal_separator(), model_.texts());
   if (const auto failure = app::SaveFile(path.toStdString(), csv, model_.texts())) {
     Report(Q(*failure), true);
     return;
@@ -298,8 +302,9 @@ void LogWindow::SaveCsv() {
 }
 
 void LogWindow::Copy() {
-  QGuiApplication::clipboard()->setText(
-      Q(app::TableTabSeparated(model_.log().rows(), model_.decimal_separator(), model_.texts())));
+  QGuiApplication::clipboard()->setText(Q(app::TableTabSeparated(
+      model_.log().rows(), model_.world().apparatus, model_.log().uncertainty(),
+      model_.decimal_separator(), model_.texts())));
   Report(T(app::log_text::kCopied), false);
 }
 

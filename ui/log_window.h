@@ -88,7 +88,8 @@ class LogWindow : public QWidget {
   QLabel* evaluation_;
   LogChart* chart_;
   QString test_folder_;
-  std::vector<app::Measurement> shown_;  // the rows the table and plot show
+  std::vector<app::Measurement> shown_;      // the rows the table and plot show
+  app::UncertaintySetup uncertainty_shown_;  // and the uncertainties they show them with
   bool shown_once_ = false;
   bool mirroring_ = false;
 };

@@ -101,6 +101,7 @@ class Bridge {
   // What the log's JSON was last made from by LogJsonIfChanged.
   struct LogInputs {
     std::vector<app::Measurement> rows;
+    app::UncertaintySetup uncertainty;
     Real charge = 0, mass = 0;
     bool can_measure = false;
   };

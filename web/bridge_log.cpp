@@ -27,24 +27,26 @@ std::string JsonPoints(const std::vector<app::Evaluation::Point>& points) {
 
 std::string Bridge::LogJson() const {
   const auto& rows = model_->log().rows();
+  const app::UncertaintySetup& uncertainty = model_->log().uncertainty();
   std::string json = "{\"rows\":[";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) json += ",";
-    json += "{\"cells\":" + JsonStrings(app::RowCells(rows[i], decimal_separator_, texts_)) +
+    json += "{\"cells\":" +
+            JsonStrings(app::RowCells(rows[i], uncertainty, decimal_separator_, texts_)) +
             ",\"name\":" + JsonString(app::RowName(i, texts_)) +
             ",\"circle\":" + (rows[i].circle() ? "true" : "false") +
             ",\"message\":" + JsonString(rows[i].message) + "}";
   }
-  const app::LogPlot plot = app::PlotOf(rows, decimal_separator_, texts_);
+  const app::LogPlot plot = app::PlotOf(rows, uncertainty, decimal_separator_, texts_);
   return json + "],\"lines\":" +
-         JsonStrings(
-             app::EvaluationLines(rows, model_->world().apparatus, decimal_separator_, texts_)) +
+         JsonStrings(app::EvaluationLines(rows, model_->world().apparatus, uncertainty,
+                                          decimal_separator_, texts_)) +
          ",\"plot\":{\"title\":" +
          JsonString(app::Fill(texts_.Translate("Page", kPlotTitle), {plot.y_title, plot.x_title})) +
          ",\"xTitle\":" + JsonString(plot.x_title) + ",\"yTitle\":" + JsonString(plot.y_title) +
-         ",\"points\":" + JsonPoints(plot.points) + ",\"line\":" + JsonPoints(plot.line) +
-         ",\"result\":" + JsonString(plot.result) + ",\"xMax\":" + Number(plot.x_max) +
-         ",\"yMax\":" + Number(plot.y_max) +
+         ",\"points\":" + JsonPoints(plot.points) + ",\"bars\":" + JsonPoints(plot.error_bars) +
+         ",\"line\":" + JsonPoints(plot.line) + ",\"result\":" + JsonString(plot.result) +
+         ",\"xMax\":" + Number(plot.x_max) + ",\"yMax\":" + Number(plot.y_max) +
          "},\"canMeasure\":" + (model_->CanMeasureDiameter() ? "true" : "false") + ",\"full\":" +
          JsonString(model_->log().full() ? app::LogFullText(texts_) : std::string()) + "}";
 }
@@ -59,10 +61,12 @@ std::string Bridge::LogJsonIfChanged() {
   const Apparatus& apparatus = model_->world().apparatus;
   const bool can_measure = model_->CanMeasureDiameter();
   if (log_given_ && log_given_->rows == model_->log().rows() &&
+      log_given_->uncertainty == model_->log().uncertainty() &&
       log_given_->charge == apparatus.charge && log_given_->mass == apparatus.mass &&
       log_given_->can_measure == can_measure)
     return {};
-  log_given_ = LogInputs{model_->log().rows(), apparatus.charge, apparatus.mass, can_measure};
+  log_given_ = LogInputs{model_->log().rows(), model_->log().uncertainty(), apparatus.charge,
+                         apparatus.mass, can_measure};
   return LogJson();
 }
 

@@ -85,7 +85,7 @@ test('sliders, buttons and the measurement log work, in English', async () => {
   assert.match(cells[7], /^1[.,]\d{3}$/);
   assert.match(
     await page.$eval('#log-evaluation', (e) => e.textContent),
-    /From row 1: e\/m = 1[.,]\d{3}/,
+    /From row 1: e\/m = \(1[.,]\d{3} ± 0[.,]\d{3}\) · 10¹¹ C\/kg/,
   );
   await page.close();
 });

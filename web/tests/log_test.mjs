@@ -51,7 +51,7 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.equal(await text(page, 'Edit1'), '200');
   await click(page, '#log-measure');
   assert.deepEqual((await cells(2)).slice(0, 1), ['200']);
-  assert.match((await cells(2))[7], /^12,52\d$/); // in its own column, beside the student's
+  assert.match((await cells(2))[9], /^12,52\d$/); // in its own column, beside the student's
   assert.match(
     await page.$eval('#log-evaluation', (e) => e.textContent),
     /Mit dem Durchmesser des Programms \(aus der Bahn, auf 0,001 cm genau\) aus Zeile 2:/,
@@ -90,19 +90,32 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   const csv = readFileSync(download.path);
   assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
   const lines = csv.subarray(3).toString('utf8').split('\r\n');
+  // The method and the reading uncertainties first, then the table.
+  assert.deepEqual(lines.slice(0, 5), [
+    'Messunsicherheit;gum;Standardunsicherheit (GUM)',
+    'ΔU (V);1,0',
+    'ΔI (A);0,010',
+    'Δd (cm);0,10',
+    'Δk/k (%);0,0',
+  ]);
   assert.equal(
-    lines[0],
-    'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);' + 'd Programm (cm);Hinweis',
+    lines[5],
+    'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);± (10¹¹ C/kg);± (%);' +
+      'd Programm (cm);Hinweis',
   );
   // The designed stepping's circles widen: each row says by how much.
   assert.match(
-    lines[1],
-    /^250;1,1;0,7616;0;14,1;7,05;1,734;;erwartete Abweichung von e\/m: -0,0\d %$/,
+    lines[6],
+    /^250;1,1;0,7616;0;14,1;7,05;1,734;0,041;2,3;;erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: Spulenstrom$/,
   );
   assert.match(
-    lines[2],
-    /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};12,52\d;erwartete Abweichung von e\/m: -0,0\d %$/,
+    lines[7],
+    /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};0,0\d\d;\d,\d;12,52\d;erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: \S+$/,
   );
+  // The evaluation after an empty line, its result with its uncertainty.
+  assert.equal(lines[8], '');
+  assert.equal(lines[9], 'Auswertung');
+  assert.match(lines[10], /^"Mittelwert aus 2 Zeilen \(1, 2\): e\/m = \(1,\d{3} ± 0,0\d\d\) · 10¹¹ C\/kg — /);
 
   // A row deleted; Escape closes the log; saved, "ENDE" ends without asking.
   await click(page, '#log-table tbody tr:nth-child(2) button');
