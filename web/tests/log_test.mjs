@@ -115,7 +115,10 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   // The evaluation after an empty line, its result with its uncertainty.
   assert.equal(lines[8], '');
   assert.equal(lines[9], 'Auswertung');
-  assert.match(lines[10], /^"Mittelwert aus 2 Zeilen \(1, 2\): e\/m = \(1,\d{3} ± 0,0\d\d\) · 10¹¹ C\/kg — /);
+  assert.match(
+    lines[10],
+    /^"Mittelwert aus 2 Zeilen \(1, 2\): e\/m = \(1,\d{3} ± 0,0\d\d\) · 10¹¹ C\/kg — /,
+  );
 
   // A row deleted; Escape closes the log; saved, "ENDE" ends without asking.
   await click(page, '#log-table tbody tr:nth-child(2) button');
