@@ -85,11 +85,11 @@ Evaluation Evaluate(std::span<const Measurement> rows, std::span<const std::size
 std::string UncertaintyFormula(UncertaintyMethod method, const Catalogue& texts) {
   if (method == UncertaintyMethod::kGum) {
     return T(texts, FSR_TR_NOOP("Log",
-                                "Je Zeile: u(e/m)/(e/m) = √((u_U/U)² + (2·u_B/B)² + (2·u_d/d)²) "
-                                "mit u_B/B = √((u_I/I)² + (u_k/k)²). Mittelwert: u = "
-                                "√(u_Ablesung² + (s/√n)²), u_Ablesung der Mittelwert der "
-                                "Unsicherheiten der Zeilen. Verträglich, wo der Literaturwert "
-                                "höchstens 2·u entfernt ist."));
+                                "Je Zeile: u(e/m)/(e/m) = √((u(U)/U)² + (2·u(B)/B)² + "
+                                "(2·u(d)/d)²) mit u(B)/B = √((u(I)/I)² + (u(k)/k)²). Mittelwert: "
+                                "u = √(ū² + (s/√n)²), ū der Mittelwert der Unsicherheiten der "
+                                "Zeilen. Verträglich, wo der Literaturwert höchstens 2·u "
+                                "entfernt ist."));
   }
   return T(texts, FSR_TR_NOOP("Log",
                               "Je Zeile: Δ(e/m)/(e/m) = ΔU/U + 2·ΔB/B + 2·Δd/d mit ΔB/B = ΔI/I + "

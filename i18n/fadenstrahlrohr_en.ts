@@ -656,10 +656,6 @@
         <translation>Left out because the log holds at most %2 rows: %1.</translation>
     </message>
     <message>
-        <source>Je Zeile: u(e/m)/(e/m) = √((u_U/U)² + (2·u_B/B)² + (2·u_d/d)²) mit u_B/B = √((u_I/I)² + (u_k/k)²). Mittelwert: u = √(u_Ablesung² + (s/√n)²), u_Ablesung der Mittelwert der Unsicherheiten der Zeilen. Verträglich, wo der Literaturwert höchstens 2·u entfernt ist.</source>
-        <translation>Per row: u(e/m)/(e/m) = √((u_U/U)² + (2·u_B/B)² + (2·u_d/d)²) with u_B/B = √((u_I/I)² + (u_k/k)²). Mean: u = √(u_reading² + (s/√n)²), u_reading the mean of the rows&apos; uncertainties. Compatible where the reference value lies at most 2·u away.</translation>
-    </message>
-    <message>
         <source>Je Zeile: Δ(e/m)/(e/m) = ΔU/U + 2·ΔB/B + 2·Δd/d mit ΔB/B = ΔI/I + Δk/k. Mittelwert: der größere aus dem Mittelwert der Größtfehler der Zeilen und der größten Abweichung einer Zeile vom Mittelwert. Verträglich, wo der Literaturwert höchstens Δ entfernt ist.</source>
         <translation>Per row: Δ(e/m)/(e/m) = ΔU/U + 2·ΔB/B + 2·Δd/d with ΔB/B = ΔI/I + Δk/k. Mean: the larger of the mean of the rows&apos; maximum errors and the largest distance of a row from the mean. Compatible where the reference value lies at most Δ away.</translation>
     </message>
@@ -762,6 +758,10 @@
     <message>
         <source>Messunsicherheit</source>
         <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>Je Zeile: u(e/m)/(e/m) = √((u(U)/U)² + (2·u(B)/B)² + (2·u(d)/d)²) mit u(B)/B = √((u(I)/I)² + (u(k)/k)²). Mittelwert: u = √(ū² + (s/√n)²), ū der Mittelwert der Unsicherheiten der Zeilen. Verträglich, wo der Literaturwert höchstens 2·u entfernt ist.</source>
+        <translation>Per row: u(e/m)/(e/m) = √((u(U)/U)² + (2·u(B)/B)² + (2·u(d)/d)²) with u(B)/B = √((u(I)/I)² + (u(k)/k)²). Mean: u = √(ū² + (s/√n)²), ū the mean of the rows&apos; uncertainties. Compatible where the reference value lies at most 2·u away.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "ui/log_chart.h"
 
 #include <QChart>
+#include <QGraphicsPathItem>
+#include <QPainterPath>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
@@ -43,6 +45,10 @@ LogChart::LogChart(const QString& points_name, const QString& line_name) {
   setChart(chart);
   delete made_with;
   setRenderHint(QPainter::Antialiasing);
+  bars_ = new QGraphicsPathItem(chart);
+  bars_->setPen(QPen(ui::ToQColor(app::kPlotPoints), 1.5));
+  bars_->setZValue(10);  // over the series
+  connect(chart, &QChart::plotAreaChanged, this, [this] { DrawBars(); });
   // Narrow enough for the log's strip beside the window on a projector of
   // 1024 pixels.
   setMinimumSize(240, 260);
@@ -76,6 +82,35 @@ void LogChart::Show(const app::LogPlot& plot) {
   // Tick labels with the user's decimal separator.
   chart()->setLocale(QLocale());
   chart()->setLocalizeNumbers(true);
+  points_shown_ = plot.points;
+  bars_shown_ = plot.error_bars;
+  DrawBars();
+}
+
+void LogChart::DrawBars() {
+  // A line across and one up through each point, a short stroke at each end.
+  constexpr double kCap = 4;
+  QPainterPath path;
+  const auto at = [this](double x, double y) { return chart()->mapToPosition({x, y}, points_); };
+  for (std::size_t i = 0; i < points_shown_.size() && i < bars_shown_.size(); ++i) {
+    const auto& p = points_shown_[i];
+    const auto& bar = bars_shown_[i];
+    const QPointF left = at(p.x - bar.x, p.y), right = at(p.x + bar.x, p.y);
+    const QPointF top = at(p.x, p.y + bar.y), bottom = at(p.x, std::max(0.0, p.y - bar.y));
+    path.moveTo(left);
+    path.lineTo(right);
+    path.moveTo(top);
+    path.lineTo(bottom);
+    for (const QPointF& end : {left, right}) {
+      path.moveTo(end.x(), end.y() - kCap);
+      path.lineTo(end.x(), end.y() + kCap);
+    }
+    for (const QPointF& end : {top, bottom}) {
+      path.moveTo(end.x() - kCap, end.y());
+      path.lineTo(end.x() + kCap, end.y());
+    }
+  }
+  bars_->setPath(path);
 }
 
 QImage LogChart::Picture(int width) {

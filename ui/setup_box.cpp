@@ -76,6 +76,12 @@ QWidget* Pair(const QString& text, QWidget* control) {
 // The longest caption of a switch that shares a line with others.
 constexpr qsizetype kSharedCaption = 40;
 
+// A number's unit after it: "90°", but "1,0 V".
+QString Suffix(const char* unit) {
+  const QString text = QString::fromUtf8(unit);
+  return text.isEmpty() || text == QStringLiteral("°") ? text : QLatin1Char(' ') + text;
+}
+
 QComboBox* Combo(const std::vector<std::string>& captions) {
   auto* box = new QComboBox;
   for (const std::string& caption : captions)
@@ -180,7 +186,7 @@ QWidget* SetupBox::Build(const app::Setting& s) {
       if (s.places == 0) {
         auto* whole = new QSpinBox;
         whole->setRange(range.min, range.max);
-        whole->setSuffix(QString::fromUtf8(s.unit));
+        whole->setSuffix(Suffix(s.unit));
         spin = whole;
       } else {
         auto* decimal = new QDoubleSpinBox;
@@ -188,7 +194,7 @@ QWidget* SetupBox::Build(const app::Setting& s) {
         decimal->setDecimals(s.places);
         decimal->setRange(range.min * step, range.max * step);
         decimal->setSingleStep(step);
-        decimal->setSuffix(QString::fromUtf8(s.unit));
+        decimal->setSuffix(Suffix(s.unit));
         spin = decimal;
       }
       spin->setWrapping(s.circular);

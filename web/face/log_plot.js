@@ -28,7 +28,13 @@ export function createLogPlot(page, texts) {
       loadChartLibrary().then(() => show(plotShown));
       return;
     }
-    const points = plot.points.map(([x, y]) => ({ x, y }));
+    // Each point carries its error bars' half widths for the plug-in below.
+    const points = plot.points.map(([x, y], i) => ({
+      x,
+      y,
+      dx: plot.bars[i]?.[0] ?? 0,
+      dy: plot.bars[i]?.[1] ?? 0,
+    }));
     const line = plot.line.map(([x, y]) => ({ x, y }));
     $('log-plot').setAttribute('aria-label', plot.title);
     if (chart) {
@@ -80,8 +86,10 @@ export function createLogPlot(page, texts) {
         scales: { x: axis(plot.xTitle, plot.xMax), y: axis(plot.yTitle, plot.yMax) },
         plugins: { legend: { position: 'bottom' } },
       },
-      // A white ground, so that the saved picture is not transparent.
+      // A white ground, so that the saved picture is not transparent; the
+      // points' error bars in both directions.
       plugins: [
+        errorBars(texts().colours.points),
         {
           id: 'ground',
           beforeDraw: (c) => {
@@ -92,6 +100,46 @@ export function createLogPlot(page, texts) {
           },
         },
       ],
+    };
+  }
+
+  // The chart library has no error bars of its own: a plug-in draws them
+  // after the points, a line across and one up through each point with a
+  // short stroke at each end, in the points' colour.
+  function errorBars(colour) {
+    return {
+      id: 'errorBars',
+      afterDatasetsDraw: (c) => {
+        const { x, y } = c.scales;
+        const ctx = c.ctx;
+        const cap = 4;
+        ctx.save();
+        ctx.strokeStyle = colour;
+        ctx.lineWidth = 1.5;
+        ctx.beginPath();
+        for (const p of c.data.datasets[0].data) {
+          const left = x.getPixelForValue(p.x - p.dx);
+          const right = x.getPixelForValue(p.x + p.dx);
+          const top = y.getPixelForValue(p.y + p.dy);
+          const bottom = y.getPixelForValue(Math.max(0, p.y - p.dy));
+          const px = x.getPixelForValue(p.x);
+          const py = y.getPixelForValue(p.y);
+          ctx.moveTo(left, py);
+          ctx.lineTo(right, py);
+          ctx.moveTo(px, top);
+          ctx.lineTo(px, bottom);
+          for (const end of [left, right]) {
+            ctx.moveTo(end, py - cap);
+            ctx.lineTo(end, py + cap);
+          }
+          for (const end of [top, bottom]) {
+            ctx.moveTo(px - cap, end);
+            ctx.lineTo(px + cap, end);
+          }
+        }
+        ctx.stroke();
+        ctx.restore();
+      },
     };
   }
 

@@ -11,6 +11,7 @@ export function createSetup(page) {
     for (const [id, text] of pairs) $(id).textContent = text;
   };
   let setup = null;
+  const decimalSign = page.english ? '.' : ',';
 
   // Its words and controls, when the log first opens; the set-up's texts.
   function furnish() {
@@ -69,9 +70,18 @@ export function createSetup(page) {
         control.addEventListener('change', () => set(control.value));
         parts = [label, control];
       } else {
-        control = make('input', { type: 'number', id, min: row.min, max: row.max });
-        control.step = row.step;
-        control.inputMode = row.step < 1 ? 'decimal' : 'numeric';
+        // A whole number in a number field; a decimal in a text field, which
+        // shows it with the page's decimal sign whatever the browser's.
+        control =
+          row.step < 1
+            ? make('input', {
+                type: 'text',
+                id,
+                inputMode: 'decimal',
+                maxLength: 12,
+                className: 'setup-decimal',
+              })
+            : make('input', { type: 'number', id, min: row.min, max: row.max, step: row.step });
         // The model rounds and puts the number back within its range; the
         // field then shows what is used, also where that did not change.
         control.addEventListener('change', () => {
@@ -79,7 +89,7 @@ export function createSetup(page) {
           set(control.value.trim());
         });
         const unit = make('span');
-        unit.append(control, ` ${row.unit}`);
+        unit.append(control, row.unit === '°' ? row.unit : ` ${row.unit}`);
         parts = [label, unit];
       }
     }
@@ -114,6 +124,7 @@ export function createSetup(page) {
       const value = now.values[row.name];
       control.disabled = !now.enabled[row.name];
       if (row.kind === 'switch') control.checked = value;
+      else if (control.type === 'text') control.value = String(value).replace('.', decimalSign);
       else control.value = value;
       const note = $(`setup-${row.name}-note`);
       note.textContent = now.notes[row.name];
