@@ -117,7 +117,9 @@ std::string TakeValue(const Setting& setting, const std::string& value, const Ca
                                   "für die Standardausgabe")),
                     {FlagOf(setting)});
       }
-      (setting.kind == SettingKind::kPathCsv ? o.path_csv : o.out) = value;
+      (setting.kind == SettingKind::kPathCsv    ? o.path_csv
+       : setting.kind == SettingKind::kEvaluate ? o.evaluate
+                                                : o.out) = value;
       return {};
   }
 }
@@ -198,6 +200,24 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
   }
   if (const auto beyond = BeyondTheRating(o.settings, texts, "."))
     return fail("--" + std::string(beyond->name) + ": " + beyond->why);
+  if (!o.evaluate.empty()) {
+    // The evaluation takes the log's uncertainties and nothing of a picture.
+    const auto other = [&](std::string_view name) {
+      return Fill(
+          T(FSR_TR_NOOP("Snapshot", "--%1 gilt nicht mit --evaluate, das kein Bild schreibt")),
+          {name});
+    };
+    if (!o.out.empty()) return fail(other("out"));
+    if (!o.path_csv.empty()) return fail(other("path-csv"));
+    if (o.window) return fail(other("window"));
+    for (std::size_t i = 0; i < Settings().size(); ++i) {
+      const std::string_view name = Settings()[i].name;
+      const bool uncertainty =
+          name == "method" || name == "du" || name == "di" || name == "dd" || name == "dk";
+      if (o.settings.values[i] && !uncertainty) return fail(other(name));
+    }
+    return {o, ""};
+  }
   if (o.out.empty()) {
     return fail(Fill(T(FSR_TR_NOOP("Snapshot",
                                    "--out: fehlt; die Datei nennen, die geschrieben werden soll "

@@ -18,6 +18,14 @@ namespace fsr::app {
 
 using namespace log_parts;
 
+std::string log_parts::PhysicsLetters(const Measurement& row) {
+  std::string physics;
+  if (row.field == FieldModel::kCoils) physics += 'c';
+  if (row.integrator == Integrator::kExact) physics += 'x';
+  if (row.earth_field) physics += 'e' + FormatInt(row.heading_degrees);
+  return physics;
+}
+
 std::string MeasurementLog::Kept() const {
   const auto program = [](const std::optional<double>& d) {
     return d ? FormatGeneral(*d, 17) : std::string("-");
@@ -28,10 +36,7 @@ std::string MeasurementLog::Kept() const {
             FormatInt(row.angle_tenths) + " " + FormatGeneral(row.field_tesla, 17) + " " +
             (row.diameter_cm ? FormatFixed(*row.diameter_cm, row.diameter_decimals, ".") : "-") +
             " " + program(row.program_diameter_cm);
-    std::string physics;
-    if (row.field == FieldModel::kCoils) physics += 'c';
-    if (row.integrator == Integrator::kExact) physics += 'x';
-    if (row.earth_field) physics += 'e' + FormatInt(row.heading_degrees);
+    const std::string physics = PhysicsLetters(row);
     const bool deviation = row.expected_deviation_percent.has_value();
     if (row.tube != TubePresets().front().id || !physics.empty() || deviation)
       kept.append(" ").append(row.tube).append(" ").append(physics.empty() ? "-" : physics);
@@ -105,9 +110,9 @@ bool FieldOfCurrent(const Apparatus& apparatus, int milliamps, double tesla) {
              : (tesla > 0) == (milliamps > 0) && size >= 0.5 * step && size <= 1.5 * most;
 }
 
-// One kept row, or none where the line is not such a row or a value lies
-// outside what a new row of its tube could hold.
-std::optional<Measurement> KeptRow(std::string_view line) {
+}  // namespace
+
+std::optional<Measurement> log_parts::KeptRow(std::string_view line) {
   const std::vector<std::string_view> fields = Fields(line);
   // Six fields; seven with the tube; eight with its physics; nine with the
   // expected deviation.
@@ -167,8 +172,6 @@ std::optional<Measurement> KeptRow(std::string_view line) {
   row.heading_degrees = physics->heading;
   return row;
 }
-
-}  // namespace
 
 KeptRows MeasurementLog::AddKept(std::string_view kept) {
   KeptRows result;

@@ -212,13 +212,15 @@ std::string Verdict(double value, double uncertainty, UncertaintyMethod method,
               {FormatFixed(std::fabs(c.in_uncertainties), 1, sep)});
 }
 
-// Whether the typed results of a series lie too far from the reference
-// value for their uncertainty: a sign of a systematic error.
-bool OutsideUncertainty(const Evaluation& e) {
-  if (e.rows == 0) return false;
+// Where the typed result of a series lies from the reference value for its
+// uncertainty: within it (0), below it (-1) or above it (+1), a sign of a
+// systematic error.
+int OutsideUncertainty(const Evaluation& e) {
+  if (e.rows == 0) return 0;
   const double value = e.rows == 1 ? e.results.front().value : e.mean_uncertainty->mean;
   const double u = e.rows == 1 ? e.results.front().absolute : e.mean_uncertainty->uncertainty;
-  return u > 0 && !Compare(value, u, kCodataSpecificCharge, e.method).compatible;
+  if (!(u > 0) || Compare(value, u, kCodataSpecificCharge, e.method).compatible) return 0;
+  return value < kCodataSpecificCharge ? -1 : 1;
 }
 
 // How the mean's uncertainty came about, in units of 1e11 C/kg at the
@@ -319,37 +321,48 @@ void SeriesLines(const Evaluation& e, const Evaluation& program, double own, std
 
 // Where a result lies outside its uncertainty: that it points to a
 // systematic error, and which of those the program knows are switched on
-// for the rows concerned.
-void SystematicLines(const Evaluation& outside, const Catalogue& texts,
+// for the rows concerned and push e/m that way (`below`): wider circles, from
+// the designed stepping or the real field's weaker edge, give a smaller
+// e/m; the earth's field either.
+void SystematicLines(const Evaluation& outside, bool below, const Catalogue& texts,
                      std::vector<std::string>& lines) {
   std::vector<std::string> known;
-  if (outside.designed_steps)
+  if (below && outside.designed_steps)
     known.push_back(T(texts, FSR_TR_NOOP("Log",
                                          "die entworfene Bahnberechnung (ihre Kreise "
                                          "weiten sich)")));
-  if (outside.real_field)
+  if (below && outside.real_field)
     known.push_back(T(texts, FSR_TR_NOOP("Log", "das wirkliche Feld der Spulen")));
   if (outside.earth_field) known.push_back(T(texts, FSR_TR_NOOP("Log", "das Erdfeld")));
-  std::string line = T(texts, FSR_TR_NOOP("Log",
-                                          "Der Literaturwert liegt außerhalb der Unsicherheit: "
-                                          "Das deutet auf einen systematischen Fehler."));
+  std::string line =
+      T(texts, below ? FSR_TR_NOOP("Log",
+                                   "Der Literaturwert liegt über dem "
+                                   "Unsicherheitsbereich des Ergebnisses: Das deutet "
+                                   "auf einen systematischen Fehler.")
+                     : FSR_TR_NOOP("Log",
+                                   "Der Literaturwert liegt unter dem "
+                                   "Unsicherheitsbereich des Ergebnisses: Das deutet "
+                                   "auf einen systematischen Fehler."));
   if (known.empty()) {
-    line += " " + T(texts, FSR_TR_NOOP("Log",
-                                       "Die exakte Bahn im homogenen Feld hat keinen, den das "
-                                       "Programm kennt: zu prüfen sind die Ablesungen."));
+    line += " " + T(texts, below ? FSR_TR_NOOP("Log",
+                                               "Keiner der Fehler, die das Programm kennt, ist "
+                                               "hier eingeschaltet und macht e/m kleiner: zu "
+                                               "prüfen sind die Ablesungen.")
+                                 : FSR_TR_NOOP("Log",
+                                               "Keiner der Fehler, die das Programm kennt, ist "
+                                               "hier eingeschaltet und macht e/m größer: zu "
+                                               "prüfen sind die Ablesungen, etwa ein zu klein "
+                                               "gelesener Durchmesser."));
   } else {
     std::string list;
     for (std::size_t i = 0; i < known.size(); ++i) {
       if (i > 0) list += i + 1 == known.size() ? T(texts, FSR_TR_NOOP("Log", " und ")) : ", ";
       list += known[i];
     }
-    line +=
-        " " +
-        Fill(T(texts,
-               FSR_TR_NOOP(
-                   "Log",
-                   "Systematische Fehler, die das Programm kennt und die eingeschaltet sind: %1.")),
-             {list});
+    line += " " + Fill(T(texts, FSR_TR_NOOP("Log",
+                                            "Eingeschaltet ist, was das Programm als solchen "
+                                            "Fehler kennt: %1.")),
+                       {list});
   }
   lines.push_back(line);
 }
@@ -414,8 +427,10 @@ std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
                                          "Noch keine Auswertung: einen Messwert übernehmen "
                                          "und seinen Durchmesser d eintragen.")));
   }
-  Evaluation all;      // how the paths of every row evaluated were computed
-  Evaluation outside;  // the same of the series whose typed result misses the reference
+  Evaluation all;  // how the paths of every row evaluated were computed
+  // The same of the series whose typed result lies below or above the
+  // reference value beyond its uncertainty.
+  Evaluation below_it, above_it;
   bool below = false;  // some result of the designed stepping lies below the program's value
   for (std::size_t i = 0; i < results.size(); ++i) {
     if (results.size() > 1)
@@ -430,14 +445,16 @@ std::vector<std::string> EvaluationLines(std::span<const Measurement> rows,
       below = below || (e->slope && *e->slope < own && e->designed_steps);
     }
     const Evaluation& typed = results[i].first;
-    if (OutsideUncertainty(typed)) {
+    if (const int side = OutsideUncertainty(typed)) {
+      Evaluation& outside = side < 0 ? below_it : above_it;
       outside.rows += typed.rows;
       outside.designed_steps = outside.designed_steps || typed.designed_steps;
       outside.real_field = outside.real_field || typed.real_field;
       outside.earth_field = outside.earth_field || typed.earth_field;
     }
   }
-  if (outside.rows > 0) SystematicLines(outside, texts, lines);
+  if (below_it.rows > 0) SystematicLines(below_it, true, texts, lines);
+  if (above_it.rows > 0) SystematicLines(above_it, false, texts, lines);
   const std::string quotient =
       FormatScientific(static_cast<double>(apparatus.charge), 6, sep) + " C / " +
       FormatScientific(static_cast<double>(apparatus.mass), 6, sep) + " kg";

@@ -17,6 +17,13 @@ std::string T(const Catalogue& texts, const char* source);
 std::string Signed(double percent, std::string_view separator);
 // e/m = 2U / (B^2 r^2) of a row with a diameter, C/kg.
 std::optional<double> SpecificCharge(const Measurement& row, std::optional<double> diameter_cm);
+// How a row's path was computed, as letters: c (the coils' real field), x
+// (exact stepping), e and the heading (the earth's field); empty for the
+// designed physics.
+std::string PhysicsLetters(const Measurement& row);
+// A row kept by MeasurementLog::Kept(), or none where the line is not such
+// a row or a value lies outside what a new row of its tube could hold.
+std::optional<Measurement> KeptRow(std::string_view line);
 // The decimals written after the point of a plain decimal number.
 int DecimalsOf(std::string_view number);
 double RoundedTo(double value, int decimals);

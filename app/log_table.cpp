@@ -150,8 +150,14 @@ std::vector<std::vector<std::string>> TableLines(std::span<const Measurement> ro
       {std::string(kReadingNames[2]), FormatFixed(r.diameter_cm, 2, separator)},
       {std::string(kReadingNames[3]), FormatFixed(r.coil_relative * 100, 1, separator)},
       ColumnTitles(texts)};
-  for (const Measurement& row : rows)
+  // The file's last column names each row's tube and physics in words that
+  // read back: the tube's id and the letters of its physics.
+  lines.back().push_back(T(texts, kSetupColumn.data()));
+  for (const Measurement& row : rows) {
     lines.push_back(RowCells(row, uncertainty, separator, texts));
+    const std::string physics = PhysicsLetters(row);
+    lines.back().push_back(row.tube + (physics.empty() ? "" : " " + physics));
+  }
   lines.emplace_back();
   lines.push_back({texts.Translate("Log", log_text::kEvaluation)});
   for (std::string& line : EvaluationLines(rows, apparatus, uncertainty, separator, texts))

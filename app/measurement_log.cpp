@@ -169,8 +169,11 @@ bool MeasurementLog::SetDiameter(std::size_t row, std::string_view text, const C
 
 void MeasurementLog::SetMeasuredDiameter(std::size_t row, double centimetres) {
   Measurement& m = rows_.at(row);
-  if (m.program_diameter_cm == centimetres) return;
-  m.program_diameter_cm = centimetres;
+  // The program gives its diameter to its resolution, and evaluates it so:
+  // the value shown, saved and read back is the value used.
+  const double shown = RoundedTo(centimetres, kProgramDiameterDecimals);
+  if (m.program_diameter_cm == shown) return;
+  m.program_diameter_cm = shown;
   changed_ = true;
 }
 

@@ -285,8 +285,9 @@ std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup
                                   const Catalogue& texts = German());
 // The whole log as a file: first the method and the reading uncertainties
 // (a line each: its name, its value, and the method's caption), then the
-// column titles and the rows, then an empty line and the evaluation, a line
-// in one cell each.
+// column titles and the rows, each with one more column, its tube and
+// physics as words ("r150-n130 cx", see MeasurementLog::Kept), then an
+// empty line and the evaluation, a line in one cell each.
 std::vector<std::vector<std::string>> TableLines(std::span<const Measurement> rows,
                                                  const Apparatus& apparatus,
                                                  const UncertaintySetup& uncertainty,
@@ -299,6 +300,7 @@ std::string TableTabSeparated(std::span<const Measurement> rows, const Apparatus
                               const UncertaintySetup& uncertainty,
                               std::string_view decimal_separator,
                               const Catalogue& texts = German());
+inline constexpr std::string_view kSetupColumn = FSR_TR_NOOP("Log", "Aufbau");
 // The names of the reading uncertainties' lines of such a file, in the
 // order of ReadingUncertainties' members: the same in every language.
 inline constexpr std::string_view kReadingNames[] = {"ΔU (V)", "ΔI (A)", "Δd (cm)", "Δk/k (%)"};
@@ -336,8 +338,8 @@ class MeasurementLog {
   // The student's diameter for row `row`; false (and the row's message set)
   // when refused, the row's old diameter kept.
   bool SetDiameter(std::size_t row, std::string_view text, const Catalogue& texts = German());
-  // The program's own measurement for row `row`, in centimetres; the
-  // student's diameter stays as typed.
+  // The program's own measurement for row `row`, in centimetres, kept to
+  // its shown decimals; the student's diameter stays as typed.
   void SetMeasuredDiameter(std::size_t row, double centimetres);
   void Delete(std::size_t row);
 

@@ -329,6 +329,11 @@ const Setting kSettings[] = {
      .help = FSR_TR_NOOP("Snapshot", "die Bahn auch als Tabelle in DATEI schreiben (CSV: Zeit in s,\n"
                                      "                     x, y, z in m; - für die Standardausgabe)"),
      .manual = FSR_TR_NOOP("Manual", "Die Bahn auch als CSV-Tabelle schreiben: eine Zeile für den Austritt aus der Kanone und für jeden gezeichneten Punkt, die Zeit in Sekunden und x, y, z in Metern, mit allen Stellen der Rechnung; ',' zwischen den Spalten, in einer deutschen Umgebung mit Dezimalkomma ';'. Geschrieben wie *--out*, nie in dieselbe Datei.")},
+    {.name = "evaluate", .kind = SettingKind::kEvaluate, .command_line = true, .link = false,
+     .metavar = FSR_TR_NOOP("Snapshot", "DATEI"),
+     .help = FSR_TR_NOOP("Snapshot", "statt eines Bildes eine gespeicherte Messreihe (CSV des\n"
+                                     "                     Messprotokolls) auswerten und die Auswertung ausgeben"),
+     .manual = FSR_TR_NOOP("Manual", "Statt eines Bildes eine gespeicherte Messreihe auswerten: eine CSV-Datei des Messprotokolls aus dem Fenster oder der Seite (deutsch oder englisch, mit oder ohne die Spalten der Unsicherheiten) oder die kopierte Tabelle als Textdatei. Der Befehl gibt die Auswertung des Messprotokolls in der Sprache der Umgebung aus. Die Methode und die Unsicherheiten der Ablesung stehen in der Datei; *--method*, *--du*, *--di*, *--dd* und *--dk* gehen ihnen vor, andere Optionen gelten hier nicht. Eine Datei, die keine solche Messreihe ist, wird mit ihrer Zeile und dem Grund abgelehnt.")},
     {.name = "help", .kind = SettingKind::kHelp, .command_line = true, .link = false,
      .help = FSR_TR_NOOP("Snapshot", "diesen Text zeigen"),
      .manual = FSR_TR_NOOP("Manual", "Den Aufruf mit Einheiten und Bereichen ausgeben.")},

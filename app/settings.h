@@ -37,6 +37,7 @@ enum class SettingKind : std::uint8_t {
   kWindow,     // the command writes the whole window
   kOut,        // the command's file
   kPathCsv,    // the command's table of the path
+  kEvaluate,   // the command evaluates a saved series instead
   kHelp,
 };
 

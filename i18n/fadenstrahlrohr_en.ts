@@ -728,20 +728,8 @@
         <translation>the earth&apos;s field</translation>
     </message>
     <message>
-        <source>Der Literaturwert liegt außerhalb der Unsicherheit: Das deutet auf einen systematischen Fehler.</source>
-        <translation>The reference value lies outside the uncertainty: this points to a systematic error.</translation>
-    </message>
-    <message>
-        <source>Die exakte Bahn im homogenen Feld hat keinen, den das Programm kennt: zu prüfen sind die Ablesungen.</source>
-        <translation>The exact path in the homogeneous field has none the program knows of: check the readings.</translation>
-    </message>
-    <message>
         <source> und </source>
         <translation> and </translation>
-    </message>
-    <message>
-        <source>Systematische Fehler, die das Programm kennt und die eingeschaltet sind: %1.</source>
-        <translation>Systematic errors the program knows of that are switched on: %1.</translation>
     </message>
     <message>
         <source>größter Beitrag: Spannung</source>
@@ -762,6 +750,66 @@
     <message>
         <source>Je Zeile: u(e/m)/(e/m) = √((u(U)/U)² + (2·u(B)/B)² + (2·u(d)/d)²) mit u(B)/B = √((u(I)/I)² + (u(k)/k)²). Mittelwert: u = √(ū² + (s/√n)²), ū der Mittelwert der Unsicherheiten der Zeilen. Verträglich, wo der Literaturwert höchstens 2·u entfernt ist.</source>
         <translation>Per row: u(e/m)/(e/m) = √((u(U)/U)² + (2·u(B)/B)² + (2·u(d)/d)²) with u(B)/B = √((u(I)/I)² + (u(k)/k)²). Mean: u = √(ū² + (s/√n)²), ū the mean of the rows&apos; uncertainties. Compatible where the reference value lies at most 2·u away.</translation>
+    </message>
+    <message>
+        <source>Das ist keine Messreihe des Messprotokolls: die Zeile der Spaltentitel fehlt, die mit „U_a (V)“ beginnt.</source>
+        <translation>This is not a series of the measurement log: the line of column titles that begins with “U_a (V)” is missing.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2 Spalten; das Messprotokoll schreibt %3 oder %4.</source>
+        <translation>Line %1: %2 columns; the measurement log writes %3 or %4.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat mehr als %1 Zeilen; so viele hält das Messprotokoll nicht.</source>
+        <translation>The file has more than %1 rows; the measurement log does not hold so many.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ in der Spalte „%3“ ist keine Zahl.</source>
+        <translation>Line %1: “%2” in the column “%3” is not a number.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ in der Spalte „%3“ ist kein Wert des Reglers.</source>
+        <translation>Line %1: “%2” in the column “%3” is not a value of the slider.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ nennt keine Röhre mit ihrer Rechnung.</source>
+        <translation>Line %1: “%2” names no tube with its physics.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: B = %2 mT gehört nicht zum Strom %3 A in den Spulen dieser Röhre.</source>
+        <translation>Line %1: B = %2 mT does not belong to the current %3 A in this tube&apos;s coils.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Ein Wert liegt außerhalb dessen, was eine Messung mit dieser Röhre haben kann (Bereich des Reglers, Nennwerte der Röhre, Durchmesser des Kolbens).</source>
+        <translation>Line %1: a value lies beyond what a reading with this tube can have (the slider&apos;s range, the tube&apos;s ratings, the bulb&apos;s diameter).</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2 „%3“ ist nicht möglich; erlaubt: %4.</source>
+        <translation>Line %1: %2 “%3” is not possible; allowed: %4.</translation>
+    </message>
+    <message>
+        <source>Aufbau</source>
+        <translation>Set-up</translation>
+    </message>
+    <message>
+        <source>Keiner der Fehler, die das Programm kennt, ist hier eingeschaltet und macht e/m kleiner: zu prüfen sind die Ablesungen.</source>
+        <translation>None of the errors the program knows of is switched on here and makes e/m smaller: check the readings.</translation>
+    </message>
+    <message>
+        <source>Keiner der Fehler, die das Programm kennt, ist hier eingeschaltet und macht e/m größer: zu prüfen sind die Ablesungen, etwa ein zu klein gelesener Durchmesser.</source>
+        <translation>None of the errors the program knows of is switched on here and makes e/m larger: check the readings, such as a diameter read too small.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet ist, was das Programm als solchen Fehler kennt: %1.</source>
+        <translation>Switched on is what the program knows as such an error: %1.</translation>
+    </message>
+    <message>
+        <source>Der Literaturwert liegt über dem Unsicherheitsbereich des Ergebnisses: Das deutet auf einen systematischen Fehler.</source>
+        <translation>The reference value lies above the result&apos;s range of uncertainty: this points to a systematic error.</translation>
+    </message>
+    <message>
+        <source>Der Literaturwert liegt unter dem Unsicherheitsbereich des Ergebnisses: Das deutet auf einen systematischen Fehler.</source>
+        <translation>The reference value lies below the result&apos;s range of uncertainty: this points to a systematic error.</translation>
     </message>
 </context>
 <context>
@@ -885,6 +933,10 @@
     <message>
         <source>Wie das Messprotokoll die Unsicherheit seiner Ergebnisse abschätzt: ohne Angabe als Standardunsicherheit nach dem GUM, die relativen Beiträge von U, B und r quadratisch addiert, beim Mittelwert mit der Streuung s/√n der Zeilen; mit *worst-case* als Größtfehler, die Beiträge einfach addiert, beim Mittelwert der größere aus diesem und der größten Abweichung einer Zeile. Ein Ergebnis heißt verträglich mit dem Literaturwert, wenn dieser höchstens die doppelte Standardunsicherheit oder den Größtfehler vom Ergebnis entfernt liegt.</source>
         <translation>How the measurement log estimates its results&apos; uncertainty: by default as the standard uncertainty of the GUM, the relative parts of U, B and r added in squares, for the mean together with the rows&apos; scatter s/√n; with *worst-case* as the maximum error, the parts simply added, for the mean the larger of that and the largest distance of a row. A result is compatible with the reference value where that lies at most twice the standard uncertainty or the maximum error away from it.</translation>
+    </message>
+    <message>
+        <source>Statt eines Bildes eine gespeicherte Messreihe auswerten: eine CSV-Datei des Messprotokolls aus dem Fenster oder der Seite (deutsch oder englisch, mit oder ohne die Spalten der Unsicherheiten) oder die kopierte Tabelle als Textdatei. Der Befehl gibt die Auswertung des Messprotokolls in der Sprache der Umgebung aus. Die Methode und die Unsicherheiten der Ablesung stehen in der Datei; *--method*, *--du*, *--di*, *--dd* und *--dk* gehen ihnen vor, andere Optionen gelten hier nicht. Eine Datei, die keine solche Messreihe ist, wird mit ihrer Zeile und dem Grund abgelehnt.</source>
+        <translation>Instead of a picture, evaluate a saved series: a CSV file of the measurement log from the window or the page (German or English, with or without the uncertainty columns) or the copied table saved as text. The command prints the measurement log&apos;s evaluation in the language of the environment. The method and the reading uncertainties are in the file; *--method*, *--du*, *--di*, *--dd* and *--dk* take precedence over them, other options do not apply here. A file that is not such a series is refused with its line and the reason.</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1404,20 @@ writes it to FILE (%1; - for standard output as PNG): the
     <message>
         <source>relative Unsicherheit der Spulenkonstante k = B/I</source>
         <translation>relative uncertainty of the coil constant k = B/I</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nicht mit --evaluate, das kein Bild schreibt</source>
+        <translation>--%1 does not apply with --evaluate, which writes no picture</translation>
+    </message>
+    <message>
+        <source>statt eines Bildes eine gespeicherte Messreihe (CSV des
+                     Messprotokolls) auswerten und die Auswertung ausgeben</source>
+        <translation>instead of a picture, evaluate a saved series (the measurement
+                     log&apos;s CSV) and print the evaluation</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht lesen: %2</source>
+        <translation>%1 cannot be read: %2</translation>
     </message>
 </context>
 <context>

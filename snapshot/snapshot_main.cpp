@@ -8,10 +8,15 @@
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +25,7 @@
 #include "app/command_line.h"
 #include "app/file_writer.h"
 #include "app/form1_model.h"
+#include "app/log_file.h"
 #include "app/path_table.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
@@ -76,6 +82,37 @@ std::string PathTable(const fsr::app::SnapshotOptions& options) {
   return fsr::app::PathCsv(model.experiment().Path(), model.decimal_separator());
 }
 
+// A saved series evaluated as the log does, in the messages' language and
+// the user's number format; the method and the reading uncertainties from
+// the file, those given as options over them. The evaluation on standard
+// output, or why the file cannot be read.
+int Evaluate(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue& texts) {
+  std::ifstream in(options.evaluate, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    const std::string why = std::strerror(errno);
+    return Fail(
+        1, fsr::app::Fill(texts.Translate("Snapshot",
+                                          FSR_TR_NOOP("Snapshot", "%1 lässt sich nicht lesen: %2")),
+                          {fsr::app::Quotable(options.evaluate, 120), why}));
+  }
+  const fsr::app::LogFile file = fsr::app::ReadLogFile(text.str(), texts);
+  if (!file.error.empty())
+    return Fail(1, fsr::app::Quotable(options.evaluate, 120) + ": " + file.error);
+  fsr::app::Setup setup;
+  setup.uncertainty = file.uncertainty;
+  for (std::size_t i = 0; i < fsr::app::Settings().size(); ++i) {
+    const fsr::app::Setting& s = fsr::app::Settings()[i];
+    if (options.settings.values[i] && s.put) s.put(setup, *options.settings.values[i]);
+  }
+  const std::string separator = QLocale().decimalPoint().toStdString();
+  for (const std::string& line : fsr::app::EvaluationLines(file.rows, fsr::DesignedApparatus(),
+                                                           setup.uncertainty, separator, texts))
+    std::printf("%s\n", line.c_str());
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 QImage Window(const fsr::app::SnapshotOptions& options) {
   fsr::TForm1 form;
   form.show();
@@ -114,6 +151,8 @@ int main(int argc, char** argv) {
     std::fputs(fsr::app::SnapshotUsage(texts).c_str(), stdout);
     return 0;
   }
+
+  if (!options.evaluate.empty()) return Evaluate(options, texts);
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   const QImage picture =

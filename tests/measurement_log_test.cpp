@@ -119,10 +119,11 @@ TEST(Evaluation, LinesAndPlotSayWhatTheEvaluationFound) {
   // edge, 4,057e-8) has the slope 2,0165e10, steeper than the steepest
   // through the third's (1762 V over its left edge, 8,892e-8): 1,9816e10.
   EXPECT_EQ(lines[3], "Keine Gerade durch den Ursprung trifft alle Fehlerbalken.");
-  EXPECT_EQ(lines[4],
-            "Der Literaturwert liegt außerhalb der Unsicherheit: Das deutet auf einen "
-            "systematischen Fehler. Systematische Fehler, die das Programm kennt und die "
-            "eingeschaltet sind: die entworfene Bahnberechnung (ihre Kreise weiten sich).");
+  EXPECT_EQ(
+      lines[4],
+      "Der Literaturwert liegt über dem Unsicherheitsbereich des Ergebnisses: Das deutet auf einen "
+      "systematischen Fehler. Eingeschaltet ist, was das Programm als solchen Fehler "
+      "kennt: die entworfene Bahnberechnung (ihre Kreise weiten sich).");
   EXPECT_EQ(lines[5], "Wert des Programms: 1,6·10⁻¹⁹ C / 9,1·10⁻³¹ kg = 1,75824·10¹¹ C/kg");
   EXPECT_EQ(lines[6], "CODATA 2022: e/m = 1,75882000838·10¹¹ C/kg");
   EXPECT_NE(lines[7].find("√(1 + (ω·Δt)²)"), std::string::npos);
@@ -189,6 +190,65 @@ TEST(Evaluation, TheProgramsDiametersApartAndTheWideCircleOnlyWhereItExplains) {
     row.program_diameter_cm.reset();
   }
   EXPECT_TRUE(has_wide(EvaluationLines(rows, DesignedApparatus(), {}, ",")));
+}
+
+// A result beyond its uncertainty points to a systematic error: the lines
+// name those the program knows that are switched on for its rows and push
+// e/m that way (wider circles make it smaller; the earth's field either
+// way), or say that none does.
+TEST(Evaluation, ADeviationBeyondTheUncertaintyNamesTheErrorsThatExplainIt) {
+  const auto diameter = [](int volts, double tesla, double factor) {
+    return std::sqrt(2.0 * volts / (kOwn * tesla * tesla)) * 200 * factor;
+  };
+  struct Case {
+    double factor;  // how wide the diameters were read
+    FieldModel field;
+    Integrator integrator;
+    bool earth;
+    const char* says;  // the sentence's end, or nothing
+  };
+  const Case cases[] = {
+      {1.0, FieldModel::kHomogeneous, Integrator::kExact, false, nullptr},
+      {1.03, FieldModel::kCoils, Integrator::kDesigned, false,
+       "Eingeschaltet ist, was das Programm als solchen Fehler kennt: die entworfene "
+       "Bahnberechnung (ihre Kreise weiten sich) und das wirkliche Feld der Spulen."},
+      {1.03, FieldModel::kHomogeneous, Integrator::kExact, false,
+       "Keiner der Fehler, die das Programm kennt, ist hier eingeschaltet und macht e/m "
+       "kleiner: zu prüfen sind die Ablesungen."},
+      {0.97, FieldModel::kCoils, Integrator::kDesigned, true,
+       "Eingeschaltet ist, was das Programm als solchen Fehler kennt: das Erdfeld."},
+      {0.97, FieldModel::kCoils, Integrator::kDesigned, false,
+       "Keiner der Fehler, die das Programm kennt, ist hier eingeschaltet und macht e/m "
+       "größer: zu prüfen sind die Ablesungen, etwa ein zu klein gelesener Durchmesser."},
+  };
+  // Read to a hundredth of a millimetre: an uncertainty of about 0,1 %.
+  const UncertaintySetup fine{UncertaintyMethod::kGum, {0.1, 0.001, 0.001, 0}};
+  for (const Case& c : cases) {
+    std::vector<Measurement> rows = {Row(200, 1000, 7e-4, diameter(200, 7e-4, c.factor)),
+                                     Row(300, 1000, 9e-4, diameter(300, 9e-4, c.factor))};
+    for (Measurement& row : rows) {
+      row.field = c.field;
+      row.integrator = c.integrator;
+      row.earth_field = c.earth;
+    }
+    const std::vector<std::string> lines = EvaluationLines(rows, DesignedApparatus(), fine, ",");
+    const auto systematic = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("systematischen Fehler") != std::string::npos;
+    });
+    if (!c.says) {
+      EXPECT_NE(lines[0].find("— verträglich mit dem Literaturwert"), std::string::npos)
+          << lines[0];
+      EXPECT_EQ(systematic, lines.end());
+      continue;
+    }
+    EXPECT_NE(lines[0].find("— nicht verträglich mit dem Literaturwert"), std::string::npos)
+        << lines[0];
+    ASSERT_NE(systematic, lines.end()) << c.factor;
+    EXPECT_TRUE(systematic->ends_with(c.says)) << *systematic;
+    EXPECT_NE(systematic->find(c.factor > 1 ? "über dem Unsicherheitsbereich"
+                                            : "unter dem Unsicherheitsbereich"),
+              std::string::npos);
+  }
 }
 
 // The lines say what the physics of the rows explains: the widening only
@@ -358,7 +418,8 @@ TEST(ExportedTable, GermanSpreadsheetsGetSemicolonsAndCommas) {
   rows[0].program_diameter_cm = 14.3;
   // The reading uncertainties first, the rows with e/m's uncertainty (at
   // 250 V, 1,1 A and 14,25 cm: √(0,004² + 0,01818² + 0,01404²) = 2,33 %,
-  // 0,0396 up to 0,040; the worst case below: 2/250 + 2·(0,05/1,1 + 0,015)
+  // 0,0396 up to 0,040, and each row's tube and physics in words that read
+  // back; the worst case below: 2/250 + 2·(0,05/1,1 + 0,015)
   // + 2·0,2/14,25 = 15,7 %, 0,267 up to 0,27), then the evaluation.
   const std::string de = TableCsv(rows, DesignedApparatus(), {}, ",");
   EXPECT_EQ(de.substr(0, de.find("Auswertung")),
@@ -366,33 +427,37 @@ TEST(ExportedTable, GermanSpreadsheetsGetSemicolonsAndCommas) {
             "Messunsicherheit;gum;Standardunsicherheit (GUM)\r\n"
             "ΔU (V);1,0\r\nΔI (A);0,010\r\nΔd (cm);0,10\r\nΔk/k (%);0,0\r\n"
             "U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);± (10¹¹ C/kg);± (%);"
-            "d Programm (cm);Hinweis\r\n"
-            "250;1,1;0,7616;0;14,25;7,125;1,698;0,040;2,3;14,300;größter Beitrag: Spulenstrom\r\n"
-            "200;-0,5;-0,3460;-15,5;;;;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\r\n"
+            "d Programm (cm);Hinweis;Aufbau\r\n"
+            "250;1,1;0,7616;0;14,25;7,125;1,698;0,040;2,3;14,300;größter Beitrag: Spulenstrom;"
+            "designed\r\n"
+            "200;-0,5;-0,3460;-15,5;;;;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn;designed\r\n"
             "\r\n");
   EXPECT_NE(de.find("Auswertung\r\n\"Aus Zeile 1: e/m = (1,698 ± 0,040) · 10¹¹ C/kg — verträglich "
                     "mit dem Literaturwert; Abweichung"),
             std::string::npos);
   const UncertaintySetup worst{UncertaintyMethod::kWorstCase, {2, 0.05, 0.2, 0.015}};
   const std::string en = TableCsv(rows, DesignedApparatus(), worst, ".");
-  EXPECT_EQ(en.substr(0, en.find("Auswertung")),
-            "\xEF\xBB\xBF"
-            "Messunsicherheit,worst-case,Größtfehlerabschätzung\r\n"
-            "ΔU (V),2.0\r\nΔI (A),0.050\r\nΔd (cm),0.20\r\nΔk/k (%),1.5\r\n"
-            "U_a (V),I (A),B (mT),Winkel (°),d (cm),r (cm),e/m (10¹¹ C/kg),± (10¹¹ C/kg),± (%),"
-            "d Programm (cm),Hinweis\r\n"
-            "250,1.1,0.7616,0,14.25,7.125,1.698,0.27,15.7,14.300,größter Beitrag: Spulenstrom\r\n"
-            "200,-0.5,-0.3460,-15.5,,,,,,,\"Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\"\r\n"
-            "\r\n");
+  EXPECT_EQ(
+      en.substr(0, en.find("Auswertung")),
+      "\xEF\xBB\xBF"
+      "Messunsicherheit,worst-case,Größtfehlerabschätzung\r\n"
+      "ΔU (V),2.0\r\nΔI (A),0.050\r\nΔd (cm),0.20\r\nΔk/k (%),1.5\r\n"
+      "U_a (V),I (A),B (mT),Winkel (°),d (cm),r (cm),e/m (10¹¹ C/kg),± (10¹¹ C/kg),± (%),"
+      "d Programm (cm),Hinweis,Aufbau\r\n"
+      "250,1.1,0.7616,0,14.25,7.125,1.698,0.27,15.7,14.300,größter Beitrag: Spulenstrom,"
+      "designed\r\n"
+      "200,-0.5,-0.3460,-15.5,,,,,,,\"Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\",designed\r\n"
+      "\r\n");
   const std::string copied = TableTabSeparated(rows, DesignedApparatus(), {}, ",");
   EXPECT_EQ(copied.substr(0, copied.find("Auswertung")),
             "Messunsicherheit\tgum\tStandardunsicherheit (GUM)\n"
             "ΔU (V)\t1,0\nΔI (A)\t0,010\nΔd (cm)\t0,10\nΔk/k (%)\t0,0\n"
             "U_a (V)\tI (A)\tB (mT)\tWinkel (°)\td (cm)\tr (cm)\te/m (10¹¹ C/kg)\t± (10¹¹ C/kg)\t"
-            "± (%)\td Programm (cm)\tHinweis\n"
+            "± (%)\td Programm (cm)\tHinweis\tAufbau\n"
             "250\t1,1\t0,7616\t0\t14,25\t7,125\t1,698\t0,040\t2,3\t14,300\t"
-            "größter Beitrag: Spulenstrom\n"
-            "200\t-0,5\t-0,3460\t-15,5\t\t\t\t\t\t\tWinkel ≠ 0: Schraubenbahn, keine Kreisbahn\n"
+            "größter Beitrag: Spulenstrom\tdesigned\n"
+            "200\t-0,5\t-0,3460\t-15,5\t\t\t\t\t\t\tWinkel ≠ 0: Schraubenbahn, keine "
+            "Kreisbahn\tdesigned\n"
             "\n");
 }
 

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/form1_model.h"
+#include "app/form_design.h"
+#include "app/measurement_log.h"
 #include "scene/electron.h"
 #include "sim/apparatus.h"
 #include "sim/sim_state.h"
@@ -175,8 +178,8 @@ TEST(SnapshotOnAFullDisk, KeepsTheOldFileAndSaysSo) {
   process.setWorkingDirectory(dir.path());
   process.start(QStringLiteral("/bin/sh"),
                 {QStringLiteral("-c"), QStringLiteral("ulimit -f 16 && exec \"$0\" \"$@\""),
-                 QStringLiteral(FSR_SNAPSHOT_PATH), QStringLiteral("--window"), QStringLiteral("--out"),
-                 QStringLiteral("keep.png")});
+                 QStringLiteral(FSR_SNAPSHOT_PATH), QStringLiteral("--window"),
+                 QStringLiteral("--out"), QStringLiteral("keep.png")});
   ASSERT_TRUE(process.waitForFinished(30000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(process.exitCode(), 1);
@@ -259,6 +262,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "--current: the tube r150-n130 is rated for at most 3.5 A"},
         BadCase{"UnknownExtension", {"--out", "a.gif"}, 2, "no known extension"},
         BadCase{"NoOut", {"--voltage", "300"}, 2, "--out: missing"},
+        BadCase{"EvaluateWithAPicture",
+                {"--evaluate", "reihe.csv", "--out", "a.png"},
+                2,
+                "--out does not apply with --evaluate, which writes no picture"},
+        BadCase{"EvaluateWithASlider",
+                {"--evaluate", "reihe.csv", "--voltage", "300"},
+                2,
+                "--voltage does not apply with --evaluate, which writes no picture"},
+        BadCase{"EvaluateAMissingFile",
+                {"--evaluate", "reihe.csv"},
+                1,
+                "reihe.csv cannot be read: No such file or directory"},
         BadCase{
             "MissingDirectory",
             {"--out", "no/such/dir/a.png"},
@@ -291,6 +306,52 @@ TEST(Snapshot, WritesToStandardOutputAndSaysWhatWasWritten) {
             std::string::npos)
       << half.err;
   EXPECT_TRUE(QFileInfo::exists(dir.filePath("kreis.png")));
+}
+
+// A series saved by the log is evaluated as the log evaluates it, in the
+// user's language and number format, with the uncertainties of the file or
+// of the options; a file that is not such a series is refused by its line.
+TEST(Snapshot, EvaluatesASavedSeriesAsTheLogDoes) {
+  app::Form1Model model(",");
+  model.WindowActivated();
+  for (const auto& [volts, diameter] : {std::pair{250, "14,1"}, {200, "12,6"}, {300, "15,4"}}) {
+    model.MoveScrollBar(app::Id::VoltageSlider, volts);
+    model.TakeMeasurement();
+    model.SetDiameter(model.log().rows().size() - 1, diameter);
+  }
+  QTemporaryDir dir;
+  QFile file(dir.filePath("reihe.csv"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      app::TableCsv(model.log().rows(), model.world().apparatus, model.log().uncertainty(), ",")
+          .c_str());
+  file.close();
+  const SnapshotRun german =
+      Snapshot(dir, {"--evaluate", "reihe.csv", "--method", "worst-case", "--dd", "0,2"},
+               QStringLiteral("de_DE.UTF-8"));
+  EXPECT_EQ(german.status, 0) << german.err;
+  app::UncertaintySetup worst{app::UncertaintyMethod::kWorstCase, {}};
+  worst.reading.diameter_cm = 0.2;
+  std::string expected;
+  for (const std::string& line :
+       app::EvaluationLines(model.log().rows(), model.world().apparatus, worst, ","))
+    expected += line + "\n";
+  EXPECT_EQ(german.out, expected);
+  const SnapshotRun english = Snapshot(dir, {"--evaluate", "reihe.csv"});
+  EXPECT_EQ(english.status, 0) << english.err;
+  EXPECT_EQ(english.out.rfind("Mean of 3 rows (1\u20133): e/m = (1.", 0), 0u) << english.out;
+
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const QByteArray bytes = file.readAll().replace("14,1", "14,x");
+  file.seek(0);
+  file.write(bytes);
+  file.close();
+  const SnapshotRun bad = Snapshot(dir, {"--evaluate", "reihe.csv"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err,
+            "fadenstrahlrohr-snapshot: reihe.csv: Line 7: \u201c14,x\u201d in the "
+            "column \u201cd (cm)\u201d is not a number.\n");
+  EXPECT_EQ(bad.out, "");
 }
 
 TEST(Snapshot, HelpListsTheUnits) {
@@ -329,7 +390,9 @@ TEST(Snapshot, SpeaksGermanInAGermanLocaleOnly) {
   // A file that cannot be written, in German throughout.
   const std::string failed =
       Snapshot(dir, {"--out", "no/such/dir/a.png"}, QStringLiteral("de_DE.UTF-8")).err;
-  EXPECT_NE(failed.find("Die Datei „no/such/dir/a.png“ wurde nicht gespeichert. Den Ordner gibt es nicht."), std::string::npos)
+  EXPECT_NE(failed.find(
+                "Die Datei „no/such/dir/a.png“ wurde nicht gespeichert. Den Ordner gibt es nicht."),
+            std::string::npos)
       << failed;
 }
 

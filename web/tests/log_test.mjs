@@ -61,7 +61,7 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   const evaluation = await page.$eval('#log-evaluation', (e) => e.textContent);
   assert.match(
     evaluation,
-    /Mittelwert aus 2 Zeilen \(1, 2\): e\/m = \(1,7\d\d ± 0,0\d\d\)·10¹¹ C\/kg/,
+    /Mittelwert aus 2 Zeilen \(1, 2\): e\/m = \(1,7\d\d ± 0,0\d\d\) · 10¹¹ C\/kg/,
   );
   assert.match(evaluation, /Steigung der Ausgleichsgeraden/);
   assert.match(evaluation, /CODATA 2022/);
@@ -101,16 +101,16 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.equal(
     lines[5],
     'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);± (10¹¹ C/kg);± (%);' +
-      'd Programm (cm);Hinweis',
+      'd Programm (cm);Hinweis;Aufbau',
   );
   // The designed stepping's circles widen: each row says by how much.
   assert.match(
     lines[6],
-    /^250;1,1;0,7616;0;14,1;7,05;1,734;0,041;2,3;;erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: Spulenstrom$/,
+    /^250;1,1;0,7616;0;14,1;7,05;1,734;0,041;2,3;;erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: Spulenstrom;designed$/,
   );
   assert.match(
     lines[7],
-    /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};0,0\d\d;\d,\d;12,52\d;erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: \S+$/,
+    /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};0,0\d\d;\d,\d;12,52\d;erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: \S+;designed$/,
   );
   // The evaluation after an empty line, its result with its uncertainty.
   assert.equal(lines[8], '');

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/catalogue.h"
+#include "app/measurement_log.h"
+#include "app/setup_choices.h"
+
+namespace fsr::app {
+
+// A series read back from a file the log wrote (TableCsv, or the copied
+// table saved as text), German or English, with or without the method and
+// the reading uncertainties before its table: the rows, the uncertainties
+// the file names (the start values for those it does not), or why the file
+// cannot be read, naming its line.
+struct LogFile {
+  std::vector<Measurement> rows;
+  UncertaintySetup uncertainty;
+  std::string error;  // empty when read
+};
+// `texts` says the refusal in the user's language.
+LogFile ReadLogFile(std::string_view text, const Catalogue& texts = German());
+
+}  // namespace fsr::app
