@@ -558,6 +558,57 @@ TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
   EXPECT_TRUE(log.setup_box()->own_tube_box()->isHidden());
 }
 
+// A series with its uncertainties, from the table the browser's test reads
+// too: the set-up's controls set the method and the reading uncertainties,
+// rows are taken at the voltages given with the diameters typed, and the
+// evaluation's first lines read as the table says, word for word.
+TEST_F(LogWindowTest, TheUncertaintiesReadAsInTheBrowser) {
+  QFile file(QStringLiteral(FSR_TEST_DATA "/uncertainty_cases.json"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).array();
+  ASSERT_FALSE(cases.isEmpty());
+  Click(form->Button(app::Id::LogButton));
+  SetupBox& setup = *form->Log->setup_box();
+  for (const QJsonValue& c : cases) {
+    SCOPED_TRACE(c["name"].toString().toStdString());
+    form->Act([](app::Form1Model& m) {
+      while (!m.log().rows().empty())
+        m.DeleteMeasurement(0);
+    });
+    // Every uncertainty back at its start, then the case's own.
+    QJsonObject settings{
+        {"method", "gum"}, {"du", "1"}, {"di", "0,01"}, {"dd", "0,1"}, {"dk", "0"}};
+    const QJsonObject given = c["settings"].toObject();
+    for (auto it = given.begin(); it != given.end(); ++it)
+      settings[it.key()] = it.value();
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+      QWidget* control = setup.control(it.key().toStdString());
+      ASSERT_NE(control, nullptr) << it.key().toStdString();
+      const QString value = it.value().toString();
+      if (auto* list = qobject_cast<QComboBox*>(control)) {
+        list->setCurrentIndex(list->findData(value));
+      } else {
+        auto* spin = qobject_cast<QDoubleSpinBox*>(control);
+        ASSERT_NE(spin, nullptr) << it.key().toStdString();
+        spin->setValue(QLocale().toDouble(value));
+      }
+    }
+    int row = 0;
+    for (const QJsonValue& r : c["rows"].toArray()) {
+      form->ScrollBar(app::Id::VoltageSlider)->setValue(r[0].toInt());
+      Click(form->Log->take_button());
+      TypeDiameter(row++, r[1].toString());
+    }
+    const QStringList lines = form->Log->evaluation()->text().split(QLatin1Char('\n'));
+    const QJsonArray expected = c["lines"].toArray();
+    for (int i = 0; i < expected.size(); ++i) {
+      ASSERT_LT(i, lines.size());
+      EXPECT_EQ(lines[i].toStdString(), expected[i].toString().toStdString());
+    }
+    if (expected.isEmpty()) ADD_FAILURE() << lines.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
 // The electron beside the log: shown, stepped by the buttons and the arrow
 // keys, played by the timer's ticks and paused; the numbers follow.
 // What each of the electron's controls does, from the table the browser's

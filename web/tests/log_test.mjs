@@ -106,11 +106,11 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   // The designed stepping's circles widen: each row says by how much.
   assert.match(
     lines[6],
-    /^250;1,1;0,7616;0;14,1;7,05;1,734;0,041;2,3;;erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: Spulenstrom;designed$/,
+    /^250;1,1;0,7616;0;14,1;7,05;1,734;0,041;2,3;;"erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: Spulenstrom";designed$/,
   );
   assert.match(
     lines[7],
-    /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};0,0\d\d;\d,\d;12,52\d;erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: \S+;designed$/,
+    /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};0,0\d\d;\d,\d;12,52\d;"erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: \S+";designed$/,
   );
   // The evaluation after an empty line, its result with its uncertainty.
   assert.equal(lines[8], '');
@@ -287,5 +287,48 @@ test("a tube of one's own is typed in", async () => {
   assert.equal(await page.$eval('#setup-own-message', (e) => e.hidden), true);
   assert.equal(await page.$eval('#setup-own-3', (e) => e.hasAttribute('aria-invalid')), false);
   assert.equal(differingInside(await canvasRgb(page), nativeRgb(query)), 0);
+  await closePage(page);
+});
+
+// A series with its uncertainties, from the table the desktop's test reads
+// too (tests/uncertainty_cases.json): the set-up's controls set the method
+// and the reading uncertainties, rows are taken at the voltages given with
+// the diameters typed, and the evaluation's first lines read word for word.
+test('the uncertainties read as on the desktop', async () => {
+  const cases = JSON.parse(
+    readFileSync(new URL('../../tests/uncertainty_cases.json', import.meta.url)),
+  );
+  const page = await open('', { width: 1018 + 8 + 600, height: 800 });
+  await click(page, '#Button9');
+  const start = { method: 'gum', du: '1', di: '0,01', dd: '0,1', dk: '0' };
+  for (const c of cases) {
+    while ((await page.$$('#log-table tbody tr')).length > 0) {
+      await click(page, '#log-table tbody tr:nth-child(1) button');
+    }
+    for (const [name, value] of Object.entries({ ...start, ...c.settings })) {
+      const selector = `#setup-${name}`;
+      if (name === 'method') await page.select(selector, value);
+      else {
+        await fill(page, selector, value);
+        await pressIn(page, selector, 'Tab');
+      }
+    }
+    for (const [index, [volts, diameter]] of c.rows.entries()) {
+      await page.$eval(
+        '#ScrollBar4',
+        (e, v) => {
+          e.value = v;
+          e.dispatchEvent(new Event('input'));
+        },
+        volts,
+      );
+      await click(page, '#log-take');
+      const input = `#log-table tbody tr:nth-child(${index + 1}) input`;
+      await fill(page, input, diameter);
+      await pressIn(page, input, 'Enter');
+    }
+    const lines = await page.$$eval('#log-evaluation p', (ps) => ps.map((p) => p.textContent));
+    assert.deepEqual(lines.slice(0, c.lines.length), c.lines, c.name);
+  }
   await closePage(page);
 });
