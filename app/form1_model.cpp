@@ -502,6 +502,10 @@ bool Form1Model::SetDiameter(std::size_t row, std::string_view text) {
   return log_.SetDiameter(row, text, *texts_);
 }
 
+bool Form1Model::SetDiameterUncertainty(std::size_t row, std::string_view text) {
+  return log_.SetDiameterUncertainty(row, text, *texts_);
+}
+
 void Form1Model::DeleteMeasurement(std::size_t row) {
   log_.Delete(row);
 }

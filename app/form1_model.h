@@ -159,6 +159,8 @@ class Form1Model {
   void MeasureDiameter();
   bool SetDiameter(std::size_t row,
                    std::string_view text);  // false: refused, see the row's message
+  // The row's own uncertainty of its diameter (empty: the series').
+  bool SetDiameterUncertainty(std::size_t row, std::string_view text);
   void DeleteMeasurement(std::size_t row);
   void LogSaved();  // the table was written to a file
   // Rows kept from an earlier run (MeasurementLog::Kept) added, unsaved.

@@ -38,9 +38,17 @@ std::string MeasurementLog::Kept() const {
             " " + program(row.program_diameter_cm);
     const std::string physics = PhysicsLetters(row);
     const bool deviation = row.expected_deviation_percent.has_value();
-    if (row.tube != TubePresets().front().id || !physics.empty() || deviation)
+    const bool own_uncertainty = row.diameter_uncertainty_cm.has_value();
+    if (row.tube != TubePresets().front().id || !physics.empty() || deviation || own_uncertainty)
       kept.append(" ").append(row.tube).append(" ").append(physics.empty() ? "-" : physics);
-    if (deviation) kept.append(" ").append(FormatGeneral(*row.expected_deviation_percent, 17));
+    if (deviation || own_uncertainty) {
+      kept.append(" ").append(deviation ? FormatGeneral(*row.expected_deviation_percent, 17)
+                                        : std::string("-"));
+    }
+    if (own_uncertainty) {
+      kept.append(" ").append(
+          FormatFixed(*row.diameter_uncertainty_cm, row.diameter_uncertainty_decimals, "."));
+    }
     kept += "\n";
   }
   return kept;
@@ -115,8 +123,9 @@ bool FieldOfCurrent(const Apparatus& apparatus, int milliamps, double tesla) {
 std::optional<Measurement> log_parts::KeptRow(std::string_view line) {
   const std::vector<std::string_view> fields = Fields(line);
   // Six fields; seven with the tube; eight with its physics; nine with the
-  // expected deviation.
-  if (fields.size() < 6 || fields.size() > 9) return std::nullopt;
+  // expected deviation ("-" for none); ten with the row's own uncertainty of
+  // its diameter.
+  if (fields.size() < 6 || fields.size() > 10) return std::nullopt;
   const std::string_view tube = fields.size() > 6 ? fields[6] : TubePresets().front().id;
   const std::optional<Apparatus> apparatus = TubeApparatus(tube);
   if (!apparatus) return std::nullopt;
@@ -151,10 +160,16 @@ std::optional<Measurement> log_parts::KeptRow(std::string_view line) {
   ok = ok && FieldOfCurrent(*apparatus, *milliamps, *tesla);
   row.diameter_cm = diameter(fields[4], &ok);
   row.program_diameter_cm = diameter(fields[5], &ok);
-  if (fields.size() == 9) {
+  if (fields.size() >= 9 && fields[8] != "-") {
     const std::optional<double> deviation = ParseGeneral(fields[8]);
     ok = ok && deviation && std::fabs(*deviation) < 100;
     if (ok) row.expected_deviation_percent = *deviation;
+  }
+  if (fields.size() == 10) {
+    const DiameterInput own = ParseDiameterUncertainty(fields[9]);
+    ok = ok && own.accepted && own.centimetres;
+    row.diameter_uncertainty_cm = own.centimetres;
+    row.diameter_uncertainty_decimals = own.decimals;
   }
   if (!ok) return std::nullopt;
   if (row.diameter_cm) {

@@ -50,8 +50,11 @@ Evaluation Evaluate(std::span<const Measurement> rows, std::span<const std::size
     const std::optional<double> q = typed ? row.specific_charge() : row.program_specific_charge();
     if (!row.circle() || !q) continue;
     const double d = typed ? *row.diameter_cm : *row.program_diameter_cm;
+    // A typed diameter may carry its own uncertainty; the program's has its
+    // resolution's.
+    const ReadingUncertainties own = typed ? row.reading(reading) : reading;
     const std::optional<RowResult> result =
-        RowUncertainty(row.voltage, row.current(), row.field_tesla, d, reading, e.method);
+        RowUncertainty(row.voltage, row.current(), row.field_tesla, d, own, e.method);
     if (!result) continue;
     values.push_back(*q);
     e.results.push_back(*result);
@@ -61,8 +64,7 @@ Evaluation Evaluate(std::span<const Measurement> rows, std::span<const std::size
     e.exact_steps = e.exact_steps || row.integrator == Integrator::kExact;
     e.real_field = e.real_field || row.field == FieldModel::kCoils;
     e.earth_field = e.earth_field || row.earth_field;
-    e.bars.push_back(
-        RowErrorBars(row.voltage, row.current(), row.field_tesla, d, reading, e.method));
+    e.bars.push_back(RowErrorBars(row.voltage, row.current(), row.field_tesla, d, own, e.method));
     e.points.push_back({e.bars.back().x, e.bars.back().y});
   }
   e.rows = static_cast<int>(values.size());

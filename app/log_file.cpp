@@ -20,9 +20,9 @@ using namespace log_parts;
 namespace {
 
 // The columns of the two tables the log has written: before its rows had
-// uncertainties (9), and since, with the tube and physics last (12).
+// uncertainties (9), and since, with the tube and physics last (13).
 constexpr std::size_t kOldColumns = 9;
-constexpr std::size_t kColumns = 12;
+constexpr std::size_t kColumns = 13;
 
 // A line's cells between `separator`s; a cell in quotes may hold the
 // separator, a doubled quote is one.
@@ -189,12 +189,16 @@ class Reader {
       file_.error = Fill(T(why), {line, Quotable(Trimmed(cells[column])), titles[column]});
     };
     const bool new_table = cells.size() == kColumns;
-    const std::size_t program_column = new_table ? 9 : 7;
-    std::optional<std::string> numbers[6];
-    for (const std::size_t column : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3},
-                                     std::size_t{4}, program_column}) {
-      const bool optional = column == 4 || column == program_column;
-      std::optional<std::string>& number = numbers[column == program_column ? 5 : column];
+    const std::size_t program_column = new_table ? 10 : 7;
+    // U, I, B, the angle, d, the program's d and, in a new table, the row's
+    // own Δd.
+    std::optional<std::string> numbers[7];
+    std::vector<std::size_t> columns = {0, 1, 2, 3, 4, program_column};
+    if (new_table) columns.push_back(kDiameterUncertaintyColumn);
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      const std::size_t column = columns[k];
+      const bool optional = k >= 4;
+      std::optional<std::string>& number = numbers[k];
       if (optional && Trimmed(cells[column]).empty()) {
         number = "-";
         continue;
@@ -218,12 +222,12 @@ class Reader {
     std::string tube(TubePresets().front().id), physics = "-";
     double tesla = *ParseGeneral(*numbers[2]) / 1000;
     if (new_table) {
-      const std::string setup = Trimmed(cells[11]);
+      const std::string setup = Trimmed(cells[12]);
       const std::size_t space = setup.find(' ');
       tube = setup.substr(0, space);
       if (space != std::string::npos) physics = setup.substr(space + 1);
       const std::optional<Apparatus> apparatus = TubeApparatus(tube);
-      if (!apparatus || physics.empty()) return fail(kNoSetup, 11);
+      if (!apparatus || physics.empty()) return fail(kNoSetup, 12);
       const double field =
           static_cast<double>(FluxDensity(*apparatus, Amperes(static_cast<int>(*milliamps))));
       // The table shows B to four decimals of a millitesla.
@@ -235,7 +239,8 @@ class Reader {
     }
     const std::string kept = *numbers[0] + " " + FormatInt(static_cast<int>(*milliamps)) + " " +
                              FormatInt(static_cast<int>(*tenths)) + " " + FormatGeneral(tesla, 17) +
-                             " " + *numbers[4] + " " + *numbers[5] + " " + tube + " " + physics;
+                             " " + *numbers[4] + " " + *numbers[5] + " " + tube + " " + physics +
+                             (numbers[6] && *numbers[6] != "-" ? " - " + *numbers[6] : "");
     std::optional<Measurement> row = KeptRow(kept);
     if (!row) {
       file_.error = Fill(T(kImpossible), {line});

@@ -45,6 +45,7 @@ std::vector<std::string> ColumnTitles(const Catalogue& texts) {
           "B (mT)",
           T(texts, FSR_TR_NOOP("Log", "Winkel (°)")),
           "d (cm)",
+          "Δd (cm)",
           "r (cm)",
           "e/m (10¹¹ C/kg)",
           "± (10¹¹ C/kg)",
@@ -100,7 +101,7 @@ std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup
   std::optional<RowResult> u;
   if (row.diameter_cm) {
     u = RowUncertainty(row.voltage, row.current(), row.field_tesla, *row.diameter_cm,
-                       uncertainty.reading, uncertainty.method);
+                       row.reading(uncertainty.reading), uncertainty.method);
   }
   // e/m to the decimals of its uncertainty rounded as taught (three at
   // least), the relative uncertainty to one decimal of a percent.
@@ -125,6 +126,7 @@ std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup
           FormatFixed(row.field_tesla * 1000, 4, separator),
           FormatFloat(row.angle_degrees(), separator),
           diameter(row.diameter_cm, decimals),
+          diameter(row.diameter_uncertainty_cm, row.diameter_uncertainty_decimals),
           diameter(row.radius_cm(),
                    row.diameter_cm ? std::max(decimals, FewestDecimals(*row.radius_cm())) : 0),
           q ? FormatFixed(*q / 1e11, decimals_q, separator) : "",

@@ -39,6 +39,12 @@ std::optional<double> log_parts::SpecificCharge(const Measurement& row,
   return 2.0 * row.voltage / (row.field_tesla * row.field_tesla * r * r);
 }
 
+ReadingUncertainties Measurement::reading(const ReadingUncertainties& series) const {
+  ReadingUncertainties own = series;
+  if (diameter_uncertainty_cm) own.diameter_cm = *diameter_uncertainty_cm;
+  return own;
+}
+
 std::optional<double> Measurement::specific_charge() const {
   return SpecificCharge(*this, diameter_cm);
 }
@@ -120,6 +126,46 @@ DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
   const int decimals = std::min(DecimalsOf(number), kDiameterDecimals);
   const double kept = DecimalsOf(number) > kDiameterDecimals ? RoundedTo(*value, decimals) : *value;
   return {.accepted = true, .centimetres = kept, .decimals = decimals, .message = {}};
+}
+
+DiameterInput ParseDiameterUncertainty(std::string_view text, const Catalogue& texts) {
+  text = Trimmed(text);
+  if (text.empty()) return {.accepted = true, .centimetres = std::nullopt, .message = {}};
+  std::string number(text);
+  std::replace(number.begin(), number.end(), ',', '.');
+  const std::optional<double> value = ParseDecimal(number);
+  if (!value || *value > kLargestDiameterUncertainty) {
+    return {.accepted = false,
+            .centimetres = std::nullopt,
+            .message = Fill(T(texts, FSR_TR_NOOP("Log",
+                                                 "„%1“ ist keine Unsicherheit des Durchmessers: "
+                                                 "erlaubt sind 0 bis %2 cm, z. B. 0,2; leer gilt "
+                                                 "der Wert der Messreihe.")),
+                            {Quotable(text), FormatGeneral(kLargestDiameterUncertainty, 6)})};
+  }
+  const int decimals = std::min(DecimalsOf(number), kDiameterDecimals);
+  return {.accepted = true,
+          .centimetres = RoundedTo(*value, decimals),
+          .decimals = decimals,
+          .message = {}};
+}
+
+bool MeasurementLog::SetDiameterUncertainty(std::size_t row, std::string_view text,
+                                            const Catalogue& texts) {
+  Measurement& m = rows_.at(row);
+  const DiameterInput input = ParseDiameterUncertainty(text, texts);
+  if (!input.accepted) {
+    m.message = input.message;
+    return false;
+  }
+  m.message.clear();
+  if (m.diameter_uncertainty_cm != input.centimetres ||
+      m.diameter_uncertainty_decimals != input.decimals) {
+    m.diameter_uncertainty_cm = input.centimetres;
+    m.diameter_uncertainty_decimals = input.decimals;
+    changed_ = true;
+  }
+  return true;
 }
 
 void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders,

@@ -35,8 +35,12 @@ struct Measurement {
   std::optional<double> diameter_cm;          // typed by the student
   int diameter_decimals = 0;                  // as many decimals as were typed (at most 3)
   std::optional<double> program_diameter_cm;  // measured by the program on its path
-  std::string message;                        // German, why the last typed diameter was refused
-  std::string tube = "designed";              // the word of the tube it was taken with
+  // The uncertainty of this row's typed diameter where it differs from the
+  // series' (a circle read less well), cm, with its typed decimals.
+  std::optional<double> diameter_uncertainty_cm;
+  int diameter_uncertainty_decimals = 0;
+  std::string message;            // German, why the last typed diameter was refused
+  std::string tube = "designed";  // the word of the tube it was taken with
   // How its path was computed: the field, the stepping, the earth's field
   // and the tube's heading under it (degrees from north).
   FieldModel field = FieldModel::kHomogeneous;
@@ -52,6 +56,8 @@ struct Measurement {
   double current() const { return current_milliamps / 1000.0; }  // A
   double angle_degrees() const { return angle_tenths / 10.0; }   // degrees
   std::optional<double> radius_cm() const;                       // d / 2
+  // The reading uncertainties of this row: the series', with its own Δd.
+  ReadingUncertainties reading(const ReadingUncertainties& series) const;
   // e/m = 2U / (B^2 r^2) in C/kg, where there is a typed diameter and a field.
   std::optional<double> specific_charge() const;
   // The same from the program's diameter.
@@ -86,6 +92,10 @@ struct DiameterInput {
 // A student reads a diameter to a millimetre at best; what is typed beyond
 // a hundredth of a millimetre is rounded away.
 inline constexpr int kDiameterDecimals = 3;
+// A row's own uncertainty of its diameter, as typed: 0 to 2 cm (as the
+// series' may be), empty for the series' value.
+inline constexpr double kLargestDiameterUncertainty = 2;
+DiameterInput ParseDiameterUncertainty(std::string_view text, const Catalogue& texts = German());
 DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
                             const Catalogue& texts = German());
 
@@ -265,8 +275,10 @@ inline constexpr std::string_view kRow = FSR_TR_NOOP("Log", "Zeile %1");
 // commas; UTF-8 with a byte-order mark; a header row with the units. The
 // clipboard copy is tab-separated, without the mark.
 std::vector<std::string> ColumnTitles(const Catalogue& texts = German());
-// The one column a student types into: the diameter read off the picture.
+// The columns a student types into: the diameter read off the picture and,
+// beside it, where it differs from the series', its uncertainty.
 inline constexpr std::size_t kDiameterColumn = 4;
+inline constexpr std::size_t kDiameterUncertaintyColumn = 5;
 // The text of a row left out of the evaluation (no circle), readable on
 // the table's white (6.7:1).
 inline constexpr Rgb kMarkedRowText = MakeRgb(160, 60, 0);
@@ -338,6 +350,10 @@ class MeasurementLog {
   // The student's diameter for row `row`; false (and the row's message set)
   // when refused, the row's old diameter kept.
   bool SetDiameter(std::size_t row, std::string_view text, const Catalogue& texts = German());
+  // The row's own uncertainty of its diameter; false (and the row's message
+  // set) when refused, the old one kept. Empty text gives the series' back.
+  bool SetDiameterUncertainty(std::size_t row, std::string_view text,
+                              const Catalogue& texts = German());
   // The program's own measurement for row `row`, in centimetres, kept to
   // its shown decimals; the student's diameter stays as typed.
   void SetMeasuredDiameter(std::size_t row, double centimetres);

@@ -811,6 +811,10 @@
         <source>Der Literaturwert liegt unter dem Unsicherheitsbereich des Ergebnisses: Das deutet auf einen systematischen Fehler.</source>
         <translation>The reference value lies below the result&apos;s range of uncertainty: this points to a systematic error.</translation>
     </message>
+    <message>
+        <source>„%1“ ist keine Unsicherheit des Durchmessers: erlaubt sind 0 bis %2 cm, z. B. 0,2; leer gilt der Wert der Messreihe.</source>
+        <translation>“%1” is no uncertainty of the diameter: 0 to %2 cm are allowed, e.g. 0.2; empty, the series&apos; value holds.</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

@@ -85,17 +85,18 @@ TEST_F(GermanNumberLocale, ATypedDiameterIsReadWholeAndWrittenBackTheSame) {
   ASSERT_GE(cells.size(), 7u);
   EXPECT_EQ(cells[1], "1,1");
   EXPECT_EQ(cells[4], "8,5");
-  EXPECT_EQ(cells[5], "4,25");
+  EXPECT_EQ(cells[5], "");  // no uncertainty of its own: the series'
+  EXPECT_EQ(cells[6], "4,25");
   // Read back as a spreadsheet would: the comma is the decimal separator.
   for (std::string& c : cells)
     std::replace(c.begin(), c.end(), ',', '.');
   EXPECT_EQ(ParseDecimal(cells[4]), 8.5);
-  const std::optional<double> q = ParseDecimal(cells[6]);
+  const std::optional<double> q = ParseDecimal(cells[7]);
   ASSERT_TRUE(q);
   EXPECT_NEAR(*q * 1e11, *model.log().rows()[0].specific_charge(), 0.0005e11);
 
   const std::string copied = TableTabSeparated(model.log().rows(), DesignedApparatus(), {}, ",");
-  EXPECT_NE(copied.find("\t8,5\t4,25\t"), std::string::npos) << copied;
+  EXPECT_NE(copied.find("\t8,5\t\t4,25\t"), std::string::npos) << copied;
   EXPECT_EQ(copied.find(",,"), std::string::npos) << copied;
 }
 

@@ -13,8 +13,9 @@ namespace fsr::app {
 namespace {
 
 // A log with rows of several kinds: two tubes, the real field with exact
-// stepping, the earth's field at a heading, a helix, no current, a row with
-// the program's diameter only; read in worst-case uncertainties.
+// stepping (its diameter with an uncertainty of its own), the earth's field
+// at a heading, a helix, no current, a row with the program's diameter too;
+// read in worst-case uncertainties.
 std::vector<Measurement> MixedRows(UncertaintySetup* uncertainty) {
   Form1Model model(",");
   model.WindowActivated();
@@ -31,6 +32,7 @@ std::vector<Measurement> MixedRows(UncertaintySetup* uncertainty) {
   test::ChangeSetting(model, "integrator", "exact");
   model.TakeMeasurement();
   model.SetDiameter(2, "9,8");
+  model.SetDiameterUncertainty(2, "0,35");
   test::ChangeSetting(model, "earth-field", "1");
   test::ChangeSetting(model, "heading", "90");
   model.MoveScrollBar(Id::CurrentSlider, -1500);
@@ -104,9 +106,9 @@ TEST(LogFile, AnOlderTableReadsWithTheStartUncertainties) {
 // A file that is not such a series is refused with the line and the reason.
 TEST(LogFile, ABadFileIsRefusedWithItsLineAndTheReason) {
   const std::string titles =
-      "U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);± (10¹¹ C/kg);± (%);"
-      "d Programm (cm);Hinweis;Aufbau\n";
-  const std::string good = "250;1,1;0,7616;0;14,1;;;;;;;designed\n";
+      "U_a (V);I (A);B (mT);Winkel (°);d (cm);Δd (cm);r (cm);e/m (10¹¹ C/kg);± (10¹¹ C/kg);"
+      "± (%);d Programm (cm);Hinweis;Aufbau\n";
+  const std::string good = "250;1,1;0,7616;0;14,1;;;;;;;;designed\n";
   std::string too_many = titles;
   for (std::size_t i = 0; i <= kMostRows; ++i)
     too_many += good;
@@ -116,22 +118,22 @@ TEST(LogFile, ABadFileIsRefusedWithItsLineAndTheReason) {
       {"Spannung;Strom\n250;1,1\n",
        "Das ist keine Messreihe des Messprotokolls: die Zeile der Spaltentitel fehlt, die mit "
        "„U_a (V)“ beginnt."},
-      {"U_a (V);I (A);B (mT)\n", "Zeile 1: 3 Spalten; das Messprotokoll schreibt 9 oder 12."},
-      {titles + good + "250;1,1;0,7616;0;14,1;;;;;;;designed;x\n",
-       "Zeile 3: 13 Spalten; das Messprotokoll schreibt 9 oder 12."},
-      {titles + "250;1,1;0,7616;0;vierzehn;;;;;;;designed\n",
+      {"U_a (V);I (A);B (mT)\n", "Zeile 1: 3 Spalten; das Messprotokoll schreibt 9 oder 13."},
+      {titles + good + "250;1,1;0,7616;0;14,1;;;;;;;;designed;x\n",
+       "Zeile 3: 14 Spalten; das Messprotokoll schreibt 9 oder 13."},
+      {titles + "250;1,1;0,7616;0;vierzehn;;;;;;;;designed\n",
        "Zeile 2: „vierzehn“ in der Spalte „d (cm)“ ist keine Zahl."},
-      {titles + "250;1,1005;0,7616;0;14;;;;;;;designed\n",
+      {titles + "250;1,1005;0,7616;0;14;;;;;;;;designed\n",
        "Zeile 2: „1,1005“ in der Spalte „I (A)“ ist kein Wert des Reglers."},
-      {titles + "250;1,1;0,7616;0;14;;;;;;;r999\n",
+      {titles + "250;1,1;0,7616;0;14;;;;;;;;r999\n",
        "Zeile 2: „r999“ nennt keine Röhre mit ihrer Rechnung."},
-      {titles + "250;1,1;0,7716;0;14;;;;;;;designed\n",
+      {titles + "250;1,1;0,7716;0;14;;;;;;;;designed\n",
        "Zeile 2: B = 0,7716 mT gehört nicht zum Strom 1,1 A in den Spulen dieser Röhre."},
       // The school set's tube takes at most 300 V; the designed bulb 20 cm.
-      {titles + "350;1,1;0,8572;0;14;;;;;;;r150-n130\n",
+      {titles + "350;1,1;0,8572;0;14;;;;;;;;r150-n130\n",
        "Zeile 2: Ein Wert liegt außerhalb dessen, was eine Messung mit dieser Röhre haben kann "
        "(Bereich des Reglers, Nennwerte der Röhre, Durchmesser des Kolbens)."},
-      {titles + "250;1,1;0,7616;0;21;;;;;;;designed\n",
+      {titles + "250;1,1;0,7616;0;21;;;;;;;;designed\n",
        "Zeile 2: Ein Wert liegt außerhalb dessen, was eine Messung mit dieser Röhre haben kann "
        "(Bereich des Reglers, Nennwerte der Röhre, Durchmesser des Kolbens)."},
       {"Messunsicherheit;gum\nΔU (V);-1\n" + titles + good,

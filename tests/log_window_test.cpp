@@ -54,14 +54,16 @@ class LogWindowTest : public ::testing::Test {
 
   static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   QString Cell(int row, int column) const { return form->Log->table()->item(row, column)->text(); }
-  // Types into the diameter cell as a person would: the editor, then Enter.
-  void TypeDiameter(int row, const QString& text) {
+  // Types into the diameter cell (or that of its own uncertainty, column 5)
+  // as a person would: the editor, then Enter.
+  void TypeDiameter(int row, const QString& text, int column = 4) {
     QTableWidget* table = form->Log->table();
-    table->setCurrentCell(row, 4);
-    table->editItem(table->item(row, 4));
+    table->setCurrentCell(row, column);
+    table->editItem(table->item(row, column));
     auto* editor = table->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
+    if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     // The table commits the edit after the key, drops the editor, then hands
@@ -179,8 +181,21 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   EXPECT_EQ(Cell(0, 4), "");
   TypeDiameter(0, "14,1");
   EXPECT_EQ(Cell(0, 4), "14,1");
-  EXPECT_EQ(Cell(0, 5), "7,05");
-  EXPECT_EQ(Cell(0, 6), "1,734");         // 500 V / (0.7616 mT * 7.05 cm)^2
+  EXPECT_EQ(Cell(0, 5), "");  // the series' uncertainty of the diameter
+  EXPECT_EQ(Cell(0, 6), "7,05");
+  EXPECT_EQ(Cell(0, 7), "1,734");  // 500 V / (0.7616 mT * 7.05 cm)^2
+  EXPECT_EQ(Cell(0, 9), "2,3");
+  // A circle read less well has an uncertainty of its own: 2·0,5/14,1 makes
+  // the largest part, √(0,004² + 0,0182² + 0,0709²) = 7,3 %.
+  TypeDiameter(0, "0,5", 5);
+  EXPECT_EQ(Cell(0, 5), "0,5");
+  EXPECT_EQ(Cell(0, 9), "7,3");
+  EXPECT_TRUE(Cell(0, 11).contains("größter Beitrag: Durchmesser"));
+  TypeDiameter(0, "3", 5);
+  EXPECT_TRUE(form->Log->message()->text().contains("keine Unsicherheit des Durchmessers"));
+  EXPECT_EQ(Cell(0, 5), "0,5");  // refused, the old value stays
+  TypeDiameter(0, "", 5);
+  EXPECT_EQ(Cell(0, 9), "2,3");
   for (int time = 0; time < 2; ++time) {  // the same refusal twice says so twice
     TypeDiameter(0, "22");
     EXPECT_EQ(Cell(0, 4), "14,1");  // refused, the old value stays
@@ -196,7 +211,7 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   ASSERT_EQ(table->rowCount(), 2);
   EXPECT_EQ(Cell(1, 0), "200");
   EXPECT_EQ(Cell(1, 4), "");  // the student's column stays the student's
-  EXPECT_EQ(Cell(1, 9), "12,526");
+  EXPECT_EQ(Cell(1, 10), "12,526");
   EXPECT_TRUE(form->Log->evaluation()->text().contains("Aus Zeile 1: e/m"));
   EXPECT_TRUE(form->Log->evaluation()->text().contains(
       "Mit dem Durchmesser des Programms (aus der Bahn, auf 0,001 cm genau) aus Zeile 2:"));
@@ -206,7 +221,7 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   // A helix is marked.
   form->ScrollBar(app::Id::AngleSlider)->setValue(100);
   Click(form->Log->take_button());
-  EXPECT_TRUE(Cell(2, 10).contains("Schraubenbahn"));
+  EXPECT_TRUE(Cell(2, 11).contains("Schraubenbahn"));
   EXPECT_FALSE(form->Log->measure_button()->isEnabled());  // leaves the bulb before one turn
 
   table->setCurrentCell(2, 0);
@@ -214,7 +229,8 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   EXPECT_EQ(table->rowCount(), 2);
   Click(form->Log->copy_button());
   EXPECT_TRUE(QApplication::clipboard()->text().contains("\nU_a (V)\tI (A)"));
-  EXPECT_TRUE(QApplication::clipboard()->text().contains("250\t1,1\t0,7616\t0\t14,1\t7,05\t1,734"));
+  EXPECT_TRUE(
+      QApplication::clipboard()->text().contains("250\t1,1\t0,7616\t0\t14,1\t\t7,05\t1,734"));
 }
 
 // The log without a mouse: opened from its button, a reading taken with
@@ -318,7 +334,7 @@ TEST_F(LogWindowTest, SavingWritesTheFilesAndEndsTheQuestion) {
   const QByteArray bytes = csv.readAll();
   EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFMessunsicherheit;gum;"));
   EXPECT_TRUE(bytes.contains("\r\nU_a (V);I (A);B (mT)"));
-  EXPECT_TRUE(bytes.contains("\r\n250;1,1;0,7616;0;14;7;"));
+  EXPECT_TRUE(bytes.contains("\r\n250;1,1;0,7616;0;14;;7;"));
   EXPECT_TRUE(form->Log->message()->text().startsWith("Gespeichert: "));
 
   // The plot at print size, its result beneath it.
@@ -412,7 +428,7 @@ TEST_F(LogWindowTest, TheQuestionBeforeClosingSavesAndCloses) {
   EXPECT_FALSE(form->isVisible());
   QFile csv(QDir(folder.path()).filePath("messprotokoll.csv"));
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(csv.readAll().contains("\r\n250;1,1;0,7616;0;14;7;"));
+  EXPECT_TRUE(csv.readAll().contains("\r\n250;1,1;0,7616;0;14;;7;"));
 }
 
 // Without a window manager the log was shown again by the next event after
@@ -597,7 +613,10 @@ TEST_F(LogWindowTest, TheUncertaintiesReadAsInTheBrowser) {
     for (const QJsonValue& r : c["rows"].toArray()) {
       form->ScrollBar(app::Id::VoltageSlider)->setValue(r[0].toInt());
       Click(form->Log->take_button());
-      TypeDiameter(row++, r[1].toString());
+      TypeDiameter(row, r[1].toString());
+      // A third value is the row's own uncertainty of its diameter.
+      if (r.toArray().size() > 2) TypeDiameter(row, r[2].toString(), 5);
+      ++row;
     }
     const QStringList lines = form->Log->evaluation()->text().split(QLatin1Char('\n'));
     const QJsonArray expected = c["lines"].toArray();

@@ -422,16 +422,17 @@ TEST(ExportedTable, GermanSpreadsheetsGetSemicolonsAndCommas) {
   // back; the worst case below: 2/250 + 2·(0,05/1,1 + 0,015)
   // + 2·0,2/14,25 = 15,7 %, 0,267 up to 0,27), then the evaluation.
   const std::string de = TableCsv(rows, DesignedApparatus(), {}, ",");
-  EXPECT_EQ(de.substr(0, de.find("Auswertung")),
-            "\xEF\xBB\xBF"
-            "Messunsicherheit;gum;Standardunsicherheit (GUM)\r\n"
-            "ΔU (V);1,0\r\nΔI (A);0,010\r\nΔd (cm);0,10\r\nΔk/k (%);0,0\r\n"
-            "U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);± (10¹¹ C/kg);± (%);"
-            "d Programm (cm);Hinweis;Aufbau\r\n"
-            "250;1,1;0,7616;0;14,25;7,125;1,698;0,040;2,3;14,300;größter Beitrag: Spulenstrom;"
-            "designed\r\n"
-            "200;-0,5;-0,3460;-15,5;;;;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn;designed\r\n"
-            "\r\n");
+  EXPECT_EQ(
+      de.substr(0, de.find("Auswertung")),
+      "\xEF\xBB\xBF"
+      "Messunsicherheit;gum;Standardunsicherheit (GUM)\r\n"
+      "ΔU (V);1,0\r\nΔI (A);0,010\r\nΔd (cm);0,10\r\nΔk/k (%);0,0\r\n"
+      "U_a (V);I (A);B (mT);Winkel (°);d (cm);Δd (cm);r (cm);e/m (10¹¹ C/kg);± (10¹¹ C/kg);± (%);"
+      "d Programm (cm);Hinweis;Aufbau\r\n"
+      "250;1,1;0,7616;0;14,25;;7,125;1,698;0,040;2,3;14,300;größter Beitrag: Spulenstrom;"
+      "designed\r\n"
+      "200;-0,5;-0,3460;-15,5;;;;;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn;designed\r\n"
+      "\r\n");
   EXPECT_NE(de.find("Auswertung\r\n\"Aus Zeile 1: e/m = (1,698 ± 0,040) · 10¹¹ C/kg — verträglich "
                     "mit dem Literaturwert; Abweichung"),
             std::string::npos);
@@ -442,21 +443,22 @@ TEST(ExportedTable, GermanSpreadsheetsGetSemicolonsAndCommas) {
       "\xEF\xBB\xBF"
       "Messunsicherheit,worst-case,Größtfehlerabschätzung\r\n"
       "ΔU (V),2.0\r\nΔI (A),0.050\r\nΔd (cm),0.20\r\nΔk/k (%),1.5\r\n"
-      "U_a (V),I (A),B (mT),Winkel (°),d (cm),r (cm),e/m (10¹¹ C/kg),± (10¹¹ C/kg),± (%),"
+      "U_a (V),I (A),B (mT),Winkel (°),d (cm),Δd (cm),r (cm),e/m (10¹¹ C/kg),± (10¹¹ C/kg),± (%),"
       "d Programm (cm),Hinweis,Aufbau\r\n"
-      "250,1.1,0.7616,0,14.25,7.125,1.698,0.27,15.7,14.300,größter Beitrag: Spulenstrom,"
+      "250,1.1,0.7616,0,14.25,,7.125,1.698,0.27,15.7,14.300,größter Beitrag: Spulenstrom,"
       "designed\r\n"
-      "200,-0.5,-0.3460,-15.5,,,,,,,\"Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\",designed\r\n"
+      "200,-0.5,-0.3460,-15.5,,,,,,,,\"Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\",designed\r\n"
       "\r\n");
   const std::string copied = TableTabSeparated(rows, DesignedApparatus(), {}, ",");
   EXPECT_EQ(copied.substr(0, copied.find("Auswertung")),
             "Messunsicherheit\tgum\tStandardunsicherheit (GUM)\n"
             "ΔU (V)\t1,0\nΔI (A)\t0,010\nΔd (cm)\t0,10\nΔk/k (%)\t0,0\n"
-            "U_a (V)\tI (A)\tB (mT)\tWinkel (°)\td (cm)\tr (cm)\te/m (10¹¹ C/kg)\t± (10¹¹ C/kg)\t"
+            "U_a (V)\tI (A)\tB (mT)\tWinkel (°)\td (cm)\tΔd (cm)\tr (cm)\te/m (10¹¹ C/kg)\t± (10¹¹ "
+            "C/kg)\t"
             "± (%)\td Programm (cm)\tHinweis\tAufbau\n"
-            "250\t1,1\t0,7616\t0\t14,25\t7,125\t1,698\t0,040\t2,3\t14,300\t"
+            "250\t1,1\t0,7616\t0\t14,25\t\t7,125\t1,698\t0,040\t2,3\t14,300\t"
             "größter Beitrag: Spulenstrom\tdesigned\n"
-            "200\t-0,5\t-0,3460\t-15,5\t\t\t\t\t\t\tWinkel ≠ 0: Schraubenbahn, keine "
+            "200\t-0,5\t-0,3460\t-15,5\t\t\t\t\t\t\t\tWinkel ≠ 0: Schraubenbahn, keine "
             "Kreisbahn\tdesigned\n"
             "\n");
 }
@@ -763,13 +765,19 @@ TEST_F(LogInTheModel, KeptRowsKeepTheDecimalsTheHeadingAndTheDeviation) {
   ASSERT_TRUE(model.SetDiameter(0, "8,0"));
   const auto& row = model.log().rows()[0];
   EXPECT_EQ(RowCells(row, {}, ",")[4], "8,0");
-  EXPECT_EQ(RowCells(row, {}, ",")[5], "4,0");
+  EXPECT_EQ(RowCells(row, {}, ",")[6], "4,0");
   ASSERT_TRUE(row.expected_deviation_percent);
   EXPECT_NE(model.log().Kept().find(" designed e90 "), std::string::npos) << model.log().Kept();
+  // A second row with its own uncertainty of the diameter, last on its line.
+  test::ChangeSetting(model, "earth-field", "0");
+  model.TakeMeasurement();
+  ASSERT_TRUE(model.SetDiameterUncertainty(1, "0,25"));
+  EXPECT_TRUE(model.log().Kept().ends_with(" 0.25\n")) << model.log().Kept();
   MeasurementLog restored;
   ASSERT_TRUE(restored.AddKept(model.log().Kept()));
   EXPECT_EQ(restored.rows(), model.log().rows());
   EXPECT_EQ(RowCells(restored.rows()[0], {}, ",")[4], "8,0");
+  EXPECT_EQ(RowCells(restored.rows()[1], {}, ",")[5], "0,25");
 
   MeasurementLog old;
   ASSERT_TRUE(old.AddKept("250 1100 0 0.0007 14.099999999999999 - designed xe\n"));
@@ -778,7 +786,8 @@ TEST_F(LogInTheModel, KeptRowsKeepTheDecimalsTheHeadingAndTheDeviation) {
   EXPECT_TRUE(old.rows()[0].earth_field);
   for (const char* broken :
        {"250 1100 0 0.0007 8 - designed e360\n", "250 1100 0 0.0007 8 - designed x90\n",
-        "250 1100 0 0.0007 8 - designed e9x\n", "250 1100 0 0.0007 8 - designed x nan\n"}) {
+        "250 1100 0 0.0007 8 - designed e9x\n", "250 1100 0 0.0007 8 - designed x nan\n",
+        "250 1100 0 0.0007 8 - designed - - 2.5\n", "250 1100 0 0.0007 8 - designed - - -\n"}) {
     MeasurementLog log;
     EXPECT_FALSE(log.AddKept(broken)) << broken;
   }

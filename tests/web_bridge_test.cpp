@@ -133,7 +133,7 @@ TEST(Bridge, TheLogComesWithItsCellsEvaluationAndPlot) {
   const test::Json& first = log["rows"][0];
   EXPECT_EQ(first["cells"].strings(),
             (std::vector<std::string>{
-                "250", "1,1", "0,7616", "0", "14,1", "7,05", "1,734", "0,041", "2,3", "",
+                "250", "1,1", "0,7616", "0", "14,1", "", "7,05", "1,734", "0,041", "2,3", "",
                 "erwartete Abweichung von e/m: -0,02 %; größter Beitrag: Spulenstrom"}));
   EXPECT_EQ(first["name"].string(), "Zeile 1");
   EXPECT_TRUE(first["circle"].boolean());

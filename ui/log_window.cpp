@@ -36,8 +36,10 @@ using ui::Q;
 
 namespace {
 
-// The log's editable column as Qt counts columns.
+// The log's editable columns as Qt counts columns: the diameter and its
+// own uncertainty.
 constexpr int kDiameterSection = static_cast<int>(app::kDiameterColumn);
+constexpr int kUncertaintySection = static_cast<int>(app::kDiameterUncertaintyColumn);
 
 // The diameter's editor takes no more than a diameter needs.
 class DiameterEditor final : public QStyledItemDelegate {
@@ -140,6 +142,7 @@ void LogWindow::BuildTable() {
   table_->setTabKeyNavigation(false);
 
   table_->setItemDelegateForColumn(kDiameterSection, new DiameterEditor(table_));
+  table_->setItemDelegateForColumn(kUncertaintySection, new DiameterEditor(table_));
 }
 
 void LogWindow::Connect() {
@@ -194,7 +197,7 @@ void LogWindow::Mirror() {
         table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
       }
       item->setText(Q(cells[c]));
-      const bool editable = c == app::kDiameterColumn;
+      const bool editable = c == app::kDiameterColumn || c == app::kDiameterUncertaintyColumn;
       item->setFlags(editable ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
                               : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
       item->setTextAlignment(c + 1 < cells.size() ? Qt::AlignRight | Qt::AlignVCenter
@@ -228,7 +231,8 @@ void LogWindow::Mirror() {
 }
 
 void LogWindow::DiameterEdited(QTableWidgetItem* item) {
-  if (mirroring_ || item->column() != kDiameterSection) return;
+  const bool uncertainty = item->column() == kUncertaintySection;
+  if (mirroring_ || (item->column() != kDiameterSection && !uncertainty)) return;
   const std::size_t row = static_cast<std::size_t>(item->row());
   const std::string text = item->text().toStdString();
   if (row >= model_.log().rows().size()) return;
@@ -239,12 +243,17 @@ void LogWindow::DiameterEdited(QTableWidgetItem* item) {
   // after the row has gone or moved; it is dropped, never given to another row.
   QMetaObject::invokeMethod(
       this,
-      [this, row, text, edited] {
+      [this, row, text, edited, uncertainty] {
         const auto& rows = model_.log().rows();
         if (row >= rows.size() || !(rows[row] == edited)) return;
         message_->clear();
         shown_once_ = false;  // the cell shows what was typed until the table is rewritten
-        act_([&](auto& m) { m.SetDiameter(row, text); });
+        act_([&](auto& m) {
+          if (uncertainty)
+            m.SetDiameterUncertainty(row, text);
+          else
+            m.SetDiameter(row, text);
+        });
       },
       Qt::QueuedConnection);
 }

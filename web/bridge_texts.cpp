@@ -147,8 +147,10 @@ std::string Bridge::LogTextsJson() const {
                JsonString(CssColour(colour));
   }
   return TextsJson(texts, "Log", texts_) + "\"columns\":" + JsonStrings(app::ColumnTitles(texts_)) +
-         ",\"diameterColumn\":" + std::to_string(app::kDiameterColumn) + ",\"colours\":" + colours +
-         "}" + ",\"longestDiameter\":" + std::to_string(app::kLongestDiameterText) + "}";
+         ",\"diameterColumn\":" + std::to_string(app::kDiameterColumn) +
+         ",\"uncertaintyColumn\":" + std::to_string(app::kDiameterUncertaintyColumn) +
+         ",\"colours\":" + colours + "}" +
+         ",\"longestDiameter\":" + std::to_string(app::kLongestDiameterText) + "}";
 }
 
 std::string Bridge::PageTextsJson() const {

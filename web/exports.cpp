@@ -137,6 +137,11 @@ EMSCRIPTEN_KEEPALIVE void fsr_log_measure(Bridge* b) {
 EMSCRIPTEN_KEEPALIVE int fsr_log_diameter(Bridge* b, int row, const char* text) {
   return IsRow(b, row) && b->model().SetDiameter(static_cast<std::size_t>(row), text) ? 1 : 0;
 }
+EMSCRIPTEN_KEEPALIVE int fsr_log_diameter_uncertainty(Bridge* b, int row, const char* text) {
+  return IsRow(b, row) && b->model().SetDiameterUncertainty(static_cast<std::size_t>(row), text)
+             ? 1
+             : 0;
+}
 EMSCRIPTEN_KEEPALIVE void fsr_log_delete(Bridge* b, int row) {
   if (IsRow(b, row)) b->model().DeleteMeasurement(static_cast<std::size_t>(row));
 }

@@ -71,6 +71,11 @@ export function coreCalls(core) {
     logTake: wrap('fsr_log_take', null, ['number']),
     logMeasure: wrap('fsr_log_measure', null, ['number']),
     logDiameter: wrap('fsr_log_diameter', 'number', ['number', 'number', 'string']),
+    logDiameterUncertainty: wrap('fsr_log_diameter_uncertainty', 'number', [
+      'number',
+      'number',
+      'string',
+    ]),
     logDelete: wrap('fsr_log_delete', null, ['number', 'number']),
     logSaved: wrap('fsr_log_saved', null, ['number']),
     logClose: wrap('fsr_log_close', null, ['number']),

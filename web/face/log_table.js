@@ -1,5 +1,6 @@
-// The log's table: a row per measurement with its delete button and its
-// diameter field, a refusal beneath its row. It is made anew from the
+// The log's table: a row per measurement with its delete button, its
+// diameter's field and that of its own uncertainty, a refusal beneath its
+// row. It is made anew from the
 // model's rows, and a keyboard user keeps their place in it.
 
 export function createLogTable(page, texts, typed) {
@@ -19,7 +20,8 @@ export function createLogTable(page, texts, typed) {
     }
   }
 
-  function diameterField(row, i, cell, column) {
+  // The row's diameter, or its own uncertainty (`uncertainty`), typed in.
+  function diameterField(row, i, cell, column, uncertainty) {
     const input = document.createElement('input');
     input.type = 'text';
     input.inputMode = 'decimal';
@@ -28,7 +30,9 @@ export function createLogTable(page, texts, typed) {
     input.setAttribute('aria-label', `${texts().columns[column]}, ${row.name}`);
     input.addEventListener('change', () => {
       typed(); // the field shows what was typed until the table is rebuilt
-      act(() => api.logDiameter(bridge, i, input.value));
+      act(() =>
+        (uncertainty ? api.logDiameterUncertainty : api.logDiameter)(bridge, i, input.value),
+      );
     });
     if (row.message) {
       input.setAttribute('aria-invalid', 'true');
@@ -76,8 +80,10 @@ export function createLogTable(page, texts, typed) {
       tr.append(deleteCell(i));
       row.cells.forEach((cell, c) => {
         const td = document.createElement('td');
-        if (c === texts().diameterColumn) td.append(diameterField(row, i, cell, c));
-        else td.textContent = cell;
+        if (c === texts().diameterColumn) td.append(diameterField(row, i, cell, c, false));
+        else if (c === texts().uncertaintyColumn) {
+          td.append(diameterField(row, i, cell, c, true));
+        } else td.textContent = cell;
         if (c === row.cells.length - 1) td.className = 'note';
         tr.append(td);
       });

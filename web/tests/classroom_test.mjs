@@ -453,7 +453,7 @@ test('the number format follows the page language, not the browser', async () =>
     const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) =>
       tds.map((td) => td.textContent),
     );
-    assert.equal(cells[6], current === '1,1' ? '4,25' : '4.25', `${query} in ${locale}`); // after the delete button
+    assert.equal(cells[7], current === '1,1' ? '4,25' : '4.25', `${query} in ${locale}`); // after the delete button and the own uncertainty's field
     await closePage(page);
   }
 });
@@ -539,7 +539,7 @@ test('rows survive a reload and go once saved', async () => {
     tds.map((td) => td.textContent),
   );
   assert.equal(await page.$eval('#log-table tbody tr:nth-child(1) input', (e) => e.value), '8,5');
-  assert.equal(cells[6], '4,25'); // after the delete button
+  assert.equal(cells[7], '4,25'); // after the delete button and the own uncertainty's field
   assert.equal(await page.$$eval('#log-table tbody tr[data-row]', (rows) => rows.length), 2);
   // Saved: nothing is offered at the next start.
   const downloads = await catchDownloads(page, join(work, 'downloads'));

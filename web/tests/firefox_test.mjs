@@ -76,13 +76,13 @@ test('sliders, buttons and the measurement log work, in English', async () => {
   await page.type(input, '16');
   await page.keyboard.press('Enter');
   await page.waitForFunction(
-    () => document.querySelectorAll('#log-table tbody tr td')[7]?.textContent !== '',
+    () => document.querySelectorAll('#log-table tbody tr td')[8]?.textContent !== '',
   );
   const cells = await page.$$eval('#log-table tbody tr:nth-child(1) td', (tds) =>
     tds.map((td) => td.textContent),
   );
-  assert.equal(cells[6], '8'); // after the delete button
-  assert.match(cells[7], /^1[.,]\d{3}$/);
+  assert.equal(cells[7], '8'); // after the delete button and the own uncertainty's field
+  assert.match(cells[8], /^1[.,]\d{3}$/);
   assert.match(
     await page.$eval('#log-evaluation', (e) => e.textContent),
     /From row 1: e\/m = \(1[.,]\d{3} ± 0[.,]\d{3}\) · 10¹¹ C\/kg/,

@@ -40,7 +40,7 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   }
   await fill(page, '#log-table tbody tr:nth-child(1) input', '14,1');
   await pressIn(page, '#log-table tbody tr:nth-child(1) input', 'Enter');
-  assert.deepEqual((await cells(1)).slice(4, 7), ['14,1', '7,05', '1,734']);
+  assert.deepEqual((await cells(1)).slice(4, 8), ['14,1', '', '7,05', '1,734']);
   assert.doesNotMatch(await page.$eval('#log-table', (e) => e.textContent), /höchstens/);
 
   // The simulation goes on with the log open; the program measures at 200 V.
@@ -51,7 +51,7 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   assert.equal(await text(page, 'Edit1'), '200');
   await click(page, '#log-measure');
   assert.deepEqual((await cells(2)).slice(0, 1), ['200']);
-  assert.match((await cells(2))[9], /^12,52\d$/); // in its own column, beside the student's
+  assert.match((await cells(2))[10], /^12,52\d$/); // in its own column, beside the student's
   assert.match(
     await page.$eval('#log-evaluation', (e) => e.textContent),
     /Mit dem Durchmesser des Programms \(aus der Bahn, auf 0,001 cm genau\) aus Zeile 2:/,
@@ -100,17 +100,17 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   ]);
   assert.equal(
     lines[5],
-    'U_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);± (10¹¹ C/kg);± (%);' +
-      'd Programm (cm);Hinweis;Aufbau',
+    'U_a (V);I (A);B (mT);Winkel (°);d (cm);Δd (cm);r (cm);e/m (10¹¹ C/kg);± (10¹¹ C/kg);' +
+      '± (%);d Programm (cm);Hinweis;Aufbau',
   );
   // The designed stepping's circles widen: each row says by how much.
   assert.match(
     lines[6],
-    /^250;1,1;0,7616;0;14,1;7,05;1,734;0,041;2,3;;"erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: Spulenstrom";designed$/,
+    /^250;1,1;0,7616;0;14,1;;7,05;1,734;0,041;2,3;;"erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: Spulenstrom";designed$/,
   );
   assert.match(
     lines[7],
-    /^200;1,1;0,7616;0;12,5;6,25;1,\d{3};0,0\d\d;\d,\d;12,52\d;"erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: \S+";designed$/,
+    /^200;1,1;0,7616;0;12,5;;6,25;1,\d{3};0,0\d\d;\d,\d;12,52\d;"erwartete Abweichung von e\/m: -0,0\d %; größter Beitrag: \S+";designed$/,
   );
   // The evaluation after an empty line, its result with its uncertainty.
   assert.equal(lines[8], '');
@@ -313,7 +313,7 @@ test('the uncertainties read as on the desktop', async () => {
         await pressIn(page, selector, 'Tab');
       }
     }
-    for (const [index, [volts, diameter]] of c.rows.entries()) {
+    for (const [index, [volts, diameter, own]] of c.rows.entries()) {
       await page.$eval(
         '#ScrollBar4',
         (e, v) => {
@@ -326,6 +326,12 @@ test('the uncertainties read as on the desktop', async () => {
       const input = `#log-table tbody tr:nth-child(${index + 1}) input`;
       await fill(page, input, diameter);
       await pressIn(page, input, 'Enter');
+      // A third value is the row's own uncertainty of its diameter.
+      if (own) {
+        const field = `#log-table tbody tr[data-row="${index}"] td:nth-child(7) input`;
+        await fill(page, field, own);
+        await pressIn(page, field, 'Enter');
+      }
     }
     const lines = await page.$$eval('#log-evaluation p', (ps) => ps.map((p) => p.textContent));
     assert.deepEqual(lines.slice(0, c.lines.length), c.lines, c.name);
