@@ -511,7 +511,7 @@ test('in a sandboxed frame the page says it cannot save and offers the table to 
   assert.doesNotMatch(message, /Gespeichert/);
   const offered = await frame.$eval('#log-fallback', (e) => (e.hidden ? '' : e.value));
   assert.match(offered, /^Messunsicherheit\tgum\t[^\n]*\n(?:[^\n]*\n){4}U_a \(V\)\tI \(A\)/);
-  assert.match(offered, /\n250\t1,1\t0,7616\t0\t8,5\t4,25\t/);
+  assert.match(offered, /\n250\t1,1\t0,7616\t0\t8,5\t\t4,25\t/);
   await click(frame, '#log-png');
   assert.match(await frame.$eval('#log-message', (e) => e.textContent), /Kontextmenü/);
   // Nothing was saved: "ENDE" still asks.
