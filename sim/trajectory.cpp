@@ -79,6 +79,108 @@ PathSample Sampled(const Electron& e, std::int32_t step, Real time_step) {
           static_cast<double>(e.z)};
 }
 
+// The exact motion in a uniform field in closed form: a helix about the
+// field's direction, x(t) = x0 + v_par t + v_perp sin(wt) / w + (b x v0)
+// (1 - cos(wt)) / w, what the exact stepping gives step by step (each of
+// its steps is this arc), without the steps. The samples come from the
+// formula at their times; where the bulb's edge may come within a sample,
+// every step's place is found from it too, so that the run ends at the same
+// step the stepping would, with the same samples.
+class Helix {
+ public:
+  Helix(const Motion<double>& start, const Triple<double>& field, double e_over_m) : start_(start) {
+    const double size = std::sqrt(field.x * field.x + field.y * field.y + field.z * field.z);
+    if (size == 0) return;
+    w_ = e_over_m * size;
+    const Triple<double> b{field.x / size, field.y / size, field.z / size};
+    const double along = start.vx * b.x + start.vy * b.y + start.vz * b.z;
+    par_ = {along * b.x, along * b.y, along * b.z};
+    perp_ = {start.vx - par_.x, start.vy - par_.y, start.vz - par_.z};
+    turn_ = {b.y * perp_.z - b.z * perp_.y, b.z * perp_.x - b.x * perp_.z,
+             b.x * perp_.y - b.y * perp_.x};  // b x v, a quarter turn ahead
+  }
+
+  Motion<double> At(double t) const {
+    const Motion<double>& o = start_;
+    if (w_ == 0) return {o.x + o.vx * t, o.y + o.vy * t, o.z + o.vz * t, o.vx, o.vy, o.vz};
+    // sin and 1 - cos from the half angle's, which keep their digits near 0.
+    const double half = w_ * t / 2;
+    const double sh = std::sin(half), ch = std::cos(half);
+    const double s = 2 * sh * ch;
+    const double c1 = 2 * sh * sh;
+    const double ahead = s / w_, aside = c1 / w_;
+    return {o.x + par_.x * t + perp_.x * ahead + turn_.x * aside,
+            o.y + par_.y * t + perp_.y * ahead + turn_.y * aside,
+            o.z + par_.z * t + perp_.z * ahead + turn_.z * aside,
+            par_.x + perp_.x * (1 - c1) + turn_.x * s,
+            par_.y + perp_.y * (1 - c1) + turn_.y * s,
+            par_.z + perp_.z * (1 - c1) + turn_.z * s};
+  }
+
+ private:
+  Motion<double> start_;
+  double w_ = 0;
+  Triple<double> par_{}, perp_{}, turn_{};
+};
+
+std::int32_t FollowHelix(const Apparatus& a, const PhysicsInputs& inputs, BeamTable& Beam,
+                         std::int32_t step_limit, const PathRecord& record) {
+  const Vec3 earth = EarthFieldInTube(a.physics.earth);
+  const Triple<double> field{static_cast<double>(earth.x), static_cast<double>(earth.y),
+                             static_cast<double>(inputs.B) + static_cast<double>(earth.z)};
+  const Electron start = ElectronAtGunExit(a, inputs);
+  const Helix helix(
+      {static_cast<double>(start.x), static_cast<double>(start.y), static_cast<double>(start.z),
+       static_cast<double>(start.vx), static_cast<double>(start.vy), static_cast<double>(start.vz)},
+      field, static_cast<double>(a.charge / a.mass));
+  const double limit = static_cast<double>(SquaredDistanceLimit(a.path_limit));
+  const double dt = static_cast<double>(a.time_step);
+  const auto electron = [](const Motion<double>& m) {
+    return Electron{m.x, m.y, m.z, m.vx, m.vy, m.vz};
+  };
+  const auto outside = [&](std::int32_t step) {
+    const Motion<double> m = helix.At(step * dt);
+    return !((m.x * m.x + m.y * m.y) + m.z * m.z < limit);
+  };
+  if (record.path) record.path->push_back(Sampled(start, 0, a.time_step));
+  const std::int32_t per_sample = a.steps_per_sample;
+  // How far the electron may get in a sample's steps, as the stepping
+  // reckons it (its speed stays).
+  const double speed = std::sqrt(static_cast<double>(inputs.U * a.two_charge_over_mass));
+  const double reach = per_sample * speed * dt * 1.001 + 1e-9;
+  const double path_limit = static_cast<double>(a.path_limit);
+  std::int32_t samples = 0;
+  Motion<double> at_begin = helix.At(0);
+  for (std::int32_t begin = 0;; begin += per_sample) {
+    const double distance = std::sqrt((at_begin.x * at_begin.x + at_begin.y * at_begin.y) +
+                                      at_begin.z * at_begin.z);
+    const bool near_limit = !(distance + reach < path_limit);
+    const std::int32_t end = begin + per_sample;
+    // The steps before the sample's, each tested as the stepping tests it;
+    // away from the glass only the step limit can end them.
+    if (!near_limit) {
+      if (end - 1 >= step_limit && begin + 1 < end) return samples;
+    } else {
+      for (std::int32_t step = begin + 1; step < end; ++step) {
+        if (step >= step_limit || outside(step)) return samples;
+      }
+    }
+    const Motion<double> m = helix.At(end * dt);
+    ++samples;
+    Beam[samples] = ToSceneUnits(electron(m), a.scene_units_per_metre);
+    if (record.path) record.path->push_back(Sampled(electron(m), end, a.time_step));
+    if (record.velocity) {
+      (*record.velocity)[samples] = {static_cast<float>(m.vx), static_cast<float>(m.vy),
+                                     static_cast<float>(m.vz)};
+    }
+    if (record.deviation) (*record.deviation)[samples] = 0;
+    if (end >= step_limit) break;
+    if (near_limit && !((m.x * m.x + m.y * m.y) + m.z * m.z < limit)) break;
+    at_begin = m;
+  }
+  return samples;
+}
+
 // The path through the field the apparatus's physics asks for: the field is
 // found at the electron's place before every step. Followed in double on
 // every machine (the designed path alone keeps the extended format): a step
@@ -201,6 +303,8 @@ std::int32_t ComputeTrajectory(const Apparatus& apparatus, const PhysicsInputs& 
       std::min<std::int64_t>(a.step_limit, std::int64_t{per_sample} * kBeamCapacity);
   if (path) path->clear();
   if (!IsDesignedPhysics(a.physics)) {
+    if (a.physics.integrator == Integrator::kExact && a.physics.field != FieldModel::kCoils)
+      return FollowHelix(a, inputs, Beam, step_limit, record);
     return FollowInField(a, inputs, Beam, step_limit, record, fields);
   }
 

@@ -231,5 +231,64 @@ TEST(PhysicsChoices, EachSampleKnowsTheFieldsDeviationThere) {
   EXPECT_LT(weakest, -0.02);
 }
 
+// The exact motion in a uniform field comes from the helix's formula, not
+// from steps: it is the path the exact stepping gives (each of its steps is
+// an arc of the same helix), sample for sample to a part in 1e9 of the
+// radius and with the same samples up to the glass, for each tube, with the
+// earth's field at two headings, and turned into a helix.
+TEST(PhysicsChoices, TheExactPathInAUniformFieldIsTheSteppedOneInClosedForm) {
+  struct Case {
+    const char* tube;
+    bool earth;
+    int heading;
+    app::ApparatusSliders sliders;
+  };
+  const Case cases[] = {
+      {"designed", false, 0, {250, 2000, 0}}, {"designed", true, 0, {250, 1100, 0}},
+      {"designed", true, 90, {250, 1100, 0}}, {"designed", false, 0, {300, 1500, 300}},
+      {"r150-n130", false, 0, {200, 900, 0}}, {"r147-n124", true, 90, {150, -700, -150}},
+      {"designed", false, 0, {250, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tube) + " " + std::to_string(c.sliders.current_milliamps));
+    Apparatus a = *TubeApparatus(c.tube);
+    a.physics.integrator = Integrator::kExact;
+    a.physics.earth.on = c.earth;
+    a.physics.earth.heading_degrees = static_cast<Real>(c.heading);
+    const FollowedPath run = Follow(a, c.sliders);
+    // The steps as the exact stepping takes them, each an arc about the
+    // field, every 60th kept, until the glass or the step limit.
+    const Vec3 earth = EarthFieldInTube(a.physics.earth);
+    const Vec3 field{earth.x, earth.y, run.state.inputs.B + earth.z};
+    const Rotation<double> turn =
+        RotationFor(Triple<double>{static_cast<double>(field.x), static_cast<double>(field.y),
+                                   static_cast<double>(field.z)},
+                    static_cast<double>(a.charge / a.mass), static_cast<double>(a.time_step));
+    const Electron gun = ElectronAtGunExit(a, run.state.inputs);
+    Motion<double> m{static_cast<double>(gun.x),  static_cast<double>(gun.y),
+                     static_cast<double>(gun.z),  static_cast<double>(gun.vx),
+                     static_cast<double>(gun.vy), static_cast<double>(gun.vz)};
+    const double limit = static_cast<double>(a.path_limit);
+    std::vector<V> stepped;
+    for (int step = 1; step <= a.step_limit; ++step) {
+      Rotate(m, turn);
+      if (step % a.steps_per_sample == 0) stepped.push_back({m.x, m.y, m.z});
+      if (std::sqrt(m.x * m.x + m.y * m.y + m.z * m.z) >= limit) break;
+    }
+    ASSERT_EQ(run.path.size(), stepped.size() + 1);
+    const double speed =
+        std::sqrt(static_cast<double>(2 * a.charge / a.mass) * c.sliders.voltage_volts);
+    const double field_size = Length(Of(field));
+    const double radius =
+        field_size > 0 ? speed / (static_cast<double>(a.charge / a.mass) * field_size) : limit;
+    double worst = 0;
+    for (std::size_t i = 0; i < stepped.size(); ++i) {
+      const PathSample& p = run.path[i + 1];
+      worst = std::max(worst, Length(Minus({p.x, p.y, p.z}, stepped[i])) / radius);
+    }
+    EXPECT_LT(worst, 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace fsr
