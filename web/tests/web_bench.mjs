@@ -190,6 +190,35 @@ const laptop = await openPage(browser, url, { screen: { width: 1366, height: 657
 await drag('ScrollBar2', 40, laptop);
 const laptopView = await drag('ScrollBar2', repetitions, laptop);
 const laptopPicture = await laptop.$eval('#PaintBox1', (canvas) => canvas.width);
+// Every physics choice's voltage slider event beside the designed tube's, in
+// the same run: the ratio of the medians, each a link's page of its own.
+// Then, with the CPU slowed four times (about a school tablet or a low-end
+// laptop), the school set's real field with the exact stepping, the
+// heaviest choice, and a view change beside it.
+const choices = [
+  ['designed', ''],
+  ['exact stepping', '?integrator=exact'],
+  ['exact, earth field', '?integrator=exact&earth-field&heading=90'],
+  ['real field', '?field=coils'],
+  ['real field, exact', '?field=coils&integrator=exact'],
+  ['school set real exact', '?tube=r150-n130&field=coils&integrator=exact&current=1,5'],
+];
+const choiceMs = {};
+for (const [name, query] of choices) {
+  const on = await openPage(browser, url + query);
+  await drag('ScrollBar4', 20, on);
+  choiceMs[name] = median(await drag('ScrollBar4', Math.max(repetitions, 15), on));
+  await closePage(on);
+}
+const slowed = await openPage(browser, url + choices.at(-1)[1], {
+  screen: { width: 1366, height: 768 },
+});
+const cdp = await slowed.createCDPSession();
+await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+await drag('ScrollBar4', 5, slowed);
+const slowedApparatus = median(await drag('ScrollBar4', 15, slowed));
+await drag('ScrollBar2', 5, slowed);
+const slowedView = median(await drag('ScrollBar2', 15, slowed));
 await browser.close();
 rmSync(work, { recursive: true, force: true });
 
@@ -260,3 +289,13 @@ beside(
     `apparatus change ${coldApparatus.toFixed(2)} ms; ${repetitions} rounds of five batches ` +
     'of ten events each',
 );
+console.log(
+  'physics choices: a voltage slider event, medians, beside the designed tube in this run',
+);
+const designedMs = choiceMs.designed;
+for (const [name] of choices) {
+  report(name, choiceMs[name], 'ms', [['x designed', choiceMs[name] / designedMs, 1.0]]);
+}
+console.log('CPU slowed four times, the school set in its real field with the exact stepping');
+report('apparatus change', slowedApparatus, 'ms', [['ms', slowedApparatus, 33]]);
+report('view change', slowedView, 'ms', [['ms', slowedView, 16]]);
