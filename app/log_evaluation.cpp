@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/measurement_log.h"
 
 #include <algorithm>
@@ -345,26 +347,27 @@ void SystematicLines(const Evaluation& outside, bool below, const Catalogue& tex
                                    "Der Literaturwert liegt unter dem "
                                    "Unsicherheitsbereich des Ergebnisses: Das deutet "
                                    "auf einen systematischen Fehler."));
+  line += ' ';
   if (known.empty()) {
-    line += " " + T(texts, below ? FSR_TR_NOOP("Log",
-                                               "Keiner der Fehler, die das Programm kennt, ist "
-                                               "hier eingeschaltet und macht e/m kleiner: zu "
-                                               "prüfen sind die Ablesungen.")
-                                 : FSR_TR_NOOP("Log",
-                                               "Keiner der Fehler, die das Programm kennt, ist "
-                                               "hier eingeschaltet und macht e/m größer: zu "
-                                               "prüfen sind die Ablesungen, etwa ein zu klein "
-                                               "gelesener Durchmesser."));
+    line += T(texts, below ? FSR_TR_NOOP("Log",
+                                         "Keiner der Fehler, die das Programm kennt, ist "
+                                         "hier eingeschaltet und macht e/m kleiner: zu "
+                                         "prüfen sind die Ablesungen.")
+                           : FSR_TR_NOOP("Log",
+                                         "Keiner der Fehler, die das Programm kennt, ist "
+                                         "hier eingeschaltet und macht e/m größer: zu "
+                                         "prüfen sind die Ablesungen, etwa ein zu klein "
+                                         "gelesener Durchmesser."));
   } else {
     std::string list;
     for (std::size_t i = 0; i < known.size(); ++i) {
       if (i > 0) list += i + 1 == known.size() ? T(texts, FSR_TR_NOOP("Log", " und ")) : ", ";
       list += known[i];
     }
-    line += " " + Fill(T(texts, FSR_TR_NOOP("Log",
-                                            "Eingeschaltet ist, was das Programm als solchen "
-                                            "Fehler kennt: %1.")),
-                       {list});
+    line += Fill(T(texts, FSR_TR_NOOP("Log",
+                                      "Eingeschaltet ist, was das Programm als solchen "
+                                      "Fehler kennt: %1.")),
+                 {list});
   }
   lines.push_back(line);
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The road of one slider movement through the application model alone, with
 // no widgets: an apparatus change (handler, trajectory, dynamic tables,
 // frame) and a view change (handler, frame); beside them the bare

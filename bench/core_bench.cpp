@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the simulation core: the trajectory run behind every apparatus
 // slider movement, and the rotation and projection that start every frame.
 #include <benchmark/benchmark.h>

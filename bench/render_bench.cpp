@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of one frame: DrawScene with rotation and projection, at the start-up
 // state and at the heaviest frame the controls allow; beside it the same
 // heaviest frame drawn with QPainter on a QImage, for comparison; and a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging a slider must feel instant: the whole road of one apparatus
 // change (handler, trajectory, dynamic tables, frame, and the paint that
 // shows it) and of one view change, in the offscreen platform; beside them

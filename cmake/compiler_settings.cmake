@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings and floating-point rules shared by every target of the project.
 add_library(fsr_settings INTERFACE)
 add_library(fsr::settings ALIAS fsr_settings)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The physics runs in x87 extended precision (64-bit significand) where long
 # double is that type, and in IEEE double elsewhere (ARM, WebAssembly, MSVC),
 # where long double is done in software or is double itself. FSR_CORE_DOUBLE

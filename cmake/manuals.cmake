@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages of the program NAME (a target), English (docs/NAME.1) and
 # German (docs/NAME.de.1), compressed as Debian installs them.
 include(GNUInstallDirs)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` from a release build (scripts/package).
 # It holds what `cmake --install` installs under /usr; its dependencies are
 # worked out from the binaries by dpkg-shlibdeps.

@@ -970,12 +970,12 @@
         <translation>Licences</translation>
     </message>
     <message>
-        <source>Diese Datei enthält außer dem Programm die Diagrammbibliothek Chart.js und die Schrift Liberation Sans. Ihre Lizenzen:</source>
-        <translation>Besides the program, this file holds the chart library Chart.js and the font Liberation Sans. Their licences:</translation>
-    </message>
-    <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Das Programm ist freie Software unter der GNU General Public License, Version 3 oder später. Diese Datei enthält außer dem Programm die Diagrammbibliothek Chart.js und die Schrift Liberation Sans. Die Lizenzen:</source>
+        <translation>The program is free software under the GNU General Public License, version 3 or later. Besides the program, this file holds the chart library Chart.js and the font Liberation Sans. The licences:</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sine and cosine in IEEE double, after fdlibm: the argument is reduced by
 // multiples of pi/2 with pi/2 split into parts (the medium-size reduction,
 // exact for the view, gun and coil angles the program uses, all well below

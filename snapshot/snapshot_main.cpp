@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fadenstrahlrohr-snapshot: the picture of the tube, or the whole window, for
 // given settings, written to a file. It starts from the program's start-up
 // state and applies each setting through the window's own handlers: on the

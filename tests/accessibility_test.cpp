@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads of the window through Qt's accessibility
 // interface: every control named, the sliders' values with their units, and
 // the picture described after every rebuild.

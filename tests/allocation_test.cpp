@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a frame allocates nothing: every buffer is made with the surface.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A benchmark binary speaks the format it is asked for: JSON and CSV stay
 # machine-readable on standard output (the ratio lines go to standard error),
 # the console table is followed by the ratios.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's colours as people with the common red-green deficiencies see
 // them: the beam, the coils, the arrow's outline and fill and the background
 // stay apart. Simulated with the full-severity matrices of Machado, Oliveira

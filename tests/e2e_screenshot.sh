@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: starts the real program on the X display it is given (run it
 # under xvfb-run), takes a screenshot of the whole screen, and checks the
 # window title and that the paint box shows, pixel for pixel, the start-up

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The electron on its path: the dot at the sample of its time, the Lorentz
 // force at right angles to the velocity and the field and towards the
 // circle's centre, the speed along the path, the arrows where the view puts

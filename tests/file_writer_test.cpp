@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one file writer of the program: complete or nothing, the old file
 // kept on a full disk, links followed only as the kernel allows,
 // permissions, write protection and hard links kept, streams streamed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design table itself: the facts every face builds on.
 #include "app/form_design.h"
 #include "app/log_place.h"

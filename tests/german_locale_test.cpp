@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers in the C library's German number locale. Qt puts the environment's
 // LC_NUMERIC into the C library at start-up, so in a German classroom
 // printf and strtod write and read "1,5" for 1.5. The program's numbers must

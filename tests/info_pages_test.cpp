@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information pages as text: what a screen reader gets in place of the
 // pictures, from the words the pictures are set from.
 #include "app/info_pages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in English and in German: the texts, and that every caption
 // fits its designed box in both languages.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement log's window beside the main window, as a person uses it.
 #include "ui/log_window.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual pages' generated sections: the table's light markup as roff.
 #include "app/manual.h"
 

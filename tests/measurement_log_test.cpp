@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement log: rows, the typed diameter, the program's own diameter,
 // the evaluation, the exported table and the question before closing.
 #include "app/measurement_log.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path under the physics a teacher can choose: the stepping that keeps
 // the speed, the earth's field, the real field of the coils. Numbers a reader
 // can check: r = m v / (e B) for a circle, the helix about the vector sum of

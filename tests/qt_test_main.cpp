@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest main for the window's tests: one QApplication on Qt's offscreen
 // platform (unless another was asked for), in the Fusion style.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random user actions on the model from its start-up state.
 // After each one the fields, the page and the beam must agree with the
 // controls, and the frame must be the one that the same settings give when

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture shown at another scale: lines keep their weight everywhere.
 #include "render/resample.h"
 

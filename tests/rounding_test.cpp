@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two roundings of a double to a whole number: the C library's and the
 // sum with 1.5 * 2^52 the browser's core uses. Both must give the same
 // pixel for every coordinate, halves to the even neighbour, and the same

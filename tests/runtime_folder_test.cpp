@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's runtime folder where the session names none: made private,
 // and never one that another user could have put there.
 #include <gtest/gtest.h>

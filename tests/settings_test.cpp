@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings table: the snapshot command's options and the links, without
 // Qt and without running either.
 #include "app/settings.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The double path's own sine and cosine: within one unit in the last place
 // of the true value over the angles the program uses (view and gun angles,
 // the coil phase up to four turns), and exact where it must be.

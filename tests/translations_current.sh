@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The English translation file holds every text of the sources, each one
 # translated: a copy brought up to date from the sources must equal the
 # committed file, and no entry may be unfinished.

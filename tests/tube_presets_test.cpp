@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The school sets a teacher can choose, and tubes of their own typed in:
 // each tube's field, gun, bulb, coils and marks are where its data put them,
 // in the model and in the picture; an unknown tube changes nothing, and

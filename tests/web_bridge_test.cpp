@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser page reads of the model: JSON it can parse and the frame
 // as canvas pixels.
 #include "web/bridge.h"

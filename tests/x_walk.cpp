@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random walk of real X events over a program's windows, as a
 // restless user would make them: clicks and drags anywhere on its windows,
 // keys, closing windows the way a window manager's close button does. After

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the random event walk over the real program on the X display it is
 # given (run it under xvfb-run), with the window manager named last if one
 # is named. The program gets a home folder of its own; what it saves there

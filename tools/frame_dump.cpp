@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one frame as a binary PPM picture, for looking at the renderer
 // without the window, and as the native reference of the browser tests:
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the picture of the measurement log's window for the documentation:
 // five rows at 150 to 350 V and 1.1 A, their diameters measured by the
 // program, as a teacher would prepare them.

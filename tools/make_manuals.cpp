@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the OPTIONS sections of the snapshot command's manual pages from
 // the settings table, in English and German. Run it from the project root
 // after changing a setting:

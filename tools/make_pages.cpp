@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the pictures of the program: the two information pages in German
 // and in English (text set like a page of a physics book, with formulas),
 // the 16 x 14 credit picture and the application icon in its PNG sizes. Run

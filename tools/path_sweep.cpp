@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, for a seeded sweep of random settings, the settings and a hash of
 // the beam's samples (scene units) and of the frame: run it from an x87 build
 // and from a double build (FSR_CORE_DOUBLE) and compare the two outputs line

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/bridge.h"
 
 #include "app/electron_motion.h"
@@ -161,8 +163,10 @@ std::string Bridge::PageTextsJson() const {
       {"closeNotices", FSR_TR_NOOP("Page", "Hinweise schließen")},
       {"licences", FSR_TR_NOOP("Page", "Lizenzen")},
       {"licencesIntro", FSR_TR_NOOP("Page",
-                                    "Diese Datei enthält außer dem Programm die Diagrammbibliothek "
-                                    "Chart.js und die Schrift Liberation Sans. Ihre Lizenzen:")},
+                                    "Das Programm ist freie Software unter der GNU General Public "
+                                    "License, Version 3 oder später. Diese Datei enthält außer dem "
+                                    "Programm die Diagrammbibliothek Chart.js und die Schrift "
+                                    "Liberation Sans. Die Lizenzen:")},
       {"close", FSR_TR_NOOP("Page", "Schließen")},
   };
   const std::string json = TextsJson(texts, "Page", texts_);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the browser edition into one HTML file: the page with its style, the
 // WebAssembly core (already inside its script), the face's modules joined
 // into one script, the pictures and the fonts, so that it opens offline by

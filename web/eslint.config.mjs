@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lint rules for the browser edition's scripts: the page's face, the bundler
 // and the browser tests (scripts/test runs it):
 //   cd web && npx eslint .

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The functions the page calls, for WebAssembly: a thin C layer over the
 // bridge. The page keeps the bridge's address and passes it back.
 #include <emscripten/emscripten.h>

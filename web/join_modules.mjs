@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joins the page's ES modules into one classic script, so that the page stays
 // one file that opens offline (a browser loads no module from a file: address
 // and a learning platform's frame allows no second request).

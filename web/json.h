@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The bridge's JSON writer: every piece is appended to one string, since the

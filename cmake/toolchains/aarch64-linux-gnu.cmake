@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit ARM Linux (the boards many schools use), run under
 # qemu-user. There long double is the 128-bit IEEE type, not x87 extended.
 set(CMAKE_SYSTEM_NAME Linux)

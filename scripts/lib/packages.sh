@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/test and scripts/run: installs the Debian packages that are
 # missing, with sudo when not root. Source it, then call ensure_packages.
 
@@ -16,7 +18,7 @@ FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base
 # packager's tools (CMake's packager asks `file`), and Chromium and Firefox
 # for the browser edition (test tools from npm drive them).
 FSR_TEST_PACKAGES=(locales xvfb xauth x11-utils imagemagick libxtst-dev openbox desktop-file-utils
-  appstream groff-base lintian clang libclang-rt-14-dev dpkg-dev file chromium firefox-esr)
+  appstream groff-base lintian clang libclang-rt-14-dev dpkg-dev file chromium firefox-esr reuse)
 
 # What the browser edition needs: CMake and Ninja, which build its core with
 # the WebAssembly compiler (that brings Node.js, which puts the one file

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the two parsers of outside input: a link's query
 // (the browser edition) and a command line (the snapshot command, arguments
 // separated by NUL bytes). Whatever the input, nothing crashes, and every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the bundler put into the page beside the scripts, as data blocks
 // read by id when they are needed.
 

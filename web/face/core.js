@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calls into the WebAssembly core, by the names it exports.
 
 // Strings go to the core on the WebAssembly stack, as cwrap passes them; a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The electron in motion, beside the log: shown or not, played in slow
 // motion or stepped, with its arrows and the numbers the model gives. The
 // model keeps the clock; the page only tells it how much wall time passed

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designed window as page elements: one element per row of the model's
 // design table, placed and lettered as designed, and the user's actions on
 // them forwarded to the model.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the core cannot load or run (an old browser, WebAssembly switched
 // off, a learning platform's frame that forbids it), the page says so in
 // its language instead of staying blank. The core is not there to ask: the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrangement on the screen. Landscape: the designed window as a whole,
 // scaled to fit, or (where that would be too small to read) to a readable
 // width with the page scrolling. Portrait: the control column below the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credit at the foot of the window ("Fadenstrahlrohr 0.1.0") opens the
 // licences of what this one file carries. It keeps its designed look and is
 // the keyboard's last stop in the window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement log: a panel beside the window. Its rows, evaluation and
 // plot come from the model; the panel forwards what the user does, hands
 // over what the browser lets it save (log_handover.js), and keeps unsaved

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log's tables and plot handed to the user: the table as CSV, copied as
 // tab-separated text, the beam's path as CSV, the plot as a picture. Where
 // the page may not save (a learning platform's sandboxed frame) it offers

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unsaved rows are kept in the browser's storage, where the page may use
 // it, and offered back: a reload or a closed tab loses nothing. Each tab
 // keeps them under a key of its own, whose name the tab's session storage

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log's plot: the bundled chart library, unpacked and started on first
 // use, the plot of the moment drawn with it, and a large picture of it with
 // its result beneath, for a worksheet or a projector.

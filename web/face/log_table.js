@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log's table: a row per measurement with its delete button, its
 // diameter's field and that of its own uncertainty, a refusal beneath its
 // row. It is made anew from the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser face of the program: builds the designed window from the
 // application model's design table, tells the model what the user did and
 // mirrors its state. All behaviour is in the model (WebAssembly).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's state on the page: after every action the page asks the model
 // for its state and sets each element to it, and puts a new frame on the
 // canvas when the model has made one.

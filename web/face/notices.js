@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notices of a link's mistakes (a value out of range, a word the page
 // does not know), above the window. They go when closed or once a setting
 // changes.

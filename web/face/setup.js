@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The experiment's set-up above the measurement log: a control for each of
 // its rows in their order, the tube's list with the fields of a tube of
 // one's own; each change goes to the model at once, and the model's state

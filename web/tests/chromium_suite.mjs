@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of every Chromium test file: the command line, one browser for
 // the file's tests, and what they ask of a page (it opens at the designed
 // size, its canvas as RGB bytes, the native frame of the same settings).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition where classes are: windows smaller and larger than the
 // design, tablets and phones worked by touch, a learning platform's
 // sandboxed frame, a reload in the middle of a series, a printout.

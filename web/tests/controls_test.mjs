@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designed window's controls in headless Chromium: they act as on the
 // desktop, by mouse and by keyboard alone, the pages switch, the credit
 // opens the licences, and the page speaks and shows itself as a user asks

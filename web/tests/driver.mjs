@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every browser test shares: the command line, the browsers (Debian's
 // Chromium and Firefox ESR, both driven by puppeteer-core, which runs on
 // Debian 12's own Node.js 18), and the few things a test asks of a page

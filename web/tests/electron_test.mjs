@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moving electron in headless Chromium: its controls do as on the
 // desktop; it moves, steps and stops.
 //   node web/tests/electron_test.mjs PAGE.html FRAME_DUMP

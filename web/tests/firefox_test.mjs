@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition in Debian's Firefox ESR, opened from a file: it starts,
 // takes its settings from a link, draws the native double path's frame pixel
 // for pixel, its controls and the measurement log work, in English too.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The joiner that makes the page's modules one script: what it makes runs as
 // the modules would, and what it cannot join it refuses by name.
 //   node --test web/tests/join_test.mjs

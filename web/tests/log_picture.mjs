@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the picture of the browser edition with its measurement log for the
 // documentation: five rows at 150 to 350 V and 1.1 A with the diameters a
 // student read off the coordinate system.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement log's panel in headless Chromium: rows, evaluation and
 // the question before they are lost, the lesson by keyboard, the panel
 // moved and the plot saved, the set-up and a tube of one's own.

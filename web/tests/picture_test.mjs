@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture and the page as a whole in headless Chromium (Debian's), opened
 // from a file: the picture equals the native double path's frame pixel for
 // pixel, links set it up and say what they ignore, the page keeps to its

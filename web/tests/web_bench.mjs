@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the browser edition in headless Chromium, as medians over many
 // repetitions (a report, not a test): load to the first frame beside a
 // minimal page that loads the same core and shows one frame, an apparatus

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory of the browser edition over a long lesson (a report, not a test):
 // a random walk of what a class does (sliders by key, buttons, the set-up's
 // choices, diameters typed, the electron played, the window resized) runs
