@@ -71,7 +71,7 @@ std::optional<std::string> Plain(const std::string& cell) {
 
 class Reader {
  public:
-  Reader(const Catalogue& texts) : texts_(texts) {}
+  explicit Reader(const Catalogue& texts) : texts_(texts) {}
 
   LogFile Read(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +25,8 @@ struct LogFile {
 };
 // `texts` says the refusal in the user's language.
 LogFile ReadLogFile(std::string_view text, const Catalogue& texts = German());
+// The most a file of a series may hold: a full log in the longest notes
+// takes a tenth of it; what is larger is no such file and is not read on.
+inline constexpr std::size_t kLargestLogFile = std::size_t{1} << 20;
 
 }  // namespace fsr::app

@@ -1423,6 +1423,10 @@ writes it to FILE (%1; - for standard output as PNG): the
         <source>%1 lässt sich nicht lesen: %2</source>
         <translation>%1 cannot be read: %2</translation>
     </message>
+    <message>
+        <source>%1 ist zu groß für eine Messreihe (höchstens %2 MB)</source>
+        <translation>%1 is too large for a series (at most %2 MB)</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

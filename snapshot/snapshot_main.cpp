@@ -18,7 +18,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,19 +88,29 @@ std::string PathTable(const fsr::app::SnapshotOptions& options) {
 // the file, those given as options over them. The evaluation on standard
 // output, or why the file cannot be read.
 int Evaluate(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue& texts) {
+  const std::string name = fsr::app::Quotable(options.evaluate, 120);
   std::ifstream in(options.evaluate, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
+  // At most one byte more than a series' file may hold: a larger file (or an
+  // endless one, a device) is refused without being read on.
+  std::string text(fsr::app::kLargestLogFile + 1, '\0');
+  if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in && !in.eof()) {
     const std::string why = std::strerror(errno);
     return Fail(
         1, fsr::app::Fill(texts.Translate("Snapshot",
                                           FSR_TR_NOOP("Snapshot", "%1 lässt sich nicht lesen: %2")),
-                          {fsr::app::Quotable(options.evaluate, 120), why}));
+                          {name, why}));
   }
-  const fsr::app::LogFile file = fsr::app::ReadLogFile(text.str(), texts);
-  if (!file.error.empty())
-    return Fail(1, fsr::app::Quotable(options.evaluate, 120) + ": " + file.error);
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > fsr::app::kLargestLogFile) {
+    return Fail(1, fsr::app::Fill(
+                       texts.Translate("Snapshot", FSR_TR_NOOP("Snapshot",
+                                                               "%1 ist zu groß für eine Messreihe "
+                                                               "(höchstens %2 MB)")),
+                       {name, std::to_string(fsr::app::kLargestLogFile >> 20)}));
+  }
+  const fsr::app::LogFile file = fsr::app::ReadLogFile(text, texts);
+  if (!file.error.empty()) return Fail(1, name + ": " + file.error);
   fsr::app::Setup setup;
   setup.uncertainty = file.uncertainty;
   for (std::size_t i = 0; i < fsr::app::Settings().size(); ++i) {
