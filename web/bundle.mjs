@@ -5,7 +5,8 @@
 // into one script, the pictures and the fonts, so that it opens offline by
 // double-click.
 //   node web/bundle.mjs OUT.html CORE.js ASSETS_DIR FONTS_DIR CHART.js ENGLISH.ts COPYRIGHT
-// FONTS_DIR holds LiberationSans-Regular and -Bold as .woff or .ttf; CHART.js
+// FONTS_DIR holds FadenstrahlrohrSans-Regular and -Bold (the subsets of
+// Liberation Sans under a name of their own) as .woff or .ttf; CHART.js
 // is the chart library of the measurement log (a UMD build); ENGLISH.ts the
 // program's English translation file, the same the window uses; COPYRIGHT
 // the package's copyright file, which the page shows under "Lizenzen".
@@ -41,14 +42,15 @@ for (const [name, type] of [
   pictures[name] = dataUri(join(assets, name), type);
 }
 
-// Liberation Sans has the metrics of Arial, which the design was made with.
+// Liberation Sans has the metrics of Arial, which the design was made with;
+// its subset is embedded as "Fadenstrahlrohr Sans".
 // The page adds it once the first frame is shown (decoding it before took
 // a third of the page's own start); until then the text is set in the
 // installed Liberation Sans or Arial, of the same widths.
 const fontFaces = {};
 for (const [name, weight] of [
-  ['LiberationSans-Regular', 'normal'],
-  ['LiberationSans-Bold', 'bold'],
+  ['FadenstrahlrohrSans-Regular', 'normal'],
+  ['FadenstrahlrohrSans-Bold', 'bold'],
 ]) {
   for (const [suffix, type] of [
     ['.woff', 'font/woff'],

@@ -23,7 +23,8 @@ export function englishTexts() {
   return JSON.parse(document.getElementById('english').textContent);
 }
 
-// The page's own fonts, added once the first frame is on the screen: the
+// The page's own fonts (Liberation Sans cut down to what the page shows,
+// under a name of its own), added once the first frame is on the screen: the
 // text is set in the installed Liberation Sans or Arial until then, whose
 // letters have the same widths. They are read first and put in use
 // together, so that the browser lays the page out once more for them, not
@@ -34,7 +35,7 @@ export async function addFonts() {
   const faces = [];
   for (const weight of ['normal', 'bold']) {
     const source = document.getElementById(`font:${weight}`)?.textContent;
-    if (source) faces.push(new FontFace('Liberation Sans', `url(${source})`, { weight }));
+    if (source) faces.push(new FontFace('Fadenstrahlrohr Sans', `url(${source})`, { weight }));
   }
   const loaded = await Promise.allSettled(faces.map((face) => face.load()));
   loaded.forEach((result, i) => {

@@ -109,7 +109,7 @@ test('the page works under its Content-Security-Policy and sends nothing', async
   assert.deepEqual(
     await page.evaluate(() =>
       [...document.fonts]
-        .filter((face) => face.family.includes('Liberation Sans'))
+        .filter((face) => face.family.includes('Fadenstrahlrohr Sans'))
         .map((face) => `${face.weight} ${face.status}`)
         .sort(),
     ),
