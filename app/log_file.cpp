@@ -96,7 +96,8 @@ class Reader {
     for (std::size_t i = 0; i < titles && file_.error.empty(); ++i)
       ReadUncertainty(i + 1, Cells(lines[i], separator_), setup);
     file_.uncertainty = setup.uncertainty;
-    const std::size_t columns = Cells(lines[titles], separator_).size();
+    const std::vector<std::string> titled = Cells(lines[titles], separator_);
+    const std::size_t columns = titled.size();
     if (columns != kColumns && columns != kOldColumns) {
       return Refused(
           Fill(T(kColumnCount),
@@ -119,7 +120,7 @@ class Reader {
              FormatInt(static_cast<int>(kOldColumns)), FormatInt(static_cast<int>(kColumns))}));
       }
       cells.resize(columns);
-      ReadRow(i + 1, cells, Cells(lines[titles], separator_));
+      ReadRow(i + 1, cells, titled);
     }
     if (!file_.error.empty()) file_.rows.clear();
     return file_;
