@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/frame_pipeline.h"
 #include "bench/bare_recurrence.h"
@@ -29,14 +32,17 @@ void BM_ComputeTrajectory(benchmark::State& bench) {
 }
 BENCHMARK(BM_ComputeTrajectory)->Unit(benchmark::kMillisecond);
 
-// The same path in the coils' real field (field kCoils: the field looked up
-// at every step), and with the stepping that keeps the speed; the real field
-// may cost at most three times the homogeneous run. As the model runs them:
-// the tube's field table made once, by the first path.
-void BM_ComputeTrajectoryIn(benchmark::State& bench, FieldModel field, Integrator integrator) {
+// The same path under each other physics a teacher can choose: the coils'
+// real field, the stepping that keeps the speed, the earth's field, as the
+// model runs them (the tube's field table made once, by the first path).
+// Each may cost at most the designed path; the exact stepping in a uniform
+// field a tenth of it.
+void BM_ComputeTrajectoryIn(benchmark::State& bench, FieldModel field, Integrator integrator,
+                            bool earth) {
   auto world = std::make_unique<World>();
   world->apparatus.physics.field = field;
   world->apparatus.physics.integrator = integrator;
+  world->apparatus.physics.earth.on = earth;
   app::RefreshApparatus(world->state.inputs, world->apparatus, kStartUp);
   for (auto _ : bench) {
     world->state.run.SampleCount = ComputeTrajectory(world->apparatus, world->state.inputs,
@@ -44,11 +50,26 @@ void BM_ComputeTrajectoryIn(benchmark::State& bench, FieldModel field, Integrato
     benchmark::DoNotOptimize(world->Beam[world->state.run.SampleCount]);
   }
 }
-BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field, FieldModel::kCoils, Integrator::kDesigned)
+BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field, FieldModel::kCoils, Integrator::kDesigned,
+                  false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, exact, FieldModel::kHomogeneous, Integrator::kExact)
+BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, exact, FieldModel::kHomogeneous, Integrator::kExact,
+                  false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field_exact, FieldModel::kCoils, Integrator::kExact)
+BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field_exact, FieldModel::kCoils, Integrator::kExact,
+                  false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, earth, FieldModel::kHomogeneous, Integrator::kDesigned,
+                  true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, exact_earth, FieldModel::kHomogeneous,
+                  Integrator::kExact, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field_earth, FieldModel::kCoils,
+                  Integrator::kDesigned, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field_exact_earth, FieldModel::kCoils,
+                  Integrator::kExact, true)
     ->Unit(benchmark::kMillisecond);
 
 // The table of the coils' real field over the bulb, made for a tube.
@@ -101,5 +122,11 @@ BENCHMARK(BM_RotateAndProjectAll)->Unit(benchmark::kMicrosecond);
 }  // namespace fsr
 
 int main(int argc, char** argv) {
-  return fsr::bench::RunBenchmarks(argc, argv, {{"BM_ComputeTrajectory", "BM_BareRecurrence"}});
+  std::vector<fsr::bench::RatioCollector::Pair> pairs = {
+      {"BM_ComputeTrajectory", "BM_BareRecurrence"}};
+  for (const char* choice : {"real_field", "exact", "real_field_exact", "earth", "exact_earth",
+                             "real_field_earth", "real_field_exact_earth"}) {
+    pairs.emplace_back(std::string("BM_ComputeTrajectoryIn/") + choice, "BM_ComputeTrajectory");
+  }
+  return fsr::bench::RunBenchmarks(argc, argv, std::move(pairs));
 }

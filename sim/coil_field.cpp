@@ -107,6 +107,10 @@ CoilFieldTable::CoilFieldTable(const Apparatus& apparatus) {
       const Vec3 B = CoilPairField(apparatus, FSR_REAL(1.0), {rho, FSR_REAL(0.0), z});
       cells_[static_cast<std::size_t>(j * n + i)] = {static_cast<double>(B.z),
                                                      static_cast<double>(B.x / rho)};
+      if (z * z + rho * rho <= static_cast<Real>(reach * reach)) {
+        strongest_per_ampere_ = std::max(
+            strongest_per_ampere_, static_cast<double>(std::sqrt(B.x * B.x + B.z * B.z)));
+      }
     }
   }
 }
@@ -148,64 +152,6 @@ Triple<double> CoilFieldTable::At(double I, double x, double y, double at_z) con
     sum.radial += wz.w[b] * in_row.radial;
   }
   return {sum.radial * I * x, sum.radial * I * y, sum.axial * I};
-}
-
-namespace {
-
-// The slopes of the weights of CubicWeights, d w / d t.
-Cubic CubicSlopes(double t) {
-  constexpr double kSixth = 1.0 / 6;
-  const double t2 = 3 * t * t;
-  return {{-(t2 - 6 * t + 2) * kSixth, (t2 - 4 * t - 1) * 0.5, -(t2 - 2 * t - 2) * 0.5,
-           (t2 - 1) * kSixth}};
-}
-
-}  // namespace
-
-CoilFieldTable::Linear CoilFieldTable::Around(double I, double x, double y, double at_z) const {
-  constexpr int n = kCells + 3;
-  const double u = (x * x + y * y) * per_u_step_;
-  const double z = (at_z - z_first_) * per_z_step_;
-  const int i = std::clamp(static_cast<int>(u), 1, n - 3);
-  const int j = std::clamp(static_cast<int>(z), 1, n - 3);
-  const Cubic wu = CubicWeights(u - i), wz = CubicWeights(z - j);
-  const Cubic su = CubicSlopes(u - i), sz = CubicSlopes(z - j);
-  // F, dF/du and dF/dz in grid units, for B_z (axial) and B_rho / rho.
-  Cell f{0, 0}, fu{0, 0}, fz{0, 0};
-  for (int b = 0; b < 4; ++b) {
-    const Cell* row = &cells_[static_cast<std::size_t>((j - 1 + b) * n + (i - 1))];
-    Cell w{0, 0}, s{0, 0};
-    for (int a = 0; a < 4; ++a) {
-      w.axial += wu.w[a] * row[a].axial;
-      w.radial += wu.w[a] * row[a].radial;
-      s.axial += su.w[a] * row[a].axial;
-      s.radial += su.w[a] * row[a].radial;
-    }
-    f.axial += wz.w[b] * w.axial;
-    f.radial += wz.w[b] * w.radial;
-    fu.axial += wz.w[b] * s.axial;
-    fu.radial += wz.w[b] * s.radial;
-    fz.axial += sz.w[b] * w.axial;
-    fz.radial += sz.w[b] * w.radial;
-  }
-  // In metres: u = (x^2 + y^2) / u_step, so d/dx = 2 x / u_step d/du.
-  const double ru = fu.radial * per_u_step_ * I, rz = fz.radial * per_z_step_ * I;
-  const double au = fu.axial * per_u_step_ * I, az = fz.axial * per_z_step_ * I;
-  const double r = f.radial * I;
-  // B = (r x, r y, a): B_x = r(u, z) x, B_y = r(u, z) y, B_z = a(u, z).
-  Linear l;
-  l.origin = {x, y, at_z};
-  l.B = {r * x, r * y, f.axial * I};
-  l.gradient[0][0] = r + 2 * x * x * ru;
-  l.gradient[0][1] = 2 * x * y * ru;
-  l.gradient[0][2] = x * rz;
-  l.gradient[1][0] = 2 * x * y * ru;
-  l.gradient[1][1] = r + 2 * y * y * ru;
-  l.gradient[1][2] = y * rz;
-  l.gradient[2][0] = 2 * x * au;
-  l.gradient[2][1] = 2 * y * au;
-  l.gradient[2][2] = az;
-  return l;
 }
 
 Vec3 EarthFieldInTube(const EarthField& earth) {

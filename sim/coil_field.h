@@ -55,7 +55,7 @@ Vec3 CoilField(Real radius, Real plane, Real ampere_turns, const Vec3& at);
 Vec3 CoilPairField(const Apparatus& apparatus, Real current_amperes, const Vec3& at);
 
 // The coil pair's real field over the bulb, tabulated once for a tube and
-// looked up at every step of a path instead of two coils' elliptic
+// looked up wherever a path needs the field instead of two coils' elliptic
 // integrals. The field is symmetric about the coils' axis: B_z and
 // B_rho / rho are smooth functions of u = rho^2 and z, so a grid in (u, z)
 // with cubic interpolation in both gives the field to better than a
@@ -69,29 +69,15 @@ class CoilFieldTable {
   // The same in double, for `current_amperes` already in double.
   Triple<double> At(double current_amperes, double x, double y, double z) const;
 
-  // The field near a point as a linear function of the place: its value
-  // and its gradient there. An electron moves some ten micrometres per
-  // step, where the field changes by a part in a million over the next
-  // millimetre or so; for a few steps the linear field is the table's to a
-  // part in ten million, and costs a fraction of a lookup.
-  struct Linear {
-    Triple<double> origin, B;
-    double gradient[3][3];  // dB_row / dx_column
-    Triple<double> At(double x, double y, double z) const {
-      const double dx = x - origin.x, dy = y - origin.y, dz = z - origin.z;
-      return {B.x + gradient[0][0] * dx + gradient[0][1] * dy + gradient[0][2] * dz,
-              B.y + gradient[1][0] * dx + gradient[1][1] * dy + gradient[1][2] * dz,
-              B.z + gradient[2][0] * dx + gradient[2][1] * dy + gradient[2][2] * dz};
-    }
-  };
-  Linear Around(double current_amperes, double x, double y, double z) const;
-  // Steps for which a path uses one Linear before it takes the next.
-  static constexpr int kStepsPerLinear = 6;
+  // The largest |B| per ampere anywhere inside the bulb (tesla per ampere),
+  // from the table's points: what a path's steps are sized for.
+  double StrongestPerAmpere() const { return strongest_per_ampere_; }
 
   static constexpr int kCells = 64;  // cells along u and along z
 
  private:
   double u_step_, z_step_, z_first_, per_u_step_, per_z_step_;
+  double strongest_per_ampere_ = 0;
   struct Cell {
     double axial;   // B_z per ampere
     double radial;  // B_rho / rho per ampere

@@ -183,92 +183,258 @@ std::int32_t FollowHelix(const Apparatus& a, const PhysicsInputs& inputs, BeamTa
   return samples;
 }
 
-// The path through the field the apparatus's physics asks for: the field is
-// found at the electron's place before every step. Followed in double on
-// every machine (the designed path alone keeps the extended format): a step
-// in a field of any direction costs several times the designed one in x87
-// arithmetic, and double's rounding, a part in 1e16 per step, stays far
-// below what these paths are compared with. Kept in one piece: it is the
-// run's inner loop, and the field's table and the step's values are locals
-// its loop keeps at hand.
+// The field a path through the coils' real field, or through a uniform one,
+// meets at a place: the coils' from the tube's table, scaled by the current,
+// with the earth's added.
+class FieldOnPath {
+ public:
+  FieldOnPath(const CoilFieldTable* table, double current, const Triple<double>& earth,
+              double homogeneous)
+      : table_(table),
+        current_(current),
+        earth_(earth),
+        uniform_{earth.x, earth.y, homogeneous + earth.z} {}
+  Triple<double> At(const Triple<double>& p) const {
+    if (!table_) return uniform_;
+    const Triple<double> c = table_->At(current_, p.x, p.y, p.z);
+    return {c.x + earth_.x, c.y + earth_.y, c.z + earth_.z};
+  }
+
+ private:
+  const CoilFieldTable* table_;
+  double current_;
+  Triple<double> earth_, uniform_;
+};
+
+Triple<double> Cross(const Triple<double>& a, const Triple<double>& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Dot(const Triple<double>& a, const Triple<double>& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Triple<double> Plus(const Triple<double>& a, double s, const Triple<double>& b) {
+  return {a.x + s * b.x, a.y + s * b.y, a.z + s * b.z};
+}
+
+// How the velocity changes in the field B. The true motion turns it about
+// the field at w = (e/m) |B|: dv/dt = (e/m) B x v. The designed stepping
+// does on average what its steps do: each turns the velocity's part across
+// the field by atan(w dt), a little less than w dt, and lengthens it by
+// sqrt(1 + (w dt)^2) (its force comes from the velocity before the step),
+// so over many steps that part turns at atan(w dt) / dt and grows at
+// ln(1 + (w dt)^2) / (2 dt). In a field that stays the same over a step
+// this is exactly the steps' velocity, step after step.
+class VelocityLaw {
+ public:
+  VelocityLaw(double e_over_m, bool designed, double dt)
+      : e_over_m_(e_over_m), designed_(designed), dt2_(dt * dt), per_2dt_(1 / (2 * dt)) {}
+
+  Triple<double> Rate(const Triple<double>& B, const Triple<double>& v) const {
+    const Triple<double> w{e_over_m_ * B.x, e_over_m_ * B.y, e_over_m_ * B.z};
+    const Triple<double> turn = Cross(w, v);
+    if (!designed_) return turn;
+    const double w2 = Dot(w, w);
+    if (w2 == 0) return {};
+    const double q = w2 * dt2_;  // (w dt)^2
+    // atan(w dt) / (w dt) and ln(1 + q) by their series, exact in double
+    // for the turn of a step that the stepping allows (q <= 2.5e-7).
+    double turning, growth;
+    if (q < 1e-4) {
+      turning = 1 - q * (1.0 / 3 - q * (1.0 / 5 - q / 7));
+      growth = q * (1 - q * (0.5 - q / 3)) * per_2dt_;
+    } else {
+      const double wdt = std::sqrt(q);
+      turning = std::atan(wdt) / wdt;
+      growth = std::log1p(q) * per_2dt_;
+    }
+    const double along = Dot(w, v) / w2;
+    return {turning * turn.x + growth * (v.x - along * w.x),
+            turning * turn.y + growth * (v.y - along * w.y),
+            turning * turn.z + growth * (v.z - along * w.z)};
+  }
+
+ private:
+  double e_over_m_;
+  bool designed_;
+  double dt2_, per_2dt_;
+};
+
+// The state a path is integrated in: a place and the velocity there.
+struct PlaceAndVelocity {
+  Triple<double> p, v;
+};
+
+// One step of h seconds by the classic fourth-order Runge-Kutta method: its
+// error in a circle's phase is (w h)^5 / 120 a step, 2 pi (w h)^4 / 120 a
+// revolution.
+PlaceAndVelocity RungeKuttaStep(const PlaceAndVelocity& s, double h, const FieldOnPath& field,
+                                const VelocityLaw& law) {
+  const Triple<double> a1 = law.Rate(field.At(s.p), s.v);
+  const Triple<double> v2 = Plus(s.v, h / 2, a1);
+  const Triple<double> a2 = law.Rate(field.At(Plus(s.p, h / 2, s.v)), v2);
+  const Triple<double> v3 = Plus(s.v, h / 2, a2);
+  const Triple<double> a3 = law.Rate(field.At(Plus(s.p, h / 2, v2)), v3);
+  const Triple<double> v4 = Plus(s.v, h, a3);
+  const Triple<double> a4 = law.Rate(field.At(Plus(s.p, h, v3)), v4);
+  const double sixth = h / 6;
+  return {{s.p.x + sixth * (s.v.x + 2 * (v2.x + v3.x) + v4.x),
+           s.p.y + sixth * (s.v.y + 2 * (v2.y + v3.y) + v4.y),
+           s.p.z + sixth * (s.v.z + 2 * (v2.z + v3.z) + v4.z)},
+          {s.v.x + sixth * (a1.x + 2 * (a2.x + a3.x) + a4.x),
+           s.v.y + sixth * (a1.y + 2 * (a2.y + a3.y) + a4.y),
+           s.v.z + sixth * (a1.z + 2 * (a2.z + a3.z) + a4.z)}};
+}
+
+// The largest turn of the velocity in one step of the integration, w h: a
+// circle's phase then errs by 5e-10 a revolution, and by less than a
+// millionth over the 160 revolutions of the strongest coils' longest path.
+constexpr double kLargestTurnPerIntegrationStep = 0.01;
+// The most integration steps a sample's time is cut into.
+constexpr int kMostStepsPerSample = 12;
+
+// Into how many integration steps a sample's time is cut: the fewest that
+// divide its steps evenly and turn the velocity by at most
+// kLargestTurnPerIntegrationStep where the field is strongest.
+int IntegrationStepsPerSample(std::int32_t per_sample, double sample_time, double largest_w) {
+  const double needed = largest_w * sample_time / kLargestTurnPerIntegrationStep;
+  for (int k = 1; k < kMostStepsPerSample; ++k) {
+    if (per_sample % k == 0 && k >= needed) return k;
+  }
+  return kMostStepsPerSample;
+}
+
+// The path through the field the apparatus's physics asks for, where it has
+// no closed form: the coils' real field with either stepping, and the
+// designed stepping in a uniform field with the earth's. Not step by step:
+// the equations of motion (the velocity as the stepping changes it) are
+// integrated from sample to sample in one or two steps of the fourth-order
+// Runge-Kutta method, on the samples' own times; tests hold every such path
+// within a millionth of its radius of the path the steps give. The
+// stepping's steps stay the grid of the run: where the glass comes within
+// reach, the place of each of them comes from the cubic through the
+// integration step's ends, and the run ends at the first that reaches the
+// glass, as the stepping would.
+//
+// The designed stepping sets each place from the velocity after its step:
+// x_n = x_0 + dt (v_1 + ... + v_n), which is the integral of the velocity
+// plus dt / 2 (v_n - v_0) (the trapezoid rule's end terms; what is left,
+// (w dt)^2 / 12 of the radius, is 2e-8 at most), and each step takes the field at the
+// place before it, half a step behind the middle of its time. Both come
+// out of integrating y = x - dt / 2 v_0 (dy/dt = v) with the field taken
+// at y and showing the place y + dt / 2 v.
+//
+// The exact stepping keeps the speed: each integration step ends with the
+// velocity scaled back to the speed the electron left the gun with.
+// Followed in double on every machine (the designed path alone keeps the
+// extended format).
 std::int32_t FollowInField(const Apparatus& a, const PhysicsInputs& inputs, BeamTable& Beam,
                            std::int32_t step_limit, const PathRecord& record,
                            CoilFieldCache* fields) {
-  std::vector<PathSample>* const path = record.path;
-  FieldDeviationTable* const deviation = record.deviation;
-  using D = double;
-  const Real squared_limit = SquaredDistanceLimit(a.path_limit);
   const Vec3 earth_field = EarthFieldInTube(a.physics.earth);
-  const Triple<D> earth{static_cast<D>(earth_field.x), static_cast<D>(earth_field.y),
-                        static_cast<D>(earth_field.z)};
-  const bool exact = a.physics.integrator == Integrator::kExact;
-  const D e_over_m = static_cast<D>(a.charge / a.mass);
-  const D dt = static_cast<D>(a.time_step);
-  const D current = static_cast<D>(inputs.I);
-  // Outside the coils' real field the field is the same everywhere: its
-  // turn per step is found once.
-  const bool uniform = a.physics.field != FieldModel::kCoils;
-  const Triple<D> homogeneous{earth.x, earth.y, static_cast<D>(inputs.B) + earth.z};
-  const Rotation<D> uniform_turn = RotationFor(homogeneous, e_over_m, dt);
+  const Triple<double> earth{static_cast<double>(earth_field.x), static_cast<double>(earth_field.y),
+                             static_cast<double>(earth_field.z)};
+  const bool designed = a.physics.integrator == Integrator::kDesigned;
+  const double e_over_m = static_cast<double>(a.charge / a.mass);
+  const double dt = static_cast<double>(a.time_step);
+  const double current = static_cast<double>(inputs.I);
   // The coils' real field from the tube's table (the cache's, or one made
-  // for this run), as a linear field around the electron renewed every few
-  // steps.
+  // for this run).
   std::optional<CoilFieldTable> own;
   const CoilFieldTable* table = nullptr;
-  if (!uniform) table = fields ? &fields->For(a) : &own.emplace(a);
-  CoilFieldTable::Linear around{};
-  int linear_steps = 0;
-  const auto field_at = [&](const Motion<D>& m) {
-    if (uniform) return homogeneous;
-    if (linear_steps-- == 0) {
-      around = table->Around(current, m.x, m.y, m.z);
-      linear_steps = CoilFieldTable::kStepsPerLinear - 1;
-    }
-    const Triple<D> coils = around.At(m.x, m.y, m.z);
-    return Triple<D>{coils.x + earth.x, coils.y + earth.y, coils.z + earth.z};
-  };
-  const Electron start = ElectronAtGunExit(a, inputs);
-  Motion<D> m{static_cast<D>(start.x),  static_cast<D>(start.y),  static_cast<D>(start.z),
-              static_cast<D>(start.vx), static_cast<D>(start.vy), static_cast<D>(start.vz)};
+  if (a.physics.field == FieldModel::kCoils) table = fields ? &fields->For(a) : &own.emplace(a);
+  const FieldOnPath field(table, current, earth, static_cast<double>(inputs.B));
+  const VelocityLaw law(e_over_m, designed, dt);
   // The coils' field in the middle, which the deviations are measured from.
-  const D middle = uniform ? 0 : std::fabs(table->At(current, 0, 0, 0).z);
-  const auto electron = [&m] { return Electron{m.x, m.y, m.z, m.vx, m.vy, m.vz}; };
-  if (path) path->push_back(Sampled(start, 0, a.time_step));
-  const D limit = static_cast<D>(squared_limit);
+  const double middle = table ? std::fabs(table->At(current, 0, 0, 0).z) : 0;
+  const double strongest =
+      (table ? table->StrongestPerAmpere() * std::fabs(current) : std::fabs(static_cast<double>(inputs.B))) +
+      std::sqrt(Dot(earth, earth));
+
+  const std::int32_t per_sample = a.steps_per_sample;
+  const int parts = IntegrationStepsPerSample(per_sample, per_sample * dt, e_over_m * strongest);
+  const std::int32_t steps_per_part = per_sample / parts;
+  const double h = steps_per_part * dt;
+  // Where the place shown is ahead of the place integrated (the designed
+  // stepping's dt / 2 v).
+  const double lead = designed ? dt / 2 : 0;
+
+  const Electron start = ElectronAtGunExit(a, inputs);
+  const Triple<double> v0{static_cast<double>(start.vx), static_cast<double>(start.vy),
+                          static_cast<double>(start.vz)};
+  const Triple<double> x0{static_cast<double>(start.x), static_cast<double>(start.y),
+                          static_cast<double>(start.z)};
+  const double speed = std::sqrt(Dot(v0, v0));
+  const auto shown = [lead](const PlaceAndVelocity& s) { return Plus(s.p, lead, s.v); };
+  const double limit = static_cast<double>(SquaredDistanceLimit(a.path_limit));
+  const double path_limit = static_cast<double>(a.path_limit);
+  const auto outside = [limit](const Triple<double>& x) { return !(Dot(x, x) < limit); };
+  if (record.path) record.path->push_back(Sampled(start, 0, a.time_step));
+
+  // The integration steps of one sample: ends[0] its start, ends[parts] the sample.
+  PlaceAndVelocity ends[kMostStepsPerSample + 1];
+  ends[0] = {Plus(x0, -lead, v0), v0};
+  // The stepping's place after `step` steps into the sample (0 < step < per_sample).
+  const auto between = [&](std::int32_t step) {
+    const int k = step / steps_per_part;
+    const PlaceAndVelocity& l = ends[k];
+    const PlaceAndVelocity& r = ends[k + 1];
+    const double s = static_cast<double>(step - k * steps_per_part) / steps_per_part;
+    const double s2 = s * s, s3 = s2 * s;
+    const double h00 = 2 * s3 - 3 * s2 + 1, h10 = (s3 - 2 * s2 + s) * h;
+    const double h01 = 3 * s2 - 2 * s3, h11 = (s3 - s2) * h;
+    const auto at = [&](double lp, double lv, double rp, double rv) {
+      return h00 * lp + h10 * lv + h01 * rp + h11 * rv + lead * (lv + s * (rv - lv));
+    };
+    return Triple<double>{at(l.p.x, l.v.x, r.p.x, r.v.x), at(l.p.y, l.v.y, r.p.y, r.v.y),
+                          at(l.p.z, l.v.z, r.p.z, r.v.z)};
+  };
+
   std::int32_t samples = 0;
-  bool near_limit = true;
-  std::int32_t in_sample = 0;
-  for (std::int32_t step = 1;; ++step) {
-    if (in_sample == 0) near_limit = MayReachLimitWithinSample(a, electron());
-    if (exact && uniform) {
-      Rotate(m, uniform_turn);
+  for (std::int32_t begin = 0;; begin += per_sample) {
+    // How far the electron may get in the sample's steps (its speed grows
+    // by far less than a part in a thousand in them).
+    const Triple<double> from = shown(ends[0]);
+    const double reach = per_sample * std::sqrt(Dot(ends[0].v, ends[0].v)) * dt * 1.001 + 1e-9;
+    const bool near_limit = !(std::sqrt(Dot(from, from)) + reach < path_limit);
+    const std::int32_t end = begin + per_sample;
+    for (int k = 0; k < parts; ++k) {
+      ends[k + 1] = RungeKuttaStep(ends[k], h, field, law);
+      if (!designed) {
+        PlaceAndVelocity& e = ends[k + 1];
+        const double scale = speed / std::sqrt(Dot(e.v, e.v));
+        e.v = {e.v.x * scale, e.v.y * scale, e.v.z * scale};
+      }
+    }
+    // The steps before the sample's, each tested as the stepping tests it;
+    // away from the glass only the step limit can end them.
+    if (!near_limit) {
+      if (end - 1 >= step_limit && begin + 1 < end) return samples;
     } else {
-      const Triple<D> B = field_at(m);
-      if (exact)
-        Rotate(m, RotationFor(B, e_over_m, dt));
-      else
-        StepSemiImplicit(m, B, -e_over_m, dt);
-    }
-    if (++in_sample == a.steps_per_sample) {
-      in_sample = 0;
-      ++samples;
-      Beam[samples] = ToSceneUnits(electron(), a.scene_units_per_metre);
-      if (path) path->push_back(Sampled(electron(), step, a.time_step));
-      if (record.velocity) {
-        (*record.velocity)[samples] = {static_cast<float>(m.vx), static_cast<float>(m.vy),
-                                       static_cast<float>(m.vz)};
-      }
-      if (deviation) {
-        float off = 0;
-        if (middle > 0) {
-          const Triple<D> B = around.At(m.x, m.y, m.z);
-          off = static_cast<float>(std::sqrt(B.x * B.x + B.y * B.y + B.z * B.z) / middle - 1);
-        }
-        (*deviation)[samples] = off;
+      for (std::int32_t step = begin + 1; step < end; ++step) {
+        if (step >= step_limit || outside(between(step - begin))) return samples;
       }
     }
-    if (step >= step_limit) break;
-    if (near_limit && !((m.x * m.x + m.y * m.y) + m.z * m.z < limit)) break;
+    const PlaceAndVelocity& m = ends[parts];
+    const Triple<double> x = shown(m);
+    const Electron e{x.x, x.y, x.z, m.v.x, m.v.y, m.v.z};
+    ++samples;
+    Beam[samples] = ToSceneUnits(e, a.scene_units_per_metre);
+    if (record.path) record.path->push_back(Sampled(e, end, a.time_step));
+    if (record.velocity) {
+      (*record.velocity)[samples] = {static_cast<float>(m.v.x), static_cast<float>(m.v.y),
+                                     static_cast<float>(m.v.z)};
+    }
+    if (record.deviation) {
+      float off = 0;
+      if (middle > 0) {
+        const Triple<double> B = table->At(current, x.x, x.y, x.z);
+        off = static_cast<float>(std::sqrt(Dot(B, B)) / middle - 1);
+      }
+      (*record.deviation)[samples] = off;
+    }
+    if (end >= step_limit) break;
+    if (near_limit && outside(x)) break;
+    ends[0] = m;
   }
   return samples;
 }

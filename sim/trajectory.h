@@ -85,9 +85,13 @@ inline void StepElectron(Electron& e, Real B, const Apparatus& a) {
 // in scene units, in Beam[1..n], and returns their number n.
 //
 // The electron leaves the gun with the apparatus values of `inputs` and is
-// stepped: with the designed physics through
-// the homogeneous field by StepElectron, otherwise through the field the
-// apparatus's physics asks for, by the stepping it asks for. The run stops
+// stepped: with the designed physics through the homogeneous field by
+// StepElectron. Every other physics gives the path its stepping would give
+// in the field it asks for, without taking the steps one by one: in a
+// uniform field with the exact stepping from the helix's formula, otherwise
+// by integrating the motion (the designed stepping's or the true one) in
+// steps of a sample's time or less, within a millionth of the radius of the
+// path the steps give. The steps stay the run's grid: the run stops
 // after step_limit (400000) steps or when the electron is path_limit
 // (0.099 m) or more from the centre of the bulb; the sample of the last step
 // is recorded before that test, and the start position itself is not

@@ -191,9 +191,8 @@ TEST(StepRotating, TheDesignedSteppingGrowsWhereTheRotatingOneDoesNot) {
 // The table the path looks the real field up in agrees with the coils' own
 // field to a millionth of its value everywhere inside the bulb, on and off
 // the axis, for every tube, the widest bulb in the narrowest coils that a
-// tube of one's own may have among them. So does the linear field a path
-// uses for a few steps around a looked-up point, as far from it as those
-// steps take the fastest electron (400 V).
+// tube of one's own may have among them. The strongest field it reports,
+// which a path's steps are sized for, is no weaker than any there.
 TEST(CoilFieldTable, AgreesWithTheCoilsFieldToAMillionthInsideTheBulb) {
   std::vector<std::string> words;
   for (const TubePreset& preset : TubePresets())
@@ -204,9 +203,7 @@ TEST(CoilFieldTable, AgreesWithTheCoilsFieldToAMillionthInsideTheBulb) {
     const Apparatus a = *TubeApparatus(word);
     const CoilFieldTable table(a);
     const double r = static_cast<double>(a.path_limit);
-    const double reach = CoilFieldTable::kStepsPerLinear * std::sqrt(400 * 2 * 1.76e11) *
-                         static_cast<double>(a.time_step);
-    double worst = 0, worst_linear = 0;
+    double worst = 0, strongest = 0;
     const auto off = [](const Vec3& got, const Vec3& exact) {
       const Vec3 d{got.x - exact.x, got.y - exact.y, got.z - exact.z};
       return Norm(d) / Norm(exact);
@@ -218,26 +215,16 @@ TEST(CoilFieldTable, AgreesWithTheCoilsFieldToAMillionthInsideTheBulb) {
           const Vec3 at{static_cast<Real>(r * i / 10), static_cast<Real>(r * j / 10 * 0.7),
                         static_cast<Real>(r * k / 10)};
           if (i * i + j * j * 0.49 + k * k > 100) continue;
-          worst = std::max(worst,
-                           off(table.At(FSR_REAL(1.7), at), CoilPairField(a, FSR_REAL(1.7), at)));
-          // A step's worth of steps on, inwards and across.
-          const double x = static_cast<double>(at.x), y = static_cast<double>(at.y),
-                       z = static_cast<double>(at.z);
-          const CoilFieldTable::Linear linear = table.Around(1.7, x, y, z);
-          const double d = reach / std::sqrt(3.0), sx = x > 0 ? -d : d, sz = z > 0 ? -d : d;
-          const Triple<double> near = linear.At(x + sx, y + d, z + sz);
-          const Vec3 there{static_cast<Real>(x + sx), static_cast<Real>(y + d),
-                           static_cast<Real>(z + sz)};
-          worst_linear = std::max(
-              worst_linear,
-              off({static_cast<Real>(near.x), static_cast<Real>(near.y), static_cast<Real>(near.z)},
-                  CoilPairField(a, FSR_REAL(1.7), there)));
+          const Vec3 exact = CoilPairField(a, FSR_REAL(1.7), at);
+          worst = std::max(worst, off(table.At(FSR_REAL(1.7), at), exact));
+          strongest = std::max(strongest, static_cast<double>(Norm(exact)) / 1.7);
         }
       }
     }
     EXPECT_LT(worst, 1e-6) << word;
     EXPECT_GT(worst, 0) << word << ": a table, not the field itself";
-    EXPECT_LT(worst_linear, 1e-6) << word;
+    EXPECT_LE(strongest, table.StrongestPerAmpere() * (1 + 1e-6)) << word;
+    EXPECT_GT(strongest, table.StrongestPerAmpere() * 0.98) << word;
   }
 }
 

@@ -292,5 +292,162 @@ TEST(PhysicsChoices, TheExactPathInAUniformFieldIsTheSteppedOneInClosedForm) {
   }
 }
 
+// The field a reference path meets: the tube's table and the earth's, or
+// the uniform field with the earth's.
+struct ReferenceField {
+  const CoilFieldTable* table;
+  double current;
+  V earth;
+  double homogeneous;
+  V At(V p) const {
+    if (!table) return {earth.x, earth.y, homogeneous + earth.z};
+    const Triple<double> c = table->At(current, p.x, p.y, p.z);
+    return {c.x + earth.x, c.y + earth.y, c.z + earth.z};
+  }
+};
+
+// A reference path's places at every step of the stepping's grid (time step
+// dt, divided as the program divides it) up to the first that reaches the
+// glass or the step limit.
+struct ReferencePath {
+  std::vector<V> at_samples;
+  int samples = 0;
+};
+
+// The designed stepping, one step after another: the semi-implicit Euler
+// step with the field at the place before it.
+ReferencePath SteppedPath(const Apparatus& a, int steps_per_sample, int step_limit, double dt,
+                          const ReferenceField& field, const Electron& gun) {
+  Motion<double> m{static_cast<double>(gun.x),  static_cast<double>(gun.y),
+                   static_cast<double>(gun.z),  static_cast<double>(gun.vx),
+                   static_cast<double>(gun.vy), static_cast<double>(gun.vz)};
+  const double minus_e_over_m = -static_cast<double>(a.charge / a.mass);
+  const double limit = static_cast<double>(a.path_limit);
+  ReferencePath r;
+  for (int step = 1; step <= step_limit; ++step) {
+    const V B = field.At({m.x, m.y, m.z});
+    StepSemiImplicit(m, Triple<double>{B.x, B.y, B.z}, minus_e_over_m, dt);
+    if (step % steps_per_sample == 0) r.at_samples.push_back({m.x, m.y, m.z});
+    if (std::sqrt(m.x * m.x + m.y * m.y + m.z * m.z) >= limit) break;
+  }
+  r.samples = static_cast<int>(r.at_samples.size());
+  return r;
+}
+
+// The true motion, dv/dt = (e/m) B x v, converged: the classic Runge-Kutta
+// method in steps of three of the stepping's (twenty times shorter than the
+// program's, whose error shrinks with the step's fourth power), each step
+// of the grid between them from the cubic through their ends.
+ReferencePath ConvergedPath(const Apparatus& a, int steps_per_sample, int step_limit, double dt,
+                            const ReferenceField& field, const Electron& gun) {
+  struct S {
+    V p, v;
+  };
+  const double k = static_cast<double>(a.charge / a.mass);
+  const auto rate = [&](const S& s) {
+    const V B = field.At(s.p);
+    return S{s.v, Scaled(Cross(B, s.v), k)};
+  };
+  const auto plus = [](const S& s, double h, const S& d) {
+    return S{{s.p.x + h * d.p.x, s.p.y + h * d.p.y, s.p.z + h * d.p.z},
+             {s.v.x + h * d.v.x, s.v.y + h * d.v.y, s.v.z + h * d.v.z}};
+  };
+  constexpr int kGrid = 3;
+  const double h = kGrid * dt;
+  const double limit = static_cast<double>(a.path_limit);
+  S s{{static_cast<double>(gun.x), static_cast<double>(gun.y), static_cast<double>(gun.z)},
+      {static_cast<double>(gun.vx), static_cast<double>(gun.vy), static_cast<double>(gun.vz)}};
+  ReferencePath r;
+  for (int step = 0; step < step_limit; step += kGrid) {
+    const S k1 = rate(s), k2 = rate(plus(s, h / 2, k1)), k3 = rate(plus(s, h / 2, k2)),
+            k4 = rate(plus(s, h, k3));
+    S next = s;
+    for (const auto& [w, d] : {std::pair{1.0, k1}, {2.0, k2}, {2.0, k3}, {1.0, k4}})
+      next = plus(next, h / 6 * w, d);
+    for (int j = 1; j <= kGrid; ++j) {
+      const double t = static_cast<double>(j) / kGrid, t2 = t * t, t3 = t2 * t;
+      const auto cubic = [&](double p0, double v0, double p1, double v1) {
+        return (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * h * v0 + (3 * t2 - 2 * t3) * p1 +
+               (t3 - t2) * h * v1;
+      };
+      const V p{cubic(s.p.x, s.v.x, next.p.x, next.v.x), cubic(s.p.y, s.v.y, next.p.y, next.v.y),
+                cubic(s.p.z, s.v.z, next.p.z, next.v.z)};
+      if ((step + j) % steps_per_sample == 0) r.at_samples.push_back(p);
+      if (Length(p) >= limit || step + j >= step_limit) {
+        r.samples = static_cast<int>(r.at_samples.size());
+        return r;
+      }
+    }
+    s = next;
+  }
+  r.samples = static_cast<int>(r.at_samples.size());
+  return r;
+}
+
+// Every path that is not stepped one step after another (the coils' real
+// field with either stepping, the designed stepping with the earth's field)
+// is the path the steps give, or, for the exact motion, the converged path,
+// to a millionth of its radius at every sample, and has the same samples up
+// to the glass: for each tube, in the real field and with the earth's at two
+// headings, as a helix, and in coils whose strong field divides the step.
+TEST(PhysicsChoices, EveryPathInAFieldIsTheReferencePathToAMillionthOfItsRadius) {
+  struct Case {
+    const char* tube;
+    FieldModel field;
+    Integrator integrator;
+    bool earth;
+    int heading;
+    app::ApparatusSliders sliders;
+  };
+  constexpr FieldModel kReal = FieldModel::kCoils, kUniform = FieldModel::kHomogeneous;
+  constexpr Integrator kExact = Integrator::kExact, kDesigned = Integrator::kDesigned;
+  const Case cases[] = {
+      {"designed", kReal, kExact, false, 0, {250, 1100, 0}},
+      {"designed", kReal, kDesigned, false, 0, {250, 1100, 0}},
+      {"r150-n130", kReal, kExact, false, 0, {200, 1200, 0}},
+      {"r150-n130", kReal, kDesigned, true, 90, {300, 1500, 0}},
+      {"r147-n124", kReal, kExact, true, 0, {150, -700, 0}},
+      {"r147-n124", kReal, kDesigned, false, 0, {250, 2000, 0}},
+      {"designed", kUniform, kDesigned, true, 0, {250, 1100, 0}},
+      {"designed", kUniform, kDesigned, true, 90, {400, -5000, 0}},
+      {"designed", kReal, kExact, true, 90, {300, 1500, 300}},
+      {"r150-n130", kReal, kDesigned, false, 0, {250, 1000, -200}},
+      {"r100-n1000-b120-g50", kReal, kExact, false, 0, {300, 2000, 0}},
+      {"r100-n1000-b120-g50", kReal, kDesigned, false, 0, {300, 2000, 0}},
+  };
+  for (const Case& c : cases) {
+    Apparatus a = *TubeApparatus(c.tube);
+    a.physics.field = c.field;
+    a.physics.integrator = c.integrator;
+    a.physics.earth.on = c.earth;
+    a.physics.earth.heading_degrees = static_cast<Real>(c.heading);
+    SCOPED_TRACE(std::string(c.tube) + (c.field == kReal ? " real" : " uniform") +
+                 (c.integrator == kExact ? " exact " : " designed ") +
+                 std::to_string(c.sliders.current_milliamps));
+    const FollowedPath run = Follow(a, c.sliders);
+    const CoilFieldTable table(a);
+    const ReferenceField field{c.field == kReal ? &table : nullptr,
+                               static_cast<double>(run.state.inputs.I),
+                               Of(EarthFieldInTube(a.physics.earth)),
+                               static_cast<double>(run.state.inputs.B)};
+    const int parts = StepDivision(a, run.state.inputs);
+    const double dt = static_cast<double>(a.time_step) / parts;
+    const Electron gun = ElectronAtGunExit(a, run.state.inputs);
+    const int per_sample = a.steps_per_sample * parts, step_limit = a.step_limit * parts;
+    const ReferencePath reference =
+        c.integrator == kExact ? ConvergedPath(a, per_sample, step_limit, dt, field, gun)
+                               : SteppedPath(a, per_sample, step_limit, dt, field, gun);
+    ASSERT_EQ(run.path.size(), static_cast<std::size_t>(reference.samples) + 1);
+    const double speed = Length(Of({gun.vx, gun.vy, gun.vz}));
+    const double radius = speed / (static_cast<double>(a.charge / a.mass) * Length(field.At({})));
+    double worst = 0;
+    for (int i = 0; i < reference.samples; ++i) {
+      const PathSample& p = run.path[static_cast<std::size_t>(i) + 1];
+      worst = std::max(worst, Length(Minus({p.x, p.y, p.z}, reference.at_samples[i])) / radius);
+    }
+    EXPECT_LT(worst, 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace fsr
