@@ -119,11 +119,25 @@ std::string TakeValue(const Setting& setting, const std::string& value, const Ca
                                   "für die Standardausgabe")),
                     {FlagOf(setting)});
       }
-      (setting.kind == SettingKind::kPathCsv    ? o.path_csv
-       : setting.kind == SettingKind::kEvaluate ? o.evaluate
-                                                : o.out) = value;
+      (setting.kind == SettingKind::kPathCsv     ? o.path_csv
+       : setting.kind == SettingKind::kEvaluate  ? o.evaluate
+       : setting.kind == SettingKind::kWorksheet ? o.worksheet
+                                                 : o.out) = value;
       return {};
   }
+}
+
+// The options that only worksheets take.
+constexpr std::string_view kWorksheetOnly[] = {"variants", "seed", "task", "lang"};
+
+// Whether worksheets take the option: their own, the tube, its physics and
+// the log's uncertainties.
+bool TakenByWorksheets(std::string_view name) {
+  constexpr std::string_view kTaken[] = {"tube",   "field", "integrator", "earth-field", "heading",
+                                         "method", "du",    "di",         "dd",          "dk"};
+  return std::find(std::begin(kTaken), std::end(kTaken), name) != std::end(kTaken) ||
+         std::find(std::begin(kWorksheetOnly), std::end(kWorksheetOnly), name) !=
+             std::end(kWorksheetOnly);
 }
 
 }  // namespace
@@ -202,6 +216,15 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
   }
   if (const auto beyond = BeyondTheRating(o.settings, texts, "."))
     return fail("--" + std::string(beyond->name) + ": " + beyond->why);
+  // The worksheets' own options mean nothing to a picture or an evaluation.
+  if (o.worksheet.empty()) {
+    for (const std::string_view name : kWorksheetOnly) {
+      if (o.settings.Of(name)) {
+        return fail(
+            Fill(T(FSR_TR_NOOP("Snapshot", "--%1 gilt nur mit --worksheet")), {name}));
+      }
+    }
+  }
   if (!o.evaluate.empty()) {
     // The evaluation takes the log's uncertainties and nothing of a picture.
     const auto other = [&](std::string_view name) {
@@ -211,12 +234,35 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
     };
     if (!o.out.empty()) return fail(other("out"));
     if (!o.path_csv.empty()) return fail(other("path-csv"));
+    if (!o.worksheet.empty()) return fail(other("worksheet"));
     if (o.window) return fail(other("window"));
     for (std::size_t i = 0; i < Settings().size(); ++i) {
       const std::string_view name = Settings()[i].name;
       const bool uncertainty =
           name == "method" || name == "du" || name == "di" || name == "dd" || name == "dk";
       if (o.settings.values[i] && !uncertainty) return fail(other(name));
+    }
+    return {o, ""};
+  }
+  if (!o.worksheet.empty()) {
+    // The sheets take the tube, its physics and the log's uncertainties;
+    // they draw their own pictures and write their own file.
+    const auto other = [&](std::string_view name) {
+      return Fill(T(FSR_TR_NOOP("Snapshot", "--%1 gilt nicht mit --worksheet")), {name});
+    };
+    if (!o.out.empty()) return fail(other("out"));
+    if (!o.path_csv.empty()) return fail(other("path-csv"));
+    if (o.window) return fail(other("window"));
+    for (std::size_t i = 0; i < Settings().size(); ++i) {
+      const std::string_view name = Settings()[i].name;
+      if (o.settings.values[i] && !TakenByWorksheets(name)) return fail(other(name));
+    }
+    const std::size_t dot = o.worksheet.rfind('.');
+    if (o.worksheet != "-" &&
+        (dot == std::string::npos || Lower(o.worksheet.substr(dot + 1)) != "pdf")) {
+      return fail(Fill(
+          T(FSR_TR_NOOP("Snapshot", "--worksheet: „%1“ endet nicht auf .pdf")),
+          {Quotable(o.worksheet)}));
     }
     return {o, ""};
   }

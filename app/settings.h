@@ -40,6 +40,7 @@ enum class SettingKind : std::uint8_t {
   kOut,        // the command's file
   kPathCsv,    // the command's table of the path
   kEvaluate,   // the command evaluates a saved series instead
+  kWorksheet,  // the command writes worksheets instead
   kHelp,
 };
 

@@ -6,6 +6,7 @@
 // model alone for the picture, on the Qt window for --window and --page.
 #include <QApplication>
 #include <QBuffer>
+#include <QHashFunctions>
 #include <QImage>
 #include <QLocale>
 #include <QStyleFactory>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,8 @@
 #include "app/form1_model.h"
 #include "app/log_file.h"
 #include "app/path_table.h"
+#include "app/worksheet.h"
+#include "snapshot/worksheet_pdf.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
 
@@ -124,6 +128,29 @@ int Evaluate(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// Worksheets for a class as a PDF, in the language asked for (that of the
+// messages otherwise), written by the program's one file writer.
+int WriteWorksheets(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue& messages) {
+  const std::optional<std::string> lang = options.settings.Word("lang");
+  const bool german = lang ? *lang == "de" : messages.language() == fsr::app::Language::German;
+  const std::unique_ptr<QTranslator> english(german ? nullptr : fsr::ui::LoadEnglishTexts(nullptr));
+  const fsr::ui::QtCatalogue texts =
+      english ? fsr::ui::QtCatalogue(*english) : fsr::ui::QtCatalogue(fsr::app::Language::German);
+  fsr::app::WorksheetRequest request;
+  request.task = fsr::app::TaskOfWord(options.settings.Word("task").value_or("circle"))
+                     .value_or(fsr::app::WorksheetTask::kCircle);
+  request.variants = options.settings.Number("variants").value_or(1);
+  request.seed = static_cast<std::uint32_t>(options.settings.Number("seed").value_or(1));
+  request.settings = options.settings;
+  const QByteArray pdf = fsr::snapshot::WorksheetPdf(fsr::app::MakeWorksheets(request, texts));
+  if (const auto failure = fsr::app::SaveFile(
+          options.worksheet,
+          std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), messages)) {
+    return Fail(1, *failure);
+  }
+  return 0;
+}
+
 QImage Window(const fsr::app::SnapshotOptions& options) {
   fsr::TForm1 form;
   form.show();
@@ -139,6 +166,10 @@ int main(int argc, char** argv) {
   // Over a file-size limit (ulimit -f) a write fails and is reported like a
   // full disk, instead of the signal ending the command in the middle.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Qt's hash tables in the same order in every run: the PDF writer lists
+  // the fonts of worksheets in the order of one, and the same sheets are to
+  // give the same bytes.
+  QHashSeed::setDeterministicGlobalSeed();
   // No display needed, unless the user chose a platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQt);
@@ -164,6 +195,7 @@ int main(int argc, char** argv) {
   }
 
   if (!options.evaluate.empty()) return Evaluate(options, texts);
+  if (!options.worksheet.empty()) return WriteWorksheets(options, texts);
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   const QImage picture =

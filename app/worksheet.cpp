@@ -1,0 +1,386 @@
+// SPDX-FileCopyrightText: 2027 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/worksheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "app/apply_settings.h"
+#include "app/form1_model.h"
+#include "app/number_format.h"
+
+namespace fsr::app {
+
+std::optional<WorksheetTask> TaskOfWord(std::string_view word) {
+  for (std::size_t i = 0; i < kTaskWords.size(); ++i)
+    if (kTaskWords[i] == word) return static_cast<WorksheetTask>(i);
+  return std::nullopt;
+}
+
+namespace {
+
+// Random numbers that are the same on every machine: the engine's sequence
+// is fixed by the standard, the library's distributions are not, so they
+// are made here.
+class Dice {
+ public:
+  explicit Dice(std::uint32_t seed) : engine_(seed) {}
+  // A whole number from low to high, both included.
+  int Between(int low, int high) {
+    return low + static_cast<int>(engine_() % static_cast<std::uint32_t>(high - low + 1));
+  }
+  // A normally distributed number of mean 0 and spread 1 (Box and Muller).
+  double Normal() {
+    const double u1 = (engine_() + 0.5) / 4294967296.0;
+    const double u2 = (engine_() + 0.5) / 4294967296.0;
+    return std::sqrt(-2 * std::log(u1)) * std::cos(2 * std::numbers::pi * u2);
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+// The smallest diameter a worksheet's circle has: smaller ones are hard to
+// read off with a ruler.
+constexpr double kSmallestDiameterCm = 4.0;
+// Two variants' circles differ by at least this much where the tube allows.
+constexpr double kDistinctCm = 0.4;
+// How often a variant's settings are drawn again before one is taken that
+// is less distinct (a tube with little room for circles).
+constexpr int kTries = 400;
+// The spread of a student's reading of a diameter, cm.
+constexpr double kReadingSpreadCm = 0.08;
+// The printed picture's margin around the bulb, pixels.
+constexpr int kPictureMargin = 8;
+// A series' rows.
+constexpr int kSeriesRows = 5;
+
+// The model the sheets are drawn with: the tube, the physics and the log's
+// uncertainties as given, the picture head-on with the coordinate system.
+struct SheetModel {
+  explicit SheetModel(const WorksheetRequest& request, const Catalogue& texts)
+      : model(std::string(DecimalSign(texts)), texts) {
+    model.WindowActivated();
+    ApplySettings(model, request.settings);
+    model.MoveScrollBar(Id::RotXSlider, 0);
+    model.MoveScrollBar(Id::RotYSlider, 0);
+    model.SetTicked(Id::AxesBox, true);
+    model.SetTicked(Id::CubeBox, false);
+    model.SetTicked(Id::CoilsBox, false);
+  }
+  const Apparatus& apparatus() const { return model.world().apparatus; }
+  // The circle at U volts and I milliamperes, gun upright: its exact
+  // diameter in cm, where it goes once round inside the bulb.
+  std::optional<double> CircleAt(int volts, int milliamps) {
+    model.MoveScrollBar(Id::AngleSlider, 0);
+    model.MoveScrollBar(Id::VoltageSlider, volts);
+    model.MoveScrollBar(Id::CurrentSlider, milliamps);
+    return model.experiment().PathDiameterCm();
+  }
+  void ClearLog() {
+    while (!model.log().rows().empty())
+      model.DeleteMeasurement(model.log().rows().size() - 1);
+  }
+  Form1Model model;
+};
+
+SheetPicture PictureOf(const SheetModel& m, const Catalogue& texts, double scale) {
+  const Apparatus& a = m.apparatus();
+  const Raster& frame = m.model.frame();
+  // The bulb's square with a margin, about the centre, where the origin of
+  // the scene lands head-on.
+  const int half = SceneUnits(a, a.bulb_radius) + kPictureMargin;
+  const int cx = frame.width() / 2, cy = frame.height() / 2;
+  SheetPicture p;
+  p.size = 2 * half;
+  p.pixels.reserve(static_cast<std::size_t>(p.size) * static_cast<std::size_t>(p.size));
+  for (int y = cy - half; y < cy + half; ++y)
+    for (int x = cx - half; x < cx + half; ++x)
+      p.pixels.push_back(frame.at(x, y));
+  p.pixels_per_cm = UnitsPerCentimetre(a);
+  p.print_scale = scale;
+  const std::string ratio = FormatFixed(1 / scale, 2, DecimalSign(texts));
+  p.caption =
+      scale >= 1 ? texts.Translate("Worksheet", FSR_TR_NOOP("Worksheet",
+                                                            "Das Bild ist in wahrer Größe gedruckt: "
+                                                            "1 cm im Bild ist 1 cm in der Röhre. Die "
+                                                            "Striche auf den Achsen stehen 1 cm "
+                                                            "auseinander."))
+                 : Fill(texts.Translate(
+                            "Worksheet",
+                            FSR_TR_NOOP("Worksheet",
+                                        "Das Bild ist im Maßstab 1 : %1 gedruckt. Die Striche auf "
+                                        "den Achsen stehen in der Röhre 1 cm auseinander.")),
+                        {ratio});
+  return p;
+}
+
+std::string Fixed(double value, int places, const Catalogue& texts) {
+  return FormatFixed(value, places, DecimalSign(texts));
+}
+
+// The sentence that describes the tube's coils: turns and radius.
+std::string CoilsText(const Apparatus& a, const Catalogue& texts) {
+  return Fill(texts.Translate("Worksheet",
+                              FSR_TR_NOOP("Worksheet", "n = %1 Windungen je Spule, Radius R = %2 cm")),
+              {std::to_string(a.turns_per_coil),
+               Fixed(static_cast<double>(a.coil_radius) * 100, 1, texts)});
+}
+
+double FieldMilliTesla(const SheetModel& m) {
+  return static_cast<double>(m.model.world().state.inputs.B) * 1000;
+}
+
+// A circle's variant: settings whose circle fits the bulb, is large enough
+// to read and, where the tube allows, differs from the variants' before.
+struct CircleSetting {
+  int volts = 0, milliamps = 0;
+  double diameter_cm = 0;
+};
+CircleSetting DrawCircle(SheetModel& m, Dice& dice, const std::vector<double>& taken) {
+  const Apparatus& a = m.apparatus();
+  std::optional<CircleSetting> fallback;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    const int volts = 10 * dice.Between(10, a.max_voltage / 10);
+    const int milliamps = 50 * dice.Between(10, a.max_current_ma / 50);
+    const std::optional<double> d = m.CircleAt(volts, milliamps);
+    if (!d || *d < kSmallestDiameterCm) continue;
+    const CircleSetting s{volts, milliamps, *d};
+    const bool distinct = std::none_of(taken.begin(), taken.end(),
+                                       [&](double t) { return std::fabs(t - *d) < kDistinctCm; });
+    if (distinct) return s;
+    if (!fallback) fallback = s;
+  }
+  // A tube this narrow repeats a diameter rather than print no variant.
+  if (fallback) return *fallback;
+  return {a.max_voltage, a.max_current_ma, m.CircleAt(a.max_voltage, a.max_current_ma).value_or(0)};
+}
+
+// How much the printed picture is shrunk to fit `widest_cm`: the designed
+// tube's bulb is 20 cm across, more than A4 holds at its true size. A
+// series' picture only shows what was measured and leaves room for the
+// table.
+double PrintScale(const Apparatus& a, double widest_cm = 18.0) {
+  const double across = (2 * (SceneUnits(a, a.bulb_radius) + kPictureMargin)) /
+                        static_cast<double>(UnitsPerCentimetre(a));
+  return std::min(1.0, widest_cm / across);
+}
+
+std::string Heading(const char* source, int variant, const Catalogue& texts) {
+  return Fill(texts.Translate("Worksheet", source), {std::to_string(variant)});
+}
+
+SheetPage CirclePage(SheetModel& m, const CircleSetting& s, int variant, const Catalogue& texts) {
+  const auto T = [&texts](const char* source) { return texts.Translate("Worksheet", source); };
+  m.CircleAt(s.volts, s.milliamps);
+  SheetPage page;
+  page.heading =
+      Heading(FSR_TR_NOOP("Worksheet", "Die Kreisbahn im Fadenstrahlrohr – Variante %1"), variant,
+              texts);
+  page.blocks.push_back(Fill(
+      T(FSR_TR_NOOP("Worksheet",
+                    "Die Elektronen werden mit der Spannung U = %1 V beschleunigt und treten "
+                    "senkrecht zum Magnetfeld des Helmholtz-Spulenpaars (%2) aus der Kanone. Der "
+                    "Spulenstrom ist I = %3 A; im Inneren ist das Feld B = %4 mT.")),
+      {std::to_string(s.volts), CoilsText(m.apparatus(), texts), Fixed(s.milliamps / 1000.0, 2, texts),
+       Fixed(FieldMilliTesla(m), 3, texts)}));
+  page.blocks.push_back(
+      T(FSR_TR_NOOP("Worksheet", "1. Miss den Durchmesser d der Kreisbahn im Bild.")));
+  page.blocks.push_back(T(FSR_TR_NOOP(
+      "Worksheet", "2. Berechne die spezifische Ladung e/m = 2U / (r² B²) mit r = d / 2.")));
+  page.blocks.push_back(T(FSR_TR_NOOP(
+      "Worksheet", "3. Vergleiche dein Ergebnis mit dem Literaturwert 1,759 · 10¹¹ C/kg.")));
+  page.blocks.push_back(PictureOf(m, texts, PrintScale(m.apparatus())));
+  page.blocks.push_back(SheetTable{{{T(FSR_TR_NOOP("Worksheet", "U in V")), T(FSR_TR_NOOP("Worksheet", "I in A")),
+                           T(FSR_TR_NOOP("Worksheet", "B in mT")), T(FSR_TR_NOOP("Worksheet", "d in cm")),
+                           T(FSR_TR_NOOP("Worksheet", "r in cm")),
+                           T(FSR_TR_NOOP("Worksheet", "e/m in 10¹¹ C/kg"))},
+                          {std::to_string(s.volts), Fixed(s.milliamps / 1000.0, 2, texts),
+                           Fixed(FieldMilliTesla(m), 3, texts), "", "", ""}}});
+  page.blocks.push_back(SheetWorking{T(FSR_TR_NOOP("Worksheet", "Rechnung:"))});
+  return page;
+}
+
+// The key of a circle: the row the log takes with the program's own
+// measurement typed in as the reading, and the log's evaluation of it.
+VariantKey CircleKey(SheetModel& m, const CircleSetting& s) {
+  m.ClearLog();
+  m.CircleAt(s.volts, s.milliamps);
+  m.model.MeasureDiameter();
+  m.model.SetDiameter(0, Fixed(s.diameter_cm, 2, m.model.texts()));
+  VariantKey key{m.model.log().rows(), {}};
+  key.evaluation = EvaluationLines(key.rows, m.apparatus(), m.model.log().uncertainty(),
+                                   m.model.decimal_separator(), m.model.texts());
+  m.ClearLog();
+  return key;
+}
+
+// A series: one current, five voltages a step apart whose circles all fit.
+struct SeriesSetting {
+  int milliamps = 0;
+  std::vector<int> volts;
+  std::vector<double> readings_cm;  // as a student reads them: the exact ones with a scatter
+};
+SeriesSetting DrawSeries(SheetModel& m, Dice& dice, const std::vector<double>& taken) {
+  const Apparatus& a = m.apparatus();
+  std::optional<SeriesSetting> fallback;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    SeriesSetting s;
+    s.milliamps = 50 * dice.Between(10, a.max_current_ma / 50);
+    const int step = 10 * dice.Between(2, 5);
+    const int lowest = 10 * dice.Between(5, std::max(5, (a.max_voltage - (kSeriesRows - 1) * step) / 10));
+    bool fits = true;
+    for (int k = 0; k < kSeriesRows && fits; ++k) {
+      const int volts = lowest + k * step;
+      const std::optional<double> d = volts <= a.max_voltage ? m.CircleAt(volts, s.milliamps) : std::nullopt;
+      fits = d && *d >= kSmallestDiameterCm;
+      if (fits) {
+        s.volts.push_back(volts);
+        s.readings_cm.push_back(std::round((*d + kReadingSpreadCm * dice.Normal()) * 10) / 10);
+      }
+    }
+    if (!fits) continue;
+    const bool distinct = std::none_of(taken.begin(), taken.end(), [&](double t) {
+      return std::fabs(t - s.readings_cm.front()) < kDistinctCm;
+    });
+    if (distinct) return s;
+    if (!fallback) fallback = s;
+  }
+  if (fallback) return *fallback;
+  return {};
+}
+
+SheetPage SeriesPage(SheetModel& m, const SeriesSetting& s, int variant, const Catalogue& texts) {
+  const auto T = [&texts](const char* source) { return texts.Translate("Worksheet", source); };
+  const UncertaintySetup& u = m.model.log().uncertainty();
+  m.CircleAt(s.volts.empty() ? 100 : s.volts.front(), s.milliamps);
+  SheetPage page;
+  page.heading = Heading(
+      FSR_TR_NOOP("Worksheet", "Eine Messreihe zur spezifischen Ladung – Variante %1"), variant,
+      texts);
+  page.blocks.push_back(Fill(
+      T(FSR_TR_NOOP("Worksheet",
+                    "Bei festem Spulenstrom I = %1 A (B = %2 mT; %3) wurde die Spannung U "
+                    "verändert und jedes Mal der Durchmesser d der Kreisbahn gemessen. Das Bild "
+                    "zeigt die Bahn der ersten Zeile.")),
+      {Fixed(s.milliamps / 1000.0, 2, texts), Fixed(FieldMilliTesla(m), 3, texts),
+       CoilsText(m.apparatus(), texts)}));
+  page.blocks.push_back(
+      T(FSR_TR_NOOP("Worksheet", "1. Berechne für jede Zeile r² B² und 2U (mit r = d / 2).")));
+  page.blocks.push_back(T(FSR_TR_NOOP(
+      "Worksheet",
+      "2. Trage 2U über r² B² auf und lege die Ursprungsgerade durch die Punkte: ihre Steigung "
+      "ist e/m.")));
+  page.blocks.push_back(Fill(
+      T(FSR_TR_NOOP("Worksheet",
+                    "3. Gib e/m mit seiner Unsicherheit an. Die Unsicherheiten der Ablesung: ΔU = "
+                    "%1 V, ΔI = %2 A, Δd = %3 cm.")),
+      {Fixed(u.reading.volts, 1, texts), Fixed(u.reading.amperes, 3, texts),
+       Fixed(u.reading.diameter_cm, 2, texts)}));
+  page.blocks.push_back(PictureOf(m, texts, PrintScale(m.apparatus(), 9.0)));
+  SheetTable table;
+  table.rows.push_back({T(FSR_TR_NOOP("Worksheet", "Nr.")), T(FSR_TR_NOOP("Worksheet", "U in V")),
+                        T(FSR_TR_NOOP("Worksheet", "d in cm")),
+                        T(FSR_TR_NOOP("Worksheet", "r² B² in 10⁻⁹ T² m²")),
+                        T(FSR_TR_NOOP("Worksheet", "2U in V"))});
+  for (std::size_t k = 0; k < s.volts.size(); ++k) {
+    table.rows.push_back({std::to_string(k + 1), std::to_string(s.volts[k]),
+                          Fixed(s.readings_cm[k], 1, texts), "", ""});
+  }
+  page.blocks.push_back(std::move(table));
+  page.blocks.push_back(SheetWorking{T(FSR_TR_NOOP("Worksheet", "Auswertung:"))});
+  return page;
+}
+
+VariantKey SeriesKey(SheetModel& m, const SeriesSetting& s) {
+  m.ClearLog();
+  for (std::size_t k = 0; k < s.volts.size(); ++k) {
+    m.CircleAt(s.volts[k], s.milliamps);
+    m.model.MeasureDiameter();
+    m.model.SetDiameter(k, Fixed(s.readings_cm[k], 1, m.model.texts()));
+  }
+  VariantKey key{m.model.log().rows(), {}};
+  key.evaluation = EvaluationLines(key.rows, m.apparatus(), m.model.log().uncertainty(),
+                                   m.model.decimal_separator(), m.model.texts());
+  m.ClearLog();
+  return key;
+}
+
+// The key: every variant's settings, the exact diameters of its paths and
+// the log's evaluation, then once what the evaluation says of every
+// variant alike (the two values of e/m, what the stepping does).
+SheetPage KeyPage(const WorksheetRequest& request, const std::vector<VariantKey>& keys,
+                  const Catalogue& texts) {
+  const auto T = [&texts](const char* source) { return texts.Translate("Worksheet", source); };
+  const bool circle = request.task == WorksheetTask::kCircle;
+  std::vector<std::string> common = keys.empty() ? std::vector<std::string>{} : keys.front().evaluation;
+  for (const VariantKey& key : keys) {
+    std::erase_if(common, [&](const std::string& line) {
+      return std::find(key.evaluation.begin(), key.evaluation.end(), line) == key.evaluation.end();
+    });
+  }
+  const auto is_common = [&](const std::string& line) {
+    return keys.size() > 1 && std::find(common.begin(), common.end(), line) != common.end();
+  };
+  SheetPage page;
+  page.heading = T(FSR_TR_NOOP("Worksheet", "Lösungen für die Lehrkraft"));
+  for (std::size_t v = 0; v < keys.size(); ++v) {
+    page.blocks.push_back(
+        SheetText(Fill(T(FSR_TR_NOOP("Worksheet", "Variante %1")), {std::to_string(v + 1)}), true));
+    SheetTable table;
+    std::vector<std::string> header = {T(FSR_TR_NOOP("Worksheet", "U in V")),
+                                       T(FSR_TR_NOOP("Worksheet", "I in A")),
+                                       T(FSR_TR_NOOP("Worksheet", "B in mT"))};
+    if (!circle) header.push_back(T(FSR_TR_NOOP("Worksheet", "d gelesen in cm")));
+    header.push_back(T(FSR_TR_NOOP("Worksheet", "d der Bahn in cm")));
+    table.rows.push_back(std::move(header));
+    for (const Measurement& row : keys[v].rows) {
+      std::vector<std::string> cells = {std::to_string(row.voltage), Fixed(row.current(), 2, texts),
+                                        Fixed(row.field_tesla * 1000, 3, texts)};
+      if (!circle) {
+        cells.push_back(row.diameter_cm ? Fixed(*row.diameter_cm, row.diameter_decimals, texts)
+                                        : "–");
+      }
+      cells.push_back(row.program_diameter_cm ? Fixed(*row.program_diameter_cm, 3, texts) : "–");
+      table.rows.push_back(std::move(cells));
+    }
+    page.blocks.push_back(std::move(table));
+    for (const std::string& line : keys[v].evaluation)
+      if (!is_common(line)) page.blocks.push_back(SheetText(line));
+  }
+  if (keys.size() > 1 && !common.empty()) {
+    page.blocks.push_back(SheetText(T(FSR_TR_NOOP("Worksheet", "Für alle Varianten")), true));
+    for (const std::string& line : common) page.blocks.push_back(SheetText(line));
+  }
+  return page;
+}
+
+}  // namespace
+
+Worksheets MakeWorksheets(const WorksheetRequest& request, const Catalogue& texts) {
+  SheetModel m(request, texts);
+  Dice dice(request.seed);
+  Worksheets sheets;
+  sheets.title = texts.Translate("Worksheet", FSR_TR_NOOP("Worksheet", "Fadenstrahlrohr: Arbeitsblätter"));
+  const int variants = std::clamp(request.variants, 1, kMostVariants);
+  std::vector<double> taken;
+  for (int v = 1; v <= variants; ++v) {
+    if (request.task == WorksheetTask::kCircle) {
+      const CircleSetting s = DrawCircle(m, dice, taken);
+      taken.push_back(s.diameter_cm);
+      sheets.pages.push_back(CirclePage(m, s, v, texts));
+      sheets.keys.push_back(CircleKey(m, s));
+    } else {
+      const SeriesSetting s = DrawSeries(m, dice, taken);
+      if (!s.readings_cm.empty()) taken.push_back(s.readings_cm.front());
+      sheets.pages.push_back(SeriesPage(m, s, v, texts));
+      sheets.keys.push_back(SeriesKey(m, s));
+    }
+  }
+  sheets.pages.push_back(KeyPage(request, sheets.keys, texts));
+  return sheets;
+}
+
+}  // namespace fsr::app

@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2027 The Fadenstrahlrohr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "snapshot/worksheet_pdf.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <algorithm>
+#include <variant>
+
+namespace fsr::snapshot {
+
+namespace {
+
+// The writer's device pixels: 600 to the inch.
+constexpr int kDotsPerInch = 600;
+constexpr double kDotsPerMm = kDotsPerInch / 25.4;
+constexpr double kMarginMm = 15;
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QFont Font(double points, bool bold = false) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  // Text as it is, without the hinting of a screen.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+// Lays the blocks out down the page and begins a new page (under the same
+// heading) where the next does not fit.
+class Layout {
+ public:
+  Layout(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter) {
+    const QRect page = writer.pageLayout().paintRectPixels(kDotsPerInch);
+    width_ = page.width();
+    bottom_ = page.height();
+  }
+
+  void Page(const app::SheetPage& page, bool first) {
+    heading_ = Q(page.heading);
+    if (!first) writer_.newPage();
+    Heading();
+    for (const app::SheetBlock& block : page.blocks) {
+      std::visit([this](const auto& b) { Draw(b); }, block);
+    }
+  }
+
+ private:
+  static double Mm(double mm) { return mm * kDotsPerMm; }
+
+  void Heading() {
+    y_ = 0;
+    painter_.setFont(Font(15, true));
+    const QRectF box(0, 0, width_, Mm(12));
+    painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, heading_);
+    y_ = Mm(12);
+  }
+
+  // Room for `height` more, on a new page where this one is full.
+  void Need(double height) {
+    if (y_ + height <= bottom_ || y_ <= Mm(12)) return;
+    writer_.newPage();
+    Heading();
+  }
+
+  void Draw(const app::SheetText& text) {
+    const QFont font = Font(10.5, text.strong);
+    painter_.setFont(font);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF room(0, 0, width_, bottom_);
+    const QRectF used = painter_.boundingRect(room, flags, Q(text.text));
+    const double gap = text.strong ? Mm(3) : Mm(1.5);
+    Need(used.height() + gap);
+    painter_.drawText(QRectF(0, y_ + (text.strong ? Mm(1.5) : 0), width_, used.height()), flags,
+                      Q(text.text));
+    y_ += used.height() + gap;
+  }
+
+  void Draw(const app::SheetPicture& picture) {
+    QImage image(picture.size, picture.size, QImage::Format_RGB32);
+    for (int row = 0; row < picture.size; ++row) {
+      auto* line = reinterpret_cast<Rgb*>(image.scanLine(row));
+      std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(row) * picture.size,
+                  picture.size, line);
+    }
+    // At print_scale times its true size: the beam's plane at 1 cm per cm.
+    const double side = Mm(picture.size / picture.pixels_per_cm * 10 * picture.print_scale);
+    painter_.setFont(Font(9));
+    const QRectF room(0, 0, width_, bottom_);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF caption = painter_.boundingRect(room, flags, Q(picture.caption));
+    Need(side + caption.height() + Mm(4));
+    const double left = (width_ - side) / 2;
+    y_ += Mm(1);
+    painter_.drawImage(QRectF(left, y_, side, side), image);
+    y_ += side + Mm(1);
+    painter_.drawText(QRectF(0, y_, width_, caption.height()), flags, Q(picture.caption));
+    y_ += caption.height() + Mm(3);
+  }
+
+  void Draw(const app::SheetTable& table) {
+    if (table.rows.empty()) return;
+    const std::size_t columns = table.rows.front().size();
+    const double cell_width = width_ / static_cast<double>(columns);
+    const double row_height = Mm(8);
+    Need(row_height * static_cast<double>(table.rows.size()) + Mm(3));
+    QPen pen(Qt::black);
+    pen.setWidthF(Mm(0.25));
+    painter_.setPen(pen);
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+      painter_.setFont(Font(9.5, r == 0));
+      for (std::size_t c = 0; c < columns && c < table.rows[r].size(); ++c) {
+        const QRectF cell(cell_width * static_cast<double>(c), y_, cell_width, row_height);
+        painter_.drawRect(cell);
+        painter_.drawText(cell.adjusted(Mm(1), 0, -Mm(1), 0), Qt::AlignCenter | Qt::TextWordWrap,
+                          Q(table.rows[r][c]));
+      }
+      y_ += row_height;
+    }
+    y_ += Mm(3);
+  }
+
+  void Draw(const app::SheetWorking& working) {
+    Need(Mm(25));
+    painter_.setFont(Font(10.5, true));
+    painter_.drawText(QRectF(0, y_, width_, Mm(6)), Qt::AlignLeft | Qt::AlignTop, Q(working.label));
+    QPen pen(Qt::gray);
+    pen.setWidthF(Mm(0.25));
+    painter_.setPen(pen);
+    painter_.drawRect(QRectF(0, y_ + Mm(6), width_, bottom_ - y_ - Mm(6)));
+    painter_.setPen(Qt::black);
+    y_ = bottom_;
+  }
+
+  QPdfWriter& writer_;
+  QPainter& painter_;
+  double width_ = 0, bottom_ = 0, y_ = 0;
+  QString heading_;
+};
+
+// The document's metadata as XMP of our own: without it the writer makes up
+// a document identifier at random.
+QByteArray Metadata(const QString& title) {
+  return QStringLiteral(
+             "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+             "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+             "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+             "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n"
+             "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>\n"
+             "</rdf:Description>\n"
+             "</rdf:RDF>\n"
+             "</x:xmpmeta>\n"
+             "<?xpacket end='w'?>")
+      .arg(title.toHtmlEscaped())
+      .toUtf8();
+}
+
+// The time of making in the file's information, every digit of it set to
+// the same fixed date, so that the byte offsets the file's index keeps stay
+// as they are.
+void FixTheDate(QByteArray& pdf) {
+  static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:([0-9+\\-Z']+)\\)"));
+  const QString text = QString::fromLatin1(pdf);
+  QRegularExpressionMatchIterator it = date.globalMatch(text);
+  const QByteArray fixed = "20270101000000";
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    qsizetype digit = 0;
+    for (qsizetype i = m.capturedStart(1); i < m.capturedEnd(1); ++i) {
+      if (pdf[i] >= '0' && pdf[i] <= '9') {
+        pdf[i] = digit < fixed.size() ? fixed[digit] : '0';
+        ++digit;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+QByteArray WorksheetPdf(const app::Worksheets& sheets) {
+  QByteArray pdf;
+  {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kDotsPerInch);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QPageLayout::Millimeter));
+    writer.setTitle(Q(sheets.title));
+    writer.setCreator(QStringLiteral("Fadenstrahlrohr"));
+    writer.setDocumentXmpMetadata(Metadata(Q(sheets.title)));
+    QPainter painter(&writer);
+    Layout layout(writer, painter);
+    for (std::size_t i = 0; i < sheets.pages.size(); ++i)
+      layout.Page(sheets.pages[i], i == 0);
+  }
+  FixTheDate(pdf);
+  return pdf;
+}
+
+}  // namespace fsr::snapshot
