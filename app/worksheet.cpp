@@ -3,13 +3,17 @@
 #include "app/worksheet.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <utility>
 
 #include "app/apply_settings.h"
 #include "app/form1_model.h"
+#include "app/frame_pipeline.h"
 #include "app/number_format.h"
+#include "sim/sim_state.h"
 
 namespace fsr::app {
 
@@ -46,7 +50,7 @@ class Dice {
 // read off with a ruler.
 constexpr double kSmallestDiameterCm = 4.0;
 // Two variants' circles differ by at least this much where the tube allows.
-constexpr double kDistinctCm = 0.4;
+constexpr double kDistinctCm = 0.3;
 // How often a variant's settings are drawn again before one is taken that
 // is less distinct (a tube with little room for circles).
 constexpr int kTries = 400;
@@ -74,16 +78,32 @@ struct SheetModel {
   // The circle at U volts and I milliamperes, gun upright: its exact
   // diameter in cm, where it goes once round inside the bulb.
   std::optional<double> CircleAt(int volts, int milliamps) {
-    model.MoveScrollBar(Id::AngleSlider, 0);
-    model.MoveScrollBar(Id::VoltageSlider, volts);
-    model.MoveScrollBar(Id::CurrentSlider, milliamps);
+    // Only the sliders that move: each move computes the path.
+    for (const auto& [bar, position] :
+         {std::pair{Id::AngleSlider, 0}, {Id::VoltageSlider, volts}, {Id::CurrentSlider, milliamps}}) {
+      if (model.Position(bar) != position) model.MoveScrollBar(bar, position);
+    }
     return model.experiment().PathDiameterCm();
+  }
+  // The same circle's diameter without moving the window's sliders (which
+  // draw a frame each): for trying settings before one is taken.
+  std::optional<double> TryCircle(int volts, int milliamps) {
+    probe->apparatus = apparatus();
+    RefreshApparatus(probe->state.inputs, probe->apparatus, {volts, milliamps, 0});
+    probe->state.run.SampleCount = ComputeTrajectory(probe->apparatus, probe->state.inputs,
+                                                     probe->Beam, {.path = &path}, &probe->FieldTable);
+    if (!GoesOnceRound(*probe)) return std::nullopt;
+    const std::optional<double> metres = PathDiameterMetres(path);
+    if (!metres) return std::nullopt;
+    return *metres * 100;
   }
   void ClearLog() {
     while (!model.log().rows().empty())
       model.DeleteMeasurement(model.log().rows().size() - 1);
   }
   Form1Model model;
+  std::unique_ptr<World> probe = std::make_unique<World>();
+  std::vector<PathSample> path;
 };
 
 SheetPicture PictureOf(const SheetModel& m, const Catalogue& texts, double scale) {
@@ -133,6 +153,23 @@ double FieldMilliTesla(const SheetModel& m) {
   return static_cast<double>(m.model.world().state.inputs.B) * 1000;
 }
 
+// Whether settings may give a circle to read inside the bulb, by the
+// diameter 2 m v / (e B) it has in a homogeneous field: settings far from
+// one are passed over before a path is computed for them.
+double RoughDiameterCm(const Apparatus& a, int volts, int milliamps) {
+  const double field = std::fabs(static_cast<double>(FluxDensity(a, Amperes(milliamps))));
+  if (field == 0) return 0;
+  const double speed = std::sqrt(volts * static_cast<double>(a.two_charge_over_mass));
+  return 200 * speed / (SpecificCharge(a) * field);
+}
+bool MayGiveACircle(const Apparatus& a, int volts, int milliamps) {
+  const double d = RoughDiameterCm(a, volts, milliamps);
+  // From the gun at g the widest circle inside the limit L has d = L + g.
+  const double widest =
+      100 * static_cast<double>(a.path_limit + (a.gun_exit_x < 0 ? -a.gun_exit_x : a.gun_exit_x));
+  return d >= kSmallestDiameterCm * 0.98 && d <= widest * 1.02;
+}
+
 // A circle's variant: settings whose circle fits the bulb, is large enough
 // to read and, where the tube allows, differs from the variants' before.
 struct CircleSetting {
@@ -145,17 +182,23 @@ CircleSetting DrawCircle(SheetModel& m, Dice& dice, const std::vector<double>& t
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const int volts = 10 * dice.Between(10, a.max_voltage / 10);
     const int milliamps = 50 * dice.Between(10, a.max_current_ma / 50);
-    const std::optional<double> d = m.CircleAt(volts, milliamps);
+    if (!MayGiveACircle(a, volts, milliamps)) continue;
+    // Whether it differs from the circles taken, by its rough diameter
+    // first (a path costs more than the test) and then by its path's.
+    const auto distinct = [&](double d) {
+      return std::none_of(taken.begin(), taken.end(),
+                          [&](double t) { return std::fabs(t - d) < kDistinctCm; });
+    };
+    if (fallback && !distinct(RoughDiameterCm(a, volts, milliamps))) continue;
+    const std::optional<double> d = m.TryCircle(volts, milliamps);
     if (!d || *d < kSmallestDiameterCm) continue;
     const CircleSetting s{volts, milliamps, *d};
-    const bool distinct = std::none_of(taken.begin(), taken.end(),
-                                       [&](double t) { return std::fabs(t - *d) < kDistinctCm; });
-    if (distinct) return s;
+    if (distinct(*d)) return s;
     if (!fallback) fallback = s;
   }
   // A tube this narrow repeats a diameter rather than print no variant.
   if (fallback) return *fallback;
-  return {a.max_voltage, a.max_current_ma, m.CircleAt(a.max_voltage, a.max_current_ma).value_or(0)};
+  return {a.max_voltage, a.max_current_ma, m.TryCircle(a.max_voltage, a.max_current_ma).value_or(0)};
 }
 
 // How much the printed picture is shrunk to fit `widest_cm`: the designed
@@ -225,16 +268,27 @@ struct SeriesSetting {
 };
 SeriesSetting DrawSeries(SheetModel& m, Dice& dice, const std::vector<double>& taken) {
   const Apparatus& a = m.apparatus();
+  const auto distinct = [&](double d) {
+    return std::none_of(taken.begin(), taken.end(),
+                        [&](double t) { return std::fabs(t - d) < kDistinctCm; });
+  };
   std::optional<SeriesSetting> fallback;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     SeriesSetting s;
     s.milliamps = 50 * dice.Between(10, a.max_current_ma / 50);
     const int step = 10 * dice.Between(2, 5);
-    const int lowest = 10 * dice.Between(5, std::max(5, (a.max_voltage - (kSeriesRows - 1) * step) / 10));
+    const int highest_start = (a.max_voltage - (kSeriesRows - 1) * step) / 10;
+    if (highest_start < 5) continue;
+    const int lowest = 10 * dice.Between(5, highest_start);
     bool fits = true;
+    for (int k = 0; k < kSeriesRows && fits; ++k)
+      fits = MayGiveACircle(a, lowest + k * step, s.milliamps);
+    // The first row's circle differs from the series' taken, by its rough
+    // diameter first (a path costs more than the test).
+    if (!fits || (fallback && !distinct(RoughDiameterCm(a, lowest, s.milliamps)))) continue;
     for (int k = 0; k < kSeriesRows && fits; ++k) {
       const int volts = lowest + k * step;
-      const std::optional<double> d = volts <= a.max_voltage ? m.CircleAt(volts, s.milliamps) : std::nullopt;
+      const std::optional<double> d = m.TryCircle(volts, s.milliamps);
       fits = d && *d >= kSmallestDiameterCm;
       if (fits) {
         s.volts.push_back(volts);
@@ -242,10 +296,7 @@ SeriesSetting DrawSeries(SheetModel& m, Dice& dice, const std::vector<double>& t
       }
     }
     if (!fits) continue;
-    const bool distinct = std::none_of(taken.begin(), taken.end(), [&](double t) {
-      return std::fabs(t - s.readings_cm.front()) < kDistinctCm;
-    });
-    if (distinct) return s;
+    if (distinct(s.readings_cm.front())) return s;
     if (!fallback) fallback = s;
   }
   if (fallback) return *fallback;

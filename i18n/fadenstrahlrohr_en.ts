@@ -364,6 +364,10 @@
         <source>erlaubt sind gum und worst-case.</source>
         <translation>allowed are gum and worst-case.</translation>
     </message>
+    <message>
+        <source>erlaubt sind circle und series.</source>
+        <translation>allowed are circle and series.</translation>
+    </message>
 </context>
 <context>
     <name>Log</name>
@@ -942,6 +946,26 @@
         <source>Statt eines Bildes eine gespeicherte Messreihe auswerten: eine CSV-Datei des Messprotokolls aus dem Fenster oder der Seite (deutsch oder englisch, mit oder ohne die Spalten der Unsicherheiten) oder die kopierte Tabelle als Textdatei. Der Befehl gibt die Auswertung des Messprotokolls in der Sprache der Umgebung aus. Die Methode und die Unsicherheiten der Ablesung stehen in der Datei; *--method*, *--du*, *--di*, *--dd* und *--dk* gehen ihnen vor, andere Optionen gelten hier nicht. Eine Datei, die keine solche Messreihe ist, wird mit ihrer Zeile und dem Grund abgelehnt.</source>
         <translation>Instead of a picture, evaluate a saved series: a CSV file of the measurement log from the window or the page (German or English, with or without the uncertainty columns) or the copied table saved as text. The command prints the measurement log&apos;s evaluation in the language of the environment. The method and the reading uncertainties are in the file; *--method*, *--du*, *--di*, *--dd* and *--dk* take precedence over them, other options do not apply here. A file that is not such a series is refused with its line and the reason.</translation>
     </message>
+    <message>
+        <source>Die Sprache der Arbeitsblätter von *--worksheet*: *de* Deutsch, *en* Englisch. Ohne die Option die Sprache der Umgebung.</source>
+        <translation>The language of the worksheets of *--worksheet*: *de* German, *en* English. Without the option the language of the environment.</translation>
+    </message>
+    <message>
+        <source>Statt eines Bildes Arbeitsblätter für eine Klasse als PDF (A4) schreiben: jede Variante eine Seite mit der Aufgabe, dem Bild der Röhre von vorn mit dem Koordinatensystem (in wahrer Größe, wo die Seite es fasst, sonst mit dem Maßstab darunter), einer Tabelle zum Ausfüllen und Platz für die Rechnung; danach die Lösungen für die Lehrkraft mit den Einstellungen, dem Durchmesser der Bahn und der Auswertung des Messprotokolls. Die Röhre, das Feld, die Bahn und die Unsicherheiten folgen den Optionen wie sonst; Bildoptionen gelten hier nicht. Geschrieben wie *--out*.</source>
+        <translation>Instead of a picture, write worksheets for a class as a PDF (A4): each variant a page with the task, the picture of the tube head-on with the coordinate system (at its true size where the page holds it, otherwise with the scale beneath), a table to fill in and room for the working; then the key for the teacher with the settings, the diameter of the path and the evaluation of the measurement log. The tube, the field, the path and the uncertainties follow the options as elsewhere; picture options do not apply here. Written like *--out*.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe der Arbeitsblätter. *circle* (ohne die Option): den Durchmesser der Kreisbahn am gedruckten Bild messen und e/m berechnen. *series*: eine Tabelle von fünf Messungen bei festem Strom (mit der Streuung einer Ablesung) mit der Ursprungsgeraden und der Unsicherheit auswerten.</source>
+        <translation>The task of the worksheets. *circle* (without the option): measure the diameter of the circular path on the printed picture and compute e/m. *series*: evaluate a table of five measurements at a fixed current (with the scatter of a reading) with the line through the origin and the uncertainty.</translation>
+    </message>
+    <message>
+        <source>Wie viele verschiedene Arbeitsblätter *--worksheet* schreibt, %1: Spannung und Strom im Rahmen dessen, wofür die Röhre ausgelegt ist, Kreise, die in den Kolben passen, und möglichst verschiedene Durchmesser.</source>
+        <translation>How many different worksheets *--worksheet* writes, %1: voltage and current within what the tube is rated for, circles that fit the bulb, and diameters as different as the tube allows.</translation>
+    </message>
+    <message>
+        <source>Der Startwert der Zufallszahlen, aus denen *--worksheet* die Varianten macht, %1: derselbe Startwert gibt dieselben Blätter, Byte für Byte.</source>
+        <translation>The seed of the random numbers from which *--worksheet* makes the variants, %1: the same seed gives the same sheets, byte for byte.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -1015,6 +1039,10 @@
     <message>
         <source>%1 bis %2 % in Schritten von %3</source>
         <translation>%1 to %2 % in steps of %3</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1454,169 @@ writes it to FILE (%1; - for standard output as PNG): the
     <message>
         <source>%1 ist zu groß für eine Messreihe (höchstens %2 MB)</source>
         <translation>%1 is too large for a series (at most %2 MB)</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nur mit --worksheet</source>
+        <translation>--%1 applies only with --worksheet</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nicht mit --worksheet</source>
+        <translation>--%1 does not apply with --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet: „%1“ endet nicht auf .pdf</source>
+        <translation>--worksheet: “%1” does not end in .pdf</translation>
+    </message>
+    <message>
+        <source>die Sprache der Arbeitsblätter (sonst die der Umgebung)</source>
+        <translation>the language of the worksheets (otherwise the environment&apos;s)</translation>
+    </message>
+    <message>
+        <source>DATEI.pdf</source>
+        <translation>FILE.pdf</translation>
+    </message>
+    <message>
+        <source>statt eines Bildes Arbeitsblätter als PDF schreiben: jede
+                     Variante eine Seite, dann die Lösungen</source>
+        <translation>write worksheets as a PDF instead of a picture: each
+                     variant a page, then the key</translation>
+    </message>
+    <message>
+        <source>die Aufgabe der Arbeitsblätter: den Durchmesser einer Kreisbahn
+                     ablesen, oder eine Messreihe auswerten (circle)</source>
+        <translation>the worksheets&apos; task: read the diameter of a circular path,
+                     or evaluate a series of measurements (circle)</translation>
+    </message>
+    <message>
+        <source>wie viele verschiedene Arbeitsblätter</source>
+        <translation>how many different worksheets</translation>
+    </message>
+    <message>
+        <source>Startwert der Zufallszahlen der Arbeitsblätter</source>
+        <translation>seed of the worksheets&apos; random numbers</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Das Bild ist in wahrer Größe gedruckt: 1 cm im Bild ist 1 cm in der Röhre. Die Striche auf den Achsen stehen 1 cm auseinander.</source>
+        <translation>The picture is printed at its true size: 1 cm in the picture is 1 cm in the tube. The marks on the axes are 1 cm apart.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist im Maßstab 1 : %1 gedruckt. Die Striche auf den Achsen stehen in der Röhre 1 cm auseinander.</source>
+        <translation>The picture is printed at a scale of 1 : %1. The marks on the axes are 1 cm apart in the tube.</translation>
+    </message>
+    <message>
+        <source>n = %1 Windungen je Spule, Radius R = %2 cm</source>
+        <translation>n = %1 turns per coil, radius R = %2 cm</translation>
+    </message>
+    <message>
+        <source>Die Kreisbahn im Fadenstrahlrohr – Variante %1</source>
+        <translation>The circular path in the fine-beam tube – variant %1</translation>
+    </message>
+    <message>
+        <source>Die Elektronen werden mit der Spannung U = %1 V beschleunigt und treten senkrecht zum Magnetfeld des Helmholtz-Spulenpaars (%2) aus der Kanone. Der Spulenstrom ist I = %3 A; im Inneren ist das Feld B = %4 mT.</source>
+        <translation>The electrons are accelerated through the voltage U = %1 V and leave the gun at right angles to the magnetic field of the Helmholtz pair (%2). The coil current is I = %3 A; inside, the field is B = %4 mT.</translation>
+    </message>
+    <message>
+        <source>1. Miss den Durchmesser d der Kreisbahn im Bild.</source>
+        <translation>1. Measure the diameter d of the circular path in the picture.</translation>
+    </message>
+    <message>
+        <source>2. Berechne die spezifische Ladung e/m = 2U / (r² B²) mit r = d / 2.</source>
+        <translation>2. Compute the specific charge e/m = 2U / (r² B²) with r = d / 2.</translation>
+    </message>
+    <message>
+        <source>3. Vergleiche dein Ergebnis mit dem Literaturwert 1,759 · 10¹¹ C/kg.</source>
+        <translation>3. Compare your result with the accepted value 1.759 · 10¹¹ C/kg.</translation>
+    </message>
+    <message>
+        <source>U in V</source>
+        <translation>U in V</translation>
+    </message>
+    <message>
+        <source>I in A</source>
+        <translation>I in A</translation>
+    </message>
+    <message>
+        <source>B in mT</source>
+        <translation>B in mT</translation>
+    </message>
+    <message>
+        <source>d in cm</source>
+        <translation>d in cm</translation>
+    </message>
+    <message>
+        <source>r in cm</source>
+        <translation>r in cm</translation>
+    </message>
+    <message>
+        <source>e/m in 10¹¹ C/kg</source>
+        <translation>e/m in 10¹¹ C/kg</translation>
+    </message>
+    <message>
+        <source>Rechnung:</source>
+        <translation>Working:</translation>
+    </message>
+    <message>
+        <source>Eine Messreihe zur spezifischen Ladung – Variante %1</source>
+        <translation>A series of measurements of the specific charge – variant %1</translation>
+    </message>
+    <message>
+        <source>Bei festem Spulenstrom I = %1 A (B = %2 mT; %3) wurde die Spannung U verändert und jedes Mal der Durchmesser d der Kreisbahn gemessen. Das Bild zeigt die Bahn der ersten Zeile.</source>
+        <translation>At a fixed coil current I = %1 A (B = %2 mT; %3) the voltage U was changed and each time the diameter d of the circular path was measured. The picture shows the path of the first row.</translation>
+    </message>
+    <message>
+        <source>1. Berechne für jede Zeile r² B² und 2U (mit r = d / 2).</source>
+        <translation>1. Compute r² B² and 2U for each row (with r = d / 2).</translation>
+    </message>
+    <message>
+        <source>2. Trage 2U über r² B² auf und lege die Ursprungsgerade durch die Punkte: ihre Steigung ist e/m.</source>
+        <translation>2. Plot 2U against r² B² and draw the line through the origin through the points: its slope is e/m.</translation>
+    </message>
+    <message>
+        <source>3. Gib e/m mit seiner Unsicherheit an. Die Unsicherheiten der Ablesung: ΔU = %1 V, ΔI = %2 A, Δd = %3 cm.</source>
+        <translation>3. Give e/m with its uncertainty. The reading uncertainties: ΔU = %1 V, ΔI = %2 A, Δd = %3 cm.</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>r² B² in 10⁻⁹ T² m²</source>
+        <translation>r² B² in 10⁻⁹ T² m²</translation>
+    </message>
+    <message>
+        <source>2U in V</source>
+        <translation>2U in V</translation>
+    </message>
+    <message>
+        <source>Auswertung:</source>
+        <translation>Evaluation:</translation>
+    </message>
+    <message>
+        <source>Lösungen für die Lehrkraft</source>
+        <translation>Key for the teacher</translation>
+    </message>
+    <message>
+        <source>Variante %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>d gelesen in cm</source>
+        <translation>d read in cm</translation>
+    </message>
+    <message>
+        <source>d der Bahn in cm</source>
+        <translation>d of the path in cm</translation>
+    </message>
+    <message>
+        <source>Für alle Varianten</source>
+        <translation>For every variant</translation>
+    </message>
+    <message>
+        <source>Fadenstrahlrohr: Arbeitsblätter</source>
+        <translation>Fadenstrahlrohr: worksheets</translation>
     </message>
 </context>
 <context>

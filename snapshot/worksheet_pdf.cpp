@@ -201,6 +201,9 @@ QByteArray WorksheetPdf(const app::Worksheets& sheets) {
     writer.setCreator(QStringLiteral("Fadenstrahlrohr"));
     writer.setDocumentXmpMetadata(Metadata(Q(sheets.title)));
     QPainter painter(&writer);
+    // The frames as they are, pixel for pixel: not as JPEG, whose blur
+    // would soften the lines a student measures.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     Layout layout(writer, painter);
     for (std::size_t i = 0; i < sheets.pages.size(); ++i)
       layout.Page(sheets.pages[i], i == 0);
