@@ -9,6 +9,7 @@
 #include "app/file_writer.h"
 #include "app/number_format.h"
 #include "app/setup_choices.h"
+#include "app/worksheet.h"
 #include "render/frame.h"
 #include "scene/electron.h"
 
@@ -76,6 +77,12 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
+// "circle, series, helix oder earth-field" in the catalogue's language.
+std::string TaskList(const Catalogue& texts) {
+  std::vector<std::string> words(kTaskWords.begin(), kTaskWords.end());
+  return Listed(words, texts.Translate("Setup", FSR_TR_NOOP("Setup", "%1 oder %2")));
+}
+
 // The value of one option with a value, or why it cannot be taken.
 std::string TakeValue(const Setting& setting, const std::string& value, const Catalogue& texts,
                       SnapshotOptions& o) {
@@ -93,6 +100,13 @@ std::string TakeValue(const Setting& setting, const std::string& value, const Ca
       o.settings.Set(setting, value);
       return {};
     }
+    case SettingKind::kTask:
+      if (!TaskOfWord(value)) {
+        return Fill(T(FSR_TR_NOOP("Snapshot", "%1: „%2“ ist nicht erlaubt; erlaubt: %3")),
+                    {FlagOf(setting), Quotable(value), TaskList(texts)});
+      }
+      o.settings.Set(setting, value);
+      return {};
     case SettingKind::kArrows:
       if (!ArrowsFromWord(value)) {
         return Fill(T(FSR_TR_NOOP("Snapshot",

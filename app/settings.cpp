@@ -345,13 +345,11 @@ const Setting kSettings[] = {
      .help = FSR_TR_NOOP("Snapshot", "statt eines Bildes Arbeitsblätter als PDF schreiben: jede\n"
                                      "                     Variante eine Seite, dann die Lösungen"),
      .manual = FSR_TR_NOOP("Manual", "Statt eines Bildes Arbeitsblätter für eine Klasse als PDF (A4) schreiben: jede Variante eine Seite mit der Aufgabe, dem Bild der Röhre von vorn mit dem Koordinatensystem (in wahrer Größe, wo die Seite es fasst, sonst mit dem Maßstab darunter), einer Tabelle zum Ausfüllen und Platz für die Rechnung; danach die Lösungen für die Lehrkraft mit den Einstellungen, dem Durchmesser der Bahn und der Auswertung des Messprotokolls. Die Röhre, das Feld, die Bahn und die Unsicherheiten folgen den Optionen wie sonst; Bildoptionen gelten hier nicht. Geschrieben wie *--out*.")},
-    {.name = "task", .kind = SettingKind::kWords, .command_line = true, .link = false,
-     .metavar = "circle|series",
-     .help = FSR_TR_NOOP("Snapshot", "die Aufgabe der Arbeitsblätter: den Durchmesser einer Kreisbahn\n"
-                                     "                     ablesen, oder eine Messreihe auswerten (circle)"),
-     .words = {"circle", "series"},
-     .allowed = FSR_TR_NOOP("Link", "erlaubt sind circle und series."),
-     .manual = FSR_TR_NOOP("Manual", "Die Aufgabe der Arbeitsblätter. *circle* (ohne die Option): den Durchmesser der Kreisbahn am gedruckten Bild messen und e/m berechnen. *series*: eine Tabelle von fünf Messungen bei festem Strom (mit der Streuung einer Ablesung) mit der Ursprungsgeraden und der Unsicherheit auswerten.")},
+    {.name = "task", .kind = SettingKind::kTask, .command_line = true, .link = false,
+     .metavar = FSR_TR_NOOP("Snapshot", "AUFGABE"),
+     .help = FSR_TR_NOOP("Snapshot", "die Aufgabe der Arbeitsblätter: circle (ohne die Option),\n"
+                                     "                     series, helix oder earth-field"),
+     .manual = FSR_TR_NOOP("Manual", "Die Aufgabe der Arbeitsblätter. *circle* (ohne die Option): den Durchmesser der Kreisbahn am gedruckten Bild messen und e/m berechnen. *series*: eine Tabelle von fünf Messungen bei festem Strom (mit der Streuung einer Ablesung) mit der Ursprungsgeraden und der Unsicherheit auswerten. *helix*: die Kanone gedreht; Durchmesser und Ganghöhe der Schraubenbahn von vorn und von der Seite messen, die Geschwindigkeit entlang und quer zum Feld. *earth-field*: dieselbe Einstellung mit der Achse der Spulen nach Norden und nach Süden; den waagerechten Teil des Erdfelds schätzen.")},
     {.name = "variants", .kind = SettingKind::kNumber, .command_line = true, .link = false,
      .metavar = "N",
      .help = FSR_TR_NOOP("Snapshot", "wie viele verschiedene Arbeitsblätter"),

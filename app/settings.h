@@ -41,6 +41,7 @@ enum class SettingKind : std::uint8_t {
   kPathCsv,    // the command's table of the path
   kEvaluate,   // the command evaluates a saved series instead
   kWorksheet,  // the command writes worksheets instead
+  kTask,       // the worksheets' task: "--task helix"
   kHelp,
 };
 

@@ -75,27 +75,46 @@ struct SheetModel {
     model.SetTicked(Id::CoilsBox, false);
   }
   const Apparatus& apparatus() const { return model.world().apparatus; }
-  // The circle at U volts and I milliamperes, gun upright: its exact
-  // diameter in cm, where it goes once round inside the bulb.
-  std::optional<double> CircleAt(int volts, int milliamps) {
+  // The path at U volts, I milliamperes and the gun turned by `tenths` of a
+  // degree, in the window's model: its exact diameter in cm (seen along the
+  // field), where it goes once round inside the bulb.
+  std::optional<double> CircleAt(int volts, int milliamps, int tenths = 0) {
     // Only the sliders that move: each move computes the path.
-    for (const auto& [bar, position] :
-         {std::pair{Id::AngleSlider, 0}, {Id::VoltageSlider, volts}, {Id::CurrentSlider, milliamps}}) {
+    for (const auto& [bar, position] : {std::pair{Id::AngleSlider, tenths},
+                                        {Id::VoltageSlider, volts},
+                                        {Id::CurrentSlider, milliamps}}) {
       if (model.Position(bar) != position) model.MoveScrollBar(bar, position);
     }
     return model.experiment().PathDiameterCm();
   }
-  // The same circle's diameter without moving the window's sliders (which
-  // draw a frame each): for trying settings before one is taken.
-  std::optional<double> TryCircle(int volts, int milliamps) {
+  // The same path's diameter without moving the window's sliders (which
+  // draw a frame each): for trying settings before one is taken. Its
+  // samples stay in `path`.
+  std::optional<double> TryCircle(int volts, int milliamps, int tenths = 0,
+                                  std::optional<int> earth_heading = std::nullopt) {
     probe->apparatus = apparatus();
-    RefreshApparatus(probe->state.inputs, probe->apparatus, {volts, milliamps, 0});
+    if (earth_heading) {
+      probe->apparatus.physics.earth.on = true;
+      probe->apparatus.physics.earth.heading_degrees = static_cast<Real>(*earth_heading);
+    }
+    RefreshApparatus(probe->state.inputs, probe->apparatus, {volts, milliamps, tenths});
     probe->state.run.SampleCount = ComputeTrajectory(probe->apparatus, probe->state.inputs,
                                                      probe->Beam, {.path = &path}, &probe->FieldTable);
     if (!GoesOnceRound(*probe)) return std::nullopt;
     const std::optional<double> metres = PathDiameterMetres(path);
     if (!metres) return std::nullopt;
     return *metres * 100;
+  }
+  // The earth's field on at `heading` degrees, or off.
+  void SetEarth(bool on, int heading) {
+    Physics physics = model.experiment().physics();
+    physics.earth.on = on;
+    physics.earth.heading_degrees = static_cast<Real>(heading);
+    model.experiment().SetPhysics(physics);
+  }
+  // The view: head-on (0) or from the side, the field across the picture.
+  void Look(int rot_y) {
+    if (model.Position(Id::RotYSlider) != rot_y) model.MoveScrollBar(Id::RotYSlider, rot_y);
   }
   void ClearLog() {
     while (!model.log().rows().empty())
@@ -106,7 +125,8 @@ struct SheetModel {
   std::vector<PathSample> path;
 };
 
-SheetPicture PictureOf(const SheetModel& m, const Catalogue& texts, double scale) {
+SheetPicture PictureOf(const SheetModel& m, const Catalogue& texts, double scale,
+                       const std::string& what = {}) {
   const Apparatus& a = m.apparatus();
   const Raster& frame = m.model.frame();
   // The bulb's square with a margin, about the centre, where the origin of
@@ -134,6 +154,7 @@ SheetPicture PictureOf(const SheetModel& m, const Catalogue& texts, double scale
                                         "Das Bild ist im Maßstab 1 : %1 gedruckt. Die Striche auf "
                                         "den Achsen stehen in der Röhre 1 cm auseinander.")),
                         {ratio});
+  if (!what.empty()) p.caption = what + " " + p.caption;
   return p;
 }
 
@@ -253,7 +274,8 @@ VariantKey CircleKey(SheetModel& m, const CircleSetting& s) {
   m.CircleAt(s.volts, s.milliamps);
   m.model.MeasureDiameter();
   m.model.SetDiameter(0, Fixed(s.diameter_cm, 2, m.model.texts()));
-  VariantKey key{m.model.log().rows(), {}};
+  VariantKey key;
+  key.rows = m.model.log().rows();
   key.evaluation = EvaluationLines(key.rows, m.apparatus(), m.model.log().uncertainty(),
                                    m.model.decimal_separator(), m.model.texts());
   m.ClearLog();
@@ -352,11 +374,268 @@ VariantKey SeriesKey(SheetModel& m, const SeriesSetting& s) {
     m.model.MeasureDiameter();
     m.model.SetDiameter(k, Fixed(s.readings_cm[k], 1, m.model.texts()));
   }
-  VariantKey key{m.model.log().rows(), {}};
+  VariantKey key;
+  key.rows = m.model.log().rows();
   key.evaluation = EvaluationLines(key.rows, m.apparatus(), m.model.log().uncertainty(),
                                    m.model.decimal_separator(), m.model.texts());
   m.ClearLog();
   return key;
+}
+
+// The pitch of a helix from its path: how far the electron has gone along
+// the field (z) after one revolution, T = 2 pi / ((e/m) |B|), between the
+// samples around T; none where the path ends sooner.
+std::optional<double> PitchCm(const std::vector<PathSample>& path, const Apparatus& a, Real field) {
+  const double B = std::fabs(static_cast<double>(field));
+  if (B == 0 || path.size() < 2) return std::nullopt;
+  const double period = 2 * std::numbers::pi / (SpecificCharge(a) * B);
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    if (path[i].t < period) continue;
+    const PathSample& l = path[i - 1];
+    const PathSample& r = path[i];
+    const double z = l.z + (r.z - l.z) * (period - l.t) / (r.t - l.t);
+    return std::fabs(z - path.front().z) * 100;
+  }
+  return std::nullopt;
+}
+
+// A helix's variant: the gun turned by 8 to 20 degrees, a helix wide enough
+// to read whose path lasts more than one revolution and a quarter, so that
+// the side view shows a whole pitch.
+struct HelixSetting {
+  int volts = 0, milliamps = 0, tenths = 0;
+  double diameter_cm = 0, pitch_cm = 0;
+};
+HelixSetting DrawHelix(SheetModel& m, Dice& dice, const std::vector<double>& taken) {
+  const Apparatus& a = m.apparatus();
+  std::optional<HelixSetting> fallback;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    const int volts = 10 * dice.Between(10, a.max_voltage / 10);
+    const int milliamps = 50 * dice.Between(10, a.max_current_ma / 50);
+    const int tenths = 10 * dice.Between(8, 20);
+    if (!MayGiveACircle(a, volts, milliamps) || RoughDiameterCm(a, volts, milliamps) < 5) continue;
+    const std::optional<double> d = m.TryCircle(volts, milliamps, tenths);
+    if (!d || *d < 5) continue;
+    // More than a revolution and a quarter inside the bulb.
+    const double B = std::fabs(static_cast<double>(FluxDensity(a, Amperes(milliamps))));
+    const double period = 2 * std::numbers::pi / (SpecificCharge(a) * B);
+    if (m.path.back().t < 1.25 * period) continue;
+    const std::optional<double> p = PitchCm(m.path, a, FluxDensity(a, Amperes(milliamps)));
+    if (!p) continue;
+    const HelixSetting s{volts, milliamps, tenths, *d, *p};
+    if (std::none_of(taken.begin(), taken.end(),
+                     [&](double t) { return std::fabs(t - *d) < kDistinctCm; }))
+      return s;
+    if (!fallback) fallback = s;
+  }
+  return fallback.value_or(HelixSetting{});
+}
+
+// Two pictures side by side at half size: a page holds them with the task.
+constexpr double kHalfWidthCm = 8.6;
+
+SheetPage HelixPage(SheetModel& m, const HelixSetting& s, int variant, const Catalogue& texts) {
+  const auto T = [&texts](const char* source) { return texts.Translate("Worksheet", source); };
+  m.CircleAt(s.volts, s.milliamps, s.tenths);
+  SheetPage page;
+  page.heading = Heading(FSR_TR_NOOP("Worksheet", "Die Schraubenbahn – Variante %1"), variant, texts);
+  page.blocks.push_back(Fill(
+      T(FSR_TR_NOOP("Worksheet",
+                    "Die Kanone ist um θ = %1° gegen die Senkrechte gedreht: Das Elektron fliegt "
+                    "schräg zum Magnetfeld und beschreibt eine Schraubenbahn. U = %2 V, I = %3 A, "
+                    "im Inneren B = %4 mT (%5).")),
+      {Fixed(s.tenths / 10.0, 0, texts), std::to_string(s.volts), Fixed(s.milliamps / 1000.0, 2, texts),
+       Fixed(FieldMilliTesla(m), 3, texts), CoilsText(m.apparatus(), texts)}));
+  page.blocks.push_back(T(FSR_TR_NOOP(
+      "Worksheet",
+      "1. Miss im linken Bild (von vorn, entlang des Feldes) den Durchmesser d der Bahn und im "
+      "rechten (von der Seite) ihre Ganghöhe p: wie weit das Elektron in einem Umlauf entlang des "
+      "Feldes kommt.")));
+  page.blocks.push_back(T(FSR_TR_NOOP(
+      "Worksheet",
+      "2. Berechne die Geschwindigkeit v = √(2 U · e/m) mit e/m = 1,759 · 10¹¹ C/kg und ihre Teile "
+      "quer zum Feld, v⊥ = v · cos θ, und entlang des Feldes, v∥ = v · sin θ.")));
+  page.blocks.push_back(T(FSR_TR_NOOP(
+      "Worksheet",
+      "3. Vergleiche deine Messung mit der Rechnung: r = v⊥ / (e/m · B) und p = 2π · v∥ / (e/m · B).")));
+  const double scale = PrintScale(m.apparatus(), kHalfWidthCm);
+  SheetPictures pictures;
+  pictures.row.push_back(
+      PictureOf(m, texts, scale, T(FSR_TR_NOOP("Worksheet", "Von vorn, entlang des Feldes."))));
+  m.Look(90);
+  pictures.row.push_back(PictureOf(
+      m, texts, scale,
+      T(FSR_TR_NOOP("Worksheet", "Von der Seite, das Feld von links nach rechts; miss an den "
+                                 "Strichen der z-Achse."))));
+  m.Look(0);
+  page.blocks.push_back(std::move(pictures));
+  page.blocks.push_back(SheetTable{
+      {{T(FSR_TR_NOOP("Worksheet", "d in cm")), T(FSR_TR_NOOP("Worksheet", "p in cm")),
+        T(FSR_TR_NOOP("Worksheet", "v in 10⁶ m/s")), T(FSR_TR_NOOP("Worksheet", "v⊥ in 10⁶ m/s")),
+        T(FSR_TR_NOOP("Worksheet", "v∥ in 10⁶ m/s")), T(FSR_TR_NOOP("Worksheet", "r = d/2 in cm"))},
+       {"", "", "", "", "", ""}}});
+  page.blocks.push_back(SheetWorking{T(FSR_TR_NOOP("Worksheet", "Rechnung:"))});
+  return page;
+}
+
+// The key of a helix: the log's row of the path with the program's own
+// diameter, and the pitch of the path.
+VariantKey HelixKey(SheetModel& m, const HelixSetting& s) {
+  m.ClearLog();
+  m.CircleAt(s.volts, s.milliamps, s.tenths);
+  m.model.MeasureDiameter();
+  m.model.SetDiameter(0, Fixed(s.diameter_cm, 2, m.model.texts()));
+  VariantKey key;
+  key.rows = m.model.log().rows();
+  // The log evaluates circles, not a helix: its working is the key's own.
+  key.pitch_cm = PitchCm(m.model.experiment().Path(), m.apparatus(), m.model.world().state.inputs.B);
+  m.ClearLog();
+  return key;
+}
+
+// The earth's field: one setting whose circle is wide (the field's part
+// shows as a few millimetres of it), with the coils' axis pointing north
+// (heading 90 degrees: the earth's horizontal field adds to the coils') and
+// south (270 degrees: it takes from it).
+constexpr int kAxisNorth = 90, kAxisSouth = 270;
+constexpr double kWideCircleCm = 8;
+CircleSetting DrawWideCircle(SheetModel& m, Dice& dice, const std::vector<double>& taken) {
+  const Apparatus& a = m.apparatus();
+  std::optional<CircleSetting> fallback;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    const int volts = 10 * dice.Between(10, a.max_voltage / 10);
+    const int milliamps = 50 * dice.Between(10, a.max_current_ma / 50);
+    if (!MayGiveACircle(a, volts, milliamps) || RoughDiameterCm(a, volts, milliamps) < kWideCircleCm)
+      continue;
+    // Both headings' circles go round inside the bulb.
+    const std::optional<double> south = m.TryCircle(volts, milliamps, 0, kAxisSouth);
+    const std::optional<double> north = m.TryCircle(volts, milliamps, 0, kAxisNorth);
+    if (!south || !north || *north < kWideCircleCm) continue;
+    const CircleSetting s{volts, milliamps, *north};
+    if (std::none_of(taken.begin(), taken.end(),
+                     [&](double t) { return std::fabs(t - *north) < kDistinctCm; }))
+      return s;
+    if (!fallback) fallback = s;
+  }
+  return fallback.value_or(CircleSetting{});
+}
+
+SheetPage EarthFieldPage(SheetModel& m, const CircleSetting& s, int variant, const Catalogue& texts) {
+  const auto T = [&texts](const char* source) { return texts.Translate("Worksheet", source); };
+  SheetPage page;
+  page.heading =
+      Heading(FSR_TR_NOOP("Worksheet", "Das Magnetfeld der Erde – Variante %1"), variant, texts);
+  m.SetEarth(true, kAxisNorth);
+  m.CircleAt(s.volts, s.milliamps);
+  page.blocks.push_back(Fill(
+      T(FSR_TR_NOOP("Worksheet",
+                    "Das Magnetfeld der Erde hat einen waagerechten Teil B_h, der nach Norden "
+                    "zeigt. Die Röhre wird bei derselben Spannung U = %1 V und demselben Strom I = "
+                    "%2 A (Spulenfeld B = %3 mT; %4) zweimal aufgestellt: links zeigt die Achse der "
+                    "Spulen nach Norden, sodass das Erdfeld das Spulenfeld verstärkt, rechts nach "
+                    "Süden, sodass es das Spulenfeld schwächt.")),
+      {std::to_string(s.volts), Fixed(s.milliamps / 1000.0, 2, texts),
+       Fixed(FieldMilliTesla(m), 3, texts), CoilsText(m.apparatus(), texts)}));
+  page.blocks.push_back(T(FSR_TR_NOOP(
+      "Worksheet", "1. Miss in beiden Bildern den Durchmesser d der Kreisbahn.")));
+  page.blocks.push_back(T(FSR_TR_NOOP(
+      "Worksheet",
+      "2. Berechne jeweils das Feld, das die Bahn krümmt: B = (2 / d) · √(2 U / (e/m)) mit e/m = "
+      "1,759 · 10¹¹ C/kg.")));
+  page.blocks.push_back(T(FSR_TR_NOOP(
+      "Worksheet",
+      "3. Schätze den waagerechten Teil des Erdfelds: B_h = (B_Nord − B_Süd) / 2. Wie genau ist "
+      "deine Schätzung?")));
+  const double scale = PrintScale(m.apparatus(), kHalfWidthCm);
+  SheetPictures pictures;
+  pictures.row.push_back(
+      PictureOf(m, texts, scale, T(FSR_TR_NOOP("Worksheet", "Die Achse der Spulen nach Norden."))));
+  m.SetEarth(true, kAxisSouth);
+  m.CircleAt(s.volts, s.milliamps);
+  pictures.row.push_back(
+      PictureOf(m, texts, scale, T(FSR_TR_NOOP("Worksheet", "Die Achse der Spulen nach Süden."))));
+  page.blocks.push_back(std::move(pictures));
+  page.blocks.push_back(SheetTable{
+      {{T(FSR_TR_NOOP("Worksheet", "Achse der Spulen")), T(FSR_TR_NOOP("Worksheet", "d in cm")),
+        T(FSR_TR_NOOP("Worksheet", "B in µT"))},
+       {T(FSR_TR_NOOP("Worksheet", "nach Norden")), "", ""},
+       {T(FSR_TR_NOOP("Worksheet", "nach Süden")), "", ""},
+       {T(FSR_TR_NOOP("Worksheet", "B_h in µT")), "", ""}}});
+  page.blocks.push_back(SheetWorking{T(FSR_TR_NOOP("Worksheet", "Rechnung:"))});
+  return page;
+}
+
+// The key of the earth's field: a row at each heading, measured by the
+// program, and the log's evaluation of both.
+VariantKey EarthFieldKey(SheetModel& m, const CircleSetting& s) {
+  m.ClearLog();
+  std::size_t row = 0;
+  for (const int heading : {kAxisNorth, kAxisSouth}) {
+    m.SetEarth(true, heading);
+    const std::optional<double> d = m.CircleAt(s.volts, s.milliamps);
+    m.model.MeasureDiameter();
+    if (d && m.model.log().rows().size() > row) m.model.SetDiameter(row++, Fixed(*d, 2, m.model.texts()));
+  }
+  VariantKey key;
+  key.rows = m.model.log().rows();
+  key.evaluation = EvaluationLines(key.rows, m.apparatus(), m.model.log().uncertainty(),
+                                   m.model.decimal_separator(), m.model.texts());
+  m.ClearLog();
+  return key;
+}
+
+// The key's working of a helix: the speed and its parts from U and the
+// gun's angle, and the radius and pitch they give, beside the path's.
+std::vector<std::string> HelixWorked(const SheetModel& m, const HelixSetting& s,
+                                     const VariantKey& key, const Catalogue& texts) {
+  const Apparatus& a = m.apparatus();
+  const double em = SpecificCharge(a);
+  const double v = std::sqrt(2 * s.volts * em);
+  const double theta = s.tenths / 10.0 * std::numbers::pi / 180;
+  const double across = v * std::cos(theta), along = v * std::sin(theta);
+  const double B = std::fabs(static_cast<double>(FluxDensity(a, Amperes(s.milliamps))));
+  const double r = across / (em * B) * 100, p = 2 * std::numbers::pi * along / (em * B) * 100;
+  const std::string path_r =
+      key.rows.empty() || !key.rows.front().program_diameter_cm
+          ? "–"
+          : Fixed(*key.rows.front().program_diameter_cm / 2, 2, texts);
+  return {Fill(texts.Translate(
+                   "Worksheet",
+                   FSR_TR_NOOP("Worksheet",
+                               "Mit e/m des Programms (%1 · 10¹¹ C/kg): v = %2 · 10⁶ m/s, v⊥ = %3 · "
+                               "10⁶ m/s, v∥ = %4 · 10⁶ m/s; daraus r = %5 cm (aus der Bahn %6 cm) "
+                               "und p = %7 cm (aus der Bahn %8 cm).")),
+               {Fixed(em / 1e11, 5, texts), Fixed(v / 1e6, 3, texts), Fixed(across / 1e6, 3, texts),
+                Fixed(along / 1e6, 3, texts), Fixed(r, 2, texts), path_r, Fixed(p, 2, texts),
+                key.pitch_cm ? Fixed(*key.pitch_cm, 2, texts) : "–"})};
+}
+
+// The key's working of the earth's field: the field each circle gives, half
+// their difference, and the earth's horizontal field as the program has it.
+std::vector<std::string> EarthFieldWorked(const SheetModel& m, const VariantKey& key,
+                                          const Catalogue& texts) {
+  if (key.rows.size() != 2 || !key.rows[0].program_diameter_cm || !key.rows[1].program_diameter_cm)
+    return {};
+  const Apparatus& a = m.apparatus();
+  const double em = SpecificCharge(a);
+  const auto field = [&](const Measurement& row) {
+    return 2 / (*row.program_diameter_cm / 100) * std::sqrt(2 * row.voltage / em) * 1e6;  // µT
+  };
+  const double north = field(key.rows[0]), south = field(key.rows[1]);
+  const EarthField& earth = m.model.experiment().physics().earth;
+  const double horizontal = static_cast<double>(earth.magnitude) *
+                            std::cos(static_cast<double>(earth.inclination_degrees) *
+                                     std::numbers::pi / 180) * 1e6;
+  return {Fill(texts.Translate(
+                   "Worksheet",
+                   FSR_TR_NOOP("Worksheet",
+                               "Mit e/m des Programms: B = %1 µT (nach Norden) und %2 µT (nach "
+                               "Süden); B_h ≈ (%1 − %2) / 2 = %3 µT. Im Programm: B_h = %4 µT · "
+                               "cos %5° = %6 µT.")),
+               {Fixed(north, 1, texts), Fixed(south, 1, texts), Fixed((north - south) / 2, 1, texts),
+                Fixed(static_cast<double>(earth.magnitude) * 1e6, 0, texts),
+                Fixed(static_cast<double>(earth.inclination_degrees), 0, texts),
+                Fixed(horizontal, 1, texts)})};
 }
 
 // The key: every variant's settings, the exact diameters of its paths and
@@ -365,7 +644,6 @@ VariantKey SeriesKey(SheetModel& m, const SeriesSetting& s) {
 SheetPage KeyPage(const WorksheetRequest& request, const std::vector<VariantKey>& keys,
                   const Catalogue& texts) {
   const auto T = [&texts](const char* source) { return texts.Translate("Worksheet", source); };
-  const bool circle = request.task == WorksheetTask::kCircle;
   std::vector<std::string> common = keys.empty() ? std::vector<std::string>{} : keys.front().evaluation;
   for (const VariantKey& key : keys) {
     std::erase_if(common, [&](const std::string& line) {
@@ -381,23 +659,38 @@ SheetPage KeyPage(const WorksheetRequest& request, const std::vector<VariantKey>
     page.blocks.push_back(
         SheetText(Fill(T(FSR_TR_NOOP("Worksheet", "Variante %1")), {std::to_string(v + 1)}), true));
     SheetTable table;
-    std::vector<std::string> header = {T(FSR_TR_NOOP("Worksheet", "U in V")),
-                                       T(FSR_TR_NOOP("Worksheet", "I in A")),
-                                       T(FSR_TR_NOOP("Worksheet", "B in mT"))};
-    if (!circle) header.push_back(T(FSR_TR_NOOP("Worksheet", "d gelesen in cm")));
+    const bool series = request.task == WorksheetTask::kSeries;
+    const bool helix = request.task == WorksheetTask::kHelix;
+    const bool earth = request.task == WorksheetTask::kEarthField;
+    std::vector<std::string> header;
+    if (earth) header.push_back(T(FSR_TR_NOOP("Worksheet", "Achse der Spulen")));
+    for (const char* column : {FSR_TR_NOOP("Worksheet", "U in V"), FSR_TR_NOOP("Worksheet", "I in A"),
+                               FSR_TR_NOOP("Worksheet", "B in mT")})
+      header.push_back(T(column));
+    if (helix) header.push_back(T(FSR_TR_NOOP("Worksheet", "θ in °")));
+    if (series) header.push_back(T(FSR_TR_NOOP("Worksheet", "d gelesen in cm")));
     header.push_back(T(FSR_TR_NOOP("Worksheet", "d der Bahn in cm")));
+    if (helix) header.push_back(T(FSR_TR_NOOP("Worksheet", "p der Bahn in cm")));
     table.rows.push_back(std::move(header));
     for (const Measurement& row : keys[v].rows) {
-      std::vector<std::string> cells = {std::to_string(row.voltage), Fixed(row.current(), 2, texts),
-                                        Fixed(row.field_tesla * 1000, 3, texts)};
-      if (!circle) {
+      std::vector<std::string> cells;
+      if (earth) {
+        cells.push_back(row.heading_degrees == kAxisNorth ? T(FSR_TR_NOOP("Worksheet", "nach Norden"))
+                                                          : T(FSR_TR_NOOP("Worksheet", "nach Süden")));
+      }
+      cells.insert(cells.end(), {std::to_string(row.voltage), Fixed(row.current(), 2, texts),
+                                 Fixed(row.field_tesla * 1000, 3, texts)});
+      if (helix) cells.push_back(Fixed(row.angle_degrees(), 0, texts));
+      if (series) {
         cells.push_back(row.diameter_cm ? Fixed(*row.diameter_cm, row.diameter_decimals, texts)
                                         : "–");
       }
       cells.push_back(row.program_diameter_cm ? Fixed(*row.program_diameter_cm, 3, texts) : "–");
+      if (helix) cells.push_back(keys[v].pitch_cm ? Fixed(*keys[v].pitch_cm, 2, texts) : "–");
       table.rows.push_back(std::move(cells));
     }
     page.blocks.push_back(std::move(table));
+    for (const std::string& line : keys[v].worked) page.blocks.push_back(SheetText(line));
     for (const std::string& line : keys[v].evaluation)
       if (!is_common(line)) page.blocks.push_back(SheetText(line));
   }
@@ -418,16 +711,37 @@ Worksheets MakeWorksheets(const WorksheetRequest& request, const Catalogue& text
   const int variants = std::clamp(request.variants, 1, kMostVariants);
   std::vector<double> taken;
   for (int v = 1; v <= variants; ++v) {
-    if (request.task == WorksheetTask::kCircle) {
-      const CircleSetting s = DrawCircle(m, dice, taken);
-      taken.push_back(s.diameter_cm);
-      sheets.pages.push_back(CirclePage(m, s, v, texts));
-      sheets.keys.push_back(CircleKey(m, s));
-    } else {
-      const SeriesSetting s = DrawSeries(m, dice, taken);
-      if (!s.readings_cm.empty()) taken.push_back(s.readings_cm.front());
-      sheets.pages.push_back(SeriesPage(m, s, v, texts));
-      sheets.keys.push_back(SeriesKey(m, s));
+    switch (request.task) {
+      case WorksheetTask::kCircle: {
+        const CircleSetting s = DrawCircle(m, dice, taken);
+        taken.push_back(s.diameter_cm);
+        sheets.pages.push_back(CirclePage(m, s, v, texts));
+        sheets.keys.push_back(CircleKey(m, s));
+        break;
+      }
+      case WorksheetTask::kSeries: {
+        const SeriesSetting s = DrawSeries(m, dice, taken);
+        if (!s.readings_cm.empty()) taken.push_back(s.readings_cm.front());
+        sheets.pages.push_back(SeriesPage(m, s, v, texts));
+        sheets.keys.push_back(SeriesKey(m, s));
+        break;
+      }
+      case WorksheetTask::kHelix: {
+        const HelixSetting s = DrawHelix(m, dice, taken);
+        taken.push_back(s.diameter_cm);
+        sheets.pages.push_back(HelixPage(m, s, v, texts));
+        sheets.keys.push_back(HelixKey(m, s));
+        sheets.keys.back().worked = HelixWorked(m, s, sheets.keys.back(), texts);
+        break;
+      }
+      case WorksheetTask::kEarthField: {
+        const CircleSetting s = DrawWideCircle(m, dice, taken);
+        taken.push_back(s.diameter_cm);
+        sheets.pages.push_back(EarthFieldPage(m, s, v, texts));
+        sheets.keys.push_back(EarthFieldKey(m, s));
+        sheets.keys.back().worked = EarthFieldWorked(m, sheets.keys.back(), texts);
+        break;
+      }
     }
   }
   sheets.pages.push_back(KeyPage(request, sheets.keys, texts));

@@ -24,11 +24,14 @@ namespace fsr::app {
 // which comes from the model (the path's diameter, the log's evaluation).
 // What a page shows is decided here; a face only lays it out on paper.
 enum class WorksheetTask : std::uint8_t {
-  kCircle,  // read the circle's diameter off the picture, compute e/m
-  kSeries,  // a table of readings to evaluate with the line through the origin
+  kCircle,      // read the circle's diameter off the picture, compute e/m
+  kSeries,      // a table of readings to evaluate with the line through the origin
+  kHelix,       // the gun turned: radius and pitch, the velocity along and across the field
+  kEarthField,  // one setting at two headings: the earth's horizontal field
 };
 // The words --task takes, in the order of WorksheetTask.
-inline constexpr std::array<std::string_view, 2> kTaskWords = {"circle", "series"};
+inline constexpr std::array<std::string_view, 4> kTaskWords = {"circle", "series", "helix",
+                                                               "earth-field"};
 std::optional<WorksheetTask> TaskOfWord(std::string_view word);
 
 inline constexpr int kMostVariants = 40;
@@ -45,6 +48,11 @@ struct SheetPicture {
   std::string caption;  // beneath it: the scale, and what the marks on the axes mean
 };
 
+// Pictures side by side, each with its caption (two views, two settings).
+struct SheetPictures {
+  std::vector<SheetPicture> row;
+};
+
 // A paragraph, or a line in bold.
 struct SheetText {
   SheetText(std::string line, bool bold = false) : text(std::move(line)), strong(bold) {}
@@ -59,7 +67,7 @@ struct SheetTable {
 struct SheetWorking {
   std::string label;
 };
-using SheetBlock = std::variant<SheetText, SheetPicture, SheetTable, SheetWorking>;
+using SheetBlock = std::variant<SheetText, SheetPicture, SheetPictures, SheetTable, SheetWorking>;
 
 // One printed page: a heading, then its blocks top to bottom. Blocks that
 // do not fit go on to a page of their own under the same heading.
@@ -69,11 +77,14 @@ struct SheetPage {
 };
 
 // What the key says of a variant, as figures a test can compare with the
-// model: its readings (one row for a circle), the exact diameter of each
-// row's path, and the log's evaluation of the readings.
+// model: its readings (one row for a circle, a row for each heading of the
+// earth's field), the exact diameter of each row's path, and the log's
+// evaluation of the readings; for a helix its pitch from the path.
 struct VariantKey {
   std::vector<Measurement> rows;
   std::vector<std::string> evaluation;
+  std::optional<double> pitch_cm;
+  std::vector<std::string> worked;  // the task's own working (a helix's speeds, the earth's field)
 };
 
 struct Worksheets {

@@ -364,10 +364,6 @@
         <source>erlaubt sind gum und worst-case.</source>
         <translation>allowed are gum and worst-case.</translation>
     </message>
-    <message>
-        <source>erlaubt sind circle und series.</source>
-        <translation>allowed are circle and series.</translation>
-    </message>
 </context>
 <context>
     <name>Log</name>
@@ -955,16 +951,16 @@
         <translation>Instead of a picture, write worksheets for a class as a PDF (A4): each variant a page with the task, the picture of the tube head-on with the coordinate system (at its true size where the page holds it, otherwise with the scale beneath), a table to fill in and room for the working; then the key for the teacher with the settings, the diameter of the path and the evaluation of the measurement log. The tube, the field, the path and the uncertainties follow the options as elsewhere; picture options do not apply here. Written like *--out*.</translation>
     </message>
     <message>
-        <source>Die Aufgabe der Arbeitsblätter. *circle* (ohne die Option): den Durchmesser der Kreisbahn am gedruckten Bild messen und e/m berechnen. *series*: eine Tabelle von fünf Messungen bei festem Strom (mit der Streuung einer Ablesung) mit der Ursprungsgeraden und der Unsicherheit auswerten.</source>
-        <translation>The task of the worksheets. *circle* (without the option): measure the diameter of the circular path on the printed picture and compute e/m. *series*: evaluate a table of five measurements at a fixed current (with the scatter of a reading) with the line through the origin and the uncertainty.</translation>
-    </message>
-    <message>
         <source>Wie viele verschiedene Arbeitsblätter *--worksheet* schreibt, %1: Spannung und Strom im Rahmen dessen, wofür die Röhre ausgelegt ist, Kreise, die in den Kolben passen, und möglichst verschiedene Durchmesser.</source>
         <translation>How many different worksheets *--worksheet* writes, %1: voltage and current within what the tube is rated for, circles that fit the bulb, and diameters as different as the tube allows.</translation>
     </message>
     <message>
         <source>Der Startwert der Zufallszahlen, aus denen *--worksheet* die Varianten macht, %1: derselbe Startwert gibt dieselben Blätter, Byte für Byte.</source>
         <translation>The seed of the random numbers from which *--worksheet* makes the variants, %1: the same seed gives the same sheets, byte for byte.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe der Arbeitsblätter. *circle* (ohne die Option): den Durchmesser der Kreisbahn am gedruckten Bild messen und e/m berechnen. *series*: eine Tabelle von fünf Messungen bei festem Strom (mit der Streuung einer Ablesung) mit der Ursprungsgeraden und der Unsicherheit auswerten. *helix*: die Kanone gedreht; Durchmesser und Ganghöhe der Schraubenbahn von vorn und von der Seite messen, die Geschwindigkeit entlang und quer zum Feld. *earth-field*: dieselbe Einstellung mit der Achse der Spulen nach Norden und nach Süden; den waagerechten Teil des Erdfelds schätzen.</source>
+        <translation>The task of the worksheets. *circle* (without the option): measure the diameter of the circular path on the printed picture and compute e/m. *series*: evaluate a table of five measurements at a fixed current (with the scatter of a reading) with the line through the origin and the uncertainty. *helix*: the gun turned; measure the diameter and the pitch of the helix from the front and from the side, the velocity along and across the field. *earth-field*: the same setting with the coils&apos; axis pointing north and south; estimate the horizontal part of the earth&apos;s field.</translation>
     </message>
 </context>
 <context>
@@ -1482,18 +1478,26 @@ writes it to FILE (%1; - for standard output as PNG): the
                      variant a page, then the key</translation>
     </message>
     <message>
-        <source>die Aufgabe der Arbeitsblätter: den Durchmesser einer Kreisbahn
-                     ablesen, oder eine Messreihe auswerten (circle)</source>
-        <translation>the worksheets&apos; task: read the diameter of a circular path,
-                     or evaluate a series of measurements (circle)</translation>
-    </message>
-    <message>
         <source>wie viele verschiedene Arbeitsblätter</source>
         <translation>how many different worksheets</translation>
     </message>
     <message>
         <source>Startwert der Zufallszahlen der Arbeitsblätter</source>
         <translation>seed of the worksheets&apos; random numbers</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist nicht erlaubt; erlaubt: %3</source>
+        <translation>%1: “%2” is not allowed; allowed: %3</translation>
+    </message>
+    <message>
+        <source>AUFGABE</source>
+        <translation>TASK</translation>
+    </message>
+    <message>
+        <source>die Aufgabe der Arbeitsblätter: circle (ohne die Option),
+                     series, helix oder earth-field</source>
+        <translation>the worksheets&apos; task: circle (without the option),
+                     series, helix or earth-field</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1621,118 @@ writes it to FILE (%1; - for standard output as PNG): the
     <message>
         <source>Fadenstrahlrohr: Arbeitsblätter</source>
         <translation>Fadenstrahlrohr: worksheets</translation>
+    </message>
+    <message>
+        <source>Die Schraubenbahn – Variante %1</source>
+        <translation>The helical path – variant %1</translation>
+    </message>
+    <message>
+        <source>Die Kanone ist um θ = %1° gegen die Senkrechte gedreht: Das Elektron fliegt schräg zum Magnetfeld und beschreibt eine Schraubenbahn. U = %2 V, I = %3 A, im Inneren B = %4 mT (%5).</source>
+        <translation>The gun is turned by θ = %1° from the vertical: the electron flies at a slant to the magnetic field and follows a helix. U = %2 V, I = %3 A, inside B = %4 mT (%5).</translation>
+    </message>
+    <message>
+        <source>1. Miss im linken Bild (von vorn, entlang des Feldes) den Durchmesser d der Bahn und im rechten (von der Seite) ihre Ganghöhe p: wie weit das Elektron in einem Umlauf entlang des Feldes kommt.</source>
+        <translation>1. Measure the diameter d of the path in the left picture (from the front, along the field) and its pitch p in the right one (from the side): how far the electron gets along the field in one revolution.</translation>
+    </message>
+    <message>
+        <source>2. Berechne die Geschwindigkeit v = √(2 U · e/m) mit e/m = 1,759 · 10¹¹ C/kg und ihre Teile quer zum Feld, v⊥ = v · cos θ, und entlang des Feldes, v∥ = v · sin θ.</source>
+        <translation>2. Compute the speed v = √(2 U · e/m) with e/m = 1.759 · 10¹¹ C/kg and its parts across the field, v⊥ = v · cos θ, and along the field, v∥ = v · sin θ.</translation>
+    </message>
+    <message>
+        <source>3. Vergleiche deine Messung mit der Rechnung: r = v⊥ / (e/m · B) und p = 2π · v∥ / (e/m · B).</source>
+        <translation>3. Compare your measurement with the calculation: r = v⊥ / (e/m · B) and p = 2π · v∥ / (e/m · B).</translation>
+    </message>
+    <message>
+        <source>Von vorn, entlang des Feldes.</source>
+        <translation>From the front, along the field.</translation>
+    </message>
+    <message>
+        <source>Von der Seite, das Feld von links nach rechts; miss an den Strichen der z-Achse.</source>
+        <translation>From the side, the field from left to right; measure with the marks of the z axis.</translation>
+    </message>
+    <message>
+        <source>p in cm</source>
+        <translation>p in cm</translation>
+    </message>
+    <message>
+        <source>v in 10⁶ m/s</source>
+        <translation>v in 10⁶ m/s</translation>
+    </message>
+    <message>
+        <source>v⊥ in 10⁶ m/s</source>
+        <translation>v⊥ in 10⁶ m/s</translation>
+    </message>
+    <message>
+        <source>v∥ in 10⁶ m/s</source>
+        <translation>v∥ in 10⁶ m/s</translation>
+    </message>
+    <message>
+        <source>r = d/2 in cm</source>
+        <translation>r = d/2 in cm</translation>
+    </message>
+    <message>
+        <source>Das Magnetfeld der Erde – Variante %1</source>
+        <translation>The earth&apos;s magnetic field – variant %1</translation>
+    </message>
+    <message>
+        <source>Das Magnetfeld der Erde hat einen waagerechten Teil B_h, der nach Norden zeigt. Die Röhre wird bei derselben Spannung U = %1 V und demselben Strom I = %2 A (Spulenfeld B = %3 mT; %4) zweimal aufgestellt: links zeigt die Achse der Spulen nach Norden, sodass das Erdfeld das Spulenfeld verstärkt, rechts nach Süden, sodass es das Spulenfeld schwächt.</source>
+        <translation>The earth&apos;s magnetic field has a horizontal part B_h that points north. The tube is set up twice at the same voltage U = %1 V and the same current I = %2 A (coil field B = %3 mT; %4): on the left the coils&apos; axis points north, so that the earth&apos;s field adds to the coils&apos; field, on the right it points south, so that it takes from it.</translation>
+    </message>
+    <message>
+        <source>1. Miss in beiden Bildern den Durchmesser d der Kreisbahn.</source>
+        <translation>1. Measure the diameter d of the circular path in both pictures.</translation>
+    </message>
+    <message>
+        <source>2. Berechne jeweils das Feld, das die Bahn krümmt: B = (2 / d) · √(2 U / (e/m)) mit e/m = 1,759 · 10¹¹ C/kg.</source>
+        <translation>2. Compute for each the field that bends the path: B = (2 / d) · √(2 U / (e/m)) with e/m = 1.759 · 10¹¹ C/kg.</translation>
+    </message>
+    <message>
+        <source>3. Schätze den waagerechten Teil des Erdfelds: B_h = (B_Nord − B_Süd) / 2. Wie genau ist deine Schätzung?</source>
+        <translation>3. Estimate the horizontal part of the earth&apos;s field: B_h = (B_north − B_south) / 2. How precise is your estimate?</translation>
+    </message>
+    <message>
+        <source>Die Achse der Spulen nach Norden.</source>
+        <translation>The coils&apos; axis pointing north.</translation>
+    </message>
+    <message>
+        <source>Die Achse der Spulen nach Süden.</source>
+        <translation>The coils&apos; axis pointing south.</translation>
+    </message>
+    <message>
+        <source>Achse der Spulen</source>
+        <translation>Coils&apos; axis</translation>
+    </message>
+    <message>
+        <source>B in µT</source>
+        <translation>B in µT</translation>
+    </message>
+    <message>
+        <source>nach Norden</source>
+        <translation>north</translation>
+    </message>
+    <message>
+        <source>nach Süden</source>
+        <translation>south</translation>
+    </message>
+    <message>
+        <source>B_h in µT</source>
+        <translation>B_h in µT</translation>
+    </message>
+    <message>
+        <source>Mit e/m des Programms (%1 · 10¹¹ C/kg): v = %2 · 10⁶ m/s, v⊥ = %3 · 10⁶ m/s, v∥ = %4 · 10⁶ m/s; daraus r = %5 cm (aus der Bahn %6 cm) und p = %7 cm (aus der Bahn %8 cm).</source>
+        <translation>With the program&apos;s e/m (%1 · 10¹¹ C/kg): v = %2 · 10⁶ m/s, v⊥ = %3 · 10⁶ m/s, v∥ = %4 · 10⁶ m/s; so r = %5 cm (from the path %6 cm) and p = %7 cm (from the path %8 cm).</translation>
+    </message>
+    <message>
+        <source>Mit e/m des Programms: B = %1 µT (nach Norden) und %2 µT (nach Süden); B_h ≈ (%1 − %2) / 2 = %3 µT. Im Programm: B_h = %4 µT · cos %5° = %6 µT.</source>
+        <translation>With the program&apos;s e/m: B = %1 µT (north) and %2 µT (south); B_h ≈ (%1 − %2) / 2 = %3 µT. In the program: B_h = %4 µT · cos %5° = %6 µT.</translation>
+    </message>
+    <message>
+        <source>θ in °</source>
+        <translation>θ in °</translation>
+    </message>
+    <message>
+        <source>p der Bahn in cm</source>
+        <translation>p of the path in cm</translation>
     </message>
 </context>
 <context>

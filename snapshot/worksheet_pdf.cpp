@@ -86,26 +86,50 @@ class Layout {
     y_ += used.height() + gap;
   }
 
-  void Draw(const app::SheetPicture& picture) {
+  static QImage ImageOf(const app::SheetPicture& picture) {
     QImage image(picture.size, picture.size, QImage::Format_RGB32);
     for (int row = 0; row < picture.size; ++row) {
       auto* line = reinterpret_cast<Rgb*>(image.scanLine(row));
       std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(row) * picture.size,
                   picture.size, line);
     }
-    // At print_scale times its true size: the beam's plane at 1 cm per cm.
-    const double side = Mm(picture.size / picture.pixels_per_cm * 10 * picture.print_scale);
+    return image;
+  }
+  // At print_scale times its true size: the beam's plane at 1 cm per cm.
+  static double SideOf(const app::SheetPicture& picture) {
+    return Mm(picture.size / picture.pixels_per_cm * 10 * picture.print_scale);
+  }
+
+  void Draw(const app::SheetPicture& picture) { Draw(app::SheetPictures{{picture}}); }
+
+  // The pictures side by side, centred, each with its caption beneath.
+  void Draw(const app::SheetPictures& pictures) {
+    if (pictures.row.empty()) return;
+    const double gap = Mm(6);
+    double total = gap * static_cast<double>(pictures.row.size() - 1);
+    for (const app::SheetPicture& p : pictures.row) total += SideOf(p);
     painter_.setFont(Font(9));
-    const QRectF room(0, 0, width_, bottom_);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-    const QRectF caption = painter_.boundingRect(room, flags, Q(picture.caption));
-    Need(side + caption.height() + Mm(4));
-    const double left = (width_ - side) / 2;
+    double tallest = 0;
+    for (const app::SheetPicture& p : pictures.row) {
+      const double width = pictures.row.size() == 1 ? width_ : SideOf(p);
+      const QRectF caption =
+          painter_.boundingRect(QRectF(0, 0, width, bottom_), flags, Q(p.caption));
+      tallest = std::max(tallest, SideOf(p) + Mm(1) + caption.height());
+    }
+    Need(tallest + Mm(4));
     y_ += Mm(1);
-    painter_.drawImage(QRectF(left, y_, side, side), image);
-    y_ += side + Mm(1);
-    painter_.drawText(QRectF(0, y_, width_, caption.height()), flags, Q(picture.caption));
-    y_ += caption.height() + Mm(3);
+    double left = (width_ - total) / 2;
+    for (const app::SheetPicture& p : pictures.row) {
+      const double side = SideOf(p);
+      painter_.drawImage(QRectF(left, y_, side, side), ImageOf(p));
+      const double width = pictures.row.size() == 1 ? width_ : side;
+      const double x = pictures.row.size() == 1 ? 0 : left;
+      painter_.drawText(QRectF(x, y_ + side + Mm(1), width, bottom_ - y_ - side), flags,
+                        Q(p.caption));
+      left += side + gap;
+    }
+    y_ += tallest + Mm(3);
   }
 
   void Draw(const app::SheetTable& table) {

@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownTask",
                 {"--worksheet", "blatt.pdf", "--task", "quiz"},
                 2,
-                "allowed: circle or series"},
+                "--task: \u201cquiz\u201d is not allowed; allowed: circle, series, helix or earth-field"},
         BadCase{"SeedWithoutWorksheet",
                 {"--out", "a.png", "--seed", "3"},
                 2,

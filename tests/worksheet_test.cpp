@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <variant>
@@ -24,6 +25,12 @@ WorksheetRequest Request(const char* tube, WorksheetTask task, int variants, std
   r.variants = variants;
   r.seed = seed;
   r.settings.Set(*FindSetting("tube"), std::string(tube));
+  return r;
+}
+// The same with the exact stepping, whose paths in the homogeneous field
+// come from the helix's formula: quick, where the stepping does not matter.
+WorksheetRequest Exact(WorksheetRequest r) {
+  r.settings.Set(*FindSetting("integrator"), std::string("exact"));
   return r;
 }
 
@@ -55,19 +62,26 @@ TEST(Worksheets, VariantsDifferStayWithinTheRatingAndFitTheBulb) {
     const char* tube;
     WorksheetTask task;
     int variants;
+    bool exact;
   };
-  for (const Case& c : {Case{"r150-n130", WorksheetTask::kCircle, 30},
-                        Case{"designed", WorksheetTask::kCircle, 12},
-                        Case{"r150-n130", WorksheetTask::kSeries, 6},
-                        Case{"designed", WorksheetTask::kSeries, 3}}) {
-    SCOPED_TRACE(std::string(c.tube) + (c.task == WorksheetTask::kCircle ? " circle" : " series"));
+  for (const Case& c : {Case{"r150-n130", WorksheetTask::kCircle, 30, false},
+                        Case{"designed", WorksheetTask::kCircle, 12, false},
+                        Case{"r150-n130", WorksheetTask::kSeries, 6, true},
+                        Case{"designed", WorksheetTask::kSeries, 3, false},
+                        Case{"r150-n130", WorksheetTask::kHelix, 4, false},
+                        Case{"r147-n124", WorksheetTask::kEarthField, 4, true}}) {
+    SCOPED_TRACE(std::string(c.tube) + " " + std::string(kTaskWords[static_cast<int>(c.task)]));
     const Apparatus a = *TubeApparatus(c.tube);
-    const Worksheets sheets = MakeWorksheets(Request(c.tube, c.task, c.variants, 5), German());
+    const WorksheetRequest request = Request(c.tube, c.task, c.variants, 5);
+    const Worksheets sheets = MakeWorksheets(c.exact ? Exact(request) : request, German());
     ASSERT_EQ(sheets.keys.size(), static_cast<std::size_t>(c.variants));
     ASSERT_GT(sheets.pages.size(), sheets.keys.size()) << "the key follows the variants";
     std::set<long> first_diameters;  // in tenths of a millimetre
     for (const VariantKey& key : sheets.keys) {
-      ASSERT_EQ(key.rows.size(), c.task == WorksheetTask::kCircle ? 1u : 5u);
+      const std::size_t rows = c.task == WorksheetTask::kSeries       ? 5
+                               : c.task == WorksheetTask::kEarthField ? 2
+                                                                      : 1;
+      ASSERT_EQ(key.rows.size(), rows);
       for (const Measurement& row : key.rows) {
         EXPECT_LE(row.voltage, a.max_voltage);
         EXPECT_LE(std::abs(row.current_milliamps), a.max_current_ma);
@@ -85,7 +99,8 @@ TEST(Worksheets, VariantsDifferStayWithinTheRatingAndFitTheBulb) {
 // The same seed gives the same sheets; another seed others.
 TEST(Worksheets, TheSeedDecidesTheVariants) {
   const auto pages = [](std::uint32_t seed) {
-    const Worksheets w = MakeWorksheets(Request("r147-n124", WorksheetTask::kSeries, 2, seed), German());
+    const Worksheets w =
+        MakeWorksheets(Exact(Request("r147-n124", WorksheetTask::kSeries, 3, seed)), German());
     std::vector<std::vector<std::string>> out;
     for (const SheetPage& page : w.pages) out.push_back(Words(page));
     return out;
@@ -131,7 +146,7 @@ TEST(Worksheets, TheKeyIsWhatTheModelSays) {
 // A series' diameters are read as a student reads them: to a millimetre,
 // scattered about the path's own by about a millimetre.
 TEST(Worksheets, ASeriesIsReadWithAStudentsScatter) {
-  const Worksheets sheets = MakeWorksheets(Request("r150-n130", WorksheetTask::kSeries, 6, 9), German());
+  const Worksheets sheets = MakeWorksheets(Exact(Request("r150-n130", WorksheetTask::kSeries, 8, 9)), German());
   double sum = 0;
   int n = 0;
   for (const VariantKey& key : sheets.keys) {
@@ -146,6 +161,50 @@ TEST(Worksheets, ASeriesIsReadWithAStudentsScatter) {
   const double spread = std::sqrt(sum / n);
   EXPECT_GT(spread, 0.05);
   EXPECT_LT(spread, 0.12);
+}
+
+// A helix's key: its pitch from the path is 2 pi r tan(theta) of the
+// exact motion, to a part in a thousand; the gun is turned by 8 to 20
+// degrees and the side view shows the path across the field.
+TEST(Worksheets, AHelixsPitchIsTheExactMotions) {
+  const Worksheets sheets =
+      MakeWorksheets(Exact(Request("r150-n130", WorksheetTask::kHelix, 3, 8)), German());
+  for (const VariantKey& key : sheets.keys) {
+    const Measurement& row = key.rows.front();
+    EXPECT_GE(row.angle_tenths, 80);
+    EXPECT_LE(row.angle_tenths, 200);
+    ASSERT_TRUE(key.pitch_cm);
+    const double theta = row.angle_degrees() * std::numbers::pi / 180;
+    EXPECT_NEAR(*key.pitch_cm,
+                2 * std::numbers::pi * *row.program_diameter_cm / 2 * std::tan(theta),
+                1e-3 * *key.pitch_cm);
+  }
+  const auto& pictures = std::get<SheetPictures>(sheets.pages.front().blocks[4]);
+  ASSERT_EQ(pictures.row.size(), 2u);
+  EXPECT_NE(pictures.row[0].pixels, pictures.row[1].pixels) << "head-on and from the side";
+}
+
+// The earth's field: the circle with the coils' axis to the north is the
+// narrower (the fields add), and half the difference of the fields the two
+// circles give is the earth's horizontal field, 49 µT cos 66° = 19,9 µT, to
+// a tenth, in the key's own working.
+TEST(Worksheets, TheEarthsFieldComesOutOfTwoHeadings) {
+  const Worksheets sheets =
+      MakeWorksheets(Exact(Request("r150-n130", WorksheetTask::kEarthField, 3, 3)), German());
+  for (const VariantKey& key : sheets.keys) {
+    ASSERT_EQ(key.rows.size(), 2u);
+    EXPECT_TRUE(key.rows[0].earth_field && key.rows[1].earth_field);
+    EXPECT_EQ(key.rows[0].heading_degrees, 90);
+    EXPECT_EQ(key.rows[1].heading_degrees, 270);
+    const double north = *key.rows[0].program_diameter_cm, south = *key.rows[1].program_diameter_cm;
+    EXPECT_LT(north, south);
+    const double v = std::sqrt(2 * key.rows[0].voltage * SpecificCharge(DesignedApparatus()));
+    const double em = SpecificCharge(DesignedApparatus());
+    const double b_h = (2 * v / (em * north / 100) - 2 * v / (em * south / 100)) / 2;
+    EXPECT_NEAR(b_h, 49e-6 * std::cos(66 * std::numbers::pi / 180), 2e-6);
+    ASSERT_EQ(key.worked.size(), 1u);
+    EXPECT_NE(key.worked.front().find("= 19,9 µT"), std::string::npos) << key.worked.front();
+  }
 }
 
 // The picture is the tube head-on around its bulb, printed at its true size
