@@ -77,6 +77,17 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
+// Why a PDF's file name given with --`option` will not do: it does not end
+// in .pdf (standard output, "-", will).
+std::optional<std::string> PdfNameFault(std::string_view option, const std::string& name,
+                                        const Catalogue& texts) {
+  const std::size_t dot = name.rfind('.');
+  if (name == "-" || (dot != std::string::npos && Lower(name.substr(dot + 1)) == "pdf"))
+    return std::nullopt;
+  return Fill(Said(texts, FSR_TR_NOOP("Snapshot", "--%1: „%2“ endet nicht auf .pdf")),
+              {option, Quotable(name)});
+}
+
 // "circle, series, helix oder earth-field" in the catalogue's language.
 std::string TaskList(const Catalogue& texts) {
   std::vector<std::string> words(kTaskWords.begin(), kTaskWords.end());
@@ -136,6 +147,7 @@ std::string TakeValue(const Setting& setting, const std::string& value, const Ca
       (setting.kind == SettingKind::kPathCsv     ? o.path_csv
        : setting.kind == SettingKind::kEvaluate  ? o.evaluate
        : setting.kind == SettingKind::kWorksheet ? o.worksheet
+       : setting.kind == SettingKind::kNotes     ? o.teacher_notes
                                                  : o.out) = value;
       return {};
   }
@@ -230,6 +242,23 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
   }
   if (const auto beyond = BeyondTheRating(o.settings, texts, "."))
     return fail("--" + std::string(beyond->name) + ": " + beyond->why);
+  // The teacher's notes take their language and nothing else.
+  if (!o.teacher_notes.empty()) {
+    const auto other = [&](std::string_view name) {
+      return Fill(T(FSR_TR_NOOP("Snapshot", "--%1 gilt nicht mit --teacher-notes")), {name});
+    };
+    if (!o.out.empty()) return fail(other("out"));
+    if (!o.path_csv.empty()) return fail(other("path-csv"));
+    if (!o.evaluate.empty()) return fail(other("evaluate"));
+    if (!o.worksheet.empty()) return fail(other("worksheet"));
+    if (o.window) return fail(other("window"));
+    for (std::size_t i = 0; i < Settings().size(); ++i) {
+      const std::string_view name = Settings()[i].name;
+      if (o.settings.values[i] && name != "lang") return fail(other(name));
+    }
+    if (const auto fault = PdfNameFault("teacher-notes", o.teacher_notes, texts)) return fail(*fault);
+    return {o, ""};
+  }
   // The worksheets' own options mean nothing to a picture or an evaluation.
   if (o.worksheet.empty()) {
     for (const std::string_view name : kWorksheetOnly) {
@@ -271,13 +300,7 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
       const std::string_view name = Settings()[i].name;
       if (o.settings.values[i] && !TakenByWorksheets(name)) return fail(other(name));
     }
-    const std::size_t dot = o.worksheet.rfind('.');
-    if (o.worksheet != "-" &&
-        (dot == std::string::npos || Lower(o.worksheet.substr(dot + 1)) != "pdf")) {
-      return fail(Fill(
-          T(FSR_TR_NOOP("Snapshot", "--worksheet: „%1“ endet nicht auf .pdf")),
-          {Quotable(o.worksheet)}));
-    }
+    if (const auto fault = PdfNameFault("worksheet", o.worksheet, texts)) return fail(*fault);
     return {o, ""};
   }
   if (o.out.empty()) {

@@ -21,6 +21,7 @@ struct SnapshotOptions {
   std::string path_csv;  // where the command writes the path as a table
   std::string evaluate;  // a saved series to evaluate instead of a picture
   std::string worksheet;  // worksheets to write (PDF) instead of a picture
+  std::string teacher_notes;  // the teacher's notes to write (PDF) instead
   bool window = false;   // the whole window instead of the picture
   bool help = false;
 };

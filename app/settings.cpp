@@ -324,10 +324,12 @@ const Setting kSettings[] = {
      .manual = FSR_TR_NOOP("Manual", "Pfeile am Elektron, durch Kommas getrennt: *v* (seine Geschwindigkeit, blaugrün), *F* (die Lorentzkraft auf es, violett), *B* (das Magnetfeld, wo es ist, dunkelblau), *split* (die Teile der Geschwindigkeit längs und quer zum Feld, dünner, in der Farbe der Geschwindigkeit: bei gedrehter Kanone bleibt der Teil längs des Feldes, der Teil quer dazu dreht sich) und *scale* (die Geschwindigkeit als der Weg des Elektrons in 5 ns statt einer Länge für jede Geschwindigkeit); etwa *v,F* oder *v,split*.")},
     {.name = "lang", .kind = SettingKind::kWords, .command_line = true, .link = true,
      .metavar = "de|en",
-     .help = FSR_TR_NOOP("Snapshot", "die Sprache der Arbeitsblätter (sonst die der Umgebung)"),
+     .help = FSR_TR_NOOP("Snapshot", "die Sprache der Arbeitsblätter und der Hinweise für Lehrkräfte\n"
+                                     "                     (sonst die der Umgebung); im Link die der Seite"),
      .words = {"de", "en"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind de und en."),
-     .manual = FSR_TR_NOOP("Manual", "Die Sprache der Arbeitsblätter von *--worksheet*: *de* Deutsch, *en* Englisch. Ohne die Option die Sprache der Umgebung.")},
+     .manual = FSR_TR_NOOP("Manual", "Die Sprache der Arbeitsblätter von *--worksheet* und der Hinweise von *--teacher-notes*: *de* Deutsch, *en* Englisch. Ohne die Option die Sprache der Umgebung.")},
     {.name = "contrast", .kind = SettingKind::kWords, .command_line = false, .link = true,
+     .help = FSR_TR_NOOP("Snapshot", "die Seite mit kräftigen Farben und Linien (high) oder wie entworfen"),
      .words = {"high", "normal"}, .allowed = FSR_TR_NOOP("Link", "erlaubt sind high und normal.")},
     {.name = "path-csv", .kind = SettingKind::kPathCsv, .command_line = true, .link = false,
      .metavar = FSR_TR_NOOP("Snapshot", "DATEI"),
@@ -345,6 +347,10 @@ const Setting kSettings[] = {
      .help = FSR_TR_NOOP("Snapshot", "statt eines Bildes Arbeitsblätter als PDF schreiben: jede\n"
                                      "                     Variante eine Seite, dann die Lösungen"),
      .manual = FSR_TR_NOOP("Manual", "Statt eines Bildes Arbeitsblätter für eine Klasse als PDF (A4) schreiben: jede Variante eine Seite mit der Aufgabe, dem Bild der Röhre von vorn mit dem Koordinatensystem (in wahrer Größe, wo die Seite es fasst, sonst mit dem Maßstab darunter), einer Tabelle zum Ausfüllen und Platz für die Rechnung; danach die Lösungen für die Lehrkraft mit den Einstellungen, dem Durchmesser der Bahn und der Auswertung des Messprotokolls. Die Röhre, das Feld, die Bahn und die Unsicherheiten folgen den Optionen wie sonst; Bildoptionen gelten hier nicht. Geschrieben wie *--out*.")},
+    {.name = "teacher-notes", .kind = SettingKind::kNotes, .command_line = true, .link = false,
+     .metavar = FSR_TR_NOOP("Snapshot", "DATEI.pdf"),
+     .help = FSR_TR_NOOP("Snapshot", "statt eines Bildes die Hinweise für Lehrkräfte als PDF schreiben"),
+     .manual = FSR_TR_NOOP("Manual", "Statt eines Bildes die Hinweise für Lehrkräfte als PDF schreiben, vom Programm selbst gemacht: was das Modell vereinfacht und wie viel das ausmacht, jeder Parameter der Links und jede Option dieses Befehls mit Bedeutung, Bereich und Startwert, was das Programm Schülerinnen und Schülern bietet, die es brauchen, und die Aufgaben der Arbeitsblätter. In der Sprache von *--lang* oder der Umgebung; geschrieben wie *--out*.")},
     {.name = "task", .kind = SettingKind::kTask, .command_line = true, .link = false,
      .metavar = FSR_TR_NOOP("Snapshot", "AUFGABE"),
      .help = FSR_TR_NOOP("Snapshot", "die Aufgabe der Arbeitsblätter: circle (ohne die Option),\n"

@@ -42,6 +42,7 @@ enum class SettingKind : std::uint8_t {
   kEvaluate,   // the command evaluates a saved series instead
   kWorksheet,  // the command writes worksheets instead
   kTask,       // the worksheets' task: "--task helix"
+  kNotes,      // the command writes the teacher's notes instead
   kHelp,
 };
 

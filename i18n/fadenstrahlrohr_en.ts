@@ -943,10 +943,6 @@
         <translation>Instead of a picture, evaluate a saved series: a CSV file of the measurement log from the window or the page (German or English, with or without the uncertainty columns) or the copied table saved as text. The command prints the measurement log&apos;s evaluation in the language of the environment. The method and the reading uncertainties are in the file; *--method*, *--du*, *--di*, *--dd* and *--dk* take precedence over them, other options do not apply here. A file that is not such a series is refused with its line and the reason.</translation>
     </message>
     <message>
-        <source>Die Sprache der Arbeitsblätter von *--worksheet*: *de* Deutsch, *en* Englisch. Ohne die Option die Sprache der Umgebung.</source>
-        <translation>The language of the worksheets of *--worksheet*: *de* German, *en* English. Without the option the language of the environment.</translation>
-    </message>
-    <message>
         <source>Statt eines Bildes Arbeitsblätter für eine Klasse als PDF (A4) schreiben: jede Variante eine Seite mit der Aufgabe, dem Bild der Röhre von vorn mit dem Koordinatensystem (in wahrer Größe, wo die Seite es fasst, sonst mit dem Maßstab darunter), einer Tabelle zum Ausfüllen und Platz für die Rechnung; danach die Lösungen für die Lehrkraft mit den Einstellungen, dem Durchmesser der Bahn und der Auswertung des Messprotokolls. Die Röhre, das Feld, die Bahn und die Unsicherheiten folgen den Optionen wie sonst; Bildoptionen gelten hier nicht. Geschrieben wie *--out*.</source>
         <translation>Instead of a picture, write worksheets for a class as a PDF (A4): each variant a page with the task, the picture of the tube head-on with the coordinate system (at its true size where the page holds it, otherwise with the scale beneath), a table to fill in and room for the working; then the key for the teacher with the settings, the diameter of the path and the evaluation of the measurement log. The tube, the field, the path and the uncertainties follow the options as elsewhere; picture options do not apply here. Written like *--out*.</translation>
     </message>
@@ -961,6 +957,181 @@
     <message>
         <source>Die Aufgabe der Arbeitsblätter. *circle* (ohne die Option): den Durchmesser der Kreisbahn am gedruckten Bild messen und e/m berechnen. *series*: eine Tabelle von fünf Messungen bei festem Strom (mit der Streuung einer Ablesung) mit der Ursprungsgeraden und der Unsicherheit auswerten. *helix*: die Kanone gedreht; Durchmesser und Ganghöhe der Schraubenbahn von vorn und von der Seite messen, die Geschwindigkeit entlang und quer zum Feld. *earth-field*: dieselbe Einstellung mit der Achse der Spulen nach Norden und nach Süden; den waagerechten Teil des Erdfelds schätzen.</source>
         <translation>The task of the worksheets. *circle* (without the option): measure the diameter of the circular path on the printed picture and compute e/m. *series*: evaluate a table of five measurements at a fixed current (with the scatter of a reading) with the line through the origin and the uncertainty. *helix*: the gun turned; measure the diameter and the pitch of the helix from the front and from the side, the velocity along and across the field. *earth-field*: the same setting with the coils&apos; axis pointing north and south; estimate the horizontal part of the earth&apos;s field.</translation>
+    </message>
+    <message>
+        <source>Die Sprache der Arbeitsblätter von *--worksheet* und der Hinweise von *--teacher-notes*: *de* Deutsch, *en* Englisch. Ohne die Option die Sprache der Umgebung.</source>
+        <translation>The language of the worksheets of *--worksheet* and of the notes of *--teacher-notes*: *de* German, *en* English. Without the option the language of the environment.</translation>
+    </message>
+    <message>
+        <source>Statt eines Bildes die Hinweise für Lehrkräfte als PDF schreiben, vom Programm selbst gemacht: was das Modell vereinfacht und wie viel das ausmacht, jeder Parameter der Links und jede Option dieses Befehls mit Bedeutung, Bereich und Startwert, was das Programm Schülerinnen und Schülern bietet, die es brauchen, und die Aufgaben der Arbeitsblätter. In der Sprache von *--lang* oder der Umgebung; geschrieben wie *--out*.</source>
+        <translation>Instead of a picture, write the notes for teachers as a PDF, made by the program itself: what the model simplifies and how much that matters, every parameter of the links and every option of this command with its meaning, range and start value, what the program offers students who need it, and the tasks of the worksheets. In the language of *--lang* or of the environment; written like *--out*.</translation>
+    </message>
+</context>
+<context>
+    <name>Notes</name>
+    <message>
+        <source>Was das Modell vereinfacht</source>
+        <translation>What the model simplifies</translation>
+    </message>
+    <message>
+        <source>Das homogene Feld</source>
+        <translation>The homogeneous field</translation>
+    </message>
+    <message>
+        <source>In der Voreinstellung ist das Feld der Spulen überall so stark wie in ihrer Mitte. Das wirkliche Feld eines Helmholtz-Paars ist dort am gleichmäßigsten; am Austritt der Kanone (%1 cm von der Mitte) ist es um %2 % schwächer, am Glas (%3 cm) um %4 %. Die Wahl „wirkliches Feld“ (field=coils) rechnet mit ihm; die Kreise werden dann etwas weiter.</source>
+        <translation>By default the coils&apos; field is everywhere as strong as in their middle. The real field of a Helmholtz pair is most even there; at the gun&apos;s exit (%1 cm from the middle) it is %2 % weaker, at the glass (%3 cm) %4 %. The choice “real field” (field=coils) computes with it; the circles then come out a little wider.</translation>
+    </message>
+    <message>
+        <source>Die Zeitschritte</source>
+        <translation>The time steps</translation>
+    </message>
+    <message>
+        <source>Das Programm rechnet die Bahn in Schritten von %1 ps. Wie es entworfen ist, nimmt jeder Schritt die Kraft aus der Geschwindigkeit vor dem Schritt und vergrößert sie dadurch um den Faktor √(1 + (ω·Δt)²): Bei 1,1 A wächst der Kreis um %2 % je Umlauf, über die %3 Schritte der Bahn um %4 %; e/m aus dem Durchmesser fällt entsprechend etwas kleiner aus. Die Wahl „exakte Bahn“ (integrator=exact) hält die Geschwindigkeit, und die Kreise schließen sich.</source>
+        <translation>The program computes the path in steps of %1 ps. As it was designed, each step takes the force from the velocity before the step and so makes it larger by the factor √(1 + (ω·Δt)²): at 1.1 A the circle grows by %2 % a revolution, over the path&apos;s %3 steps by %4 %; e/m from the diameter comes out a little smaller accordingly. The choice “exact path” (integrator=exact) keeps the speed, and the circles close.</translation>
+    </message>
+    <message>
+        <source>Was fehlt</source>
+        <translation>What is left out</translation>
+    </message>
+    <message>
+        <source>Nicht relativistisch: Das Elektron hat die Geschwindigkeit √(2eU/m); bei %1 V ist sie %2 % der Lichtgeschwindigkeit und um %3 % größer als die relativistisch richtige.</source>
+        <translation>Not relativistic: the electron has the speed √(2eU/m); at %1 V it is %2 % of the speed of light and %3 % larger than the relativistically correct one.</translation>
+    </message>
+    <message>
+        <source>Keine Stöße mit dem Gas im Kolben: In der wirklichen Röhre macht das Gas den Strahl sichtbar und bremst und streut ihn ein wenig; das Programm zeigt den Strahl ohne es.</source>
+        <translation>No collisions with the gas in the bulb: in the real tube the gas makes the beam visible and slows and scatters it a little; the program shows the beam without it.</translation>
+    </message>
+    <message>
+        <source>Keine Raumladung: Die Elektronen des Strahls stoßen einander nicht ab; das Programm folgt einem einzigen Elektron.</source>
+        <translation>No space charge: the electrons of the beam do not repel one another; the program follows a single electron.</translation>
+    </message>
+    <message>
+        <source>Der Start: Das Elektron beginnt am Austritt der Kanone mit der Energie e·U, bei Winkel 0 genau senkrecht zum Feld; die Beschleunigung in der Kanone selbst wird nicht gerechnet.</source>
+        <translation>The start: the electron begins at the gun&apos;s exit with the energy e·U, at angle 0 exactly at right angles to the field; the acceleration inside the gun is not computed.</translation>
+    </message>
+    <message>
+        <source>Die Konstanten: e = 1,6 · 10⁻¹⁹ C und m = 9,1 · 10⁻³¹ kg, gerundet. Das Programm hat damit e/m = %1 · 10¹¹ C/kg, %2 % unter dem Literaturwert (CODATA 2022: %3 · 10¹¹ C/kg); das Messprotokoll vergleicht mit beiden.</source>
+        <translation>The constants: e = 1.6 · 10⁻¹⁹ C and m = 9.1 · 10⁻³¹ kg, rounded. With them the program has e/m = %1 · 10¹¹ C/kg, %2 % below the accepted value (CODATA 2022: %3 · 10¹¹ C/kg); the measurement log compares with both.</translation>
+    </message>
+    <message>
+        <source>gesetzt oder nicht</source>
+        <translation>given or not</translation>
+    </message>
+    <message>
+        <source> oder eine eigene Röhre</source>
+        <translation> or a tube of one&apos;s own</translation>
+    </message>
+    <message>
+        <source>ein Dateiname</source>
+        <translation>a file name</translation>
+    </message>
+    <message>
+        <source>Jeder Parameter der Links und jede Option des Befehls</source>
+        <translation>Every parameter of the links and every option of the command</translation>
+    </message>
+    <message>
+        <source>Ein Link stellt die Seite ein, etwa …/fadenstrahlrohr.html?tube=r150-n130&amp;voltage=200; der Befehl fadenstrahlrohr-snapshot nimmt dieselben Namen mit zwei Strichen (--voltage 200). Ein Schalter steht im Link allein (axes), eine Zahl mit Dezimalkomma oder -punkt.</source>
+        <translation>A link sets up the page, for example …/fadenstrahlrohr.html?tube=r150-n130&amp;voltage=200; the command fadenstrahlrohr-snapshot takes the same names with two dashes (--voltage 200). A switch stands alone in a link (axes), a number with a decimal comma or point.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Bedeutung</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>wo</source>
+        <translation>where</translation>
+    </message>
+    <message>
+        <source>gesetzt</source>
+        <translation>given</translation>
+    </message>
+    <message>
+        <source>nicht gesetzt</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Link, Befehl</source>
+        <translation>link, command</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>Befehl</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>Für Schülerinnen und Schüler, die es brauchen</source>
+        <translation>For students who need it</translation>
+    </message>
+    <message>
+        <source>Tastatur: Jedes Bedienelement ist mit der Tabulatortaste erreichbar; die Schieberegler folgen den Pfeiltasten, Bild auf und ab, Pos1 und Ende.</source>
+        <translation>Keyboard: every control can be reached with the Tab key; the sliders follow the arrow keys, Page Up and Page Down, Home and End.</translation>
+    </message>
+    <message>
+        <source>Bildschirmleser: Jedes Element hat seinen Namen und seinen Wert mit Einheit; das Bild der Röhre wird in Worten beschrieben (ein Kreis mit seinem Radius, eine Schraube, eine Gerade, und ob der Strahl das Glas erreicht).</source>
+        <translation>Screen readers: every element has its name and its value with its unit; the picture of the tube is described in words (a circle with its radius, a helix, a straight line, and whether the beam reaches the glass).</translation>
+    </message>
+    <message>
+        <source>Kontrast: contrast=high im Link oder der Wunsch des Browsers nach mehr Kontrast zeigt die Seite mit kräftigen Farben und Linien.</source>
+        <translation>Contrast: contrast=high in the link, or the browser&apos;s wish for more contrast, shows the page with strong colours and lines.</translation>
+    </message>
+    <message>
+        <source>Weniger Bewegung: Wer im System weniger Bewegung wünscht, bekommt das Elektron in Schritten statt als Film.</source>
+        <translation>Less motion: whoever asks the system for less motion gets the electron in steps instead of as a film.</translation>
+    </message>
+    <message>
+        <source>Sprache: Die Seite spricht Deutsch oder, für Englisch im Browser oder mit lang=en, Englisch; die Arbeitsblätter mit --lang.</source>
+        <translation>Language: the page speaks German or, for English in the browser or with lang=en, English; the worksheets with --lang.</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben der Arbeitsblätter</source>
+        <translation>The tasks of the worksheets</translation>
+    </message>
+    <message>
+        <source>fadenstrahlrohr-snapshot --worksheet blaetter.pdf --task AUFGABE --variants 30 schreibt für jede Schülerin und jeden Schüler ein eigenes Blatt und danach die Lösungen; derselbe --seed gibt dieselben Blätter.</source>
+        <translation>fadenstrahlrohr-snapshot --worksheet sheets.pdf --task TASK --variants 30 writes a sheet of their own for each student and then the key; the same --seed gives the same sheets.</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>was sie übt</source>
+        <translation>what it trains</translation>
+    </message>
+    <message>
+        <source>einen Durchmesser im Bild messen, e/m = 2U / (r² B²) anwenden, mit dem Literaturwert vergleichen</source>
+        <translation>measuring a diameter in the picture, using e/m = 2U / (r² B²), comparing with the accepted value</translation>
+    </message>
+    <message>
+        <source>eine Messreihe auswerten: die Ursprungsgerade von 2U über r² B², ihre Steigung und die Unsicherheit</source>
+        <translation>evaluating a series: the line through the origin of 2U against r² B², its slope and the uncertainty</translation>
+    </message>
+    <message>
+        <source>die Geschwindigkeit in Teile entlang und quer zum Feld zerlegen; Radius und Ganghöhe einer Schraubenbahn</source>
+        <translation>splitting the velocity into parts along and across the field; radius and pitch of a helix</translation>
+    </message>
+    <message>
+        <source>Felder überlagern: das Erdfeld aus zwei Aufstellungen schätzen, die Grenzen der Messgenauigkeit</source>
+        <translation>superposing fields: estimating the earth&apos;s field from two set-ups, the limits of a measurement&apos;s precision</translation>
+    </message>
+    <message>
+        <source>Fadenstrahlrohr: Hinweise für Lehrkräfte</source>
+        <translation>Fadenstrahlrohr: notes for teachers</translation>
     </message>
 </context>
 <context>
@@ -1460,14 +1631,6 @@ writes it to FILE (%1; - for standard output as PNG): the
         <translation>--%1 does not apply with --worksheet</translation>
     </message>
     <message>
-        <source>--worksheet: „%1“ endet nicht auf .pdf</source>
-        <translation>--worksheet: “%1” does not end in .pdf</translation>
-    </message>
-    <message>
-        <source>die Sprache der Arbeitsblätter (sonst die der Umgebung)</source>
-        <translation>the language of the worksheets (otherwise the environment&apos;s)</translation>
-    </message>
-    <message>
         <source>DATEI.pdf</source>
         <translation>FILE.pdf</translation>
     </message>
@@ -1498,6 +1661,28 @@ writes it to FILE (%1; - for standard output as PNG): the
                      series, helix oder earth-field</source>
         <translation>the worksheets&apos; task: circle (without the option),
                      series, helix or earth-field</translation>
+    </message>
+    <message>
+        <source>--%1: „%2“ endet nicht auf .pdf</source>
+        <translation>--%1: “%2” does not end in .pdf</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nicht mit --teacher-notes</source>
+        <translation>--%1 does not apply with --teacher-notes</translation>
+    </message>
+    <message>
+        <source>die Sprache der Arbeitsblätter und der Hinweise für Lehrkräfte
+                     (sonst die der Umgebung); im Link die der Seite</source>
+        <translation>the language of the worksheets and the teachers&apos; notes
+                     (otherwise the environment&apos;s); in a link the page&apos;s</translation>
+    </message>
+    <message>
+        <source>die Seite mit kräftigen Farben und Linien (high) oder wie entworfen</source>
+        <translation>the page with strong colours and lines (high) or as designed</translation>
+    </message>
+    <message>
+        <source>statt eines Bildes die Hinweise für Lehrkräfte als PDF schreiben</source>
+        <translation>write the notes for teachers as a PDF instead of a picture</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 #include "app/form1_model.h"
 #include "app/log_file.h"
 #include "app/path_table.h"
+#include "app/teacher_notes.h"
 #include "app/worksheet.h"
 #include "snapshot/worksheet_pdf.h"
 #include "ui/form1.h"
@@ -128,27 +129,45 @@ int Evaluate(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-// Worksheets for a class as a PDF, in the language asked for (that of the
-// messages otherwise), written by the program's one file writer.
-int WriteWorksheets(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue& messages) {
+// The catalogue of the language --lang asks for, that of the messages
+// otherwise; `english` keeps the English texts while it is in use.
+fsr::ui::QtCatalogue SheetsLanguage(const fsr::app::SnapshotOptions& options,
+                                    const fsr::app::Catalogue& messages,
+                                    std::unique_ptr<QTranslator>& english) {
   const std::optional<std::string> lang = options.settings.Word("lang");
   const bool german = lang ? *lang == "de" : messages.language() == fsr::app::Language::German;
-  const std::unique_ptr<QTranslator> english(german ? nullptr : fsr::ui::LoadEnglishTexts(nullptr));
-  const fsr::ui::QtCatalogue texts =
-      english ? fsr::ui::QtCatalogue(*english) : fsr::ui::QtCatalogue(fsr::app::Language::German);
+  if (!german) english.reset(fsr::ui::LoadEnglishTexts(nullptr));
+  return english ? fsr::ui::QtCatalogue(*english) : fsr::ui::QtCatalogue(fsr::app::Language::German);
+}
+
+int SavePdf(const std::string& file, const QByteArray& pdf, const fsr::app::Catalogue& messages) {
+  if (const auto failure = fsr::app::SaveFile(
+          file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), messages)) {
+    return Fail(1, *failure);
+  }
+  return 0;
+}
+
+// Worksheets for a class as a PDF, written by the program's one file writer.
+int WriteWorksheets(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue& messages) {
+  std::unique_ptr<QTranslator> english;
+  const fsr::ui::QtCatalogue texts = SheetsLanguage(options, messages, english);
   fsr::app::WorksheetRequest request;
   request.task = fsr::app::TaskOfWord(options.settings.Word("task").value_or("circle"))
                      .value_or(fsr::app::WorksheetTask::kCircle);
   request.variants = options.settings.Number("variants").value_or(1);
   request.seed = static_cast<std::uint32_t>(options.settings.Number("seed").value_or(1));
   request.settings = options.settings;
-  const QByteArray pdf = fsr::snapshot::WorksheetPdf(fsr::app::MakeWorksheets(request, texts));
-  if (const auto failure = fsr::app::SaveFile(
-          options.worksheet,
-          std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), messages)) {
-    return Fail(1, *failure);
-  }
-  return 0;
+  return SavePdf(options.worksheet,
+                 fsr::snapshot::WorksheetPdf(fsr::app::MakeWorksheets(request, texts)), messages);
+}
+
+// The teacher's notes as a PDF.
+int WriteTeacherNotes(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue& messages) {
+  std::unique_ptr<QTranslator> english;
+  const fsr::ui::QtCatalogue texts = SheetsLanguage(options, messages, english);
+  return SavePdf(options.teacher_notes,
+                 fsr::snapshot::WorksheetPdf(fsr::app::TeacherNotes(texts)), messages);
 }
 
 QImage Window(const fsr::app::SnapshotOptions& options) {
@@ -196,6 +215,7 @@ int main(int argc, char** argv) {
 
   if (!options.evaluate.empty()) return Evaluate(options, texts);
   if (!options.worksheet.empty()) return WriteWorksheets(options, texts);
+  if (!options.teacher_notes.empty()) return WriteTeacherNotes(options, texts);
 
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   const QImage picture =

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <vector>
 #include <variant>
 
 namespace fsr::snapshot {
@@ -132,24 +133,68 @@ class Layout {
     y_ += tallest + Mm(3);
   }
 
+  // A table row by row, as wide as the page: each column as wide as its
+  // longest text asks (within bounds), each row as high as its most wrapped
+  // cell; where a row does not fit, the table goes on on the next page under
+  // its header again.
   void Draw(const app::SheetTable& table) {
     if (table.rows.empty()) return;
     const std::size_t columns = table.rows.front().size();
-    const double cell_width = width_ / static_cast<double>(columns);
-    const double row_height = Mm(8);
-    Need(row_height * static_cast<double>(table.rows.size()) + Mm(3));
-    QPen pen(Qt::black);
-    pen.setWidthF(Mm(0.25));
-    painter_.setPen(pen);
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-      painter_.setFont(Font(9.5, r == 0));
-      for (std::size_t c = 0; c < columns && c < table.rows[r].size(); ++c) {
-        const QRectF cell(cell_width * static_cast<double>(c), y_, cell_width, row_height);
-        painter_.drawRect(cell);
-        painter_.drawText(cell.adjusted(Mm(1), 0, -Mm(1), 0), Qt::AlignCenter | Qt::TextWordWrap,
-                          Q(table.rows[r][c]));
+    std::vector<double> widths(columns, 0);
+    double sum = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+      // As wide as its longest text, but no narrower than its longest word
+      // needs (a word does not wrap).
+      double longest = 4, word = 0;
+      for (const auto& row : table.rows) {
+        if (c >= row.size()) continue;
+        const QString text = Q(row[c]);
+        longest = std::max(longest, static_cast<double>(text.size()));
+        for (const QString& w : text.split(QLatin1Char(' ')))
+          word = std::max(word, static_cast<double>(w.size()));
       }
-      y_ += row_height;
+      widths[c] = std::clamp(std::max(longest, word * 1.5 + 2), 6.0, 60.0);
+      sum += widths[c];
+    }
+    for (double& w : widths) w *= width_ / sum;
+    const auto height_of = [&](const std::vector<std::string>& row, bool header) {
+      painter_.setFont(Font(9.5, header));
+      double tallest = Mm(8);
+      for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
+        const QRectF room(0, 0, widths[c] - Mm(2), bottom_);
+        const QRectF used = painter_.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, Q(row[c]));
+        tallest = std::max(tallest, used.height() + Mm(3));
+      }
+      return tallest;
+    };
+    const auto draw_row = [&](const std::vector<std::string>& row, bool header, double height) {
+      painter_.setFont(Font(9.5, header));
+      QPen pen(Qt::black);
+      pen.setWidthF(Mm(0.25));
+      painter_.setPen(pen);
+      double x = 0;
+      for (std::size_t c = 0; c < columns; ++c) {
+        const QRectF cell(x, y_, widths[c], height);
+        painter_.drawRect(cell);
+        if (c < row.size()) {
+          painter_.drawText(cell.adjusted(Mm(1), 0, -Mm(1), 0), Qt::AlignCenter | Qt::TextWordWrap,
+                            Q(row[c]));
+        }
+        x += widths[c];
+      }
+      y_ += height;
+    };
+    const double header_height = height_of(table.rows.front(), true);
+    Need(header_height + (table.rows.size() > 1 ? height_of(table.rows[1], false) : 0));
+    draw_row(table.rows.front(), true, header_height);
+    for (std::size_t r = 1; r < table.rows.size(); ++r) {
+      const double height = height_of(table.rows[r], false);
+      if (y_ + height > bottom_) {
+        writer_.newPage();
+        Heading();
+        draw_row(table.rows.front(), true, header_height);
+      }
+      draw_row(table.rows[r], false, height);
     }
     y_ += Mm(3);
   }

@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "app/number_format.h"
+#include "app/settings.h"
 #include "app/worksheet.h"
 
 namespace fsr {
@@ -68,6 +69,24 @@ app::WorksheetRequest SchoolSet(int variants, std::uint32_t seed) {
   return r;
 }
 
+// pdffonts lists every font of the file, each embedded ("emb": yes).
+void ExpectEveryFontEmbedded(const ToolRun& fonts) {
+  ASSERT_EQ(fonts.status, 0) << fonts.err;
+  std::istringstream lines(fonts.out);
+  std::string line;
+  int listed = 0;
+  for (int n = 0; std::getline(lines, line); ++n) {
+    if (n < 2) continue;  // the header and its rule
+    ++listed;
+    // name, type (two words), encoding, then "emb"
+    std::istringstream words(line);
+    std::string name, type1, type2, encoding, embedded;
+    words >> name >> type1 >> type2 >> encoding >> embedded;
+    EXPECT_EQ(embedded, "yes") << line;
+  }
+  EXPECT_GE(listed, 2) << fonts.out;
+}
+
 class WorksheetPdf : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -99,21 +118,7 @@ TEST_F(WorksheetPdf, HoldsEachTaskAndTheKeysFiguresInEmbeddedFonts) {
   EXPECT_NE(info.out.find("595 x 842 pts (A4)"), std::string::npos) << info.out;
   EXPECT_NE(info.out.find("Title:           Fadenstrahlrohr: Arbeitsblätter"), std::string::npos);
 
-  const ToolRun fonts = Tool("pdffonts", {"blatt.pdf"});
-  ASSERT_EQ(fonts.status, 0) << fonts.err;
-  std::istringstream lines(fonts.out);
-  std::string line;
-  int listed = 0;
-  for (int n = 0; std::getline(lines, line); ++n) {
-    if (n < 2) continue;  // the header and its rule
-    ++listed;
-    // name, type, encoding, then "emb": yes
-    std::istringstream words(line);
-    std::string name, type1, type2, encoding, embedded;
-    words >> name >> type1 >> type2 >> encoding >> embedded;
-    EXPECT_EQ(embedded, "yes") << line;
-  }
-  EXPECT_GE(listed, 2) << fonts.out;
+  ExpectEveryFontEmbedded(Tool("pdffonts", {"blatt.pdf"}));
 
   const ToolRun text = Tool("pdftotext", {"-enc", "UTF-8", "blatt.pdf", "-"});
   ASSERT_EQ(text.status, 0) << text.err;
@@ -121,8 +126,11 @@ TEST_F(WorksheetPdf, HoldsEachTaskAndTheKeysFiguresInEmbeddedFonts) {
   const app::Worksheets model = app::MakeWorksheets(SchoolSet(3, 11), app::German());
   ASSERT_EQ(model.keys.size(), 3u);
   for (int v = 1; v <= 3; ++v) {
-    EXPECT_NE(flat.find("Die Kreisbahn im Fadenstrahlrohr – Variante " + std::to_string(v)),
-              std::string::npos);
+    // (Appended, not added: GCC 12 warns, wrongly, of a long literal added
+    // to a short string.)
+    std::string heading = "Die Kreisbahn im Fadenstrahlrohr – Variante ";
+    heading.append(std::to_string(v));
+    EXPECT_NE(flat.find(heading), std::string::npos) << heading;
     const app::VariantKey& key = model.keys[static_cast<std::size_t>(v - 1)];
     const std::string diameter = app::FormatFixed(*key.rows.front().program_diameter_cm, 3, ",");
     EXPECT_NE(flat.find(diameter), std::string::npos) << diameter;
@@ -226,6 +234,30 @@ TEST_F(WorksheetPdf, TheSameSeedGivesTheSameBytesInEitherLanguage) {
   EXPECT_NE(text.find("Key for the teacher"), std::string::npos);
   EXPECT_NE(text.find("ΔU = 1.0 V, ΔI = 0.010 A, Δd = 0.10 cm"), std::string::npos);
   EXPECT_EQ(text.find("Variante"), std::string::npos);
+}
+
+// The teacher's notes as the command writes them, in either language: every
+// parameter of the table in the text, the fonts embedded.
+TEST_F(WorksheetPdf, TheTeachersNotesNameEveryParameter) {
+  for (const char* lang : {"de", "en"}) {
+    const std::string file = std::string("notes-") + lang + ".pdf";
+    const ToolRun run = Start(QStringLiteral(FSR_SNAPSHOT_PATH),
+                              {"--teacher-notes", QString::fromStdString(file), "--lang", lang},
+                              dir_->path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text =
+        Flat(Tool("pdftotext", {"-enc", "UTF-8", QString::fromStdString(file), "-"}).out);
+    for (const app::Setting& s : app::Settings()) {
+      if ((s.link || s.command_line) && s.kind != app::SettingKind::kHelp) {
+        EXPECT_NE(text.find(std::string(s.name)), std::string::npos) << lang << ": " << s.name;
+      }
+    }
+    EXPECT_NE(text.find(std::string(lang) == "de" ? "Was das Modell vereinfacht"
+                                                  : "What the model simplifies"),
+              std::string::npos)
+        << text.substr(0, 300);
+    ExpectEveryFontEmbedded(Tool("pdffonts", {QString::fromStdString(file)}));
+  }
 }
 
 }  // namespace

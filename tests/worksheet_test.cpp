@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/form1_model.h"
+#include "app/number_format.h"
+#include "app/teacher_notes.h"
 #include "app/worksheet.h"
 
 namespace fsr::app {
@@ -222,6 +224,58 @@ TEST(Worksheets, ThePictureIsPrintedToScale) {
   const SheetPicture& q = PictureOn(designed.pages.front());
   EXPECT_NEAR(q.print_scale, 18.0 / 20.8, 1e-12);
   EXPECT_NE(q.caption.find("Maßstab 1 : 1,16"), std::string::npos) << q.caption;
+}
+
+// The teacher's notes list every link parameter and command option in the
+// table's order with its range and start, so that they cannot fall behind
+// the program; and their figures are the model's: the designed stepping's
+// widening per revolution is what a designed path's first half revolution
+// shows, the relativistic error at 400 V the hand's.
+TEST(TeacherNotes, ListEverySettingAndTheModelsOwnFigures) {
+  const Worksheets notes = TeacherNotes(German());
+  ASSERT_EQ(notes.pages.size(), 4u);
+  const SheetTable* parameters = nullptr;
+  for (const SheetBlock& block : notes.pages[1].blocks)
+    if (const auto* t = std::get_if<SheetTable>(&block)) parameters = t;
+  ASSERT_NE(parameters, nullptr);
+  std::vector<std::string> names;
+  for (std::size_t r = 1; r < parameters->rows.size(); ++r) names.push_back(parameters->rows[r][0]);
+  std::vector<std::string> expected;
+  for (const Setting& s : Settings())
+    if ((s.link || s.command_line) && s.kind != SettingKind::kHelp) expected.emplace_back(s.name);
+  EXPECT_EQ(names, expected);
+  for (const auto& row : parameters->rows) {
+    EXPECT_FALSE(row[1].empty()) << row[0] << " has no meaning";
+    if (row[0] == "voltage") {
+      EXPECT_EQ(row[2], "10 bis 400 Volt in ganzen Volt");
+      EXPECT_EQ(row[3], "250");
+    }
+    if (row[0] == "integrator") {
+      EXPECT_EQ(row[3], "designed");
+    }
+  }
+  const std::vector<std::string> first = Words(notes.pages[0]);
+  std::string text;
+  for (const std::string& w : first) text += w + "\n";
+  // A designed path at 250 V and 1,1 A: from the gun to where it crosses
+  // the gun's level again, half a revolution on, it is wider than
+  // 2 m v / (e B) by a quarter of a revolution's widening (the gun's side
+  // at the radius it started with, the far side half a revolution wider).
+  Form1Model model(",");
+  model.WindowActivated();
+  const Apparatus& a = model.world().apparatus;
+  const double v = std::sqrt(2 * 250 * SpecificCharge(a));
+  const double ideal = 2 * v / (SpecificCharge(a) * static_cast<double>(model.world().state.inputs.B));
+  const double per_turn = 4 * (*PathDiameterMetres(model.experiment().Path()) / ideal - 1) * 100;
+  const std::size_t end = text.find(" % je Umlauf");
+  ASSERT_NE(end, std::string::npos) << text;
+  const std::size_t begin = text.rfind("um ", end) + 3;
+  std::string figure = text.substr(begin, end - begin);
+  std::replace(figure.begin(), figure.end(), ',', '.');
+  ASSERT_TRUE(ParseDecimal(figure)) << figure;
+  EXPECT_NEAR(*ParseDecimal(figure), per_turn, 0.1 * per_turn) << figure;
+  // 400 V: (v_Newton / v_Einstein - 1) = 0,06 %.
+  EXPECT_NE(text.find("um 0,06 % größer als die relativistisch richtige"), std::string::npos);
 }
 
 }  // namespace
