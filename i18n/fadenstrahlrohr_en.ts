@@ -1168,6 +1168,10 @@
         <source>Das Programm ist freie Software unter der GNU General Public License, Version 3 oder später. Diese Datei enthält außer dem Programm die Diagrammbibliothek Chart.js und die Schrift Liberation Sans. Die Lizenzen:</source>
         <translation>The program is free software under the GNU General Public License, version 3 or later. Besides the program, this file holds the chart library Chart.js and the font Liberation Sans. The licences:</translation>
     </message>
+    <message>
+        <source>Hinweise für Lehrkräfte</source>
+        <translation>Notes for teachers</translation>
+    </message>
 </context>
 <context>
     <name>Range</name>

@@ -52,6 +52,10 @@ class Bridge {
   // The page's own texts (the end notice, its button, the picture's name,
   // the language's tag), as JSON.
   std::string PageTextsJson() const;
+  // The teacher's notes in the page's language: {"title", "pages":
+  // [{"heading", "blocks": [{"text", "strong"} or {"table": [[cell, ...],
+  // ...]}, ...]}, ...]}, the first row of a table its header.
+  std::string TeacherNotesJson() const;
   // The measurement log as JSON: per row its cells (as the table shows
   // them), whether it describes a circle and the message about a refused
   // diameter; the evaluation's

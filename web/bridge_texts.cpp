@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/bridge.h"
 
+#include <variant>
+
 #include "app/electron_motion.h"
 #include "app/measurement_log.h"
 #include "app/setup_choices.h"
+#include "app/teacher_notes.h"
 #include "web/json.h"
 
 // The page's texts in its language: the set-up, the electron, the log,
-// the page itself.
+// the page itself, the teacher's notes.
 
 namespace fsr::web {
 
@@ -168,10 +171,39 @@ std::string Bridge::PageTextsJson() const {
                                     "Programm die Diagrammbibliothek Chart.js und die Schrift "
                                     "Liberation Sans. Die Lizenzen:")},
       {"close", FSR_TR_NOOP("Page", "Schließen")},
+      {"teacherNotes", FSR_TR_NOOP("Page", "Hinweise für Lehrkräfte")},
   };
   const std::string json = TextsJson(texts, "Page", texts_);
   const bool english = texts_.language() == app::Language::English;
   return json + "\"lang\":\"" + (english ? "en" : "de") + "\"}";
+}
+
+std::string Bridge::TeacherNotesJson() const {
+  const app::Worksheets notes = app::TeacherNotes(texts_);
+  std::string json = "{\"title\":" + JsonString(notes.title) + ",\"pages\":[";
+  for (std::size_t p = 0; p < notes.pages.size(); ++p) {
+    const app::SheetPage& page = notes.pages[p];
+    json += std::string(p ? "," : "") + "{\"heading\":" + JsonString(page.heading) + ",\"blocks\":[";
+    bool first = true;
+    for (const app::SheetBlock& block : page.blocks) {
+      if (const auto* text = std::get_if<app::SheetText>(&block)) {
+        json += std::string(first ? "" : ",") + "{\"text\":" + JsonString(text->text) +
+                ",\"strong\":" + (text->strong ? "true" : "false") + "}";
+      } else if (const auto* table = std::get_if<app::SheetTable>(&block)) {
+        json += std::string(first ? "" : ",") + "{\"table\":[";
+        for (std::size_t r = 0; r < table->rows.size(); ++r) {
+          if (r) json += ",";
+          AppendJsonStrings(json, table->rows[r]);
+        }
+        json += "]}";
+      } else {
+        continue;  // the notes have no pictures and no room for working
+      }
+      first = false;
+    }
+    json += "]}";
+  }
+  return json + "]}";
 }
 
 }  // namespace fsr::web

@@ -66,8 +66,9 @@ for (const [name, weight] of [
 
 // The English texts as [context, German source, English] from the
 // translation file (Qt's XML; its entities undone, unfinished ones left out),
-// without the manual pages' paragraphs, which the page never shows.
-const notShown = new Set(['Manual']);
+// without the manual pages' paragraphs and the worksheets' texts, which the
+// page never shows.
+const notShown = new Set(['Manual', 'Worksheet']);
 const unescape = (text) =>
   text.replace(
     /&(lt|gt|amp|apos|quot);/g,

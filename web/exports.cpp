@@ -60,6 +60,9 @@ EMSCRIPTEN_KEEPALIVE const char* fsr_design(Bridge* b) {
 EMSCRIPTEN_KEEPALIVE const char* fsr_page_texts(Bridge* b) {
   return Keep(b, b->PageTextsJson());
 }
+EMSCRIPTEN_KEEPALIVE const char* fsr_teacher_notes(Bridge* b) {
+  return Keep(b, b->TeacherNotesJson());
+}
 EMSCRIPTEN_KEEPALIVE const char* fsr_state(Bridge* b) {
   return Keep(b, b->StateJson());
 }

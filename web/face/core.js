@@ -48,6 +48,7 @@ export function coreCalls(core) {
     create: wrap('fsr_create', 'number', ['string', 'number']),
     addText: wrap('fsr_add_text', null, ['number', 'string', 'string', 'string']),
     pageTexts: wrap('fsr_page_texts', 'string', ['number']),
+    teacherNotes: wrap('fsr_teacher_notes', 'string', ['number']),
     design: wrap('fsr_design', 'string', ['number']),
     state: wrap('fsr_state', 'string', ['number']),
     start: wrap('fsr_start', null, ['number']),

@@ -18,6 +18,7 @@ import { createSetup } from './setup.js';
 import { createElectron } from './electron.js';
 import { createFit } from './fit.js';
 import { offerLicences } from './licences.js';
+import { offerTeacherNotes } from './teacher_notes.js';
 
 // The core, started in the page's language.
 async function openCore() {
@@ -110,10 +111,14 @@ function run(page, choices) {
     page.inputs[page.roles.firstFocus].focus();
   });
   offerLicences(page);
+  offerTeacherNotes(page);
   // Escape closes the link's notices or an information page (the log panel
   // and the dialogs handle their own).
   document.addEventListener('keydown', (event) => {
-    if (event.key !== 'Escape' || event.target.closest?.('#log, #discard, #restore, #licences'))
+    if (
+      event.key !== 'Escape' ||
+      event.target.closest?.('#log, #discard, #restore, #licences, #notes')
+    )
       return;
     if (page.notices.shown) page.notices.hide();
     else page.mirror.act(() => api.escape(bridge));

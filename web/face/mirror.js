@@ -132,7 +132,12 @@ export function createMirror(page) {
       $('ended').hidden = !state.closed;
       if (state.closed) $('restart').focus();
     }
-    const inert = state.closed || state.asking || !$('restore').hidden || !$('licences').hidden;
+    const inert =
+      state.closed ||
+      state.asking ||
+      !$('restore').hidden ||
+      !$('licences').hidden ||
+      !$('notes').hidden;
     if (root.inert !== inert) root.inert = inert;
     if (state.page !== was.page) root.dataset.page = state.page;
     // What the model has done so far, for tests and teachers' own tools.

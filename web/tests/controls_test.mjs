@@ -346,6 +346,80 @@ test('the credit opens the licences of the bundled parts', async () => {
   await closePage(english);
 });
 
+// The teacher's notes, reached from the licences: the program's own, with
+// every parameter of the links and the command in a table, the window inert
+// beneath them; Escape closes them, the keyboard back on the credit; in
+// English for an English page.
+test("the licences lead to the teacher's notes with every parameter", async () => {
+  const page = await open();
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  await click(page, '#Label8');
+  assert.equal(
+    await page.$eval('#licences-notes', (e) => e.textContent),
+    'Hinweise für Lehrkräfte',
+  );
+  await click(page, '#licences-notes');
+  assert.equal(await shown(page, 'notes'), true);
+  assert.equal(await shown(page, 'licences'), false);
+  assert.equal(await focused(), 'notes-close');
+  assert.equal(
+    await page.$eval('#notes-title', (e) => e.textContent),
+    'Fadenstrahlrohr: Hinweise für Lehrkräfte',
+  );
+  const sections = await page.$$eval('#notes h3', (hs) => hs.map((h) => h.textContent));
+  assert.deepEqual(sections, [
+    'Was das Modell vereinfacht',
+    'Jeder Parameter der Links und jede Option des Befehls',
+    'Für Schülerinnen und Schüler, die es brauchen',
+    'Die Aufgaben der Arbeitsblätter',
+  ]);
+  const names = await page.$$eval('#notes table:first-of-type tr td:first-child', (tds) =>
+    tds.map((td) => td.textContent),
+  );
+  for (const name of [
+    'voltage',
+    'current',
+    'tube',
+    'field',
+    'integrator',
+    'heading',
+    'lang',
+    'contrast',
+    'electron-at',
+    'worksheet',
+    'teacher-notes',
+    'task',
+    'variants',
+    'seed',
+  ])
+    assert.ok(names.includes(name), name);
+  const voltage = await page.$$eval('#notes tr', (trs) =>
+    trs
+      .map((tr) => [...tr.cells].map((c) => c.textContent))
+      .find((cells) => cells[0] === 'voltage'),
+  );
+  assert.deepEqual(voltage.slice(2), ['10 bis 400 Volt in ganzen Volt', '250', 'Link, Befehl']);
+  assert.equal(await page.evaluate(() => document.getElementById('Form1').inert), true);
+  await chord(page, 'Escape');
+  assert.equal(await shown(page, 'notes'), false);
+  assert.equal(await focused(), 'Label8');
+  assert.equal(await page.evaluate(() => document.getElementById('Form1').inert), false);
+  await closePage(page);
+
+  const english = await open('?lang=en');
+  await click(english, '#Label8');
+  await click(english, '#licences-notes');
+  assert.equal(
+    await english.$eval('#notes-title', (e) => e.textContent),
+    'Fadenstrahlrohr: notes for teachers',
+  );
+  assert.match(
+    await english.$eval('#notes-body', (e) => e.textContent),
+    /What the model simplifies/,
+  );
+  await closePage(english);
+});
+
 // The high-contrast view: from the browser's wish for more contrast, live,
 // or from the link, which wins and stays in the address; the white captions
 // on the light grey group turn black; the picture stays the native frame.
