@@ -81,7 +81,9 @@ class Layout {
     const QRectF room(0, 0, width_, bottom_);
     const QRectF used = painter_.boundingRect(room, flags, Q(text.text));
     const double gap = text.strong ? Mm(3) : Mm(1.5);
-    Need(used.height() + gap);
+    // A line in bold heads what follows: it goes with the start of it.
+    Need(used.height() + gap + (text.strong ? Mm(20) : 0));
+    painter_.setFont(font);  // a new page's heading has set its own
     painter_.drawText(QRectF(0, y_ + (text.strong ? Mm(1.5) : 0), width_, used.height()), flags,
                       Q(text.text));
     y_ += used.height() + gap;
@@ -119,6 +121,7 @@ class Layout {
       tallest = std::max(tallest, SideOf(p) + Mm(1) + caption.height());
     }
     Need(tallest + Mm(4));
+    painter_.setFont(Font(9));
     y_ += Mm(1);
     double left = (width_ - total) / 2;
     for (const app::SheetPicture& p : pictures.row) {
