@@ -138,7 +138,12 @@ export function createMirror(page) {
       !$('restore').hidden ||
       !$('licences').hidden ||
       !$('notes').hidden;
-    if (root.inert !== inert) root.inert = inert;
+    if (root.inert !== inert) {
+      root.inert = inert;
+      // Beneath a dialog the page does not scroll: nothing in it can be
+      // reached then, by the keyboard or otherwise.
+      $('page').classList.toggle('covered', inert);
+    }
     if (state.page !== was.page) root.dataset.page = state.page;
     // What the model has done so far, for tests and teachers' own tools.
     if (state.frames !== was.frames) root.dataset.frames = state.frames;

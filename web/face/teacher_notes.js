@@ -45,9 +45,11 @@ function text({ text, strong }) {
   return p;
 }
 
-// A table whose first row is its header.
+// A table whose first row is its header. On a narrow screen it scrolls
+// sideways, so the keyboard can reach it to scroll it.
 function table(rows) {
   const element = document.createElement('table');
+  element.tabIndex = 0;
   rows.forEach((cells, r) => {
     const tr = document.createElement('tr');
     for (const cell of cells) {
