@@ -101,6 +101,13 @@ std::string PictureDescription(const Form1Model& model) {
              FSR_TR_NOOP("Access", "Elektronenstrahl: eine Schraubenlinie um die Feldrichtung")) +
            leaving;
   }
+  // A test that hides the measuring hides the radius a screen reader would hear.
+  if (model.hidden().measure) {
+    return leaves ? T(texts, FSR_TR_NOOP("Access",
+                                         "Elektronenstrahl: ein Kreisbogen, der den Glaskolben "
+                                         "verlässt"))
+                  : T(texts, FSR_TR_NOOP("Access", "Elektronenstrahl: eine Kreisbahn"));
+  }
   // r = m v / (e B) with v from 2eU/m.
   const double v = std::sqrt(s.inputs.U * static_cast<double>(apparatus.two_charge_over_mass));
   const double radius_cm =

@@ -9,6 +9,7 @@
 #include "app/file_writer.h"
 #include "app/number_format.h"
 #include "app/setup_choices.h"
+#include "app/test_mode.h"
 #include "app/worksheet.h"
 #include "render/frame.h"
 #include "scene/electron.h"
@@ -111,6 +112,15 @@ std::string TakeValue(const Setting& setting, const std::string& value, const Ca
       o.settings.Set(setting, value);
       return {};
     }
+    case SettingKind::kHide:
+      if (!HiddenFromWord(value)) {
+        return Fill(T(FSR_TR_NOOP("Snapshot",
+                                  "%1: „%2“ ist nicht erlaubt; erlaubt ist eine Liste aus "
+                                  "evaluation, measure, electron und coils, etwa evaluation,measure")),
+                    {FlagOf(setting), Quotable(value)});
+      }
+      o.settings.Set(setting, value);
+      return {};
     case SettingKind::kTask:
       if (!TaskOfWord(value)) {
         return Fill(T(FSR_TR_NOOP("Snapshot", "%1: „%2“ ist nicht erlaubt; erlaubt: %3")),

@@ -170,7 +170,17 @@ Page Form1Model::page() const {
 }
 
 void Form1Model::Show(Id control, bool shown) {
+  // The coils' page stays closed while a test hides their data.
+  if (control == Id::CoilsButton && hidden_.coils) shown = false;
   state_.visible[At(control)] = shown ? 1 : 0;
+}
+
+void Form1Model::SetHidden(const Hidden& hidden) {
+  hidden_ = hidden;
+  if (hidden_.coils) {
+    if (page() == Page::CoilData) Button8Click();
+    Show(Id::CoilsButton, false);
+  }
 }
 void Form1Model::SetText(Id edit, std::string text) {
   state_.text[At(edit)] = std::move(text);
@@ -440,6 +450,8 @@ void Form1Model::Button6Click() {
 }
 
 void Form1Model::Button7Click() {
+  // A test that hides the coils' data keeps their page shut.
+  if (hidden_.coils) return;
   Show(Id::PagePanel, true);
   Show(Id::CoilsPage, true);
   Show(Id::CoilsButton, false);
@@ -483,7 +495,7 @@ void Form1Model::TakeMeasurement() {
 }
 
 bool Form1Model::CanMeasureDiameter() const {
-  if (!GoesOnceRound(*world_)) return false;
+  if (hidden_.measure || !GoesOnceRound(*world_)) return false;
   // A full log takes no new row, but the last may still be measured.
   const std::vector<Measurement>& rows = log_.rows();
   return !log_.full() || rows.back().SamePath(log_.RowFor(world_->state, Sliders()));

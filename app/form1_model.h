@@ -13,6 +13,7 @@
 #include "app/electron_player.h"
 #include "app/experiment.h"
 #include "app/measurement_log.h"
+#include "app/test_mode.h"
 #include "app/setup_choices.h"
 #include "app/slider_keys.h"
 #include "render/frame.h"
@@ -153,6 +154,11 @@ class Form1Model {
   // bulb (the last row gets it if it was taken at these settings, otherwise
   // a new row).
   const MeasurementLog& log() const { return log_; }
+  // What a test hides from the student (set by a link or the command, kept
+  // in the address): without the measuring the program measures no
+  // diameter, without the coils' data their page cannot be opened.
+  const Hidden& hidden() const { return hidden_; }
+  void SetHidden(const Hidden& hidden);
   // Closed, the log takes the electron's controls with it: playing stops
   // (the electron stays where it is).
   void CloseLog();
@@ -197,6 +203,7 @@ class Form1Model {
   std::unique_ptr<World> world_;
   std::unique_ptr<Surface> offscreen_;
   MeasurementLog log_;
+  Hidden hidden_;
   NoTarget no_target_;
   PaintTarget* target_;
   Experiment experiment_;

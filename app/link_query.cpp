@@ -11,6 +11,7 @@
 #include "app/form1_model.h"
 #include "app/number_format.h"
 #include "app/setup_choices.h"
+#include "app/test_mode.h"
 #include "scene/electron.h"
 
 namespace fsr::app {
@@ -65,6 +66,9 @@ std::optional<std::string> Take(const Setting& setting, const std::string& value
     given.Set(setting, value);
   } else if (setting.kind == SettingKind::kArrows) {
     if (!ArrowsFromWord(value)) return T(setting.allowed);
+    given.Set(setting, value);
+  } else if (setting.kind == SettingKind::kHide) {
+    if (!HiddenFromWord(value)) return T(setting.allowed);
     given.Set(setting, value);
   } else if (setting.kind == SettingKind::kWords) {
     if (value != setting.words[0] && value != setting.words[1]) return T(setting.allowed);

@@ -200,7 +200,9 @@ class Reader {
     if (new_table) columns.push_back(kDiameterUncertaintyColumn);
     for (std::size_t k = 0; k < columns.size(); ++k) {
       const std::size_t column = columns[k];
-      const bool optional = k >= 4;
+      // The field may be left out where the row's tube gives it (a test
+      // that hides the coils' data writes none).
+      const bool optional = k >= 4 || (k == 2 && new_table);
       std::optional<std::string>& number = numbers[k];
       if (optional && Trimmed(cells[column]).empty()) {
         number = "-";
@@ -223,7 +225,8 @@ class Reader {
     // The tube and its physics where the file names them; else the designed
     // ones, with the field as the file gives it.
     std::string tube(TubePresets().front().id), physics = "-";
-    double tesla = *ParseGeneral(*numbers[2]) / 1000;
+    const bool field_given = *numbers[2] != "-";
+    double tesla = field_given ? *ParseGeneral(*numbers[2]) / 1000 : 0;
     if (new_table) {
       const std::string setup = Trimmed(cells[12]);
       const std::size_t space = setup.find(' ');
@@ -234,7 +237,7 @@ class Reader {
       const double field =
           static_cast<double>(FluxDensity(*apparatus, Amperes(static_cast<int>(*milliamps))));
       // The table shows B to four decimals of a millitesla.
-      if (std::fabs(field * 1000 - tesla * 1000) > 0.5e-4 + 1e-9) {
+      if (field_given && std::fabs(field * 1000 - tesla * 1000) > 0.5e-4 + 1e-9) {
         file_.error = Fill(T(kFieldMismatch), {line, Trimmed(cells[2]), Trimmed(cells[1])});
         return;
       }

@@ -82,7 +82,8 @@ std::string_view DominantName(Term term) {
 }  // namespace
 
 std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup& uncertainty,
-                                  std::string_view separator, const Catalogue& texts) {
+                                  std::string_view separator, const Catalogue& texts,
+                                  const Hidden& hidden) {
   // The row's remarks: why it is no circle; its tube and physics, where they
   // are not the designed ones; what its physics does to e/m; the mark its
   // circle meets.
@@ -91,12 +92,14 @@ std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup
     note.append(note.empty() ? "" : "; ").append(text);
   };
   const Measurement designed;
-  if (!row.SameSeries(designed)) remark(SeriesName(row, separator, texts));
-  if (row.expected_deviation_percent) {
+  // (What a test hides is left out: the tube's coils, what the physics
+  // does to e/m, the mark the circle meets, the reading that weighs most.)
+  if (!row.SameSeries(designed) && !hidden.coils) remark(SeriesName(row, separator, texts));
+  if (row.expected_deviation_percent && !hidden.evaluation) {
     remark(Fill(T(texts, FSR_TR_NOOP("Log", "erwartete Abweichung von e/m: %1")),
                 {Signed(*row.expected_deviation_percent, separator)}));
   }
-  if (const std::optional<double> mark = row.mark_met_cm())
+  if (const std::optional<double> mark = row.mark_met_cm(); mark && !hidden.measure)
     remark(Fill(T(texts, FSR_TR_NOOP("Log", "trifft die Marke bei %1 cm")),
                 {FormatFloat(*mark, separator)}));
   const std::optional<double> q = row.specific_charge();
@@ -114,7 +117,7 @@ std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup
     decimals_q = std::max(3, rounded.decimals);
     plus_minus = FormatFixed(rounded.uncertainty, std::max(rounded.decimals, 0), separator);
     percent = FormatFixed(u->relative * 100, 1, separator);
-    if (row.circle()) remark(texts.Translate("Log", DominantName(u->dominant)));
+    if (row.circle() && !hidden.evaluation) remark(texts.Translate("Log", DominantName(u->dominant)));
   }
   const auto diameter = [&](const std::optional<double>& d, int decimals) {
     return d ? FormatFixed(*d, decimals, separator) : std::string();
@@ -123,7 +126,7 @@ std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup
   // as many more as its value needs; the radius with one more.
   const int decimals =
       row.diameter_cm ? std::max(row.diameter_decimals, FewestDecimals(*row.diameter_cm)) : 0;
-  return {FormatInt(row.voltage),
+  std::vector<std::string> cells = {FormatInt(row.voltage),
           FormatFloat(row.current(), separator),
           FormatFixed(row.field_tesla * 1000, 4, separator),
           FormatFloat(row.angle_degrees(), separator),
@@ -136,13 +139,17 @@ std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup
           percent,
           diameter(row.program_diameter_cm, kProgramDiameterDecimals),
           note};
+  const std::vector<bool> shown = ShownColumns(hidden);
+  for (std::size_t c = 0; c < cells.size(); ++c)
+    if (!shown[c]) cells[c].clear();
+  return cells;
 }
 
 std::vector<std::vector<std::string>> TableLines(std::span<const Measurement> rows,
                                                  const Apparatus& apparatus,
                                                  const UncertaintySetup& uncertainty,
                                                  std::string_view separator,
-                                                 const Catalogue& texts) {
+                                                 const Catalogue& texts, const Hidden& hidden) {
   const bool gum = uncertainty.method == UncertaintyMethod::kGum;
   const ReadingUncertainties& r = uncertainty.reading;
   std::vector<std::vector<std::string>> lines = {
@@ -158,10 +165,11 @@ std::vector<std::vector<std::string>> TableLines(std::span<const Measurement> ro
   // read back: the tube's id and the letters of its physics.
   lines.back().push_back(T(texts, kSetupColumn.data()));
   for (const Measurement& row : rows) {
-    lines.push_back(RowCells(row, uncertainty, separator, texts));
+    lines.push_back(RowCells(row, uncertainty, separator, texts, hidden));
     const std::string physics = PhysicsLetters(row);
     lines.back().push_back(row.tube + (physics.empty() ? "" : " " + physics));
   }
+  if (hidden.evaluation) return lines;
   lines.emplace_back();
   lines.push_back({texts.Translate("Log", log_text::kEvaluation)});
   for (std::string& line : EvaluationLines(rows, apparatus, uncertainty, separator, texts))
@@ -171,11 +179,11 @@ std::vector<std::vector<std::string>> TableLines(std::span<const Measurement> ro
 
 std::string TableCsv(std::span<const Measurement> rows, const Apparatus& apparatus,
                      const UncertaintySetup& uncertainty, std::string_view decimal_separator,
-                     const Catalogue& texts) {
+                     const Catalogue& texts, const Hidden& hidden) {
   const char separator = decimal_separator == "," ? ';' : ',';
   std::string csv = "\xEF\xBB\xBF";  // the byte-order mark: spreadsheets then read UTF-8
   for (const std::vector<std::string>& cells :
-       TableLines(rows, apparatus, uncertainty, decimal_separator, texts)) {
+       TableLines(rows, apparatus, uncertainty, decimal_separator, texts, hidden)) {
     std::vector<std::string> quoted;
     for (const std::string& cell : cells)
       quoted.push_back(CsvCell(cell, separator));
@@ -186,7 +194,8 @@ std::string TableCsv(std::span<const Measurement> rows, const Apparatus& apparat
 
 std::string TableTabSeparated(std::span<const Measurement> rows, const Apparatus& apparatus,
                               const UncertaintySetup& uncertainty,
-                              std::string_view decimal_separator, const Catalogue& texts) {
+                              std::string_view decimal_separator, const Catalogue& texts,
+                              const Hidden& hidden) {
   const auto clean = [](std::string cell) {
     std::replace_if(
         cell.begin(), cell.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
@@ -194,7 +203,7 @@ std::string TableTabSeparated(std::span<const Measurement> rows, const Apparatus
   };
   std::string text;
   for (const std::vector<std::string>& cells :
-       TableLines(rows, apparatus, uncertainty, decimal_separator, texts)) {
+       TableLines(rows, apparatus, uncertainty, decimal_separator, texts, hidden)) {
     std::vector<std::string> cleaned;
     for (const std::string& cell : cells)
       cleaned.push_back(clean(cell));

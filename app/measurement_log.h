@@ -11,6 +11,7 @@
 
 #include "app/apparatus_sliders.h"
 #include "app/catalogue.h"
+#include "app/test_mode.h"
 #include "app/uncertainty.h"
 #include "render/raster.h"
 #include "scene/world.h"
@@ -294,26 +295,29 @@ std::string RowName(std::size_t row, const Catalogue& texts = German());
 std::string RowMessage(std::size_t row, std::string_view message,
                        const Catalogue& texts = German());
 // A row's cells, its e/m with the uncertainty the log's set-up gives it.
+// What a test hides (`hidden`) is left out: its columns' cells are empty.
 std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup& uncertainty,
                                   std::string_view decimal_separator,
-                                  const Catalogue& texts = German());
+                                  const Catalogue& texts = German(), const Hidden& hidden = {});
 // The whole log as a file: first the method and the reading uncertainties
 // (a line each: its name, its value, and the method's caption), then the
 // column titles and the rows, each with one more column, its tube and
 // physics as words ("r150-n130 cx", see MeasurementLog::Kept), then an
-// empty line and the evaluation, a line in one cell each.
+// empty line and the evaluation, a line in one cell each. What a test hides
+// is left out: its cells empty, the evaluation with the log's.
 std::vector<std::vector<std::string>> TableLines(std::span<const Measurement> rows,
                                                  const Apparatus& apparatus,
                                                  const UncertaintySetup& uncertainty,
                                                  std::string_view decimal_separator,
-                                                 const Catalogue& texts = German());
+                                                 const Catalogue& texts = German(),
+                                                 const Hidden& hidden = {});
 std::string TableCsv(std::span<const Measurement> rows, const Apparatus& apparatus,
                      const UncertaintySetup& uncertainty, std::string_view decimal_separator,
-                     const Catalogue& texts = German());
+                     const Catalogue& texts = German(), const Hidden& hidden = {});
 std::string TableTabSeparated(std::span<const Measurement> rows, const Apparatus& apparatus,
                               const UncertaintySetup& uncertainty,
                               std::string_view decimal_separator,
-                              const Catalogue& texts = German());
+                              const Catalogue& texts = German(), const Hidden& hidden = {});
 inline constexpr std::string_view kSetupColumn = FSR_TR_NOOP("Log", "Aufbau");
 // The names of the reading uncertainties' lines of such a file, in the
 // order of ReadingUncertainties' members: the same in every language.

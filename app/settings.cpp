@@ -11,6 +11,7 @@
 #include "app/form_design.h"
 #include "app/frame_pipeline.h"
 #include "app/number_format.h"
+#include "app/test_mode.h"
 #include "render/frame.h"
 #include "scene/electron.h"
 
@@ -322,6 +323,20 @@ const Setting kSettings[] = {
      },
      .on_path = true,
      .manual = FSR_TR_NOOP("Manual", "Pfeile am Elektron, durch Kommas getrennt: *v* (seine Geschwindigkeit, blaugrün), *F* (die Lorentzkraft auf es, violett), *B* (das Magnetfeld, wo es ist, dunkelblau), *split* (die Teile der Geschwindigkeit längs und quer zum Feld, dünner, in der Farbe der Geschwindigkeit: bei gedrehter Kanone bleibt der Teil längs des Feldes, der Teil quer dazu dreht sich) und *scale* (die Geschwindigkeit als der Weg des Elektrons in 5 ns statt einer Länge für jede Geschwindigkeit); etwa *v,F* oder *v,split*.")},
+    // A test: what would give the answer away.
+    {.name = "hide", .kind = SettingKind::kHide, .command_line = true, .link = true,
+     .metavar = FSR_TR_NOOP("Snapshot", "LISTE"),
+     .help = FSR_TR_NOOP("Snapshot", "für einen Test verbergen, durch Kommas getrennt: evaluation\n"
+                                     "                     (die Auswertung des Messprotokolls), measure (Durchmesser\n"
+                                     "                     messen), electron (v, r und T des Elektrons), coils (die\n"
+                                     "                     Daten der Spulen)"),
+     .allowed = FSR_TR_NOOP("Link", "erlaubt ist eine Liste aus evaluation, measure, electron und coils, etwa evaluation,measure."),
+     .read = [](const Form1Model& m) -> std::optional<SettingValue> {
+       if (!m.hidden().any()) return std::nullopt;
+       return HiddenWord(m.hidden());
+     },
+     .write = [](Form1Model& m, const SettingValue& v) { m.SetHidden(*HiddenFromWord(Word(v))); },
+     .manual = FSR_TR_NOOP("Manual", "Für einen Test verbergen, was die Antwort verriete (die Lösungen der Lehrkraft haben es), durch Kommas getrennt: *evaluation* die Auswertung des Messprotokolls (nur seine Zeilen, ohne e/m und seine Unsicherheit, ohne Diagramm; auch nicht in der gespeicherten Tabelle), *measure* das Messen des Durchmessers durch das Programm (der Knopf, die Spalte, die Marke, die ein Kreis trifft), *electron* die Zahlen v, r und T des Elektrons, *coils* die Daten der Spulen (ihre Seite, das Feld B, die Wahl der Röhre). Verborgenes fehlt ganz: kein Bildschirmleser liest es, keine Datei enthält es. Im Link bleibt die Liste in der Adresse.")},
     {.name = "lang", .kind = SettingKind::kWords, .command_line = true, .link = true,
      .metavar = "de|en",
      .help = FSR_TR_NOOP("Snapshot", "die Sprache der Arbeitsblätter und der Hinweise für Lehrkräfte\n"

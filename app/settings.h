@@ -36,6 +36,7 @@ enum class SettingKind : std::uint8_t {
   kNumber,     // a number within the row's own range: "--heading 90"
   kTube,       // a tube by its word: "--tube r150-n130", "--tube r160-n140-b160-g50"
   kArrows,     // the electron's arrows: "--arrows v,F"
+  kHide,       // what a test hides: "hide=evaluation,measure"
   kWindow,     // the command writes the whole window
   kOut,        // the command's file
   kPathCsv,    // the command's table of the path

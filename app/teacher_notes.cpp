@@ -12,6 +12,7 @@
 #include "app/measurement_log.h"
 #include "app/number_format.h"
 #include "app/settings.h"
+#include "app/test_mode.h"
 #include "sim/coil_field.h"
 #include "sim/sim_state.h"
 
@@ -210,6 +211,31 @@ SheetPage Support(const Catalogue& texts) {
   return page;
 }
 
+// What a test's link hides, part by part.
+SheetPage Test(const Catalogue& texts) {
+  const auto T = [&texts](const char* source) { return texts.Translate("Notes", source); };
+  SheetPage page;
+  page.heading = T(FSR_TR_NOOP("Notes", "Für einen Test"));
+  page.blocks.push_back(T(FSR_TR_NOOP(
+      "Notes",
+      "hide=… im Link (--hide beim Befehl) verbirgt, was die Antwort verriete; die Lösungen der "
+      "Arbeitsblätter haben es. Verborgenes fehlt ganz: Es steht nicht im Text der Seite, kein "
+      "Bildschirmleser liest es, die gespeicherte Tabelle enthält es nicht. Die Liste bleibt in "
+      "der Adresse, was immer angeklickt wird, etwa …/fadenstrahlrohr.html?hide=evaluation,measure.")));
+  SheetTable table;
+  table.rows.push_back({T(FSR_TR_NOOP("Notes", "Wort")), T(FSR_TR_NOOP("Notes", "was fehlt"))});
+  const char* parts[] = {
+      FSR_TR_NOOP("Notes", "die Auswertung des Messprotokolls: e/m jeder Zeile mit seiner Unsicherheit, der größte Beitrag, die erwartete Abweichung, Mittelwert und Gerade, das Diagramm; das Protokoll hat nur seine Zeilen"),
+      FSR_TR_NOOP("Notes", "„Durchmesser messen“, der Durchmesser des Programms in der Tabelle, die Marke, die ein Kreis trifft, und der Radius in der Beschreibung des Bildes für Bildschirmleser"),
+      FSR_TR_NOOP("Notes", "die Zahlen des Elektrons in Bewegung: v, r und T"),
+      FSR_TR_NOOP("Notes", "die Daten der Spulen: die Seite „Spulendaten“, das Feld B in der Tabelle und die Wahl der Röhre im Versuchsaufbau (für eine Aufgabe „bestimme die Windungszahl“; die Adresse nennt eine andere als die entworfene Röhre mit ihren Zahlen, tube=r150-n130)"),
+  };
+  for (std::size_t i = 0; i < kHiddenWords.size(); ++i)
+    table.rows.push_back({std::string(kHiddenWords[i]), T(parts[i])});
+  page.blocks.push_back(std::move(table));
+  return page;
+}
+
 SheetPage Tasks(const Catalogue& texts) {
   const auto T = [&texts](const char* source) { return texts.Translate("Notes", source); };
   SheetPage page;
@@ -238,7 +264,8 @@ SheetPage Tasks(const Catalogue& texts) {
 Worksheets TeacherNotes(const Catalogue& texts) {
   Worksheets notes;
   notes.title = texts.Translate("Notes", FSR_TR_NOOP("Notes", "Fadenstrahlrohr: Hinweise für Lehrkräfte"));
-  notes.pages = {Simplifications(texts), Parameters(texts), Support(texts), Tasks(texts)};
+  notes.pages = {Simplifications(texts), Parameters(texts), Support(texts), Tasks(texts),
+                 Test(texts)};
   return notes;
 }
 

@@ -107,6 +107,14 @@
         <source>Elektronenstrahl: eine Kreisbahn mit %1 cm Radius</source>
         <translation>Electron beam: a circle of %1 cm radius</translation>
     </message>
+    <message>
+        <source>Elektronenstrahl: ein Kreisbogen, der den Glaskolben verlässt</source>
+        <translation>Electron beam: an arc that leaves the glass bulb</translation>
+    </message>
+    <message>
+        <source>Elektronenstrahl: eine Kreisbahn</source>
+        <translation>Electron beam: a circular path</translation>
+    </message>
 </context>
 <context>
     <name>Electron</name>
@@ -363,6 +371,10 @@
     <message>
         <source>erlaubt sind gum und worst-case.</source>
         <translation>allowed are gum and worst-case.</translation>
+    </message>
+    <message>
+        <source>erlaubt ist eine Liste aus evaluation, measure, electron und coils, etwa evaluation,measure.</source>
+        <translation>allowed is a list of evaluation, measure, electron and coils, for example evaluation,measure.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +978,10 @@
         <source>Statt eines Bildes die Hinweise für Lehrkräfte als PDF schreiben, vom Programm selbst gemacht: was das Modell vereinfacht und wie viel das ausmacht, jeder Parameter der Links und jede Option dieses Befehls mit Bedeutung, Bereich und Startwert, was das Programm Schülerinnen und Schülern bietet, die es brauchen, und die Aufgaben der Arbeitsblätter. In der Sprache von *--lang* oder der Umgebung; geschrieben wie *--out*.</source>
         <translation>Instead of a picture, write the notes for teachers as a PDF, made by the program itself: what the model simplifies and how much that matters, every parameter of the links and every option of this command with its meaning, range and start value, what the program offers students who need it, and the tasks of the worksheets. In the language of *--lang* or of the environment; written like *--out*.</translation>
     </message>
+    <message>
+        <source>Für einen Test verbergen, was die Antwort verriete (die Lösungen der Lehrkraft haben es), durch Kommas getrennt: *evaluation* die Auswertung des Messprotokolls (nur seine Zeilen, ohne e/m und seine Unsicherheit, ohne Diagramm; auch nicht in der gespeicherten Tabelle), *measure* das Messen des Durchmessers durch das Programm (der Knopf, die Spalte, die Marke, die ein Kreis trifft), *electron* die Zahlen v, r und T des Elektrons, *coils* die Daten der Spulen (ihre Seite, das Feld B, die Wahl der Röhre). Verborgenes fehlt ganz: kein Bildschirmleser liest es, keine Datei enthält es. Im Link bleibt die Liste in der Adresse.</source>
+        <translation>For a test, hide what would give the answer away (the teacher&apos;s key has it), separated by commas: *evaluation* the measurement log&apos;s evaluation (its rows only, without e/m and its uncertainty, without the plot; not in the saved table either), *measure* the program&apos;s measuring of the diameter (the button, the column, the mark a circle meets), *electron* the electron&apos;s numbers v, r and T, *coils* the coils&apos; data (their page, the field B, the choice of tube). What is hidden is absent: no screen reader reads it, no file holds it. In a link the list stays in the address.</translation>
+    </message>
 </context>
 <context>
     <name>Notes</name>
@@ -1132,6 +1148,38 @@
     <message>
         <source>Fadenstrahlrohr: Hinweise für Lehrkräfte</source>
         <translation>Fadenstrahlrohr: notes for teachers</translation>
+    </message>
+    <message>
+        <source>Für einen Test</source>
+        <translation>For a test</translation>
+    </message>
+    <message>
+        <source>hide=… im Link (--hide beim Befehl) verbirgt, was die Antwort verriete; die Lösungen der Arbeitsblätter haben es. Verborgenes fehlt ganz: Es steht nicht im Text der Seite, kein Bildschirmleser liest es, die gespeicherte Tabelle enthält es nicht. Die Liste bleibt in der Adresse, was immer angeklickt wird, etwa …/fadenstrahlrohr.html?hide=evaluation,measure.</source>
+        <translation>hide=… in a link (--hide for the command) hides what would give the answer away; the worksheets&apos; key has it. What is hidden is absent: it is not in the page&apos;s text, no screen reader reads it, the saved table does not hold it. The list stays in the address whatever is clicked, for example …/fadenstrahlrohr.html?hide=evaluation,measure.</translation>
+    </message>
+    <message>
+        <source>Wort</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>was fehlt</source>
+        <translation>what is absent</translation>
+    </message>
+    <message>
+        <source>die Auswertung des Messprotokolls: e/m jeder Zeile mit seiner Unsicherheit, der größte Beitrag, die erwartete Abweichung, Mittelwert und Gerade, das Diagramm; das Protokoll hat nur seine Zeilen</source>
+        <translation>the measurement log&apos;s evaluation: each row&apos;s e/m with its uncertainty, the largest contribution, the expected deviation, mean and line, the plot; the log has its rows only</translation>
+    </message>
+    <message>
+        <source>„Durchmesser messen“, der Durchmesser des Programms in der Tabelle, die Marke, die ein Kreis trifft, und der Radius in der Beschreibung des Bildes für Bildschirmleser</source>
+        <translation>“Measure diameter”, the program&apos;s diameter in the table, the mark a circle meets, and the radius in the picture&apos;s description for screen readers</translation>
+    </message>
+    <message>
+        <source>die Zahlen des Elektrons in Bewegung: v, r und T</source>
+        <translation>the moving electron&apos;s numbers: v, r and T</translation>
+    </message>
+    <message>
+        <source>die Daten der Spulen: die Seite „Spulendaten“, das Feld B in der Tabelle und die Wahl der Röhre im Versuchsaufbau (für eine Aufgabe „bestimme die Windungszahl“; die Adresse nennt eine andere als die entworfene Röhre mit ihren Zahlen, tube=r150-n130)</source>
+        <translation>the coils&apos; data: the “Coil data” page, the field B in the table and the choice of tube in the set-up (for a task “find the number of turns”; the address names a tube other than the designed one with its numbers, tube=r150-n130)</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1735,20 @@ writes it to FILE (%1; - for standard output as PNG): the
     <message>
         <source>statt eines Bildes die Hinweise für Lehrkräfte als PDF schreiben</source>
         <translation>write the notes for teachers as a PDF instead of a picture</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist nicht erlaubt; erlaubt ist eine Liste aus evaluation, measure, electron und coils, etwa evaluation,measure</source>
+        <translation>%1: “%2” is not allowed; allowed is a list of evaluation, measure, electron and coils, for example evaluation,measure</translation>
+    </message>
+    <message>
+        <source>für einen Test verbergen, durch Kommas getrennt: evaluation
+                     (die Auswertung des Messprotokolls), measure (Durchmesser
+                     messen), electron (v, r und T des Elektrons), coils (die
+                     Daten der Spulen)</source>
+        <translation>hide for a test, separated by commas: evaluation (the
+                     measurement log&apos;s evaluation), measure (measuring the
+                     diameter), electron (the electron&apos;s v, r and T), coils
+                     (the coils&apos; data)</translation>
     </message>
 </context>
 <context>

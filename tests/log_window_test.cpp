@@ -38,6 +38,8 @@
 #include "ui/electron_panel.h"
 #include "ui/form1.h"
 #include "ui/log_chart.h"
+#include "app/apply_settings.h"
+#include "app/settings.h"
 #include "ui/setup_box.h"
 
 namespace fsr {
@@ -239,6 +241,52 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
 // Enter, a diameter typed into the table, the row deleted with Delete, the
 // log closed with Escape.
 // A long refused entry is quoted short: the window keeps its width.
+// A test's settings hide in the desktop's log what they hide in the page:
+// no "Durchmesser messen", no results' columns, no evaluation and no plot,
+// no field, no electron numbers; nothing of it is visible, so no screen
+// reader is given it. The same log without them shows every piece.
+TEST_F(LogWindowTest, ATestHidesTheEvaluationTheMeasuringAndTheField) {
+  const auto lesson = [this](TForm1& window, const char* hide) {
+    window.Act([hide](app::Form1Model& m) {
+      app::GivenSettings given;
+      if (*hide) given.Set(*app::FindSetting("hide"), std::string(hide));
+      given.Set(*app::FindSetting("electron-at"), 100);
+      app::ApplySettings(m, given);
+    });
+    Click(window.Button(app::Id::LogButton));
+    Click(window.Log->take_button());
+    QApplication::processEvents();
+    QStringList seen;
+    for (const QWidget* w : window.Log->findChildren<QWidget*>()) {
+      if (!w->isVisible()) continue;
+      if (const auto* label = qobject_cast<const QLabel*>(w)) seen << label->text();
+      if (const auto* button = qobject_cast<const QAbstractButton*>(w)) seen << button->text();
+      if (const auto* box = qobject_cast<const QComboBox*>(w)) seen << box->currentText();
+    }
+    QTableWidget* table = window.Log->table();
+    for (int c = 0; c < table->columnCount(); ++c) {
+      if (!table->isColumnHidden(c)) seen << table->horizontalHeaderItem(c)->text();
+    }
+    return seen.join(QLatin1Char('\n'));
+  };
+  TForm1 plain_window;
+  plain_window.show();
+  const QString plain = lesson(plain_window, "");
+  const QString test = lesson(*form, "evaluation,measure,electron,coils");
+  TypeDiameter(0, "14,1");
+  for (const char* word :
+       {"Durchmesser messen", "Auswertung", "e/m (10¹¹ C/kg)", "B (mT)", "d Programm", "T = "}) {
+    EXPECT_TRUE(plain.contains(QString::fromUtf8(word))) << word << " shown\n" << plain.toStdString();
+    EXPECT_FALSE(test.contains(QString::fromUtf8(word))) << word << " hidden\n" << test.toStdString();
+  }
+  QTableWidget* table = form->Log->table();
+  EXPECT_EQ(Cell(0, 7), "");  // e/m
+  EXPECT_EQ(Cell(0, 2), "");  // B
+  EXPECT_EQ(Cell(0, 4), "14,1");
+  EXPECT_TRUE(table->isColumnHidden(7));
+  EXPECT_FALSE(form->Log->findChild<QChartView*>()->isVisible());
+}
+
 TEST_F(LogWindowTest, ALongRefusedEntryLeavesTheWindowsWidth) {
   Click(form->Button(app::Id::LogButton));
   Click(form->Log->take_button());

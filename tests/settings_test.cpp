@@ -242,7 +242,8 @@ TEST(Settings, EveryLinkSettingComesBackInTheAddress) {
       {"page", "coils"},       {"tube", "r150-n130"},    {"field", "coils"},
       {"integrator", "exact"}, {"heading", "90"},        {"electron-at", "12,5"},
       {"arrows", "v,B"},       {"method", "worst-case"}, {"du", "0,5"},
-      {"di", "0,002"},         {"dd", "0,05"},           {"dk", "1,5"}};
+      {"di", "0,002"},         {"dd", "0,05"},           {"dk", "1,5"},
+      {"hide", "measure,coils"}};
   for (const Setting& o : Settings()) {
     if (!o.link || o.name == "lang" || o.name == "contrast")
       continue;  // not settings of the window

@@ -233,7 +233,7 @@ TEST(Worksheets, ThePictureIsPrintedToScale) {
 // shows, the relativistic error at 400 V the hand's.
 TEST(TeacherNotes, ListEverySettingAndTheModelsOwnFigures) {
   const Worksheets notes = TeacherNotes(German());
-  ASSERT_EQ(notes.pages.size(), 4u);
+  ASSERT_EQ(notes.pages.size(), 5u);
   const SheetTable* parameters = nullptr;
   for (const SheetBlock& block : notes.pages[1].blocks)
     if (const auto* t = std::get_if<SheetTable>(&block)) parameters = t;

@@ -162,7 +162,9 @@ void ElectronPanel::Mirror() {
     arrows_[i]->setChecked((model_.electron().arrows() & app::kArrowSwitches[i].bit) != 0);
   }
   QStringList lines;
-  if (model_.electron().shown()) {
+  // (A test may hide the numbers: then there are none.)
+  numbers_->setVisible(!model_.hidden().electron);
+  if (model_.electron().shown() && !model_.hidden().electron) {
     for (const std::string& line : app::ElectronNumbers(model_.world(), model_.electron().ns(),
                                                         model_.texts(), model_.decimal_separator()))
       lines << Q(line);

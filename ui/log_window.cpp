@@ -98,7 +98,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
 
   auto* top = ui::Flow({take_, measure_, delete_});
   auto* bottom = ui::Flow({save_csv_, copy_, save_plot_, close_});
-  auto* evaluation_title = new QLabel(QStringLiteral("<b>%1</b>").arg(T(t::kEvaluation)));
+  evaluation_title_ = new QLabel(QStringLiteral("<b>%1</b>").arg(T(t::kEvaluation)));
   // All of it in a scrolling area: with the set-up, the electron and the
   // plot it is taller than a laptop's screen of 768 pixels, and the window
   // may be shorter than what it holds.
@@ -117,7 +117,7 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   layout->addLayout(top);
   layout->addWidget(table_, 2);
   layout->addWidget(message_);
-  layout->addWidget(evaluation_title);
+  layout->addWidget(evaluation_title_);
   layout->addWidget(evaluation_);
   layout->addWidget(chart_, 3);
   layout->addLayout(bottom);
@@ -172,6 +172,17 @@ void LogWindow::Mirror() {
   setup_->Mirror();
   electron_->Mirror();
   const bool can_measure = model_.CanMeasureDiameter();
+  // What a test hides is not there: its button, its columns, the
+  // evaluation and the plot; a screen reader finds none of them.
+  const app::Hidden& hidden = model_.hidden();
+  measure_->setVisible(!hidden.measure);
+  evaluation_title_->setVisible(!hidden.evaluation);
+  evaluation_->setVisible(!hidden.evaluation);
+  chart_->setVisible(!hidden.evaluation);
+  save_plot_->setVisible(!hidden.evaluation);
+  const std::vector<bool> shown_columns = app::ShownColumns(hidden);
+  for (std::size_t c = 0; c < shown_columns.size(); ++c)
+    table_->setColumnHidden(static_cast<int>(c), !shown_columns[c]);
   measure_->setEnabled(can_measure);
   measure_->setToolTip(can_measure ? QString() : T(app::log_text::kMeasureUnavailable));
   const auto& rows = model_.log().rows();
@@ -191,7 +202,7 @@ void LogWindow::Mirror() {
   QString refused;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const std::vector<std::string> cells =
-        app::RowCells(rows[r], uncertainty, separator, model_.texts());
+        app::RowCells(rows[r], uncertainty, separator, model_.texts(), hidden);
     for (std::size_t c = 0; c < cells.size(); ++c) {
       auto* item = table_->item(static_cast<int>(r), static_cast<int>(c));
       if (!item) {
@@ -223,12 +234,13 @@ void LogWindow::Mirror() {
   copy_->setEnabled(!rows.empty());
 
   QStringList lines;
-  for (const std::string& line :
-       app::EvaluationLines(rows, model_.world().apparatus, uncertainty, separator, model_.texts()))
-    lines << Q(line);
+  if (!hidden.evaluation) {
+    for (const std::string& line : app::EvaluationLines(rows, model_.world().apparatus,
+                                                        uncertainty, separator, model_.texts()))
+      lines << Q(line);
+    chart_->Show(app::PlotOf(rows, uncertainty, separator, model_.texts()));
+  }
   evaluation_->setText(lines.join(QLatin1Char('\n')));
-
-  chart_->Show(app::PlotOf(rows, uncertainty, separator, model_.texts()));
   mirroring_ = false;
 }
 
@@ -303,7 +315,7 @@ void LogWindow::SaveCsv() {
   if (path.isEmpty()) return;
   const std::string csv =
       app::TableCsv(model_.log().rows(), model_.world().apparatus, model_.log().uncertainty(),
-                    model_.decimal_separator(), model_.texts());
+                    model_.decimal_separator(), model_.texts(), model_.hidden());
   if (const auto failure = app::SaveFile(path.toStdString(), csv, model_.texts())) {
     Report(Q(*failure), true);
     return;
@@ -315,7 +327,7 @@ void LogWindow::SaveCsv() {
 void LogWindow::Copy() {
   QGuiApplication::clipboard()->setText(Q(app::TableTabSeparated(
       model_.log().rows(), model_.world().apparatus, model_.log().uncertainty(),
-      model_.decimal_separator(), model_.texts())));
+      model_.decimal_separator(), model_.texts(), model_.hidden())));
   Report(T(app::log_text::kCopied), false);
 }
 

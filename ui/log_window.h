@@ -87,6 +87,7 @@ class LogWindow : public QWidget {
   QScrollArea* scroll_;
   QTableWidget* table_;
   QLabel* message_;
+  QLabel* evaluation_title_;
   QLabel* evaluation_;
   LogChart* chart_;
   QString test_folder_;

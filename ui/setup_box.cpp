@@ -282,8 +282,14 @@ void SetupBox::Mirror() {
     row.control->setEnabled(app::Enabled(s, setup, apparatus));
     const app::SettingValue value = s.get(setup);
     if (s.kind == app::SettingKind::kTube) {
-      static_cast<QComboBox*>(row.control)
-          ->setCurrentIndex(app::TubeIndex(model_.experiment().tube()));
+      auto* tubes = static_cast<QComboBox*>(row.control);
+      tubes->setCurrentIndex(app::TubeIndex(model_.experiment().tube()));
+      // A test that hides the coils' data hides the tube's choice with
+      // them: its caption and its presets' numbers are not there at all.
+      if (model_.hidden().coils) {
+        row.control->parentWidget()->hide();
+        tubes->clear();
+      }
     } else if (auto* box = qobject_cast<QCheckBox*>(row.control)) {
       box->setChecked(std::get<bool>(value));
     } else if (auto* list = qobject_cast<QComboBox*>(row.control)) {
@@ -307,7 +313,7 @@ void SetupBox::Mirror() {
 
 void SetupBox::MirrorOwnTube() {
   if (!own_box_) return;
-  own_box_->setVisible(model_.experiment().own_tube());
+  own_box_->setVisible(model_.experiment().own_tube() && !model_.hidden().coils);
   // The fields show the tube's numbers when the tube changes; refused
   // numbers stay as typed beside the message.
   if (model_.experiment().tube() != own_word_shown_) {

@@ -21,12 +21,13 @@ void Bridge::AddText(std::string context, std::string source, std::string transl
 
 std::string Bridge::LogCsv() const {
   return app::TableCsv(model_->log().rows(), model_->world().apparatus, model_->log().uncertainty(),
-                       decimal_separator_, texts_);
+                       decimal_separator_, texts_, model_->hidden());
 }
 
 std::string Bridge::LogTabSeparated() const {
   return app::TableTabSeparated(model_->log().rows(), model_->world().apparatus,
-                                model_->log().uncertainty(), decimal_separator_, texts_);
+                                model_->log().uncertainty(), decimal_separator_, texts_,
+                                model_->hidden());
 }
 
 std::string Bridge::ApplyLink(std::string_view query) {

@@ -30,19 +30,30 @@ std::string JsonPoints(const std::vector<app::Evaluation::Point>& points) {
 std::string Bridge::LogJson() const {
   const auto& rows = model_->log().rows();
   const app::UncertaintySetup& uncertainty = model_->log().uncertainty();
+  const app::Hidden& hidden = model_->hidden();
   std::string json = "{\"rows\":[";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) json += ",";
     json += "{\"cells\":" +
-            JsonStrings(app::RowCells(rows[i], uncertainty, decimal_separator_, texts_)) +
+            JsonStrings(app::RowCells(rows[i], uncertainty, decimal_separator_, texts_, hidden)) +
             ",\"name\":" + JsonString(app::RowName(i, texts_)) +
             ",\"circle\":" + (rows[i].circle() ? "true" : "false") +
             ",\"message\":" + JsonString(rows[i].message) + "}";
   }
-  const app::LogPlot plot = app::PlotOf(rows, uncertainty, decimal_separator_, texts_);
-  return json + "],\"lines\":" +
-         JsonStrings(app::EvaluationLines(rows, model_->world().apparatus, uncertainty,
-                                          decimal_separator_, texts_)) +
+  // A test that hides the evaluation gets none, and no plot: rows only.
+  const app::LogPlot plot = hidden.evaluation
+                                ? app::LogPlot{}
+                                : app::PlotOf(rows, uncertainty, decimal_separator_, texts_);
+  std::string shown = "[";
+  for (const bool column : app::ShownColumns(hidden)) shown += std::string(shown.size() > 1 ? "," : "") + (column ? "true" : "false");
+  json += "],\"shown\":" + shown + "]";
+  json += ",\"hidden\":{\"evaluation\":" + std::string(hidden.evaluation ? "true" : "false") +
+          ",\"measure\":" + (hidden.measure ? "true" : "false") + "}";
+  return json + ",\"lines\":" +
+         JsonStrings(hidden.evaluation
+                         ? std::vector<std::string>{}
+                         : app::EvaluationLines(rows, model_->world().apparatus, uncertainty,
+                                                decimal_separator_, texts_)) +
          ",\"plot\":{\"title\":" +
          JsonString(app::Fill(texts_.Translate("Page", kPlotTitle), {plot.y_title, plot.x_title})) +
          ",\"xTitle\":" + JsonString(plot.x_title) + ",\"yTitle\":" + JsonString(plot.y_title) +

@@ -104,7 +104,7 @@ void Bridge::AppendElectronState(std::string& out) const {
   out.append(",\"arrows\":");
   AppendInt(out, m.electron().arrows());
   out.append(",\"numbers\":");
-  if (shown) {
+  if (shown && !m.hidden().electron) {
     AppendJsonStrings(
         out, app::ElectronNumbers(m.world(), m.electron().ns(), texts_, m.decimal_separator()));
   } else {
@@ -147,6 +147,8 @@ std::string Bridge::StateJson() const {
   out.append(",\"asking\":").append(Flag(s.asking_to_discard));
   out.append(",\"unsaved\":").append(Flag(model_->log().unsaved()));
   out.append(",\"high_contrast\":").append(Flag(s.high_contrast));
+  // What a test hides beyond the log: the tube's choice with the coils' data.
+  out.append(",\"hide_coils\":").append(Flag(model_->hidden().coils));
   out.append(",\"setup\":");
   AppendSetupState(out, *model_);
   out.append(",\"electron\":");

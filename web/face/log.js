@@ -85,7 +85,10 @@ export function createLog(page) {
       $('log-fallback').hidden = true;
       page.fit.layout();
     }
-    if (setup) page.setup.mirror(state.setup);
+    if (setup) {
+      page.setup.mirror(state.setup);
+      page.setup.hideTube(state.hide_coils);
+    }
     if (state.asking) words();
     if ($('discard').hidden === state.asking) $('discard').hidden = !state.asking;
     if (state.asking) $('discard-no').focus();
@@ -119,6 +122,18 @@ export function createLog(page) {
     $('log-measure').disabled = !log.canMeasure;
     $('log-measure').title = log.canMeasure ? '' : texts.measureUnavailable;
     for (const id of ['log-csv', 'log-copy']) $(id).disabled = log.rows.length === 0;
+    // What a test hides is not there at all: neither shown, nor read, nor
+    // in the page's text.
+    const absent = (id, hidden, text) => {
+      $(id).hidden = hidden;
+      if (hidden) $(id).textContent = '';
+      else if (text !== undefined && !$(id).textContent) $(id).textContent = text;
+    };
+    absent('log-measure', log.hidden.measure, texts.measure);
+    absent('log-evaluation-title', log.hidden.evaluation, texts.evaluation);
+    absent('log-png', log.hidden.evaluation, texts.savePlot);
+    $('log-evaluation').hidden = log.hidden.evaluation;
+    $('log-plot-box').hidden = log.hidden.evaluation;
     $('log-evaluation').replaceChildren(
       ...log.lines.map((line) => {
         const p = document.createElement('p');
@@ -127,7 +142,7 @@ export function createLog(page) {
       }),
     );
     focusNewRow = false;
-    plot.show(log.plot);
+    if (!log.hidden.evaluation) plot.show(log.plot);
   }
 
   $('log-take').addEventListener('click', () => {

@@ -22,6 +22,19 @@ export function createLogTable(page, texts, typed) {
     }
   }
 
+  // The columns a test hides are not there at all: no title, no cells.
+  let shownColumns = null;
+  function hideColumns(shown) {
+    const key = shown.join();
+    if (key === shownColumns) return;
+    shownColumns = key;
+    const titles = [...$('log-table').tHead.rows[0].cells].slice(1);
+    titles.forEach((th, c) => {
+      th.hidden = !shown[c];
+      th.textContent = shown[c] ? texts().columns[c] : '';
+    });
+  }
+
   // The row's diameter, or its own uncertainty (`uncertainty`), typed in.
   function diameterField(row, i, cell, column, uncertainty) {
     const input = document.createElement('input');
@@ -58,7 +71,7 @@ export function createLogTable(page, texts, typed) {
   function refusal(row, i) {
     const note = document.createElement('tr');
     const cell = document.createElement('td');
-    cell.colSpan = row.cells.length + 1;
+    cell.colSpan = row.cells.length + 1; // (more than the columns shown: the row's width)
     cell.className = 'refused';
     cell.id = `refused-${i}`;
     cell.textContent = row.message;
@@ -75,12 +88,14 @@ export function createLogTable(page, texts, typed) {
     const active = body.contains(document.activeElement) ? document.activeElement : null;
     const place = active && { row: +active.closest('tr').dataset.row, tag: active.tagName };
     body.replaceChildren();
+    hideColumns(log.shown);
     log.rows.forEach((row, i) => {
       const tr = document.createElement('tr');
       tr.dataset.row = i;
       if (!row.circle) tr.classList.add('marked');
       tr.append(deleteCell(i));
       row.cells.forEach((cell, c) => {
+        if (!log.shown[c]) return;
         const td = document.createElement('td');
         if (c === texts().diameterColumn) td.append(diameterField(row, i, cell, c, false));
         else if (c === texts().uncertaintyColumn) {

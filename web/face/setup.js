@@ -147,5 +147,15 @@ export function createSetup(page) {
     }
   }
 
-  return { furnish, mirror: mirrorSetup };
+  // A test that hides the coils' data hides the tube's choice with them:
+  // its name, its presets' numbers, the fields of one's own.
+  // (After every mirroring: it may have shown the fields of one's own.)
+  function hideTube(hidden) {
+    if (!setup || !hidden) return;
+    for (const id of ['setup-tube', 'setup-tube-label', 'setup-own']) $(id).hidden = true;
+    $('setup-tube').replaceChildren();
+    $('setup-tube-label').textContent = '';
+  }
+
+  return { hideTube, furnish, mirror: mirrorSetup };
 }

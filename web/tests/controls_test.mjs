@@ -372,6 +372,7 @@ test("the licences lead to the teacher's notes with every parameter", async () =
     'Jeder Parameter der Links und jede Option des Befehls',
     'Für Schülerinnen und Schüler, die es brauchen',
     'Die Aufgaben der Arbeitsblätter',
+    'Für einen Test',
   ]);
   const names = await page.$$eval('#notes table:first-of-type tr td:first-child', (tds) =>
     tds.map((td) => td.textContent),

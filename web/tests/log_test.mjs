@@ -340,3 +340,49 @@ test('the uncertainties read as on the desktop', async () => {
   }
   await closePage(page);
 });
+
+// A test's link hides what would give the answer away, and what it hides is
+// absent: not in the page's text, not in what a screen reader is given, not
+// in the saved table; the address keeps the list whatever is clicked. The
+// same page without the list shows every piece of it.
+test('a test hides the evaluation, the measuring, the electron numbers and the coils', async () => {
+  const pieces = {
+    evaluation: ['e/m (10¹¹ C/kg)', 'Auswertung', 'verträglich'],
+    measure: ['Durchmesser messen', 'd Programm', 'cm Radius'],
+    electron: ['T = '],
+    coils: ['Spulendaten', 'Windungen', 'B (mT)'],
+  };
+  const lesson = async (query) => {
+    const page = await open(`?tube=r150-n130&current=1,2${query}`);
+    await click(page, '#Button9');
+    await click(page, '#log-take');
+    await fill(page, '#log-table tbody tr:nth-child(1) input', '12,4');
+    await pressIn(page, '#log-table tbody tr:nth-child(1) input', 'Enter');
+    await click(page, '#electron-shown');
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    const seen = await page.evaluate(() => document.body.innerText);
+    const read = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
+    const downloads = await catchDownloads(page, join(work, `test${query.length}`));
+    const download = await downloads.next(() => click(page, '#log-csv'));
+    const csv = readFileSync(download.path, 'utf8');
+    await click(page, '#Button5'); // "Null": the current, a click that writes the address
+    const address = await page.evaluate(() => location.search);
+    await closePage(page);
+    return { seen, read, csv, address };
+  };
+  const plain = await lesson('');
+  const test = await lesson('&hide=evaluation,measure,electron,coils');
+  for (const [part, words] of Object.entries(pieces)) {
+    for (const word of words) {
+      assert.ok(plain.seen.includes(word) && plain.read.includes(word), `${part}: "${word}" shown`);
+      assert.ok(!test.seen.includes(word), `${part}: "${word}" seen in the test`);
+      assert.ok(!test.read.includes(word), `${part}: "${word}" read in the test`);
+    }
+  }
+  // The saved table: the rows, but no e/m, no evaluation, no field.
+  assert.match(plain.csv, /Auswertung/);
+  assert.doesNotMatch(test.csv, /Auswertung|verträglich/);
+  const row = test.csv.split('\r\n').find((line) => line.startsWith('250;'));
+  assert.deepEqual(row.split(';').slice(0, 8), ['250', '1,2', '', '0', '12,4', '', '6,2', '']);
+  assert.match(test.address, /hide=evaluation,measure,electron,coils/);
+});
