@@ -222,14 +222,16 @@ CircleSetting DrawCircle(SheetModel& m, Dice& dice, const std::vector<double>& t
   return {a.max_voltage, a.max_current_ma, m.TryCircle(a.max_voltage, a.max_current_ma).value_or(0)};
 }
 
-// How much the printed picture is shrunk to fit `widest_cm`: the designed
-// tube's bulb is 20 cm across, more than A4 holds at its true size. A
-// series' picture only shows what was measured and leaves room for the
-// table.
-double PrintScale(const Apparatus& a, double widest_cm = 18.0) {
+// How much the printed picture is shrunk: not at all where it is at most
+// `widest_cm` across (a school set's 16 cm bulb is 16,8 cm with its
+// margin), otherwise to `shrunk_cm`, which leaves the page room for the
+// table and the working below (the designed tube's bulb is 20 cm across,
+// more than an A4 page holds with them). A series' picture only shows what
+// was measured; two pictures side by side are half as wide.
+double PrintScale(const Apparatus& a, double widest_cm = 17.0, double shrunk_cm = 15.0) {
   const double across = (2 * (SceneUnits(a, a.bulb_radius) + kPictureMargin)) /
                         static_cast<double>(UnitsPerCentimetre(a));
-  return std::min(1.0, widest_cm / across);
+  return across <= widest_cm ? 1.0 : shrunk_cm / across;
 }
 
 std::string Heading(const char* source, int variant, const Catalogue& texts) {
@@ -352,7 +354,7 @@ SheetPage SeriesPage(SheetModel& m, const SeriesSetting& s, int variant, const C
                     "%1 V, ΔI = %2 A, Δd = %3 cm.")),
       {Fixed(u.reading.volts, 1, texts), Fixed(u.reading.amperes, 3, texts),
        Fixed(u.reading.diameter_cm, 2, texts)}));
-  page.blocks.push_back(PictureOf(m, texts, PrintScale(m.apparatus(), 9.0)));
+  page.blocks.push_back(PictureOf(m, texts, PrintScale(m.apparatus(), 9.0, 9.0)));
   SheetTable table;
   table.rows.push_back({T(FSR_TR_NOOP("Worksheet", "Nr.")), T(FSR_TR_NOOP("Worksheet", "U in V")),
                         T(FSR_TR_NOOP("Worksheet", "d in cm")),
@@ -458,7 +460,7 @@ SheetPage HelixPage(SheetModel& m, const HelixSetting& s, int variant, const Cat
   page.blocks.push_back(T(FSR_TR_NOOP(
       "Worksheet",
       "3. Vergleiche deine Messung mit der Rechnung: r = v⊥ / (e/m · B) und p = 2π · v∥ / (e/m · B).")));
-  const double scale = PrintScale(m.apparatus(), kHalfWidthCm);
+  const double scale = PrintScale(m.apparatus(), kHalfWidthCm, kHalfWidthCm);
   SheetPictures pictures;
   pictures.row.push_back(
       PictureOf(m, texts, scale, T(FSR_TR_NOOP("Worksheet", "Von vorn, entlang des Feldes."))));
@@ -546,7 +548,7 @@ SheetPage EarthFieldPage(SheetModel& m, const CircleSetting& s, int variant, con
       "Worksheet",
       "3. Schätze den waagerechten Teil des Erdfelds: B_h = (B_Nord − B_Süd) / 2. Wie genau ist "
       "deine Schätzung?")));
-  const double scale = PrintScale(m.apparatus(), kHalfWidthCm);
+  const double scale = PrintScale(m.apparatus(), kHalfWidthCm, kHalfWidthCm);
   SheetPictures pictures;
   pictures.row.push_back(
       PictureOf(m, texts, scale, T(FSR_TR_NOOP("Worksheet", "Die Achse der Spulen nach Norden."))));

@@ -236,6 +236,23 @@ TEST_F(WorksheetPdf, TheSameSeedGivesTheSameBytesInEitherLanguage) {
   EXPECT_EQ(text.find("Variante"), std::string::npos);
 }
 
+// Every task's variant is one page, also the designed tube's shrunk
+// picture: with two variants the key begins on the third page.
+TEST_F(WorksheetPdf, EachVariantIsOnePage) {
+  for (const char* task : {"circle", "series", "helix", "earth-field"}) {
+    const ToolRun run = Start(QStringLiteral(FSR_SNAPSHOT_PATH),
+                              {"--worksheet", "zwei.pdf", "--task", task, "--variants", "2"},
+                              dir_->path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto page = [](int n) {
+      return Tool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), "zwei.pdf", "-"}).out;
+    };
+    EXPECT_NE(page(2).find("Variante 2"), std::string::npos) << task;
+    EXPECT_EQ(page(2).find("Lösungen"), std::string::npos) << task;
+    EXPECT_NE(page(3).find("Lösungen für die Lehrkraft"), std::string::npos) << task;
+  }
+}
+
 // The teacher's notes as the command writes them, in either language: every
 // parameter of the table in the text, the fonts embedded.
 TEST_F(WorksheetPdf, TheTeachersNotesNameEveryParameter) {

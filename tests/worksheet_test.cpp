@@ -222,8 +222,8 @@ TEST(Worksheets, ThePictureIsPrintedToScale) {
   EXPECT_NE(p.caption.find("in wahrer Größe"), std::string::npos);
   const Worksheets designed = MakeWorksheets(Request("designed", WorksheetTask::kCircle, 1, 1), German());
   const SheetPicture& q = PictureOn(designed.pages.front());
-  EXPECT_NEAR(q.print_scale, 18.0 / 20.8, 1e-12);
-  EXPECT_NE(q.caption.find("Maßstab 1 : 1,16"), std::string::npos) << q.caption;
+  EXPECT_NEAR(q.print_scale, 15.0 / 20.8, 1e-12);
+  EXPECT_NE(q.caption.find("Maßstab 1 : 1,39"), std::string::npos) << q.caption;
 }
 
 // The teacher's notes list every link parameter and command option in the
