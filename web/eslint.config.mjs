@@ -30,6 +30,11 @@ export default [
       },
     },
   },
+  // The site's service worker, a classic script of its own.
+  {
+    files: ['site/**/*.js'],
+    languageOptions: { sourceType: 'script', globals: { ...globals.serviceworker } },
+  },
   {
     files: ['**/*.mjs'],
     languageOptions: { sourceType: 'module', globals: { ...globals.node } },

@@ -25,8 +25,10 @@ FSR_TEST_PACKAGES=(locales xvfb xauth x11-utils imagemagick libxtst-dev openbox 
 # What the browser edition needs: CMake and Ninja, which build its core with
 # the WebAssembly compiler (that brings Node.js, which puts the one file
 # together), the fonts it embeds and the font tools that cut them down to
-# the characters the page can show.
-FSR_WEB_PACKAGES=(cmake ninja-build emscripten nodejs fonts-liberation python3-fonttools)
+# the characters the page can show, and the SVG renderer that makes the
+# installable site's icons.
+FSR_WEB_PACKAGES=(cmake ninja-build emscripten nodejs fonts-liberation python3-fonttools
+  librsvg2-bin)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then
