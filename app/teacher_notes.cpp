@@ -3,6 +3,7 @@
 #include "app/teacher_notes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -211,52 +212,57 @@ SheetPage Support(const Catalogue& texts) {
   return page;
 }
 
-// What a test's link hides, part by part.
-SheetPage Test(const Catalogue& texts) {
+// A page of words and what each stands for: a heading, a paragraph, then
+// the table of the words (a column titled `word`) with their texts
+// (`meaning`), translated.
+template <std::size_t N>
+SheetPage WordsPage(const char* heading, const char* intro, const char* word, const char* meaning,
+                    const std::array<std::string_view, N>& words, const char* const (&texts_of)[N],
+                    const Catalogue& texts) {
   const auto T = [&texts](const char* source) { return texts.Translate("Notes", source); };
   SheetPage page;
-  page.heading = T(FSR_TR_NOOP("Notes", "Für einen Test"));
-  page.blocks.push_back(T(FSR_TR_NOOP(
-      "Notes",
-      "hide=… im Link (--hide beim Befehl) verbirgt, was die Antwort verriete; die Lösungen der "
-      "Arbeitsblätter haben es. Verborgenes fehlt ganz: Es steht nicht im Text der Seite, kein "
-      "Bildschirmleser liest es, die gespeicherte Tabelle enthält es nicht. Die Liste bleibt in "
-      "der Adresse, was immer angeklickt wird, etwa …/fadenstrahlrohr.html?hide=evaluation,measure.")));
+  page.heading = T(heading);
+  page.blocks.push_back(T(intro));
   SheetTable table;
-  table.rows.push_back({T(FSR_TR_NOOP("Notes", "Wort")), T(FSR_TR_NOOP("Notes", "was fehlt"))});
-  const char* parts[] = {
+  table.rows.push_back({T(word), T(meaning)});
+  for (std::size_t i = 0; i < N; ++i) table.rows.push_back({std::string(words[i]), T(texts_of[i])});
+  page.blocks.push_back(std::move(table));
+  return page;
+}
+
+// What a test's link hides, part by part.
+SheetPage Test(const Catalogue& texts) {
+  static const char* const kParts[] = {
       FSR_TR_NOOP("Notes", "die Auswertung des Messprotokolls: e/m jeder Zeile mit seiner Unsicherheit, der größte Beitrag, die erwartete Abweichung, Mittelwert und Gerade, das Diagramm; das Protokoll hat nur seine Zeilen"),
       FSR_TR_NOOP("Notes", "„Durchmesser messen“, der Durchmesser des Programms in der Tabelle, die Marke, die ein Kreis trifft, und der Radius in der Beschreibung des Bildes für Bildschirmleser"),
       FSR_TR_NOOP("Notes", "die Zahlen des Elektrons in Bewegung: v, r und T"),
       FSR_TR_NOOP("Notes", "die Daten der Spulen: die Seite „Spulendaten“, das Feld B in der Tabelle und die Wahl der Röhre im Versuchsaufbau (für eine Aufgabe „bestimme die Windungszahl“; die Adresse nennt eine andere als die entworfene Röhre mit ihren Zahlen, tube=r150-n130)"),
   };
-  for (std::size_t i = 0; i < kHiddenWords.size(); ++i)
-    table.rows.push_back({std::string(kHiddenWords[i]), T(parts[i])});
-  page.blocks.push_back(std::move(table));
-  return page;
+  return WordsPage(
+      FSR_TR_NOOP("Notes", "Für einen Test"),
+      FSR_TR_NOOP("Notes",
+                  "hide=… im Link (--hide beim Befehl) verbirgt, was die Antwort verriete; die "
+                  "Lösungen der Arbeitsblätter haben es. Verborgenes fehlt ganz: Es steht nicht im "
+                  "Text der Seite, kein Bildschirmleser liest es, die gespeicherte Tabelle enthält "
+                  "es nicht. Die Liste bleibt in der Adresse, was immer angeklickt wird, etwa "
+                  "…/fadenstrahlrohr.html?hide=evaluation,measure."),
+      FSR_TR_NOOP("Notes", "Wort"), FSR_TR_NOOP("Notes", "was fehlt"), kHiddenWords, kParts, texts);
 }
 
 SheetPage Tasks(const Catalogue& texts) {
-  const auto T = [&texts](const char* source) { return texts.Translate("Notes", source); };
-  SheetPage page;
-  page.heading = T(FSR_TR_NOOP("Notes", "Die Aufgaben der Arbeitsblätter"));
-  page.blocks.push_back(T(FSR_TR_NOOP(
-      "Notes",
-      "fadenstrahlrohr-snapshot --worksheet blaetter.pdf --task AUFGABE --variants 30 schreibt "
-      "für jede Schülerin und jeden Schüler ein eigenes Blatt und danach die Lösungen; derselbe "
-      "--seed gibt dieselben Blätter.")));
-  SheetTable table;
-  table.rows.push_back({T(FSR_TR_NOOP("Notes", "Aufgabe")), T(FSR_TR_NOOP("Notes", "was sie übt"))});
-  const char* trains[] = {
+  static const char* const kTrains[] = {
       FSR_TR_NOOP("Notes", "einen Durchmesser im Bild messen, e/m = 2U / (r² B²) anwenden, mit dem Literaturwert vergleichen"),
       FSR_TR_NOOP("Notes", "eine Messreihe auswerten: die Ursprungsgerade von 2U über r² B², ihre Steigung und die Unsicherheit"),
       FSR_TR_NOOP("Notes", "die Geschwindigkeit in Teile entlang und quer zum Feld zerlegen; Radius und Ganghöhe einer Schraubenbahn"),
       FSR_TR_NOOP("Notes", "Felder überlagern: das Erdfeld aus zwei Aufstellungen schätzen, die Grenzen der Messgenauigkeit"),
   };
-  for (std::size_t i = 0; i < kTaskWords.size(); ++i)
-    table.rows.push_back({std::string(kTaskWords[i]), T(trains[i])});
-  page.blocks.push_back(std::move(table));
-  return page;
+  return WordsPage(
+      FSR_TR_NOOP("Notes", "Die Aufgaben der Arbeitsblätter"),
+      FSR_TR_NOOP("Notes",
+                  "fadenstrahlrohr-snapshot --worksheet blaetter.pdf --task AUFGABE --variants 30 "
+                  "schreibt für jede Schülerin und jeden Schüler ein eigenes Blatt und danach die "
+                  "Lösungen; derselbe --seed gibt dieselben Blätter."),
+      FSR_TR_NOOP("Notes", "Aufgabe"), FSR_TR_NOOP("Notes", "was sie übt"), kTaskWords, kTrains, texts);
 }
 
 }  // namespace

@@ -21,31 +21,19 @@
 #include "scene/electron.h"
 #include "sim/apparatus.h"
 #include "sim/sim_state.h"
+#include "tests/run_process.h"
 #include "ui/form1.h"
 
 namespace fsr {
 namespace {
 
-struct SnapshotRun {
-  int status;
-  std::string out, err;
-};
+using SnapshotRun = ProcessRun;
 
 // Runs the real fadenstrahlrohr-snapshot in `locale`; relative --out paths
 // land in `dir`.
 SnapshotRun Snapshot(const QTemporaryDir& dir, const QStringList& args,
                      const QString& locale = QStringLiteral("C.UTF-8")) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove(QStringLiteral("LC_MESSAGES"));
-  environment.remove(QStringLiteral("LANG"));
-  environment.insert(QStringLiteral("LC_ALL"), locale);
-  process.setProcessEnvironment(environment);
-  process.setWorkingDirectory(dir.path());
-  process.start(QStringLiteral(FSR_SNAPSHOT_PATH), args);
-  EXPECT_TRUE(process.waitForFinished(30000));
-  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-          process.readAllStandardError().toStdString()};
+  return RunProcess(QStringLiteral(FSR_SNAPSHOT_PATH), args, dir.path(), locale);
 }
 
 // The picture without its one-pixel outline, whose colour depends on how many

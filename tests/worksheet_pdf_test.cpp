@@ -7,8 +7,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -20,28 +18,16 @@
 #include "app/number_format.h"
 #include "app/settings.h"
 #include "app/worksheet.h"
+#include "tests/run_process.h"
 
 namespace fsr {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out, err;
-};
+using ToolRun = ProcessRun;
 
 ToolRun Start(const QString& program, const QStringList& args, const QString& dir,
-          const QString& locale = QStringLiteral("de_DE.UTF-8")) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove(QStringLiteral("LC_MESSAGES"));
-  environment.remove(QStringLiteral("LANG"));
-  environment.insert(QStringLiteral("LC_ALL"), locale);
-  process.setProcessEnvironment(environment);
-  process.setWorkingDirectory(dir);
-  process.start(program, args);
-  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-          process.readAllStandardError().toStdString()};
+              const QString& locale = QStringLiteral("de_DE.UTF-8")) {
+  return RunProcess(program, args, dir, locale);
 }
 
 // Text with every run of white space one space: a PDF's lines break where
