@@ -297,10 +297,15 @@ constexpr int kMostStepsPerSample = 12;
 // kLargestTurnPerIntegrationStep where the field is strongest.
 int IntegrationStepsPerSample(std::int32_t per_sample, double sample_time, double largest_w) {
   const double needed = largest_w * sample_time / kLargestTurnPerIntegrationStep;
-  for (int k = 1; k < kMostStepsPerSample; ++k) {
+  for (int k = 1; k <= kMostStepsPerSample; ++k) {
     if (per_sample % k == 0 && k >= needed) return k;
   }
-  return kMostStepsPerSample;
+  // (A sample's steps are a multiple of 60, which twelve divides: no path
+  // that StepDivision allows comes here.)
+  int most = 1;
+  for (int k = 1; k <= kMostStepsPerSample; ++k)
+    if (per_sample % k == 0) most = k;
+  return most;
 }
 
 // The path through the field the apparatus's physics asks for, where it has
