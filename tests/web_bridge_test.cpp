@@ -92,6 +92,22 @@ TEST(Bridge, StateFollowsTheModelAndTheLinkFollowsTheSettings) {
   EXPECT_EQ(bridge.model().Position("ScrollBar4"), 250);
 }
 
+// A test's link stays a test after "ENDE" and "Neu starten": what it hides,
+// the new start hides too, and the address still says so.
+TEST(Bridge, ATestsLinkOutlastsANewStart) {
+  Bridge bridge(",");
+  bridge.Start();
+  EXPECT_EQ(bridge.ApplyLink("?hide=measure,coils&voltage=300"), "[]");
+  bridge.model().Click("Button2");
+  bridge.Restart();
+  EXPECT_EQ(bridge.model().Position("ScrollBar4"), 250) << "a new start is the designed one";
+  EXPECT_TRUE(bridge.model().hidden().measure);
+  EXPECT_TRUE(bridge.model().hidden().coils);
+  EXPECT_FALSE(bridge.model().Visible(app::Id::CoilsButton));
+  EXPECT_NE(test::ParseJson(bridge.StateJson())["link"].string().find("hide=measure,coils"),
+            std::string::npos);
+}
+
 TEST(Bridge, ALinkAppliesAndItsNoticesComeAsAnArray) {
   Bridge bridge(".");
   bridge.Start();

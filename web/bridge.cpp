@@ -49,8 +49,11 @@ std::string Bridge::ApplyLink(std::string_view query) {
 
 void Bridge::Restart() {
   log_given_.reset();
+  // A test's link stays a test: what it hides, a new start hides too.
+  const app::Hidden hidden = model_->hidden();
   model_ = std::make_unique<app::Form1Model>(decimal_separator_, texts_);
   model_->WindowActivated();
+  model_->SetHidden(hidden);
 }
 
 const std::uint8_t* Bridge::FrameRgba(int size) {
