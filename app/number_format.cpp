@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/number_format.h"
 
+#include "app/catalogue.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -157,6 +159,10 @@ std::optional<double> ParseDecimal(std::string_view text) {
 std::optional<double> ParseGeneral(std::string_view text) {
   const bool number = text.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
   return number ? WholeNumber(text) : std::nullopt;
+}
+
+std::string FormatFixed(double value, int decimals, const Catalogue& texts) {
+  return FormatFixed(value, decimals, DecimalSign(texts));
 }
 
 }  // namespace fsr::app

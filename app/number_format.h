@@ -12,6 +12,8 @@
 // turn every "." that printf and strtod see into ",").
 namespace fsr::app {
 
+class Catalogue;
+
 // A value as the read-only fields show it: rounded to 15 significant digits,
 // in fixed-point notation without trailing zeros (nor a bare trailing
 // decimal separator), with the given decimal separator (UTF-8; "," in a
@@ -23,6 +25,8 @@ std::string FormatFloat(long double value, std::string_view decimal_separator);
 // A value with exactly `decimals` decimals (0 to 17), correctly rounded, with
 // the given separator; a value that rounds to zero shows without a sign.
 std::string FormatFixed(double value, int decimals, std::string_view decimal_separator);
+// The same with the decimal sign of the catalogue's language.
+std::string FormatFixed(double value, int decimals, const Catalogue& texts);
 
 // A value with `significant` significant digits (1 to 17) in the shortest of
 // fixed and scientific notation, as C's %g writes it, with a decimal point:

@@ -21,10 +21,6 @@ namespace fsr::app {
 
 namespace {
 
-std::string Fixed(double value, int places, const Catalogue& texts) {
-  return FormatFixed(value, places, DecimalSign(texts));
-}
-
 // A help line or a manual's paragraph as plain text: one line, without the
 // manual's marks for bold and italic.
 std::string Plain(std::string text) {
@@ -63,8 +59,8 @@ SheetPage Simplifications(const Catalogue& texts) {
                     "Austritt der Kanone (%1 cm von der Mitte) ist es um %2 % schwächer, am Glas "
                     "(%3 cm) um %4 %. Die Wahl „wirkliches Feld“ (field=coils) rechnet mit ihm; die "
                     "Kreise werden dann etwas weiter.")),
-      {Fixed(static_cast<double>(-a.gun_exit_x) * 100, 0, texts), Fixed(weaker(a.gun_exit_x), 1, texts),
-       Fixed(static_cast<double>(a.path_limit) * 100, 1, texts), Fixed(weaker(a.path_limit), 1, texts)}));
+      {FormatFixed(static_cast<double>(-a.gun_exit_x) * 100, 0, texts), FormatFixed(weaker(a.gun_exit_x), 1, texts),
+       FormatFixed(static_cast<double>(a.path_limit) * 100, 1, texts), FormatFixed(weaker(a.path_limit), 1, texts)}));
   // The designed stepping's widening at the start-up settings.
   const double B = std::fabs(static_cast<double>(FluxDensity(a, Amperes(1100))));
   const double wdt = SpecificCharge(a) * B * static_cast<double>(a.time_step);
@@ -79,8 +75,8 @@ SheetPage Simplifications(const Catalogue& texts) {
                     "Kreis um %2 % je Umlauf, über die %3 Schritte der Bahn um %4 %; e/m aus dem "
                     "Durchmesser fällt entsprechend etwas kleiner aus. Die Wahl „exakte Bahn“ "
                     "(integrator=exact) hält die Geschwindigkeit, und die Kreise schließen sich.")),
-      {Fixed(static_cast<double>(a.time_step) * 1e12, 1, texts), Fixed(per_turn, 3, texts),
-       std::to_string(a.step_limit), Fixed(whole, 2, texts)}));
+      {FormatFixed(static_cast<double>(a.time_step) * 1e12, 1, texts), FormatFixed(per_turn, 3, texts),
+       std::to_string(a.step_limit), FormatFixed(whole, 2, texts)}));
   // Speed as Newton has it, against the relativistic speed, at the highest voltage.
   constexpr double kLight = 299792458;
   const double m = static_cast<double>(a.mass), e = static_cast<double>(a.charge);
@@ -94,8 +90,8 @@ SheetPage Simplifications(const Catalogue& texts) {
                     "Nicht relativistisch: Das Elektron hat die Geschwindigkeit √(2eU/m); bei %1 V "
                     "ist sie %2 % der Lichtgeschwindigkeit und um %3 % größer als die "
                     "relativistisch richtige.")),
-      {std::to_string(a.max_voltage), Fixed(classical / kLight * 100, 1, texts),
-       Fixed((classical / relativistic - 1) * 100, 2, texts)}));
+      {std::to_string(a.max_voltage), FormatFixed(classical / kLight * 100, 1, texts),
+       FormatFixed((classical / relativistic - 1) * 100, 2, texts)}));
   page.blocks.push_back(T(FSR_TR_NOOP(
       "Notes",
       "Keine Stöße mit dem Gas im Kolben: In der wirklichen Röhre macht das Gas den Strahl "
@@ -113,9 +109,9 @@ SheetPage Simplifications(const Catalogue& texts) {
                     "Die Konstanten: e = 1,6 · 10⁻¹⁹ C und m = 9,1 · 10⁻³¹ kg, gerundet. Das "
                     "Programm hat damit e/m = %1 · 10¹¹ C/kg, %2 % unter dem Literaturwert (CODATA "
                     "2022: %3 · 10¹¹ C/kg); das Messprotokoll vergleicht mit beiden.")),
-      {Fixed(SpecificCharge(a) / 1e11, 5, texts),
-       Fixed(-DeviationPercent(SpecificCharge(a), kCodataSpecificCharge), 2, texts),
-       Fixed(kCodataSpecificCharge / 1e11, 5, texts)}));
+      {FormatFixed(SpecificCharge(a) / 1e11, 5, texts),
+       FormatFixed(-DeviationPercent(SpecificCharge(a), kCodataSpecificCharge), 2, texts),
+       FormatFixed(kCodataSpecificCharge / 1e11, 5, texts)}));
   return page;
 }
 

@@ -158,16 +158,12 @@ SheetPicture PictureOf(const SheetModel& m, const Catalogue& texts, double scale
   return p;
 }
 
-std::string Fixed(double value, int places, const Catalogue& texts) {
-  return FormatFixed(value, places, DecimalSign(texts));
-}
-
 // The sentence that describes the tube's coils: turns and radius.
 std::string CoilsText(const Apparatus& a, const Catalogue& texts) {
   return Fill(texts.Translate("Worksheet",
                               FSR_TR_NOOP("Worksheet", "n = %1 Windungen je Spule, Radius R = %2 cm")),
               {std::to_string(a.turns_per_coil),
-               Fixed(static_cast<double>(a.coil_radius) * 100, 1, texts)});
+               FormatFixed(static_cast<double>(a.coil_radius) * 100, 1, texts)});
 }
 
 double FieldMilliTesla(const SheetModel& m) {
@@ -250,8 +246,8 @@ SheetPage CirclePage(SheetModel& m, const CircleSetting& s, int variant, const C
                     "Die Elektronen werden mit der Spannung U = %1 V beschleunigt und treten "
                     "senkrecht zum Magnetfeld des Helmholtz-Spulenpaars (%2) aus der Kanone. Der "
                     "Spulenstrom ist I = %3 A; im Inneren ist das Feld B = %4 mT.")),
-      {std::to_string(s.volts), CoilsText(m.apparatus(), texts), Fixed(s.milliamps / 1000.0, 2, texts),
-       Fixed(FieldMilliTesla(m), 3, texts)}));
+      {std::to_string(s.volts), CoilsText(m.apparatus(), texts), FormatFixed(s.milliamps / 1000.0, 2, texts),
+       FormatFixed(FieldMilliTesla(m), 3, texts)}));
   page.blocks.push_back(
       T(FSR_TR_NOOP("Worksheet", "1. Miss den Durchmesser d der Kreisbahn im Bild.")));
   page.blocks.push_back(T(FSR_TR_NOOP(
@@ -263,8 +259,8 @@ SheetPage CirclePage(SheetModel& m, const CircleSetting& s, int variant, const C
                            T(FSR_TR_NOOP("Worksheet", "B in mT")), T(FSR_TR_NOOP("Worksheet", "d in cm")),
                            T(FSR_TR_NOOP("Worksheet", "r in cm")),
                            T(FSR_TR_NOOP("Worksheet", "e/m in 10¹¹ C/kg"))},
-                          {std::to_string(s.volts), Fixed(s.milliamps / 1000.0, 2, texts),
-                           Fixed(FieldMilliTesla(m), 3, texts), "", "", ""}}});
+                          {std::to_string(s.volts), FormatFixed(s.milliamps / 1000.0, 2, texts),
+                           FormatFixed(FieldMilliTesla(m), 3, texts), "", "", ""}}});
   page.blocks.push_back(SheetWorking{T(FSR_TR_NOOP("Worksheet", "Rechnung:"))});
   return page;
 }
@@ -275,7 +271,7 @@ VariantKey CircleKey(SheetModel& m, const CircleSetting& s) {
   m.ClearLog();
   m.CircleAt(s.volts, s.milliamps);
   m.model.MeasureDiameter();
-  m.model.SetDiameter(0, Fixed(s.diameter_cm, 2, m.model.texts()));
+  m.model.SetDiameter(0, FormatFixed(s.diameter_cm, 2, m.model.texts()));
   VariantKey key;
   key.rows = m.model.log().rows();
   key.evaluation = EvaluationLines(key.rows, m.apparatus(), m.model.log().uncertainty(),
@@ -340,7 +336,7 @@ SheetPage SeriesPage(SheetModel& m, const SeriesSetting& s, int variant, const C
                     "Bei festem Spulenstrom I = %1 A (B = %2 mT; %3) wurde die Spannung U "
                     "verändert und jedes Mal der Durchmesser d der Kreisbahn gemessen. Das Bild "
                     "zeigt die Bahn der ersten Zeile.")),
-      {Fixed(s.milliamps / 1000.0, 2, texts), Fixed(FieldMilliTesla(m), 3, texts),
+      {FormatFixed(s.milliamps / 1000.0, 2, texts), FormatFixed(FieldMilliTesla(m), 3, texts),
        CoilsText(m.apparatus(), texts)}));
   page.blocks.push_back(
       T(FSR_TR_NOOP("Worksheet", "1. Berechne für jede Zeile r² B² und 2U (mit r = d / 2).")));
@@ -352,8 +348,8 @@ SheetPage SeriesPage(SheetModel& m, const SeriesSetting& s, int variant, const C
       T(FSR_TR_NOOP("Worksheet",
                     "3. Gib e/m mit seiner Unsicherheit an. Die Unsicherheiten der Ablesung: ΔU = "
                     "%1 V, ΔI = %2 A, Δd = %3 cm.")),
-      {Fixed(u.reading.volts, 1, texts), Fixed(u.reading.amperes, 3, texts),
-       Fixed(u.reading.diameter_cm, 2, texts)}));
+      {FormatFixed(u.reading.volts, 1, texts), FormatFixed(u.reading.amperes, 3, texts),
+       FormatFixed(u.reading.diameter_cm, 2, texts)}));
   page.blocks.push_back(PictureOf(m, texts, PrintScale(m.apparatus(), 9.0, 9.0)));
   SheetTable table;
   table.rows.push_back({T(FSR_TR_NOOP("Worksheet", "Nr.")), T(FSR_TR_NOOP("Worksheet", "U in V")),
@@ -362,7 +358,7 @@ SheetPage SeriesPage(SheetModel& m, const SeriesSetting& s, int variant, const C
                         T(FSR_TR_NOOP("Worksheet", "2U in V"))});
   for (std::size_t k = 0; k < s.volts.size(); ++k) {
     table.rows.push_back({std::to_string(k + 1), std::to_string(s.volts[k]),
-                          Fixed(s.readings_cm[k], 1, texts), "", ""});
+                          FormatFixed(s.readings_cm[k], 1, texts), "", ""});
   }
   page.blocks.push_back(std::move(table));
   page.blocks.push_back(SheetWorking{T(FSR_TR_NOOP("Worksheet", "Auswertung:"))});
@@ -374,7 +370,7 @@ VariantKey SeriesKey(SheetModel& m, const SeriesSetting& s) {
   for (std::size_t k = 0; k < s.volts.size(); ++k) {
     m.CircleAt(s.volts[k], s.milliamps);
     m.model.MeasureDiameter();
-    m.model.SetDiameter(k, Fixed(s.readings_cm[k], 1, m.model.texts()));
+    m.model.SetDiameter(k, FormatFixed(s.readings_cm[k], 1, m.model.texts()));
   }
   VariantKey key;
   key.rows = m.model.log().rows();
@@ -446,8 +442,8 @@ SheetPage HelixPage(SheetModel& m, const HelixSetting& s, int variant, const Cat
                     "Die Kanone ist um θ = %1° gegen die Senkrechte gedreht: Das Elektron fliegt "
                     "schräg zum Magnetfeld und beschreibt eine Schraubenbahn. U = %2 V, I = %3 A, "
                     "im Inneren B = %4 mT (%5).")),
-      {Fixed(s.tenths / 10.0, 0, texts), std::to_string(s.volts), Fixed(s.milliamps / 1000.0, 2, texts),
-       Fixed(FieldMilliTesla(m), 3, texts), CoilsText(m.apparatus(), texts)}));
+      {FormatFixed(s.tenths / 10.0, 0, texts), std::to_string(s.volts), FormatFixed(s.milliamps / 1000.0, 2, texts),
+       FormatFixed(FieldMilliTesla(m), 3, texts), CoilsText(m.apparatus(), texts)}));
   page.blocks.push_back(T(FSR_TR_NOOP(
       "Worksheet",
       "1. Miss im linken Bild (von vorn, entlang des Feldes) den Durchmesser d der Bahn und im "
@@ -480,17 +476,23 @@ SheetPage HelixPage(SheetModel& m, const HelixSetting& s, int variant, const Cat
   return page;
 }
 
+std::vector<std::string> HelixWorked(const SheetModel& m, const HelixSetting& s,
+                                     const VariantKey& key, const Catalogue& texts);
+std::vector<std::string> EarthFieldWorked(const SheetModel& m, const VariantKey& key,
+                                          const Catalogue& texts);
+
 // The key of a helix: the log's row of the path with the program's own
-// diameter, and the pitch of the path.
+// diameter, the pitch of the path, and the key's own working.
 VariantKey HelixKey(SheetModel& m, const HelixSetting& s) {
   m.ClearLog();
   m.CircleAt(s.volts, s.milliamps, s.tenths);
   m.model.MeasureDiameter();
-  m.model.SetDiameter(0, Fixed(s.diameter_cm, 2, m.model.texts()));
+  m.model.SetDiameter(0, FormatFixed(s.diameter_cm, 2, m.model.texts()));
   VariantKey key;
   key.rows = m.model.log().rows();
   // The log evaluates circles, not a helix: its working is the key's own.
   key.pitch_cm = PitchCm(m.model.experiment().Path(), m.apparatus(), m.model.world().state.inputs.B);
+  key.worked = HelixWorked(m, s, key, m.model.texts());
   m.ClearLog();
   return key;
 }
@@ -536,8 +538,8 @@ SheetPage EarthFieldPage(SheetModel& m, const CircleSetting& s, int variant, con
                     "%2 A (Spulenfeld B = %3 mT; %4) zweimal aufgestellt: links zeigt die Achse der "
                     "Spulen nach Norden, sodass das Erdfeld das Spulenfeld verstärkt, rechts nach "
                     "Süden, sodass es das Spulenfeld schwächt.")),
-      {std::to_string(s.volts), Fixed(s.milliamps / 1000.0, 2, texts),
-       Fixed(FieldMilliTesla(m), 3, texts), CoilsText(m.apparatus(), texts)}));
+      {std::to_string(s.volts), FormatFixed(s.milliamps / 1000.0, 2, texts),
+       FormatFixed(FieldMilliTesla(m), 3, texts), CoilsText(m.apparatus(), texts)}));
   page.blocks.push_back(T(FSR_TR_NOOP(
       "Worksheet", "1. Miss in beiden Bildern den Durchmesser d der Kreisbahn.")));
   page.blocks.push_back(T(FSR_TR_NOOP(
@@ -568,7 +570,7 @@ SheetPage EarthFieldPage(SheetModel& m, const CircleSetting& s, int variant, con
 }
 
 // The key of the earth's field: a row at each heading, measured by the
-// program, and the log's evaluation of both.
+// program, the log's evaluation of both, and the key's own estimate.
 VariantKey EarthFieldKey(SheetModel& m, const CircleSetting& s) {
   m.ClearLog();
   std::size_t row = 0;
@@ -576,12 +578,13 @@ VariantKey EarthFieldKey(SheetModel& m, const CircleSetting& s) {
     m.SetEarth(true, heading);
     const std::optional<double> d = m.CircleAt(s.volts, s.milliamps);
     m.model.MeasureDiameter();
-    if (d && m.model.log().rows().size() > row) m.model.SetDiameter(row++, Fixed(*d, 2, m.model.texts()));
+    if (d && m.model.log().rows().size() > row) m.model.SetDiameter(row++, FormatFixed(*d, 2, m.model.texts()));
   }
   VariantKey key;
   key.rows = m.model.log().rows();
   key.evaluation = EvaluationLines(key.rows, m.apparatus(), m.model.log().uncertainty(),
                                    m.model.decimal_separator(), m.model.texts());
+  key.worked = EarthFieldWorked(m, key, m.model.texts());
   m.ClearLog();
   return key;
 }
@@ -600,16 +603,16 @@ std::vector<std::string> HelixWorked(const SheetModel& m, const HelixSetting& s,
   const std::string path_r =
       key.rows.empty() || !key.rows.front().program_diameter_cm
           ? "–"
-          : Fixed(*key.rows.front().program_diameter_cm / 2, 2, texts);
+          : FormatFixed(*key.rows.front().program_diameter_cm / 2, 2, texts);
   return {Fill(texts.Translate(
                    "Worksheet",
                    FSR_TR_NOOP("Worksheet",
                                "Mit e/m des Programms (%1 · 10¹¹ C/kg): v = %2 · 10⁶ m/s, v⊥ = %3 · "
                                "10⁶ m/s, v∥ = %4 · 10⁶ m/s; daraus r = %5 cm (aus der Bahn %6 cm) "
                                "und p = %7 cm (aus der Bahn %8 cm).")),
-               {Fixed(em / 1e11, 5, texts), Fixed(v / 1e6, 3, texts), Fixed(across / 1e6, 3, texts),
-                Fixed(along / 1e6, 3, texts), Fixed(r, 2, texts), path_r, Fixed(p, 2, texts),
-                key.pitch_cm ? Fixed(*key.pitch_cm, 2, texts) : "–"})};
+               {FormatFixed(em / 1e11, 5, texts), FormatFixed(v / 1e6, 3, texts), FormatFixed(across / 1e6, 3, texts),
+                FormatFixed(along / 1e6, 3, texts), FormatFixed(r, 2, texts), path_r, FormatFixed(p, 2, texts),
+                key.pitch_cm ? FormatFixed(*key.pitch_cm, 2, texts) : "–"})};
 }
 
 // The key's working of the earth's field: the field each circle gives, half
@@ -634,10 +637,10 @@ std::vector<std::string> EarthFieldWorked(const SheetModel& m, const VariantKey&
                                "Mit e/m des Programms: B = %1 µT (nach Norden) und %2 µT (nach "
                                "Süden); B_h ≈ (%1 − %2) / 2 = %3 µT. Im Programm: B_h = %4 µT · "
                                "cos %5° = %6 µT.")),
-               {Fixed(north, 1, texts), Fixed(south, 1, texts), Fixed((north - south) / 2, 1, texts),
-                Fixed(static_cast<double>(earth.magnitude) * 1e6, 0, texts),
-                Fixed(static_cast<double>(earth.inclination_degrees), 0, texts),
-                Fixed(horizontal, 1, texts)})};
+               {FormatFixed(north, 1, texts), FormatFixed(south, 1, texts), FormatFixed((north - south) / 2, 1, texts),
+                FormatFixed(static_cast<double>(earth.magnitude) * 1e6, 0, texts),
+                FormatFixed(static_cast<double>(earth.inclination_degrees), 0, texts),
+                FormatFixed(horizontal, 1, texts)})};
 }
 
 // The key: every variant's settings, the exact diameters of its paths and
@@ -680,15 +683,15 @@ SheetPage KeyPage(const WorksheetRequest& request, const std::vector<VariantKey>
         cells.push_back(row.heading_degrees == kAxisNorth ? T(FSR_TR_NOOP("Worksheet", "nach Norden"))
                                                           : T(FSR_TR_NOOP("Worksheet", "nach Süden")));
       }
-      cells.insert(cells.end(), {std::to_string(row.voltage), Fixed(row.current(), 2, texts),
-                                 Fixed(row.field_tesla * 1000, 3, texts)});
-      if (helix) cells.push_back(Fixed(row.angle_degrees(), 0, texts));
+      cells.insert(cells.end(), {std::to_string(row.voltage), FormatFixed(row.current(), 2, texts),
+                                 FormatFixed(row.field_tesla * 1000, 3, texts)});
+      if (helix) cells.push_back(FormatFixed(row.angle_degrees(), 0, texts));
       if (series) {
-        cells.push_back(row.diameter_cm ? Fixed(*row.diameter_cm, row.diameter_decimals, texts)
+        cells.push_back(row.diameter_cm ? FormatFixed(*row.diameter_cm, row.diameter_decimals, texts)
                                         : "–");
       }
-      cells.push_back(row.program_diameter_cm ? Fixed(*row.program_diameter_cm, 3, texts) : "–");
-      if (helix) cells.push_back(keys[v].pitch_cm ? Fixed(*keys[v].pitch_cm, 2, texts) : "–");
+      cells.push_back(row.program_diameter_cm ? FormatFixed(*row.program_diameter_cm, 3, texts) : "–");
+      if (helix) cells.push_back(keys[v].pitch_cm ? FormatFixed(*keys[v].pitch_cm, 2, texts) : "–");
       table.rows.push_back(std::move(cells));
     }
     page.blocks.push_back(std::move(table));
@@ -733,7 +736,6 @@ Worksheets MakeWorksheets(const WorksheetRequest& request, const Catalogue& text
         taken.push_back(s.diameter_cm);
         sheets.pages.push_back(HelixPage(m, s, v, texts));
         sheets.keys.push_back(HelixKey(m, s));
-        sheets.keys.back().worked = HelixWorked(m, s, sheets.keys.back(), texts);
         break;
       }
       case WorksheetTask::kEarthField: {
@@ -741,7 +743,6 @@ Worksheets MakeWorksheets(const WorksheetRequest& request, const Catalogue& text
         taken.push_back(s.diameter_cm);
         sheets.pages.push_back(EarthFieldPage(m, s, v, texts));
         sheets.keys.push_back(EarthFieldKey(m, s));
-        sheets.keys.back().worked = EarthFieldWorked(m, sheets.keys.back(), texts);
         break;
       }
     }

@@ -175,14 +175,18 @@ void LogWindow::Mirror() {
   // What a test hides is not there: its button, its columns, the
   // evaluation and the plot; a screen reader finds none of them.
   const app::Hidden& hidden = model_.hidden();
-  measure_->setVisible(!hidden.measure);
-  evaluation_title_->setVisible(!hidden.evaluation);
-  evaluation_->setVisible(!hidden.evaluation);
-  chart_->setVisible(!hidden.evaluation);
-  save_plot_->setVisible(!hidden.evaluation);
-  const std::vector<bool> shown_columns = app::ShownColumns(hidden);
-  for (std::size_t c = 0; c < shown_columns.size(); ++c)
-    table_->setColumnHidden(static_cast<int>(c), !shown_columns[c]);
+  if (!hidden_shown_ || *hidden_shown_ != hidden) {
+    hidden_shown_ = hidden;
+    measure_->setVisible(!hidden.measure);
+    evaluation_title_->setVisible(!hidden.evaluation);
+    evaluation_->setVisible(!hidden.evaluation);
+    chart_->setVisible(!hidden.evaluation);
+    save_plot_->setVisible(!hidden.evaluation);
+    const std::vector<bool> shown_columns = app::ShownColumns(hidden);
+    for (std::size_t c = 0; c < shown_columns.size(); ++c)
+      table_->setColumnHidden(static_cast<int>(c), !shown_columns[c]);
+    shown_once_ = false;  // the cells and the evaluation too
+  }
   measure_->setEnabled(can_measure);
   measure_->setToolTip(can_measure ? QString() : T(app::log_text::kMeasureUnavailable));
   const auto& rows = model_.log().rows();

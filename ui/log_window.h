@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/form1_model.h"
@@ -88,6 +89,9 @@ class LogWindow : public QWidget {
   QTableWidget* table_;
   QLabel* message_;
   QLabel* evaluation_title_;
+  // What a test hid when the log last showed it: the parts are shown or
+  // hidden where that changes.
+  std::optional<app::Hidden> hidden_shown_;
   QLabel* evaluation_;
   LogChart* chart_;
   QString test_folder_;

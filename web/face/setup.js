@@ -149,10 +149,13 @@ export function createSetup(page) {
 
   // A test that hides the coils' data hides the tube's choice with them:
   // its name, its presets' numbers, the fields of one's own.
-  // (After every mirroring: it may have shown the fields of one's own.)
+  // (After every mirroring: it may have shown the fields of one's own; the
+  // choice's options and caption go once.)
   function hideTube(hidden) {
     if (!setup || !hidden) return;
-    for (const id of ['setup-tube', 'setup-tube-label', 'setup-own']) $(id).hidden = true;
+    $('setup-own').hidden = true;
+    if ($('setup-tube').hidden) return;
+    for (const id of ['setup-tube', 'setup-tube-label']) $(id).hidden = true;
     $('setup-tube').replaceChildren();
     $('setup-tube-label').textContent = '';
   }
