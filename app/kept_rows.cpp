@@ -109,18 +109,15 @@ std::vector<std::string_view> Fields(std::string_view line) {
   return fields;
 }
 
-// Whether `tesla` is the field of a current the tube's coils can carry, of
-// its sign; none without a current.
-bool FieldOfCurrent(const Apparatus& apparatus, int milliamps, double tesla) {
-  const double step = static_cast<double>(FluxDensity(apparatus, FSR_REAL(0.001)));
-  const double most = step * apparatus.max_current_ma;
-  const double size = std::fabs(tesla);
-  return milliamps == 0
-             ? tesla == 0
-             : (tesla > 0) == (milliamps > 0) && size >= 0.5 * step && size <= 1.5 * most;
-}
-
 }  // namespace
+
+std::optional<double> log_parts::FieldOfCurrent(const Apparatus& apparatus, int milliamps,
+                                                double tesla) {
+  const double field = static_cast<double>(FluxDensity(apparatus, Amperes(milliamps)));
+  // The table shows B in millitesla to four decimals.
+  if (!(std::fabs(field - tesla) <= 0.5e-7 + 1e-12)) return std::nullopt;
+  return field;
+}
 
 std::optional<Measurement> log_parts::KeptRow(std::string_view line) {
   const std::vector<std::string_view> fields = Fields(line);
@@ -143,13 +140,17 @@ std::optional<Measurement> log_parts::KeptRow(std::string_view line) {
     }
     return static_cast<int>(*v);
   };
-  // A diameter fits the row's own tube.
-  const double largest = BulbDiameterCm(*apparatus);
-  const auto diameter = [largest](std::string_view text, bool* ok) -> std::optional<double> {
+  // A diameter fits the row's own tube as it is kept: the student's to the
+  // decimals it was typed with, the program's to its resolution.
+  const auto diameter = [&apparatus](std::string_view text, bool typed,
+                                     bool* ok) -> std::optional<double> {
     if (text == "-") return std::nullopt;
     const std::optional<double> v = ParseGeneral(text);
-    *ok = *ok && v && *v > 0 && *v <= largest;
-    return v;
+    std::optional<double> kept;
+    if (v)
+      kept = StoredDiameter(*v, typed ? KeptDecimals(text, *v) : kDiameterDecimals, *apparatus);
+    *ok = *ok && kept;
+    return kept;
   };
   Measurement row;
   const std::optional<int> volts = whole(fields[0], Id::VoltageSlider, apparatus->max_voltage);
@@ -158,10 +159,12 @@ std::optional<Measurement> log_parts::KeptRow(std::string_view line) {
   const std::optional<int> tenths =
       whole(fields[2], Id::AngleSlider, std::numeric_limits<int>::max());
   const std::optional<double> tesla = ParseGeneral(fields[3]);
-  bool ok = volts && milliamps && tenths && tesla;
-  ok = ok && FieldOfCurrent(*apparatus, *milliamps, *tesla);
-  row.diameter_cm = diameter(fields[4], &ok);
-  row.program_diameter_cm = diameter(fields[5], &ok);
+  const std::optional<double> field = volts && milliamps && tenths && tesla
+                                          ? FieldOfCurrent(*apparatus, *milliamps, *tesla)
+                                          : std::nullopt;
+  bool ok = field.has_value();
+  row.diameter_cm = diameter(fields[4], true, &ok);
+  row.program_diameter_cm = diameter(fields[5], false, &ok);
   if (fields.size() >= 9 && fields[8] != "-") {
     const std::optional<double> deviation = ParseGeneral(fields[8]);
     ok = ok && deviation && std::fabs(*deviation) < 100;
@@ -174,14 +177,11 @@ std::optional<Measurement> log_parts::KeptRow(std::string_view line) {
     row.diameter_uncertainty_decimals = own.decimals;
   }
   if (!ok) return std::nullopt;
-  if (row.diameter_cm) {
-    row.diameter_decimals = KeptDecimals(fields[4], *row.diameter_cm);
-    row.diameter_cm = RoundedTo(*row.diameter_cm, row.diameter_decimals);
-  }
+  if (row.diameter_cm) row.diameter_decimals = KeptDecimals(fields[4], *row.diameter_cm);
   row.voltage = *volts;
   row.current_milliamps = *milliamps;
   row.angle_tenths = *tenths;
-  row.field_tesla = *tesla;
+  row.field_tesla = *field;
   row.tube = tube;
   row.field = physics->field;
   row.integrator = physics->integrator;
@@ -194,7 +194,9 @@ KeptRows MeasurementLog::AddKept(std::string_view kept) {
   KeptRows result;
   while (!kept.empty()) {
     const std::size_t end = std::min(kept.find('\n'), kept.size());
-    const std::string_view line = kept.substr(0, end);
+    std::string_view line = kept.substr(0, end);
+    // Kept or copied on a system that ends its lines with CR LF.
+    if (line.ends_with('\r')) line.remove_suffix(1);
     kept.remove_prefix(std::min(end + 1, kept.size()));
     if (line.empty()) continue;
     if (rows_.size() >= kMostRows) {

@@ -220,7 +220,7 @@ std::string Verdict(double value, double uncertainty, UncertaintyMethod method,
 // uncertainty: within it (0), below it (-1) or above it (+1), a sign of a
 // systematic error.
 int OutsideUncertainty(const Evaluation& e) {
-  if (e.rows == 0) return 0;
+  if (e.rows == 0 || (e.rows > 1 && !e.mean_uncertainty)) return 0;
   const double value = e.rows == 1 ? e.results.front().value : e.mean_uncertainty->mean;
   const double u = e.rows == 1 ? e.results.front().absolute : e.mean_uncertainty->uncertainty;
   if (!(u > 0) || Compare(value, u, kCodataSpecificCharge, e.method).compatible) return 0;
@@ -283,7 +283,7 @@ void SeriesLines(const Evaluation& e, const Evaluation& program, double own, std
                           Result(row.value, row.absolute, sep)}) +
                     Verdict(row.value, row.absolute, e.method, sep, texts) +
                     Deviations(row.value, own, sep, texts));
-  } else if (e.rows > 1) {
+  } else if (e.rows > 1 && e.mean_uncertainty && e.line && e.spread) {
     const MeanResult& m = *e.mean_uncertainty;
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log", "Mittelwert aus %1: e/m = %2")),
                          {RowsUsed(e, texts), Result(m.mean, m.uncertainty, sep)}) +
@@ -310,7 +310,7 @@ void SeriesLines(const Evaluation& e, const Evaluation& program, double own, std
                          {FormatInt(static_cast<int>(program.used.front() + 1)),
                           Result(row.value, row.absolute, sep), resolution}) +
                     Deviations(row.value, own, sep, texts));
-  } else if (program.rows > 1) {
+  } else if (program.rows > 1 && program.mean_uncertainty && program.slope) {
     // The line's uncertainty from the resolution: the rows' mean relative one.
     const double relative = program.mean_uncertainty->reading / program.mean_uncertainty->mean;
     lines.push_back(Fill(T(texts, FSR_TR_NOOP("Log",
@@ -506,8 +506,10 @@ LogPlot PlotOf(std::span<const Measurement> rows, const UncertaintySetup& uncert
       std::vector<std::string> lines;
       SeriesLines(e, Evaluation{}, SpecificCharge(DesignedApparatus()), sep, texts, lines);
       // The line's slope where there are several rows (the third line,
-      // after the mean and its make-up), else the one row's e/m.
-      plot.result = lines[e.rows > 1 ? 2 : 0];
+      // after the mean and its make-up), else the one row's e/m; none where
+      // no row of the series could be evaluated.
+      const std::size_t result = e.rows > 1 ? 2 : 0;
+      if (result < lines.size()) plot.result = lines[result];
       return plot;
     }
   }

@@ -114,10 +114,11 @@ class Reader {
         return Refused(Fill(T(kTooMany), {FormatInt(static_cast<int>(kMostRows))}));
       // A spreadsheet may leave the empty cells at a line's end out.
       if (cells.size() > columns) {
-        return Refused(Fill(
+        Skip(Fill(
             T(kColumnCount),
             {FormatInt(static_cast<int>(i + 1)), FormatInt(static_cast<int>(cells.size())),
              FormatInt(static_cast<int>(kOldColumns)), FormatInt(static_cast<int>(kColumns))}));
+        continue;
       }
       cells.resize(columns);
       ReadRow(i + 1, cells, titled);
@@ -151,6 +152,10 @@ class Reader {
       FSR_TR_NOOP("Log", "Zeile %1: %2 „%3“ ist nicht möglich; erlaubt: %4.");
 
   std::string T(std::string_view source) const { return texts_.Translate("Log", source); }
+
+  // A row that cannot be a measurement is named and left out; the others
+  // are evaluated.
+  void Skip(std::string why) { file_.skipped.push_back(std::move(why)); }
 
   LogFile Refused(std::string why) {
     file_.rows.clear();
@@ -189,7 +194,7 @@ class Reader {
                const std::vector<std::string>& titles) {
     const std::string line = FormatInt(static_cast<int>(number));
     const auto fail = [&](std::string_view why, std::size_t column) {
-      file_.error = Fill(T(why), {line, Quotable(Trimmed(cells[column])), titles[column]});
+      Skip(Fill(T(why), {line, Quotable(Trimmed(cells[column])), titles[column]}));
     };
     const bool new_table = cells.size() == kColumns;
     const std::size_t program_column = new_table ? 10 : 7;
@@ -214,6 +219,8 @@ class Reader {
     // The current and the angle as their sliders count them.
     const auto steps = [&](std::size_t column, double per_unit) -> std::optional<long> {
       const double scaled = *ParseGeneral(*numbers[column]) * per_unit;
+      // Far beyond every slider: no step, and no whole number to round to.
+      if (!(std::fabs(scaled) < 1e9)) return std::nullopt;
       const long whole = std::lround(scaled);
       if (std::fabs(scaled - static_cast<double>(whole)) > 1e-6) return std::nullopt;
       return whole;
@@ -234,24 +241,19 @@ class Reader {
       if (space != std::string::npos) physics = setup.substr(space + 1);
       const std::optional<Apparatus> apparatus = TubeApparatus(tube);
       if (!apparatus || physics.empty()) return fail(kNoSetup, 12);
-      const double field =
-          static_cast<double>(FluxDensity(*apparatus, Amperes(static_cast<int>(*milliamps))));
-      // The table shows B to four decimals of a millitesla.
-      if (field_given && std::fabs(field * 1000 - tesla * 1000) > 0.5e-4 + 1e-9) {
-        file_.error = Fill(T(kFieldMismatch), {line, Trimmed(cells[2]), Trimmed(cells[1])});
-        return;
-      }
-      tesla = field;
+      const std::optional<double> field =
+          FieldOfCurrent(*apparatus, static_cast<int>(*milliamps), tesla);
+      if (field_given && !field)
+        return Skip(Fill(T(kFieldMismatch), {line, Trimmed(cells[2]), Trimmed(cells[1])}));
+      if (!field_given)
+        tesla = static_cast<double>(FluxDensity(*apparatus, Amperes(static_cast<int>(*milliamps))));
     }
     const std::string kept = *numbers[0] + " " + FormatInt(static_cast<int>(*milliamps)) + " " +
                              FormatInt(static_cast<int>(*tenths)) + " " + FormatGeneral(tesla, 17) +
                              " " + *numbers[4] + " " + *numbers[5] + " " + tube + " " + physics +
                              (numbers[6] && *numbers[6] != "-" ? " - " + *numbers[6] : "");
     std::optional<Measurement> row = KeptRow(kept);
-    if (!row) {
-      file_.error = Fill(T(kImpossible), {line});
-      return;
-    }
+    if (!row) return Skip(Fill(T(kImpossible), {line}));
     file_.rows.push_back(std::move(*row));
   }
 
@@ -264,6 +266,16 @@ class Reader {
 
 LogFile ReadLogFile(std::string_view text, const Catalogue& texts) {
   return Reader(texts).Read(text);
+}
+
+std::string SkippedRowsText(const LogFile& file, const Catalogue& texts) {
+  if (file.skipped.empty()) return {};
+  const std::size_t all = file.rows.size() + file.skipped.size();
+  return Fill(texts.Translate("Log", FSR_TR_NOOP("Log",
+                                                 "%1 von %2 Zeilen ausgewertet; weggelassen, weil "
+                                                 "sie keine Messung sein können: %3.")),
+              {FormatInt(static_cast<int>(file.rows.size())), FormatInt(static_cast<int>(all)),
+               FormatInt(static_cast<int>(file.skipped.size()))});
 }
 
 }  // namespace fsr::app

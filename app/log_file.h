@@ -22,7 +22,13 @@ struct LogFile {
   std::vector<Measurement> rows;
   UncertaintySetup uncertainty;
   std::string error;  // empty when read
+  // The rows that are no measurement of the log, each named with its line
+  // and the reason, in the file's order; left out, the others read.
+  std::vector<std::string> skipped;
 };
+// What a reader is told where rows were left out: how many of how many
+// were read ("4 von 5 Zeilen ausgewertet"); empty where none was.
+std::string SkippedRowsText(const LogFile& file, const Catalogue& texts = German());
 // `texts` says the refusal in the user's language.
 LogFile ReadLogFile(std::string_view text, const Catalogue& texts = German());
 // The most a file of a series may hold: a full log in the longest notes

@@ -26,6 +26,15 @@ std::string PhysicsLetters(const Measurement& row);
 // A row kept by MeasurementLog::Kept(), or none where the line is not such
 // a row or a value lies outside what a new row of its tube could hold.
 std::optional<Measurement> KeptRow(std::string_view line);
+// A diameter as the log keeps it, cm: rounded to `decimals` (at most
+// kDiameterDecimals), then within 0 < d <= the bulb's inside diameter; none
+// where the rounded value is not. The typed cell, the kept rows and a file's
+// rows all keep a diameter so: what is checked is what is stored.
+std::optional<double> StoredDiameter(double centimetres, int decimals, const Apparatus& apparatus);
+// The field of `milliamps` in the tube's coils, tesla, where `tesla` is it
+// as far as the table shows it (four decimals of a millitesla); none where
+// it is not. A row keeps the tube's own value, not the one it came with.
+std::optional<double> FieldOfCurrent(const Apparatus& apparatus, int milliamps, double tesla);
 // The decimals written after the point of a plain decimal number.
 int DecimalsOf(std::string_view number);
 double RoundedTo(double value, int decimals);

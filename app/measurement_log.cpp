@@ -36,9 +36,13 @@ std::optional<double> Measurement::radius_cm() const {
 // e/m = 2U / (B^2 r^2), C/kg.
 std::optional<double> log_parts::SpecificCharge(const Measurement& row,
                                                 std::optional<double> diameter_cm) {
-  if (!diameter_cm || row.field_tesla == 0) return std::nullopt;
+  if (!diameter_cm || !(*diameter_cm > 0) || row.field_tesla == 0) return std::nullopt;
   const double r = *diameter_cm / 200;  // metres
-  return 2.0 * row.voltage / (row.field_tesla * row.field_tesla * r * r);
+  const double q = 2.0 * row.voltage / (row.field_tesla * row.field_tesla * r * r);
+  // No row's value can be infinite or undefined; a diameter that would make
+  // it so was refused where it came in, and this keeps it out of every cell.
+  if (!std::isfinite(q)) return std::nullopt;
+  return q;
 }
 
 ReadingUncertainties Measurement::reading(const ReadingUncertainties& series) const {
@@ -94,6 +98,13 @@ double log_parts::RoundedTo(double value, int decimals) {
   return std::nearbyint(value * scale) / scale;
 }
 
+std::optional<double> log_parts::StoredDiameter(double centimetres, int decimals,
+                                                const Apparatus& apparatus) {
+  const double kept = RoundedTo(centimetres, std::clamp(decimals, 0, kDiameterDecimals));
+  if (!(kept > 0 && kept <= BulbDiameterCm(apparatus))) return std::nullopt;
+  return kept;
+}
+
 // The fewest decimals (at most kDiameterDecimals + 1) that give `value`.
 int log_parts::FewestDecimals(double value) {
   for (int d = 0; d <= kDiameterDecimals; ++d)
@@ -116,8 +127,10 @@ DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
                                                  "Durchmesser in cm eingeben, z. B. 8,5.")),
                             {Quotable(text)})};
   }
-  const double largest = BulbDiameterCm(apparatus);
-  if (!(*value > 0 && *value <= largest)) {
+  const int decimals = std::min(DecimalsOf(number), kDiameterDecimals);
+  const std::optional<double> kept = StoredDiameter(*value, decimals, apparatus);
+  if (!kept) {
+    const double largest = BulbDiameterCm(apparatus);
     return {.accepted = false,
             .centimetres = std::nullopt,
             .message = Fill(T(texts, FSR_TR_NOOP("Log",
@@ -125,9 +138,7 @@ DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
                                                  "höchstens %1 cm sein.")),
                             {FormatGeneral(largest, 6)})};
   }
-  const int decimals = std::min(DecimalsOf(number), kDiameterDecimals);
-  const double kept = DecimalsOf(number) > kDiameterDecimals ? RoundedTo(*value, decimals) : *value;
-  return {.accepted = true, .centimetres = kept, .decimals = decimals, .message = {}};
+  return {.accepted = true, .centimetres = *kept, .decimals = decimals, .message = {}};
 }
 
 DiameterInput ParseDiameterUncertainty(std::string_view text, const Catalogue& texts) {

@@ -827,6 +827,30 @@
         <source>„%1“ ist keine Unsicherheit des Durchmessers: erlaubt sind 0 bis %2 cm, z. B. 0,2; leer gilt der Wert der Messreihe.</source>
         <translation>“%1” is no uncertainty of the diameter: 0 to %2 cm are allowed, e.g. 0.2; empty, the series&apos; value holds.</translation>
     </message>
+    <message>
+        <source>%1 von %2 Zeilen ausgewertet; weggelassen, weil sie keine Messung sein können: %3.</source>
+        <translation>%1 of %2 rows evaluated; left out because they cannot be a measurement: %3.</translation>
+    </message>
+    <message>
+        <source>Das Programm, das die Ausgabe lesen sollte, ist beendet.</source>
+        <translation>The program that was to read the output has ended.</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe ist geschlossen.</source>
+        <translation>Standard output is closed.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ist unvollständig. %1</source>
+        <translation>The output is incomplete. %1</translation>
+    </message>
+    <message>
+        <source>Ihr bisheriger Inhalt ist unverändert.</source>
+        <translation>Its previous content is unchanged.</translation>
+    </message>
+    <message>
+        <source>Ihr bisheriger Inhalt ließ sich nicht wiederherstellen: Die Datei ist unvollständig.</source>
+        <translation>Its previous content could not be restored: the file is incomplete.</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -1749,6 +1773,10 @@ writes it to FILE (%1; - for standard output as PNG): the
                      measurement log&apos;s evaluation), measure (measuring the
                      diameter), electron (the electron&apos;s v, r and T), coils
                      (the coils&apos; data)</translation>
+    </message>
+    <message>
+        <source>Die Standardeingabe</source>
+        <translation>Standard input</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 // given settings, written to a file. It starts from the program's start-up
 // state and applies each setting through the window's own handlers: on the
 // model alone for the picture, on the Qt window for --window and --page.
+#include <fcntl.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QBuffer>
 #include <QHashFunctions>
@@ -11,12 +13,14 @@
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -93,8 +97,14 @@ std::string PathTable(const fsr::app::SnapshotOptions& options) {
 // the file, those given as options over them. The evaluation on standard
 // output, or why the file cannot be read.
 int Evaluate(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue& texts) {
-  const std::string name = fsr::app::Quotable(options.evaluate, 120);
-  std::ifstream in(options.evaluate, std::ios::binary);
+  // "-" is standard input, where a pipe hands the series over.
+  const bool piped = options.evaluate == "-";
+  const std::string name =
+      piped ? texts.Translate("Snapshot", FSR_TR_NOOP("Snapshot", "Die Standardeingabe"))
+            : fsr::app::Quotable(options.evaluate, 120);
+  std::ifstream named;
+  if (!piped) named.open(options.evaluate, std::ios::binary);
+  std::istream& in = piped ? std::cin : named;
   // At most one byte more than a series' file may hold: a larger file (or an
   // endless one, a device) is refused without being read on.
   std::string text(fsr::app::kLargestLogFile + 1, '\0');
@@ -116,6 +126,11 @@ int Evaluate(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue
   }
   const fsr::app::LogFile file = fsr::app::ReadLogFile(text, texts);
   if (!file.error.empty()) return Fail(1, name + ": " + file.error);
+  // A row that is no measurement costs that row, not the series: it is
+  // named, and the evaluation says how many rows it used.
+  for (const std::string& skipped : file.skipped)
+    Fail(0, name + ": " + skipped);
+  if (!file.skipped.empty()) Fail(0, name + ": " + fsr::app::SkippedRowsText(file, texts));
   fsr::app::Setup setup;
   setup.uncertainty = file.uncertainty;
   for (std::size_t i = 0; i < fsr::app::Settings().size(); ++i) {
@@ -126,7 +141,9 @@ int Evaluate(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue
   for (const std::string& line : fsr::app::EvaluationLines(file.rows, fsr::DesignedApparatus(),
                                                            setup.uncertainty, separator, texts))
     std::printf("%s\n", line.c_str());
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    return Fail(1, fsr::app::StandardOutputFailure(errno, texts));
+  return 0;
 }
 
 // The catalogue of the language --lang asks for, that of the messages
@@ -181,7 +198,23 @@ QImage Window(const fsr::app::SnapshotOptions& options) {
 
 }  // namespace
 
+// A standard stream the caller closed (`>&-`) would be taken by the next file
+// the program opens, and what is meant for the stream would go there: the
+// stream is held by a file that takes nothing, so that writing to it fails,
+// and says so.
+void HoldClosedStreams() {
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    if (held >= 0 && held != fd) {
+      ::dup2(held, fd);
+      ::close(held);
+    }
+  }
+}
+
 int main(int argc, char** argv) {
+  HoldClosedStreams();
   // Over a file-size limit (ulimit -f) a write fails and is reported like a
   // full disk, instead of the signal ending the command in the middle.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -210,6 +243,8 @@ int main(int argc, char** argv) {
   const fsr::app::SnapshotOptions& options = *parsed.options;
   if (options.help) {
     std::fputs(fsr::app::SnapshotUsage(texts).c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+      return Fail(1, fsr::app::StandardOutputFailure(errno, texts));
     return 0;
   }
 

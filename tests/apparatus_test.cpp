@@ -126,9 +126,9 @@ TEST(Apparatus, LogBoundsDiametersByTheBulb) {
   // comes back into a log of a small tube, one of a 15 cm bulb does not
   // bring 16 cm.
   app::MeasurementLog log(small);
-  EXPECT_TRUE(log.AddKept("250 1100 0 0.001 18 -\n"));
-  EXPECT_FALSE(log.AddKept("250 1100 0 0.001 16 - r150-n130-b150-g50 -\n"));
-  EXPECT_TRUE(log.AddKept("250 1100 0 0.001 15 - r150-n130-b150-g50 -\n"));
+  EXPECT_TRUE(log.AddKept("250 1100 0 0.0007616 18 -\n"));
+  EXPECT_FALSE(log.AddKept("250 1100 0 0.0008572 16 - r150-n130-b150-g50 -\n"));
+  EXPECT_TRUE(log.AddKept("250 1100 0 0.0008572 15 - r150-n130-b150-g50 -\n"));
   EXPECT_EQ(log.rows().back().tube, "r150-n130-b150-g50");
 }
 

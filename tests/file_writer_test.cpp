@@ -238,8 +238,138 @@ TEST_F(WriteFile, WritesASharedFileInAFolderThePupilMayNotChange) {
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(shared.c_str(), 0555), 0);
   EXPECT_EQ(AsUser(kPupil, [&] { return SaveFile(path.string(), "neu\n"); }), "");
+  // Too large for the pupil's limit on a file's size: refused before the
+  // file is touched.
+  const std::string refused = AsUser(kPupil, [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small{};
+    ::getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 1024;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    return SaveFile(path.string(), std::string(4096, 'x'));
+  });
+  EXPECT_NE(refused.find("Ihr bisheriger Inhalt ist unverändert."), std::string::npos) << refused;
   ::chmod(shared.c_str(), 0755);
   EXPECT_EQ(Read(path), "neu\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 1);
+}
+
+// Runs `save` in a child process, which ends as killed where `save`'s hook
+// kills it; returns whether it was killed.
+bool KilledWhile(const std::function<void()>& save) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    save();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The hook that kills the save at `step`.
+SaveHooks KillAt(SaveStep step) {
+  return {.at = [step](SaveStep now) {
+    if (now == step) ::raise(SIGKILL);
+    return 0;
+  }};
+}
+
+// Written in place (a hard link), a save is complete or leaves the old
+// content, every name alike: over a size limit (ulimit -f) it is refused
+// before anything changes; a failure after the file was changed writes the
+// old content back and says so; killed before the bytes, the old content
+// stays; killed after them, the new is there whole, no old byte behind it.
+TEST_F(WriteFile, InPlaceIsCompleteOrNothing) {
+  const auto first = folder / "old.pdf";
+  const auto second = folder / "b.pdf";
+  const std::string old = "%PDF-alt\n" + std::string(20000, 'o') + "\n%%EOF\n";
+  const std::string shorter = "%PDF-neu\n" + std::string(9000, 'n') + "\n%%EOF\n";
+  const auto reset = [&] {
+    std::filesystem::remove(second);
+    ASSERT_FALSE(SaveFile(first.string(), old));
+    std::filesystem::create_hard_link(first, second);
+  };
+  const auto both = [&](const std::string& content, const char* what) {
+    EXPECT_EQ(Read(first), content) << what;
+    EXPECT_EQ(Read(second), content) << what;
+    EXPECT_EQ(std::filesystem::hard_link_count(first), 2u) << what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << what;
+  };
+
+  reset();
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 20 * 1024;  // ulimit -f 20
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto limited = SaveFile(second.string(), std::string(54606, 'n'));
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, ignored);
+  ASSERT_TRUE(limited);
+  EXPECT_NE(limited->find("kein Platz"), std::string::npos) << *limited;
+  EXPECT_NE(limited->find("Ihr bisheriger Inhalt ist unverändert."), std::string::npos) << *limited;
+  both(old, "over the size limit");
+
+  // A disk that fails once the new bytes are in: the old come back.
+  const auto failing =
+      SaveFile(second.string(), shorter, German(),
+               {.at = [](SaveStep step) { return step == SaveStep::kWritten ? EIO : 0; }});
+  ASSERT_TRUE(failing);
+  EXPECT_NE(failing->find("Ihr bisheriger Inhalt ist unverändert."), std::string::npos) << *failing;
+  both(old, "a failure after the bytes");
+
+  EXPECT_TRUE(KilledWhile(
+      [&] { SaveFile(second.string(), shorter, German(), KillAt(SaveStep::kReserved)); }));
+  both(old, "killed before the bytes");
+  EXPECT_TRUE(KilledWhile(
+      [&] { SaveFile(second.string(), shorter, German(), KillAt(SaveStep::kWritten)); }));
+  both(shorter, "killed after the bytes");
+}
+
+// Killed between writing its temporary file and renaming it, a save leaves
+// the old file and nothing beside it.
+TEST_F(WriteFile, AKilledSaveLeavesNoTemporaryFile) {
+  const auto path = folder / "messung.csv";
+  ASSERT_FALSE(SaveFile(path.string(), "alt\n"));
+  EXPECT_TRUE(
+      KilledWhile([&] { SaveFile(path.string(), "neu\n", German(), KillAt(SaveStep::kWritten)); }));
+  EXPECT_EQ(Read(path), "alt\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  ASSERT_FALSE(SaveFile(path.string(), "neu\n"));
+  EXPECT_EQ(Read(path), "neu\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+// Two programs saving one file at once, each its own content (of another
+// length): it holds one of them whole, in place (a hard link) and by
+// replacing, time after time.
+TEST_F(WriteFile, TwoSavesAtOnceLeaveOneCompleteFile) {
+  const auto path = folder / "klasse.pdf";
+  const std::string a = "%PDF-a\n" + std::string(300000, 'a') + "\n%%EOF\n";
+  const std::string b = "%PDF-b\n" + std::string(100000, 'b') + "\n%%EOF\n";
+  for (const bool linked : {true, false}) {
+    ASSERT_FALSE(SaveFile(path.string(), "alt\n"));
+    if (linked) std::filesystem::create_hard_link(path, folder / "link.pdf");
+    for (int pair = 0; pair < 40; ++pair) {
+      pid_t children[2];
+      for (int k = 0; k < 2; ++k) {
+        children[k] = ::fork();
+        if (children[k] == 0) ::_exit(SaveFile(path.string(), k == 0 ? a : b) ? 1 : 0);
+      }
+      for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << pair;
+      }
+      const std::string now = Read(path);
+      ASSERT_TRUE(now == a || now == b) << (linked ? "in place" : "replaced") << ", pair " << pair
+                                        << ": " << now.size() << " bytes";
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), linked ? 2 : 1);
+    std::filesystem::remove(folder / "link.pdf");
+  }
 }
 
 TEST_F(WriteFile, RefusesAnEmptyName) {

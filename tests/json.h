@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -233,6 +235,13 @@ class Reader {
 // The value `text` holds; throws std::invalid_argument where it is not JSON.
 inline Json ParseJson(std::string_view text) {
   return json_detail::Reader(text).Document();
+}
+
+// A file's whole text, for the tables of cases the faces' tests share;
+// empty where it cannot be read (which the test then shows as no cases).
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace fsr::test

@@ -91,12 +91,14 @@ TEST(LogFile, AnOlderTableReadsWithTheStartUncertainties) {
       "\xEF\xBB\xBFU_a (V);I (A);B (mT);Winkel (°);d (cm);r (cm);e/m (10¹¹ C/kg);"
       "d Programm (cm);Hinweis\r\n"
       "250;1,1;0,7616;0;14,25;7,125;1,698;14,300;\r\n"
-      "200;-0,5;-0,3460;-15,5;;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\r\n");
+      "200;-0,5;-0,3462;-15,5;;;;;Winkel ≠ 0: Schraubenbahn, keine Kreisbahn\r\n");
   ASSERT_EQ(read.error, "");
   ASSERT_EQ(read.rows.size(), 2u);
   EXPECT_EQ(read.rows[0].voltage, 250);
   EXPECT_EQ(read.rows[0].current_milliamps, 1100);
-  EXPECT_DOUBLE_EQ(read.rows[0].field_tesla, 0.7616e-3);
+  // The field as the tube's coils give it at the current, not as rounded.
+  EXPECT_EQ(read.rows[0].field_tesla,
+            static_cast<double>(FluxDensity(DesignedApparatus(), Amperes(1100))));
   EXPECT_EQ(read.rows[0].diameter_cm, 14.25);
   EXPECT_EQ(read.rows[0].diameter_decimals, 2);
   EXPECT_EQ(read.rows[0].program_diameter_cm, 14.3);
@@ -121,23 +123,6 @@ TEST(LogFile, ABadFileIsRefusedWithItsLineAndTheReason) {
        "Das ist keine Messreihe des Messprotokolls: die Zeile der Spaltentitel fehlt, die mit "
        "„U_a (V)“ beginnt."},
       {"U_a (V);I (A);B (mT)\n", "Zeile 1: 3 Spalten; das Messprotokoll schreibt 9 oder 13."},
-      {titles + good + "250;1,1;0,7616;0;14,1;;;;;;;;designed;x\n",
-       "Zeile 3: 14 Spalten; das Messprotokoll schreibt 9 oder 13."},
-      {titles + "250;1,1;0,7616;0;vierzehn;;;;;;;;designed\n",
-       "Zeile 2: „vierzehn“ in der Spalte „d (cm)“ ist keine Zahl."},
-      {titles + "250;1,1005;0,7616;0;14;;;;;;;;designed\n",
-       "Zeile 2: „1,1005“ in der Spalte „I (A)“ ist kein Wert des Reglers."},
-      {titles + "250;1,1;0,7616;0;14;;;;;;;;r999\n",
-       "Zeile 2: „r999“ nennt keine Röhre mit ihrer Rechnung."},
-      {titles + "250;1,1;0,7716;0;14;;;;;;;;designed\n",
-       "Zeile 2: B = 0,7716 mT gehört nicht zum Strom 1,1 A in den Spulen dieser Röhre."},
-      // The school set's tube takes at most 300 V; the designed bulb 20 cm.
-      {titles + "350;1,1;0,8572;0;14;;;;;;;;r150-n130\n",
-       "Zeile 2: Ein Wert liegt außerhalb dessen, was eine Messung mit dieser Röhre haben kann "
-       "(Bereich des Reglers, Nennwerte der Röhre, Durchmesser des Kolbens)."},
-      {titles + "250;1,1;0,7616;0;21;;;;;;;;designed\n",
-       "Zeile 2: Ein Wert liegt außerhalb dessen, was eine Messung mit dieser Röhre haben kann "
-       "(Bereich des Reglers, Nennwerte der Röhre, Durchmesser des Kolbens)."},
       {"Messunsicherheit;gum\nΔU (V);-1\n" + titles + good,
        "Zeile 2: ΔU (V) „-1“ ist nicht möglich; erlaubt: 0 bis 50 Volt in Schritten von 0,1."},
       {too_many, "Die Datei hat mehr als 200 Zeilen; so viele hält das Messprotokoll nicht."},
@@ -154,6 +139,60 @@ TEST(LogFile, ABadFileIsRefusedWithItsLineAndTheReason) {
                         "d Programm (cm);Hinweis\n250;1,1;0,7616;0;14,1")
                 .rows.size(),
             1u);
+}
+
+// One row that cannot be a measurement costs that row, not the series: it
+// is named with its line and the reason, the rows before and after it are
+// read, and the reader is told how many were.
+TEST(LogFile, ABadRowIsNamedAndLeftOutTheRestRead) {
+  const std::string titles =
+      "U_a (V);I (A);B (mT);Winkel (°);d (cm);Δd (cm);r (cm);e/m (10¹¹ C/kg);± (10¹¹ C/kg);"
+      "± (%);d Programm (cm);Hinweis;Aufbau\n";
+  const std::string before = "250;1,1;0,7616;0;14,1;;;;;;;;designed\n";
+  const std::string after = "200;1,1;0,7616;0;12,6;;;;;;;;designed\n";
+  const struct {
+    std::string row, why;
+  } cases[] = {
+      {"250;1,1;0,7616;0;14,1;;;;;;;;designed;x\n",
+       "Zeile 3: 14 Spalten; das Messprotokoll schreibt 9 oder 13."},
+      {"250;1,1;0,7616;0;vierzehn;;;;;;;;designed\n",
+       "Zeile 3: „vierzehn“ in der Spalte „d (cm)“ ist keine Zahl."},
+      {"250;1,1005;0,7616;0;14;;;;;;;;designed\n",
+       "Zeile 3: „1,1005“ in der Spalte „I (A)“ ist kein Wert des Reglers."},
+      {"250;1e300;0,7616;0;14;;;;;;;;designed\n",
+       "Zeile 3: „1e300“ in der Spalte „I (A)“ ist keine Zahl."},
+      {"250;100000000000000000000;0,7616;0;14;;;;;;;;designed\n",
+       "Zeile 3: „100000000000000000000“ in der Spalte „I (A)“ ist kein Wert des Reglers."},
+      {"250;1,1;0,7616;0;14;;;;;;;;r999\n",
+       "Zeile 3: „r999“ nennt keine Röhre mit ihrer Rechnung."},
+      {"250;1,1;0,7716;0;14;;;;;;;;designed\n",
+       "Zeile 3: B = 0,7716 mT gehört nicht zum Strom 1,1 A in den Spulen dieser Röhre."},
+      // The school set's tube takes at most 300 V; the designed bulb 20 cm;
+      // a diameter is kept to a hundredth of a millimetre, and 0,0004 cm of
+      // it is none.
+      {"350;1,1;0,8572;0;14;;;;;;;;r150-n130\n",
+       "Zeile 3: Ein Wert liegt außerhalb dessen, was eine Messung mit dieser Röhre haben kann "
+       "(Bereich des Reglers, Nennwerte der Röhre, Durchmesser des Kolbens)."},
+      {"250;1,1;0,7616;0;21;;;;;;;;designed\n",
+       "Zeile 3: Ein Wert liegt außerhalb dessen, was eine Messung mit dieser Röhre haben kann "
+       "(Bereich des Reglers, Nennwerte der Röhre, Durchmesser des Kolbens)."},
+      {"250;1,1;0,7616;0;0,0004;;;;;;;;designed\n",
+       "Zeile 3: Ein Wert liegt außerhalb dessen, was eine Messung mit dieser Röhre haben kann "
+       "(Bereich des Reglers, Nennwerte der Röhre, Durchmesser des Kolbens)."},
+  };
+  for (const auto& c : cases) {
+    const LogFile read = ReadLogFile(titles + before + c.row + after);
+    EXPECT_EQ(read.error, "") << c.row;
+    ASSERT_EQ(read.skipped.size(), 1u) << c.row;
+    EXPECT_EQ(read.skipped[0], c.why) << c.row;
+    ASSERT_EQ(read.rows.size(), 2u) << c.row;
+    EXPECT_EQ(read.rows[0].voltage, 250) << c.row;
+    EXPECT_EQ(read.rows[1].voltage, 200) << c.row;
+    EXPECT_EQ(SkippedRowsText(read),
+              "2 von 3 Zeilen ausgewertet; weggelassen, weil sie keine Messung sein können: 1.")
+        << c.row;
+  }
+  EXPECT_EQ(SkippedRowsText(ReadLogFile(titles + before)), "");
 }
 
 }  // namespace

@@ -237,6 +237,36 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
       QApplication::clipboard()->text().contains("250\t1,1\t0,7616\t0\t14,1\t\t7,05\t1,734"));
 }
 
+// What a student may type wrong (tests/bad_readings.json, the model's and
+// the page's cases too) into the real table: refused with the field's
+// message, the cell back at the old diameter, or stored and shown exactly;
+// never a crash, never "inf" in a cell, the evaluation or the plot.
+TEST_F(LogWindowTest, BadReadingsAreRefusedOrStoredNeverInfinite) {
+  QFile file(QStringLiteral(FSR_TEST_DATA "/bad_readings.json"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).array();
+  ASSERT_FALSE(cases.isEmpty());
+  Click(form->Button(app::Id::LogButton));
+  Click(form->Log->take_button());
+  for (const QJsonValue& value : cases) {
+    const QJsonObject c = value.toObject();
+    const QString typed = c["typed"].toString();
+    TypeDiameter(0, QStringLiteral("12,5"));
+    TypeDiameter(0, typed);
+    const QString message = form->Log->message()->text();
+    if (c["stored"].isNull()) {
+      EXPECT_EQ(Cell(0, 4), "12,5") << typed.toStdString();
+      EXPECT_TRUE(message.contains(c["says"].toString())) << message.toStdString();
+    } else {
+      EXPECT_EQ(Cell(0, 4), c["shown"].toString()) << typed.toStdString();
+      EXPECT_EQ(message, "") << typed.toStdString();
+    }
+    for (int column = 0; column < form->Log->table()->columnCount(); ++column)
+      EXPECT_FALSE(Cell(0, column).contains("inf")) << typed.toStdString();
+    EXPECT_FALSE(form->Log->evaluation()->text().contains("inf")) << typed.toStdString();
+  }
+}
+
 // The log without a mouse: opened from its button, a reading taken with
 // Enter, a diameter typed into the table, the row deleted with Delete, the
 // log closed with Escape.
@@ -442,7 +472,7 @@ TEST_F(LogWindowTest, AFullLogTakesNoMoreRowsAndSaysWhy) {
   Click(form->Button(app::Id::LogButton));
   std::string kept;
   for (std::size_t i = 1; i < app::kMostRows; ++i)
-    kept += "250 1100 0 0.00076 8.5 -\n";
+    kept += "250 1100 0 0.0007616 8.5 -\n";
   form->Act([&](app::Form1Model& m) { m.AddKeptRows(kept); });
   EXPECT_TRUE(form->Log->take_button()->isEnabled());
   Click(form->Log->take_button());

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "app/form1_model.h"
+#include "app/log_file.h"
 #include "sim/trajectory.h"
+#include "tests/json.h"
 #include "tests/setup_support.h"
 
 namespace fsr::app {
@@ -293,8 +295,8 @@ TEST(Evaluation, TheLinesExplainThePhysicsTheRowsWereTakenWith) {
 
   MeasurementLog log;
   ASSERT_TRUE(
-      log.AddKept("250 1100 0 0.0007 14 - designed cx\n250 1100 0 0.0007 14 - r150-n130 -\n"
-                  "250 1100 0 0.0007 14 -\n"));
+      log.AddKept("250 1100 0 0.0007616 14 - designed cx\n250 1100 0 0.0008572 14 - r150-n130 -\n"
+                  "250 1100 0 0.0007616 14 -\n"));
   ASSERT_EQ(log.rows().size(), 3u);
   EXPECT_EQ(log.rows()[0].field, FieldModel::kCoils);
   EXPECT_EQ(log.rows()[0].integrator, Integrator::kExact);
@@ -304,7 +306,7 @@ TEST(Evaluation, TheLinesExplainThePhysicsTheRowsWereTakenWith) {
   MeasurementLog again;
   ASSERT_TRUE(again.AddKept(log.Kept()));
   EXPECT_EQ(again.rows(), log.rows());
-  EXPECT_FALSE(again.AddKept("250 1100 0 0.0007 14 - designed cq\n")) << "an unknown letter";
+  EXPECT_FALSE(again.AddKept("250 1100 0 0.0007616 14 - designed cq\n")) << "an unknown letter";
 }
 
 struct DiameterCase {
@@ -344,6 +346,97 @@ TEST(ParseDiameter, CommaOrPointWithinTheBulb) {
         << c.text << ": " << input.message;
     if (c.accepted) {
       EXPECT_EQ(input.message, "") << c.text;
+    }
+  }
+}
+
+// What a student may type wrong (tests/bad_readings.json, which the window's
+// and the page's tests type too): each is refused with the field's message
+// and the row keeps its diameter, or stored exactly as the log keeps it, to
+// a hundredth of a millimetre; a kept row of it comes back or is left out
+// alike. No cell, file or line of the evaluation ever shows "inf" or "nan".
+TEST(BadReadings, RefusedWithTheFieldsMessageOrStoredAsKept) {
+  const test::Json cases = test::ParseJson(test::ReadFile(FSR_TEST_DATA "/bad_readings.json"));
+  for (const test::Json& c : cases.array()) {
+    const std::string typed = c["typed"].string();
+    const std::optional<double> stored =
+        c["stored"].is_null() ? std::nullopt : std::optional<double>(c["stored"].number());
+    Form1Model model(",");
+    model.WindowActivated();
+    model.TakeMeasurement();
+    ASSERT_TRUE(model.SetDiameter(0, "12,5"));
+    EXPECT_EQ(model.SetDiameter(0, typed), stored.has_value()) << typed;
+    const Measurement& row = model.log().rows()[0];
+    EXPECT_EQ(row.diameter_cm, stored ? *stored : 12.5) << typed;
+    EXPECT_NE(row.message.find(c["says"].string()), std::string::npos)
+        << typed << ": " << row.message;
+    if (stored) {
+      EXPECT_EQ(row.message, "") << typed;
+    }
+
+    const auto no_infinity = [&typed](const std::string& text) {
+      for (const char* bad : {"inf", "nan", "NaN"})
+        EXPECT_EQ(text.find(bad), std::string::npos) << typed << ": " << text;
+    };
+    const std::vector<Measurement>& rows = model.log().rows();
+    const UncertaintySetup& u = model.log().uncertainty();
+    for (const std::string& cell : RowCells(row, u, ","))
+      no_infinity(cell);
+    no_infinity(TableCsv(rows, DesignedApparatus(), u, ","));
+    for (const std::string& line : EvaluationLines(rows, DesignedApparatus(), u, ","))
+      no_infinity(line);
+    no_infinity(PlotOf(rows, u, ",").result);
+
+    // Kept for a reload (or read from a file) with a decimal point: the
+    // same check, the same value.
+    std::string point = typed;
+    std::replace(point.begin(), point.end(), ',', '.');
+    MeasurementLog kept;
+    const KeptRows back = kept.AddKept("250 1100 0 0.0007616 " + point + " -\n");
+    if (stored) {
+      ASSERT_EQ(back.added, 1u) << typed;
+      EXPECT_EQ(kept.rows()[0].diameter_cm, *stored) << typed;
+    } else if (typed != "NaN" && typed != "1e308") {
+      // (Kept lines take the general notation; "nan" is no number there.)
+      EXPECT_EQ(back.unusable, 1u) << typed;
+    }
+  }
+}
+
+// Every evaluation, plot and text takes a series of any size, rows without
+// e/m among them, in both methods, and reads no further than it has (the
+// sanitizers' build runs this too).
+TEST(BadReadings, SeriesOfNoneOneAndTwoRowsInBothMethods) {
+  const Measurement helix = Row(250, 1100, 7.616e-4, 14.1, 150);
+  const Measurement without = Row(250, 0, 0, 14.1);
+  const Measurement untyped = Row(250, 1100, 7.616e-4, std::nullopt);
+  const std::vector<std::vector<Measurement>> series = {
+      {},
+      {untyped},
+      {helix, without},
+      {Row(250, 1100, 7.616e-4, 14.1)},
+      {Row(250, 1100, 7.616e-4, 14.1), helix},
+      {Row(250, 1100, 7.616e-4, 14.1), Row(200, 1100, 7.616e-4, 12.6)},
+      {Row(250, 1100, 7.616e-4, 14.1), Row(250, 1100, 7.616e-4, 14.1)},
+  };
+  for (const UncertaintyMethod method : {UncertaintyMethod::kGum, UncertaintyMethod::kWorstCase}) {
+    UncertaintySetup u;
+    u.method = method;
+    for (const std::vector<Measurement>& rows : series) {
+      const std::size_t circles = static_cast<std::size_t>(
+          std::count_if(rows.begin(), rows.end(),
+                        [](const Measurement& m) { return m.circle() && m.diameter_cm; }));
+      const Evaluation e = Evaluate(rows, Diameters::Typed, u);
+      EXPECT_EQ(static_cast<std::size_t>(e.rows), circles);
+      const LogPlot plot = PlotOf(rows, u, ",");
+      EXPECT_EQ(plot.points.size(), circles);
+      EXPECT_EQ(plot.result.empty(), circles == 0);
+      EXPECT_EQ(PlotOf(e).line.size(), circles > 0 ? 2u : 0u);
+      const std::vector<std::string> lines = EvaluationLines(rows, DesignedApparatus(), u, ",");
+      EXPECT_FALSE(lines.empty());
+      const std::string csv = TableCsv(rows, DesignedApparatus(), u, ",");
+      EXPECT_EQ(csv.find("inf"), std::string::npos) << csv;
+      EXPECT_EQ(ReadLogFile(csv).rows.size(), rows.size()) << csv;
     }
   }
 }
@@ -563,21 +656,21 @@ TEST_F(LogInTheModel, KeptRowsComeBackExactly) {
     std::size_t added, unusable;
   } cases[] = {
       {"", 0, 0},
-      {"250 1100 0 0.00076 8.5\n", 0, 1},                        // a field missing
-      {"250 1100 0 0.00076 8.5 - x\n", 0, 1},                    // an unknown tube
-      {"450 1100 0 0.00076 8.5 -\n", 0, 1},                      // beyond the voltage slider
-      {"250 1100.5 0 0.00076 8.5 -\n", 0, 1},                    // not a whole milliampere
-      {"250 1100 0 0.00076 25 -\n", 0, 1},                       // wider than the bulb
-      {"250 1100 0 nan 8.5 -\n", 0, 1},                          // not a number
-      {"250 1100 0 1e-320 8.5 -\n", 0, 1},                       // no field a coil current gives
-      {"250 1100 0 -0.00076 8.5 -\n", 0, 1},                     // the field against the current
-      {"250 0 0 0.00076 8.5 -\n", 0, 1},                         // a field without a current
-      {"250 1100 0 0.9 8.5 -\n", 0, 1},                          // far beyond the coils' field
-      {"301 1100 0 0.00076 8.5 - r150-n130 -\n", 0, 1},          // beyond the tube's 300 V
-      {"300 3600 0 0.00076 8.5 - r150-n130 -\n", 0, 1},          // beyond its coils' 3.5 A
-      {"300 3500 0 0.00076 8.5 - r150-n130 -\n", 1, 0},          // at the ratings
-      {"250 1100 0 0.00076 8.5 -\n250 1100 0 0.00076\n", 1, 1},  // the second row broken
-      {"x\n250 1100 0 0.00076 8.5 -\ny\n", 1, 2},
+      {"250 1100 0 0.0007616 8.5\n", 0, 1},                // a field missing
+      {"250 1100 0 0.0007616 8.5 - x\n", 0, 1},            // an unknown tube
+      {"450 1100 0 0.0007616 8.5 -\n", 0, 1},              // beyond the voltage slider
+      {"250 1100.5 0 0.0007616 8.5 -\n", 0, 1},            // not a whole milliampere
+      {"250 1100 0 0.0007616 25 -\n", 0, 1},               // wider than the bulb
+      {"250 1100 0 nan 8.5 -\n", 0, 1},                    // not a number
+      {"250 1100 0 1e-320 8.5 -\n", 0, 1},                 // no field a coil current gives
+      {"250 1100 0 -0.0007616 8.5 -\n", 0, 1},             // the field against the current
+      {"250 0 0 0.0007616 8.5 -\n", 0, 1},                 // a field without a current
+      {"250 1100 0 0.9 8.5 -\n", 0, 1},                    // far beyond the coils' field
+      {"301 1100 0 0.0008572 8.5 - r150-n130 -\n", 0, 1},  // beyond the tube's 300 V
+      {"300 3600 0 0.0028054 8.5 - r150-n130 -\n", 0, 1},  // beyond its coils' 3.5 A
+      {"300 3500 0 0.0027275 8.5 - r150-n130 -\n", 1, 0},  // at the ratings
+      {"250 1100 0 0.0007616 8.5 -\n250 1100 0 0.0007616\n", 1, 1},  // the second row broken
+      {"x\n250 1100 0 0.0007616 8.5 -\ny\n", 1, 2},
   };
   for (const auto& c : cases) {
     MeasurementLog log;
@@ -588,8 +681,8 @@ TEST_F(LogInTheModel, KeptRowsComeBackExactly) {
     EXPECT_EQ(log.unsaved(), c.added > 0) << c.text;
   }
   MeasurementLog log;
-  EXPECT_EQ(KeptRowsMessage(log.AddKept("250 1100 0 0.00076 8.5 -\n")), "");
-  EXPECT_EQ(KeptRowsMessage(log.AddKept("x\n250 1100 0 0.00076 8.5 -\ny\n")),
+  EXPECT_EQ(KeptRowsMessage(log.AddKept("250 1100 0 0.0007616 8.5 -\n")), "");
+  EXPECT_EQ(KeptRowsMessage(log.AddKept("x\n250 1100 0 0.0007616 8.5 -\ny\n")),
             "Wiederhergestellt: 1 von 3 Zeilen. Beschädigt oder unmöglich, daher weggelassen: 2.");
 }
 
@@ -597,7 +690,7 @@ TEST_F(LogInTheModel, KeptRowsComeBackExactly) {
 // so first, and the last row may still be measured), and kept rows fill it
 // up, the rest counted.
 TEST_F(LogInTheModel, TheLogHoldsALimitedNumberOfRows) {
-  const std::string row = "250 1100 0 0.00076 8.5 -\n";
+  const std::string row = "250 1100 0 0.0007616 8.5 -\n";
   std::string kept;
   for (std::size_t i = 0; i + 1 < kMostRows; ++i)
     kept += row;
@@ -782,14 +875,15 @@ TEST_F(LogInTheModel, KeptRowsKeepTheDecimalsTheHeadingAndTheDeviation) {
   EXPECT_EQ(RowCells(restored.rows()[1], {}, ",")[5], "0,25");
 
   MeasurementLog old;
-  ASSERT_TRUE(old.AddKept("250 1100 0 0.0007 14.099999999999999 - designed xe\n"));
+  ASSERT_TRUE(old.AddKept("250 1100 0 0.0007616 14.099999999999999 - designed xe\n"));
   EXPECT_EQ(RowCells(old.rows()[0], {}, ",")[4], "14,1");
   EXPECT_EQ(old.rows()[0].heading_degrees, 0);
   EXPECT_TRUE(old.rows()[0].earth_field);
   for (const char* broken :
-       {"250 1100 0 0.0007 8 - designed e360\n", "250 1100 0 0.0007 8 - designed x90\n",
-        "250 1100 0 0.0007 8 - designed e9x\n", "250 1100 0 0.0007 8 - designed x nan\n",
-        "250 1100 0 0.0007 8 - designed - - 2.5\n", "250 1100 0 0.0007 8 - designed - - -\n"}) {
+       {"250 1100 0 0.0007616 8 - designed e360\n", "250 1100 0 0.0007616 8 - designed x90\n",
+        "250 1100 0 0.0007616 8 - designed e9x\n", "250 1100 0 0.0007616 8 - designed x nan\n",
+        "250 1100 0 0.0007616 8 - designed - - 2.5\n",
+        "250 1100 0 0.0007616 8 - designed - - -\n"}) {
     MeasurementLog log;
     EXPECT_FALSE(log.AddKept(broken)) << broken;
   }

@@ -361,12 +361,34 @@ TEST(Snapshot, EvaluatesASavedSeriesAsTheLogDoes) {
   file.seek(0);
   file.write(bytes);
   file.close();
+  // A row that is no measurement is named and left out; the others are
+  // evaluated, and the reader is told how many.
   const SnapshotRun bad = Snapshot(dir, {"--evaluate", "reihe.csv"});
-  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.status, 0) << bad.err;
   EXPECT_EQ(bad.err,
-            "fadenstrahlrohr-snapshot: reihe.csv: Line 7: \u201c14,x\u201d in the "
-            "column \u201cd (cm)\u201d is not a number.\n");
-  EXPECT_EQ(bad.out, "");
+            "fadenstrahlrohr-snapshot: reihe.csv: Line 7: \u201c14,x\u201d in the column "
+            "\u201cd (cm)\u201d is not a number.\nfadenstrahlrohr-snapshot: reihe.csv: 2 of 3 "
+            "rows evaluated; left out because they cannot be a measurement: 1.\n");
+  EXPECT_EQ(bad.out.rfind("Mean of 2 rows (1, 2): e/m = (1.", 0), 0u) << bad.out;
+
+  // From standard input ("-"), as a pipe hands it over; a closed standard
+  // output is said in a sentence, and the command fails.
+  const auto shell = [&dir](const QString& line) {
+    return RunProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line}, dir.path(),
+                      QStringLiteral("C.UTF-8"));
+  };
+  const QString program = QStringLiteral(FSR_SNAPSHOT_PATH);
+  const ProcessRun piped = shell(program + " --evaluate - < reihe.csv");
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out, bad.out);
+  const ProcessRun closed = shell(program + " --evaluate reihe.csv >&-");
+  const std::string said =
+      "fadenstrahlrohr-snapshot: The output is incomplete. Standard output is closed.\n";
+  EXPECT_EQ(closed.status, 1);
+  EXPECT_EQ(closed.err, bad.err + said);
+  const ProcessRun picture = shell(program + " --out - >&-");
+  EXPECT_EQ(picture.status, 1);
+  EXPECT_EQ(picture.err, said);
 }
 
 TEST(Snapshot, HelpListsTheUnits) {

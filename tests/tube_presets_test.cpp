@@ -182,7 +182,7 @@ TEST(TubePresets, TheLogNamesTheTubeAndTheMarkTheBeamMeets) {
   EXPECT_EQ(restored.rows()[0].tube, "designed");
   EXPECT_EQ(restored.rows()[1].tube, "r150-n130");
   EXPECT_EQ(restored.rows()[1].mark_met_cm(), 8.0);
-  EXPECT_FALSE(restored.AddKept("250 1100 0 0.001 8 - r999\n")) << "an unknown tube";
+  EXPECT_FALSE(restored.AddKept("250 1100 0 0.0007616 8 - r999\n")) << "an unknown tube";
 }
 
 // A tube of one's own is named by a word of its four numbers (mm, turns),

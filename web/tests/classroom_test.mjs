@@ -587,7 +587,7 @@ test('each tab keeps its own rows; those of a closed tab, checked and limited, g
   assert.match(left[0], /^250 1100 0 0\.0007616\d* - - designed - [-0-9.]+\n$/);
   await first.close();
   // Rows of a tab long gone, two of them broken, more than a log holds.
-  const good = '250 1100 0 0.00076 8.5 -\n';
+  const good = '250 1100 0 0.0007616 8.5 -\n';
   await second.evaluate(
     (rows) => localStorage.setItem('fadenstrahlrohr.log.gone', rows),
     'kaputt\n250 1100 0 1e-320 8.5 -\n' + good.repeat(300),

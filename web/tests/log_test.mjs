@@ -341,6 +341,40 @@ test('the uncertainties read as on the desktop', async () => {
   await closePage(page);
 });
 
+// What a student may type wrong, from the table the desktop's and the
+// model's tests type too (tests/bad_readings.json): refused with the field's
+// message and the old diameter back in the cell, or stored and shown as the
+// log keeps it; no cell, no line of the evaluation says "inf" or "NaN".
+test('bad readings are refused or stored, never infinite', async () => {
+  const cases = JSON.parse(readFileSync(new URL('../../tests/bad_readings.json', import.meta.url)));
+  const page = await open();
+  await click(page, '#Button9');
+  await click(page, '#log-take');
+  const input = '#log-table tbody tr:nth-child(1) input';
+  const type = async (typed) => {
+    await fill(page, input, typed);
+    await pressIn(page, input, 'Enter');
+  };
+  for (const c of cases) {
+    await type('12,5');
+    await type(c.typed);
+    const table = await page.$eval('#log-table', (e) => e.textContent);
+    const value = await page.$eval(input, (e) => e.value);
+    if (c.stored === null) {
+      assert.equal(value, '12,5', c.typed);
+      assert.ok(table.includes(c.says), `${c.typed}: ${table}`);
+    } else {
+      assert.equal(value, c.shown, c.typed);
+    }
+    const evaluation = await page.$eval('#log-evaluation', (e) => e.textContent);
+    // (A refusal quotes what was typed.)
+    for (const text of [table.replace(`„${c.typed}“`, ''), evaluation]) {
+      assert.doesNotMatch(text, /inf|NaN/, c.typed);
+    }
+  }
+  await closePage(page);
+});
+
 // A test's link hides what would give the answer away, and what it hides is
 // absent: not in the page's text, not in what a screen reader is given, not
 // in the saved table; the address keeps the list whatever is clicked. The
