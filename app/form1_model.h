@@ -173,6 +173,12 @@ class Form1Model {
   void LogSaved();  // the table was written to a file
   // Rows kept from an earlier run (MeasurementLog::Kept) added, unsaved.
   KeptRows AddKeptRows(std::string_view kept) { return log_.AddKept(kept); }
+  // What a face keeps for a later run after every change (the page's
+  // storage, the desktop's state folder): the rows while some are unsaved
+  // and the window open, else nothing (saved, discarded or quit).
+  std::string RowsToKeep() const {
+    return log_.unsaved() && !state_.closed ? log_.Kept() : std::string();
+  }
 
   // The window is to close ("ENDE" or the window's own close button). With
   // rows that were never saved the model asks first (asking_to_discard) and

@@ -269,6 +269,13 @@ inline constexpr std::string_view kCopied =
     FSR_TR_NOOP("Log", "Die Tabelle ist in der Zwischenablage.");
 inline constexpr std::string_view kPoints = FSR_TR_NOOP("Log", "Messwerte");
 inline constexpr std::string_view kFitLine = FSR_TR_NOOP("Log", "Ausgleichsgerade");
+// Rows an earlier run kept and did not save, offered back when a window
+// (or the page) starts.
+inline constexpr std::string_view kRestoreQuestion =
+    FSR_TR_NOOP("Log", "Ungespeicherte Messreihe wiederherstellen?");
+inline constexpr std::string_view kRestoreDetail =
+    FSR_TR_NOOP("Log", "Beim letzten Mal blieben Messwerte ungespeichert (Zeilen: %1).");
+inline constexpr std::string_view kRestore = FSR_TR_NOOP("Log", "Wiederherstellen");
 inline constexpr std::string_view kRowMessage = FSR_TR_NOOP("Log", "Zeile %1: %2");
 inline constexpr std::string_view kRow = FSR_TR_NOOP("Log", "Zeile %1");
 }  // namespace log_text

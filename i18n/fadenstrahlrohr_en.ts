@@ -851,6 +851,10 @@
         <source>Ihr bisheriger Inhalt ließ sich nicht wiederherstellen: Die Datei ist unvollständig.</source>
         <translation>Its previous content could not be restored: the file is incomplete.</translation>
     </message>
+    <message>
+        <source>Die Zeilen lassen sich nicht für den Fall eines Absturzes aufbewahren (Ordner „%1“). Als CSV speichern, um sie zu sichern.</source>
+        <translation>The rows cannot be kept in case of a crash (folder “%1”). Save as CSV to keep them safe.</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
+#include <csignal>
 #include <memory>
 
 #include "app/electron_motion.h"
@@ -265,6 +266,54 @@ TEST_F(LogWindowTest, BadReadingsAreRefusedOrStoredNeverInfinite) {
       EXPECT_FALSE(Cell(0, column).contains("inf")) << typed.toStdString();
     EXPECT_FALSE(form->Log->evaluation()->text().contains("inf")) << typed.toStdString();
   }
+}
+
+// The desktop keeps its rows as the page does: a window killed (SIGKILL,
+// as a crash or a lost display ends it) with a typed row loses nothing; the
+// next window offers it back, opens the log with it, and is the only one to
+// offer it; a window that quits removes what it kept.
+TEST_F(LogWindowTest, AKilledWindowsRowsAreOfferedBack) {
+  // The window that is killed runs in a process of its own, started afresh
+  // (its own application, this test run again up to the window's end),
+  // which finds the folder here.
+  QTemporaryDir state;
+  if (qEnvironmentVariableIsEmpty("FSR_TEST_STATE")) qputenv("FSR_TEST_STATE", state.path().toUtf8());
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        form->KeepRowsIn(qgetenv("FSR_TEST_STATE").toStdString());
+        Click(form->Button(app::Id::LogButton));
+        Click(form->Log->take_button());
+        TypeDiameter(0, "14,1");
+        std::raise(SIGKILL);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  qunsetenv("FSR_TEST_STATE");
+
+  TForm1 next;
+  next.show();
+  next.KeepRowsIn(state.path().toStdString());
+  QString question;
+  AnswerNextQuestion("Wiederherstellen", &question);
+  next.OfferKeptRows();
+  EXPECT_EQ(question, "Ungespeicherte Messreihe wiederherstellen?");
+  ASSERT_EQ(next.model().log().rows().size(), 1u);
+  EXPECT_EQ(next.model().log().rows()[0].diameter_cm, 14.1);
+  EXPECT_TRUE(next.model().state().log_open);
+  EXPECT_TRUE(next.model().log().unsaved());
+  {
+    TForm1 third;
+    third.KeepRowsIn(state.path().toStdString());
+    question.clear();
+    third.OfferKeptRows();  // nothing to offer: no question comes
+    EXPECT_EQ(question, "");
+    EXPECT_TRUE(third.model().log().rows().empty());
+  }
+  AnswerNextQuestion("Verwerfen", &question);
+  next.close();
+  EXPECT_EQ(question, "Messprotokoll verwerfen?");
+  const QStringList left = QDir(state.path() + "/").entryList(QDir::Files | QDir::Hidden);
+  EXPECT_TRUE(left.filter(QStringLiteral(".rows")).isEmpty()) << left.join(' ').toStdString();
 }
 
 // The log without a mouse: opened from its button, a reading taken with

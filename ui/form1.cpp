@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cstdio>
 
 #include "app/accessible_texts.h"
 #include "app/form_design.h"
@@ -187,6 +188,7 @@ void TForm1::Act(const std::function<void(app::Form1Model&)>& action) {
   action(model_);
   AnswerQuestions();
   Mirror();
+  KeepRows();
   // A control that hid itself hands the keyboard on as the model says (Qt
   // would move it to the next control in the tab order).
   if (focused_shown && !focused->isVisible() && focused->window() == this) {
@@ -229,6 +231,48 @@ void TForm1::AnswerQuestions() {
     return;
   }
   model_.AnswerDiscard(box.clickedButton() == discard);
+}
+
+void TForm1::KeepRowsIn(const std::string& folder) {
+  keeper_ = std::make_unique<app::RowKeeper>(folder);
+  KeepRows();
+}
+
+void TForm1::KeepRows() {
+  if (const auto notice = keeper_->Keep(model_.RowsToKeep(), model_.texts())) {
+    std::fprintf(stderr, "fadenstrahlrohr: %s\n", notice->c_str());
+    Log->Say(QString::fromStdString(*notice), true);
+  }
+}
+
+void TForm1::OfferKeptRows() {
+  if (keeper_->offered().empty()) return;
+  namespace t = app::log_text;
+  const auto text = [this](std::string_view source) {
+    return QString::fromStdString(model_.texts().Translate("Log", source));
+  };
+  QMessageBox box(QMessageBox::Question, windowTitle().trimmed(), text(t::kRestoreQuestion),
+                  QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("RestoreQuestion"));
+  box.setInformativeText(text(t::kRestoreDetail).arg(keeper_->offered_lines()));
+  QPushButton* restore = box.addButton(text(t::kRestore), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(text(t::kDiscard), QMessageBox::DestructiveRole);
+  box.setDefaultButton(restore);
+  box.setEscapeButton(discard);
+  box.exec();
+  if (box.clickedButton() != restore) {
+    keeper_->Answered();
+    return;
+  }
+  // Kept under this window's name first, then the gone window's files go.
+  app::KeptRows result;
+  Act([&](app::Form1Model& m) {
+    result = m.AddKeptRows(keeper_->offered());
+    if (!m.state().log_open) m.Click(app::Id::LogButton);
+  });
+  keeper_->Answered();
+  const std::string message = app::KeptRowsMessage(result, model_.texts());
+  if (!message.empty()) Log->Say(QString::fromStdString(message), true);
 }
 
 void TForm1::PlaceLogBeside() {
@@ -352,6 +396,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     AnswerQuestions();
   }
   if (model_.state().closed) {
+    KeepRows();  // nothing: a window that quits keeps no rows
     Log->hide();
     event->accept();
   } else {

@@ -5,9 +5,11 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/form1_model.h"
+#include "app/row_keeper.h"
 
 class QCheckBox;
 class QFrame;
@@ -56,6 +58,14 @@ class TForm1 : public QWidget {
   // The measurement log's window, shown beside this one while the log is open.
   LogWindow* Log = nullptr;
 
+  // Keeps the log's unsaved rows in `folder` (the user's state folder) at
+  // every change, so that a crash or a kill loses none; none is kept before
+  // (a test's window, a snapshot).
+  void KeepRowsIn(const std::string& folder);
+  // Offers the rows a window that is gone left there, as the page does:
+  // restored, they open the log, which says what did not come back.
+  void OfferKeptRows();
+
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -72,6 +82,7 @@ class TForm1 : public QWidget {
   void Mirror();
   void AnswerQuestions();
   void PlaceLogBeside();
+  void KeepRows();  // the rows as they stand now into the keeper
 
   app::Form1Model model_;
   std::vector<QWidget*> widgets_;  // indexed like the design table; [0] is the window
@@ -79,6 +90,7 @@ class TForm1 : public QWidget {
   bool high_contrast_shown_ = false;
   bool log_placed_ = false;
   bool asking_ = false;
+  std::unique_ptr<app::RowKeeper> keeper_ = std::make_unique<app::RowKeeper>();
 };
 
 }  // namespace fsr

@@ -38,6 +38,9 @@ class LogWindow : public QWidget {
   // Asks where and writes the table as CSV ("CSV speichern"); the log says
   // where it went or why not.
   void SaveCsv();
+  // Says `text` beneath the table, as a failure in its colour, until the
+  // rows change.
+  void Say(const QString& text, bool failure) { Report(text, failure); }
 
   // For tests: the widgets a person works with.
   QPushButton* take_button() const { return take_; }

@@ -3,9 +3,11 @@
 // The program body: the application, the one window, the message loop.
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/catalogue.h"
@@ -43,6 +45,10 @@ int main(int argc, char** argv) {
   // Less motion where the desktop asks for it: the electron is stepped.
   if (fsr::ui::SystemWantsReducedMotion())
     Form1.Act([](fsr::app::Form1Model& m) { m.electron().SetReducedMotion(true); });
+  // Unsaved rows are kept in the user's state folder at every change; those
+  // of a window that crashed or was killed are offered once this one shows.
+  Form1.KeepRowsIn(fsr::app::KeptRowsFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
   Form1.showMaximized();
+  QTimer::singleShot(0, &Form1, [&Form1] { Form1.OfferKeptRows(); });
   return app.exec();
 }

@@ -138,10 +138,9 @@ std::string Bridge::LogTextsJson() const {
                                "Eingebettet: Diese Seite kann die Messreihe hier weder speichern "
                                "noch nach dem Schließen wiederherstellen. „Kopieren“ sichert "
                                "die Tabelle.")},
-      {"restoreQuestion", FSR_TR_NOOP("Log", "Ungespeicherte Messreihe wiederherstellen?")},
-      {"restoreDetail",
-       FSR_TR_NOOP("Log", "Beim letzten Mal blieben Messwerte ungespeichert (Zeilen: %1).")},
-      {"restore", FSR_TR_NOOP("Log", "Wiederherstellen")},
+      {"restoreQuestion", t::kRestoreQuestion},
+      {"restoreDetail", t::kRestoreDetail},
+      {"restore", t::kRestore},
   };
   std::string colours;
   for (const auto& [name, colour] : {std::pair{"marked", app::kMarkedRowText},

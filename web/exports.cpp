@@ -156,7 +156,7 @@ EMSCRIPTEN_KEEPALIVE void fsr_log_saved(Bridge* b) {
 // The rows as text to keep in the browser's storage, and such text added
 // back after a reload (Bridge::AddKeptRows).
 EMSCRIPTEN_KEEPALIVE const char* fsr_log_kept(Bridge* b) {
-  return Keep(b, b->model().log().Kept());
+  return Keep(b, b->model().RowsToKeep());
 }
 EMSCRIPTEN_KEEPALIVE const char* fsr_log_add_kept(Bridge* b, const char* kept) {
   return Keep(b, b->AddKeptRows(kept));

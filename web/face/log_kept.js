@@ -72,7 +72,8 @@ export function createKeptRows(page, texts, words, say, handOver) {
   let keptShown = null;
   function keep(state) {
     if (!storage || restoring) return;
-    const kept = state.unsaved && !state.closed ? api.logKept(bridge) : '';
+    // The model says what to keep: the unsaved rows of an open page.
+    const kept = api.logKept(bridge);
     if (kept === keptShown) return;
     keptShown = kept;
     try {
