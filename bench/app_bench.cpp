@@ -6,9 +6,14 @@
 // trajectory loop, the integrator's floor.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
+#include "app/apply_settings.h"
 #include "app/form1_model.h"
 #include "app/measurement_log.h"
+#include "app/settings.h"
 #include "bench/bare_recurrence.h"
+#include "bench/kept_log.h"
 #include "bench/model_drag.h"
 #include "bench/ratio_reporter.h"
 #include "scene/electron.h"
@@ -45,9 +50,7 @@ BENCHMARK(BM_ModelElectronFrame)->Unit(benchmark::kMillisecond);
 // the log shows of them (every row's cells, the evaluation, the plot) and
 // the rows kept again.
 void BM_FullLogRestore(benchmark::State& bench) {
-  std::string kept;
-  for (std::size_t i = 0; i < app::kMostRows; ++i)
-    kept += "250 " + std::to_string(1000 + i % 50) + " 0 0.00076 8.5 -\n";
+  const std::string kept = bench::KeptLog(app::kMostRows);
   for (auto _ : bench) {
     app::Form1Model model;
     benchmark::DoNotOptimize(model.AddKeptRows(kept).added);
@@ -60,6 +63,67 @@ void BM_FullLogRestore(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_FullLogRestore)->Unit(benchmark::kMillisecond);
+
+// One change of a log of bench.range(0) rows and what every face shows
+// after it: the evaluation and the plot (the cells of the rows that
+// changed are the face's). The cost may grow with the rows only as far as
+// the evaluation needs them.
+void LogChange(
+    benchmark::State& bench,
+    const std::function<void(app::Form1Model&, std::size_t, benchmark::State&)>& change) {
+  app::Form1Model model(",");
+  model.WindowActivated();
+  const auto rows = static_cast<std::size_t>(bench.range(0));
+  model.AddKeptRows(bench::KeptLog(rows));
+  for (auto _ : bench) {
+    change(model, rows, bench);
+    const auto& now = model.log().rows();
+    benchmark::DoNotOptimize(
+        app::EvaluationLines(now, model.world().apparatus, model.log().uncertainty(), ","));
+    benchmark::DoNotOptimize(app::PlotOf(now, model.log().uncertainty(), ","));
+  }
+}
+
+// "Messwert übernehmen" at the last row (taken away again untimed).
+void BM_ModelLogTake(benchmark::State& bench) {
+  LogChange(bench, [](app::Form1Model& m, std::size_t rows, benchmark::State& b) {
+    b.PauseTiming();
+    m.DeleteMeasurement(rows - 1);
+    b.ResumeTiming();
+    m.TakeMeasurement();
+  });
+}
+// A diameter typed into the last row.
+void BM_ModelLogType(benchmark::State& bench) {
+  int typed = 0;
+  LogChange(bench, [&typed](app::Form1Model& m, std::size_t rows, benchmark::State&) {
+    m.SetDiameter(rows - 1, typed++ % 2 == 0 ? "8,4" : "8,6");
+  });
+}
+// The first row deleted (another added at the end, untimed).
+void BM_ModelLogDelete(benchmark::State& bench) {
+  const std::string row = bench::KeptLog(1);
+  LogChange(bench, [&row](app::Form1Model& m, std::size_t, benchmark::State& b) {
+    m.DeleteMeasurement(0);
+    b.PauseTiming();
+    m.AddKeptRows(row);
+    b.ResumeTiming();
+  });
+}
+// The method of the uncertainties changed in the set-up.
+void BM_ModelLogMethod(benchmark::State& bench) {
+  int changed = 0;
+  LogChange(bench, [&changed](app::Form1Model& m, std::size_t, benchmark::State&) {
+    app::SetSetting(m, *app::FindSetting("method"), changed++ % 2 == 0 ? "worst-case" : "gum");
+  });
+}
+#define FSR_LOG_SIZES \
+  ->Arg(1)->Arg(100)->Arg(static_cast<int>(app::kMostRows))->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_ModelLogTake) FSR_LOG_SIZES;
+BENCHMARK(BM_ModelLogType) FSR_LOG_SIZES;
+BENCHMARK(BM_ModelLogDelete) FSR_LOG_SIZES;
+BENCHMARK(BM_ModelLogMethod) FSR_LOG_SIZES;
+#undef FSR_LOG_SIZES
 
 void BM_BareRecurrence(benchmark::State& bench) {
   bench::BareRecurrence(bench);

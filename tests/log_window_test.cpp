@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,7 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -58,13 +59,21 @@ class LogWindowTest : public ::testing::Test {
   ~LogWindowTest() override { QLocale::setDefault(QLocale::system()); }
 
   static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-  QString Cell(int row, int column) const { return form->Log->table()->item(row, column)->text(); }
+  QString Cell(int row, int column) const {
+    return form->Log->table()->model()->index(row, column).data().toString();
+  }
+  int Rows() const { return form->Log->table()->model()->rowCount(); }
+  void SetCurrentCell(int row, int column) const {
+    QTableView* table = form->Log->table();
+    table->setCurrentIndex(table->model()->index(row, column));
+  }
   // Types into the diameter cell (or that of its own uncertainty, column 5)
   // as a person would: the editor, then Enter.
   void TypeDiameter(int row, const QString& text, int column = 4) {
-    QTableWidget* table = form->Log->table();
-    table->setCurrentCell(row, column);
-    table->editItem(table->item(row, column));
+    QTableView* table = form->Log->table();
+    const QModelIndex cell = table->model()->index(row, column);
+    table->setCurrentIndex(cell);
+    table->edit(cell);
     auto* editor = table->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
@@ -178,8 +187,8 @@ TEST_F(LogWindowTest, AtItsNarrowestNothingIsCutOff) {
 TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   Click(form->Button(app::Id::LogButton));
   Click(form->Log->take_button());
-  QTableWidget* table = form->Log->table();
-  ASSERT_EQ(table->rowCount(), 1);
+  QTableView* table = form->Log->table();
+  ASSERT_EQ(table->model()->rowCount(), 1);
   EXPECT_EQ(Cell(0, 0), "250");
   EXPECT_EQ(Cell(0, 1), "1,1");
   EXPECT_EQ(Cell(0, 2), "0,7616");
@@ -213,7 +222,7 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   form->ScrollBar(app::Id::VoltageSlider)->setValue(200);
   ASSERT_TRUE(form->Log->measure_button()->isEnabled());
   Click(form->Log->measure_button());
-  ASSERT_EQ(table->rowCount(), 2);
+  ASSERT_EQ(table->model()->rowCount(), 2);
   EXPECT_EQ(Cell(1, 0), "200");
   EXPECT_EQ(Cell(1, 4), "");  // the student's column stays the student's
   EXPECT_EQ(Cell(1, 10), "12,526");
@@ -229,9 +238,9 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
   EXPECT_TRUE(Cell(2, 11).contains("Schraubenbahn"));
   EXPECT_FALSE(form->Log->measure_button()->isEnabled());  // leaves the bulb before one turn
 
-  table->setCurrentCell(2, 0);
+  SetCurrentCell(2, 0);
   Click(form->Log->delete_button());
-  EXPECT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(table->model()->rowCount(), 2);
   Click(form->Log->copy_button());
   EXPECT_TRUE(QApplication::clipboard()->text().contains("\nU_a (V)\tI (A)"));
   EXPECT_TRUE(
@@ -262,7 +271,7 @@ TEST_F(LogWindowTest, BadReadingsAreRefusedOrStoredNeverInfinite) {
       EXPECT_EQ(Cell(0, 4), c["shown"].toString()) << typed.toStdString();
       EXPECT_EQ(message, "") << typed.toStdString();
     }
-    for (int column = 0; column < form->Log->table()->columnCount(); ++column)
+    for (int column = 0; column < form->Log->table()->model()->columnCount(); ++column)
       EXPECT_FALSE(Cell(0, column).contains("inf")) << typed.toStdString();
     EXPECT_FALSE(form->Log->evaluation()->text().contains("inf")) << typed.toStdString();
   }
@@ -342,9 +351,10 @@ TEST_F(LogWindowTest, ATestHidesTheEvaluationTheMeasuringAndTheField) {
       if (const auto* button = qobject_cast<const QAbstractButton*>(w)) seen << button->text();
       if (const auto* box = qobject_cast<const QComboBox*>(w)) seen << box->currentText();
     }
-    QTableWidget* table = window.Log->table();
-    for (int c = 0; c < table->columnCount(); ++c) {
-      if (!table->isColumnHidden(c)) seen << table->horizontalHeaderItem(c)->text();
+    QTableView* table = window.Log->table();
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+      if (!table->isColumnHidden(c))
+        seen << table->model()->headerData(c, Qt::Horizontal).toString();
     }
     return seen.join(QLatin1Char('\n'));
   };
@@ -358,7 +368,7 @@ TEST_F(LogWindowTest, ATestHidesTheEvaluationTheMeasuringAndTheField) {
     EXPECT_TRUE(plain.contains(QString::fromUtf8(word))) << word << " shown\n" << plain.toStdString();
     EXPECT_FALSE(test.contains(QString::fromUtf8(word))) << word << " hidden\n" << test.toStdString();
   }
-  QTableWidget* table = form->Log->table();
+  QTableView* table = form->Log->table();
   EXPECT_EQ(Cell(0, 7), "");  // e/m
   EXPECT_EQ(Cell(0, 2), "");  // B
   EXPECT_EQ(Cell(0, 4), "14,1");
@@ -391,17 +401,17 @@ TEST_F(LogWindowTest, TheLogWorksByKeyboardAlone) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form->Log));
   QApplication::processEvents();
   const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
-  QTableWidget* table = form->Log->table();
+  QTableView* table = form->Log->table();
   ASSERT_EQ(QApplication::focusWidget(), form->Log->take_button());
   press(Qt::Key_Return);
-  ASSERT_EQ(table->rowCount(), 1);
+  ASSERT_EQ(table->model()->rowCount(), 1);
   for (int i = 0; i < 10 && QApplication::focusWidget() != table; ++i)
     press(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), table);
-  table->setCurrentCell(0, 0);
+  SetCurrentCell(0, 0);
   for (int i = 0; i < 4; ++i)
     press(Qt::Key_Right);  // on to the diameter
-  ASSERT_EQ(table->currentColumn(), 4);
+  ASSERT_EQ(table->currentIndex().column(), 4);
   press(Qt::Key_F2);
   QTest::keyClicks(QApplication::focusWidget(), "12,5");
   press(Qt::Key_Return);
@@ -410,7 +420,7 @@ TEST_F(LogWindowTest, TheLogWorksByKeyboardAlone) {
   QApplication::setActiveWindow(form->Log);
   table->setFocus();
   press(Qt::Key_Delete);
-  EXPECT_EQ(table->rowCount(), 0);
+  EXPECT_EQ(table->model()->rowCount(), 0);
   press(Qt::Key_Escape);
   EXPECT_FALSE(form->Log->isVisible());
   EXPECT_FALSE(form->model().state().log_open);
@@ -428,15 +438,14 @@ TEST_F(LogWindowTest, AnEditCutShortByADeletionIsDropped) {
     form->Act([&](app::Form1Model& m) { m.MoveScrollBar("ScrollBar4", volts); });
     Click(form->Log->take_button());
   }
-  QTableWidget* table = form->Log->table();
-  ASSERT_EQ(table->rowCount(), 2);
-  table->setCurrentCell(0, 4);
-  table->editItem(table->item(0, 4));
+  QTableView* table = form->Log->table();
+  ASSERT_EQ(table->model()->rowCount(), 2);
+  const QModelIndex cell = table->model()->index(0, 4);
+  table->setCurrentIndex(cell);
+  table->edit(cell);
   auto* editor = table->viewport()->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor, "9");
-  table->closePersistentEditor(table->item(0, 4));
-  table->item(0, 4)->setText("9");  // the table commits as its editor goes
   form->Act([](app::Form1Model& m) { m.DeleteMeasurement(0); });
   QApplication::processEvents();
   ASSERT_EQ(form->model().log().rows().size(), 1u);
@@ -455,7 +464,7 @@ TEST_F(LogWindowTest, SavingWritesTheFilesAndEndsTheQuestion) {
   Click(form->Button(app::Id::EndButton));
   EXPECT_EQ(question, "Messprotokoll verwerfen?");
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->Log->table()->rowCount(), 1);
+  EXPECT_EQ(Rows(), 1);
 
   Click(form->Log->save_csv_button());
   QFile csv(QDir(folder.path()).filePath("messprotokoll.csv"));
@@ -525,9 +534,21 @@ TEST_F(LogWindowTest, AFullLogTakesNoMoreRowsAndSaysWhy) {
   form->Act([&](app::Form1Model& m) { m.AddKeptRows(kept); });
   EXPECT_TRUE(form->Log->take_button()->isEnabled());
   Click(form->Log->take_button());
-  EXPECT_EQ(form->Log->table()->rowCount(), static_cast<int>(app::kMostRows));
+  EXPECT_EQ(Rows(), static_cast<int>(app::kMostRows));
   EXPECT_FALSE(form->Log->take_button()->isEnabled());
   EXPECT_EQ(form->Log->take_button()->toolTip().toStdString(), app::LogFullText());
+  // The last row takes its diameter as the first did; a row deleted in the
+  // middle leaves the others as they were, the table scrolled to none.
+  TypeDiameter(199, "9,5");
+  EXPECT_EQ(Cell(199, 4), "9,5");
+  EXPECT_NE(Cell(199, 7), "");  // its e/m
+  EXPECT_TRUE(form->Log->evaluation()->text().contains("Mittelwert aus 200 Zeilen (1–200)"));
+  SetCurrentCell(100, 0);
+  Click(form->Log->delete_button());
+  EXPECT_EQ(Rows(), static_cast<int>(app::kMostRows) - 1);
+  EXPECT_EQ(Cell(198, 4), "9,5");
+  EXPECT_EQ(Cell(100, 4), "8,5");
+  EXPECT_TRUE(form->Log->take_button()->isEnabled());
 }
 
 TEST_F(LogWindowTest, ClosingWithUnsavedRowsAsksAndDiscardsOnlyWhenTold) {
@@ -876,12 +897,12 @@ TEST_F(LogWindowTest, TheLessonByKeyboardAlone) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form->Log));
   EXPECT_EQ(QApplication::focusWidget(), form->Log->take_button());
   key(Qt::Key_Return);
-  ASSERT_EQ(form->Log->table()->rowCount(), 1);
+  ASSERT_EQ(Rows(), 1);
   type("14,1");
   EXPECT_EQ(Cell(0, 4), "14,1");
 
   // Tab leaves the table and reaches the buttons below it.
-  QTableWidget* table = form->Log->table();
+  QTableView* table = form->Log->table();
   table->setFocus();
   key(Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), table);
@@ -897,7 +918,7 @@ TEST_F(LogWindowTest, TheLessonByKeyboardAlone) {
   EXPECT_EQ(form->ScrollBar(app::Id::VoltageSlider)->value(), 240);
   form->Log->take_button()->setFocus();
   key(Qt::Key_Return);
-  ASSERT_EQ(table->rowCount(), 2);
+  ASSERT_EQ(table->model()->rowCount(), 2);
   type("13,8");
   EXPECT_EQ(Cell(1, 0), "240");
   EXPECT_EQ(Cell(1, 4), "13,8");

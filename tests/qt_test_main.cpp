@@ -5,11 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QString>
 #include <QStyleFactory>
 
 #include "ui/runtime_folder.h"
 
+namespace {
+
+QtMessageHandler qt_handler = nullptr;
+
+// A table's editor that its view no longer knows (commitData or
+// closeEditor with a stranger) shows a delegate or a model used wrongly:
+// the test that provoked it fails.
+void FailOnForeignEditors(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (message.contains(QStringLiteral("editor that does not belong to this view")))
+    ADD_FAILURE() << message.toStdString();
+  qt_handler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  qt_handler = qInstallMessageHandler(FailOnForeignEditors);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   fsr::ui::EnsureRuntimeFolder();
   ::testing::InitGoogleTest(&argc, argv);

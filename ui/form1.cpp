@@ -87,6 +87,11 @@ TForm1::TForm1(QWidget* parent, const app::Catalogue& texts)
 
 TForm1::~TForm1() {
   model_.SetPaintTarget(nullptr);
+  // The log goes while the model it shows is still there; what its going
+  // stirs up (the keyboard's focus moving) changes nothing any more.
+  going_ = true;
+  delete Log;
+  Log = nullptr;
 }
 
 void TForm1::CreateControls() {
@@ -183,6 +188,7 @@ void TForm1::Forward(QWidget* control) {
 }
 
 void TForm1::Act(const std::function<void(app::Form1Model&)>& action) {
+  if (going_) return;
   QWidget* const focused = QApplication::focusWidget();
   const bool focused_shown = focused && focused->isVisible();
   action(model_);

@@ -90,6 +90,7 @@ class TForm1 : public QWidget {
   bool high_contrast_shown_ = false;
   bool log_placed_ = false;
   bool asking_ = false;
+  bool going_ = false;  // the window is being destroyed
   std::unique_ptr<app::RowKeeper> keeper_ = std::make_unique<app::RowKeeper>();
 };
 

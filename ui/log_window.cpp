@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/log_window.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -12,12 +13,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,7 @@
 #include "ui/electron_panel.h"
 #include "ui/flow_layout.h"
 #include "ui/log_chart.h"
+#include "ui/log_table_model.h"
 #include "ui/setup_box.h"
 #include "ui/widgets.h"
 
@@ -43,7 +46,8 @@ namespace {
 constexpr int kDiameterSection = static_cast<int>(app::kDiameterColumn);
 constexpr int kUncertaintySection = static_cast<int>(app::kDiameterUncertaintyColumn);
 
-// The diameter's editor takes no more than a diameter needs.
+// The diameter's editor takes no more than a diameter needs. The one open
+// is known, so that the view can close it unsaved.
 class DiameterEditor final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -52,7 +56,31 @@ class DiameterEditor final : public QStyledItemDelegate {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor))
       line->setMaxLength(app::kLongestDiameterText);
+    open_ = editor;
     return editor;
+  }
+  QWidget* open() const { return open_; }
+
+ private:
+  mutable QPointer<QWidget> open_;
+};
+
+// The log's table view. A row that goes while its cell is being edited
+// (deleted in the model) takes its editor with it unsaved: the text typed
+// belongs to no row any more.
+class LogTableView final : public QTableView {
+ public:
+  using QTableView::QTableView;
+
+ protected:
+  void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override {
+    const QModelIndex edited = currentIndex();
+    if (state() == EditingState && edited.row() >= start && edited.row() <= end) {
+      const auto* delegate = dynamic_cast<const DiameterEditor*>(itemDelegateForIndex(edited));
+      if (QWidget* editor = delegate ? delegate->open() : nullptr)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
   }
 };
 
@@ -128,14 +156,25 @@ LogWindow::LogWindow(const app::Form1Model& model, Act act, QWidget* parent)
   Mirror();
 }
 
+LogWindow::~LogWindow() {
+  rows_model_->Detach();
+}
+
 void LogWindow::BuildTable() {
-  table_ = new QTableWidget(0, static_cast<int>(app::ColumnTitles().size()));
-  QStringList titles;
-  for (const std::string& title : app::ColumnTitles(model_.texts()))
-    titles << Q(title);
-  table_->setHorizontalHeaderLabels(titles);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  rows_model_ = new LogTableModel(
+      model_.texts(),
+      [this](std::size_t row, std::size_t column, const std::string& text) {
+        DiameterEdited(row, column, text);
+      },
+      this);
+  table_ = new LogTableView;
+  table_->setModel(rows_model_);
+  // The columns take their width from their texts, measured once for each
+  // row as it changes (a header that sized itself to its contents would
+  // read every row of the log at every change).
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   table_->horizontalHeader()->setStretchLastSection(true);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -147,12 +186,32 @@ void LogWindow::BuildTable() {
   table_->setItemDelegateForColumn(kUncertaintySection, new DiameterEditor(table_));
 }
 
+void LogWindow::FitColumns() {
+  const std::vector<int> texts = rows_model_->ContentWidths(table_->font());
+  // A cell's text has the style's margin on either side, as the delegate
+  // draws it.
+  const int margin =
+      2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1);
+  QHeaderView* header = table_->horizontalHeader();
+  std::vector<int> widths(texts.size());
+  for (std::size_t c = 0; c < texts.size(); ++c) {
+    const int column = static_cast<int>(c);
+    widths[c] = std::max(texts[c] + margin, header->sectionSizeHint(column));
+  }
+  if (widths == column_widths_) return;
+  column_widths_ = widths;
+  for (std::size_t c = 0; c + 1 < widths.size(); ++c)
+    header->resizeSection(static_cast<int>(c), widths[c]);
+  // The last column stretches to the table's edge.
+  header->resizeSection(static_cast<int>(widths.size()) - 1, widths.back());
+}
+
 void LogWindow::Connect() {
   // A new row waits for its diameter: the keyboard goes to its cell, so
   // that what is typed next lands there and Enter keeps it.
   connect(take_, &QPushButton::clicked, this, [this] {
     act_([](auto& m) { m.TakeMeasurement(); });
-    EditDiameter(table_->rowCount() - 1);
+    EditDiameter(rows_model_->rowCount() - 1);
   });
   connect(measure_, &QPushButton::clicked, this,
           [this] { act_([](auto& m) { m.MeasureDiameter(); }); });
@@ -162,7 +221,6 @@ void LogWindow::Connect() {
   connect(save_plot_, &QPushButton::clicked, this, &LogWindow::SavePlot);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   connect(save_path_, &QPushButton::clicked, this, &LogWindow::SavePath);
-  connect(table_, &QTableWidget::itemChanged, this, &LogWindow::DiameterEdited);
   // The Delete key on the table (not in a cell being edited) deletes the row.
   auto* del = new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetShortcut);
   connect(del, &QShortcut::activated, this, &LogWindow::DeleteSelectedRow);
@@ -196,39 +254,17 @@ void LogWindow::Mirror() {
   shown_once_ = true;
   shown_ = rows;
   uncertainty_shown_ = uncertainty;
-  mirroring_ = true;
   // What the log last said (saved, copied) belongs to the rows as they were.
   Report(QString(), false);
-  const QSignalBlocker quiet(table_);
-  const std::string& separator = model_.decimal_separator();
-  const int selected = table_->currentRow();
-  table_->setRowCount(static_cast<int>(rows.size()));
-  QString refused;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::vector<std::string> cells =
-        app::RowCells(rows[r], uncertainty, separator, model_.texts(), hidden);
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      auto* item = table_->item(static_cast<int>(r), static_cast<int>(c));
-      if (!item) {
-        item = new QTableWidgetItem;
-        table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
-      }
-      item->setText(Q(cells[c]));
-      const bool editable = c == app::kDiameterColumn || c == app::kDiameterUncertaintyColumn;
-      item->setFlags(editable ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-                              : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-      item->setTextAlignment(c + 1 < cells.size() ? Qt::AlignRight | Qt::AlignVCenter
-                                                  : Qt::AlignLeft | Qt::AlignVCenter);
-      // A row whose e/m is not that of a circle is marked.
-      item->setForeground(rows[r].circle() ? palette().color(QPalette::Text)
-                                           : ui::ToQColor(app::kMarkedRowText));
-    }
+  rows_model_->Show(rows, uncertainty, model_.decimal_separator(), hidden);
+  FitColumns();
+  // A refusal says which row it is of (the last, where several were).
+  for (std::size_t r = rows.size(); r-- > 0;) {
     if (!rows[r].message.empty()) {
-      refused = Q(app::RowMessage(r, rows[r].message, model_.texts()));
+      Report(Q(app::RowMessage(r, rows[r].message, model_.texts())), true);
+      break;
     }
   }
-  if (selected >= 0 && selected < table_->rowCount()) table_->selectRow(selected);
-  if (!refused.isEmpty()) Report(refused, true);
 
   const bool full = model_.log().full();
   take_->setEnabled(!full);
@@ -238,6 +274,7 @@ void LogWindow::Mirror() {
   copy_->setEnabled(!rows.empty());
 
   QStringList lines;
+  const std::string& separator = model_.decimal_separator();
   if (!hidden.evaluation) {
     for (const std::string& line : app::EvaluationLines(rows, model_.world().apparatus,
                                                         uncertainty, separator, model_.texts()))
@@ -245,49 +282,34 @@ void LogWindow::Mirror() {
     chart_->Show(app::PlotOf(rows, uncertainty, separator, model_.texts()));
   }
   evaluation_->setText(lines.join(QLatin1Char('\n')));
-  mirroring_ = false;
 }
 
-void LogWindow::DiameterEdited(QTableWidgetItem* item) {
-  const bool uncertainty = item->column() == kUncertaintySection;
-  if (mirroring_ || (item->column() != kDiameterSection && !uncertainty)) return;
-  const std::size_t row = static_cast<std::size_t>(item->row());
-  const std::string text = item->text().toStdString();
+void LogWindow::DiameterEdited(std::size_t row, std::size_t column, const std::string& text) {
   if (row >= model_.log().rows().size()) return;
-  const app::Measurement edited = model_.log().rows()[row];
-  // The table is still closing its editor: the model hears of it once the
-  // table is done, then the table shows what the model made of it. An edit
-  // that loses its editor to a deletion (Delete, the delete button) arrives
-  // after the row has gone or moved; it is dropped, never given to another row.
-  QMetaObject::invokeMethod(
-      this,
-      [this, row, text, edited, uncertainty] {
-        const auto& rows = model_.log().rows();
-        if (row >= rows.size() || !(rows[row] == edited)) return;
-        message_->clear();
-        shown_once_ = false;  // the cell shows what was typed until the table is rewritten
-        act_([&](auto& m) {
-          if (uncertainty)
-            m.SetDiameterUncertainty(row, text);
-          else
-            m.SetDiameter(row, text);
-        });
-      },
-      Qt::QueuedConnection);
+  // Mirrored even where the row stays as it was: a refusal typed again is
+  // said again.
+  message_->clear();
+  shown_once_ = false;
+  act_([&](auto& m) {
+    if (column == app::kDiameterUncertaintyColumn)
+      m.SetDiameterUncertainty(row, text);
+    else
+      m.SetDiameter(row, text);
+  });
 }
 
 void LogWindow::EditDiameter(int row) {
-  if (row < 0 || row >= table_->rowCount()) return;
-  QTableWidgetItem* item = table_->item(row, kDiameterSection);
-  table_->setCurrentItem(item);
-  table_->scrollToItem(item);
+  if (row < 0 || row >= rows_model_->rowCount()) return;
+  const QModelIndex cell = rows_model_->index(row, kDiameterSection);
+  table_->setCurrentIndex(cell);
+  table_->scrollTo(cell);
   scroll_->ensureWidgetVisible(table_);
   table_->setFocus();
-  table_->editItem(item);
+  table_->edit(cell);
 }
 
 void LogWindow::DeleteSelectedRow() {
-  const int row = table_->currentRow();
+  const int row = table_->currentIndex().row();
   if (row < 0) return;
   act_([&](auto& m) { m.DeleteMeasurement(static_cast<std::size_t>(row)); });
 }

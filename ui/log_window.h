@@ -12,13 +12,13 @@
 namespace fsr {
 class ElectronPanel;
 class LogChart;
+class LogTableModel;
 class SetupBox;
 }  // namespace fsr
 class QLabel;
 class QScrollArea;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace fsr {
 
@@ -32,6 +32,7 @@ class LogWindow : public QWidget {
  public:
   using Act = std::function<void(const std::function<void(app::Form1Model&)>&)>;
   LogWindow(const app::Form1Model& model, Act act, QWidget* parent = nullptr);
+  ~LogWindow() override;
 
   // Shows the model's log as it stands.
   void Mirror();
@@ -49,7 +50,7 @@ class LogWindow : public QWidget {
   QPushButton* save_csv_button() const { return save_csv_; }
   QPushButton* copy_button() const { return copy_; }
   QPushButton* save_plot_button() const { return save_plot_; }
-  QTableWidget* table() const { return table_; }
+  QTableView* table() const { return table_; }
   QLabel* message() const { return message_; }
   QLabel* evaluation() const { return evaluation_; }
   LogChart* chart() const { return chart_; }
@@ -67,7 +68,11 @@ class LogWindow : public QWidget {
  private:
   void BuildTable();
   void Connect();  // the buttons' and the table's signals to their actions
-  void DiameterEdited(QTableWidgetItem* item);
+  // What was typed into a row's diameter (or its own uncertainty), to the
+  // application model.
+  void DiameterEdited(std::size_t row, std::size_t column, const std::string& text);
+  // The columns as wide as their widest text, measured where rows changed.
+  void FitColumns();
   void DeleteSelectedRow();
   // The diameter's cell of `row` in view, focused and open for typing.
   void EditDiameter(int row);
@@ -89,7 +94,9 @@ class LogWindow : public QWidget {
   QPushButton* save_path_;
   ElectronPanel* electron_;
   QScrollArea* scroll_;
-  QTableWidget* table_;
+  QTableView* table_;
+  LogTableModel* rows_model_;
+  std::vector<int> column_widths_;  // as last set
   QLabel* message_;
   QLabel* evaluation_title_;
   // What a test hid when the log last showed it: the parts are shown or
@@ -101,7 +108,6 @@ class LogWindow : public QWidget {
   std::vector<app::Measurement> shown_;      // the rows the table and plot show
   app::UncertaintySetup uncertainty_shown_;  // and the uncertainties they show them with
   bool shown_once_ = false;
-  bool mirroring_ = false;
 };
 
 }  // namespace fsr
