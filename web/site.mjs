@@ -66,8 +66,15 @@ const manifest = {
 };
 writeFileSync(join(out, 'manifest.webmanifest'), JSON.stringify(manifest, null, 2) + '\n');
 const files = ['./', 'index.html', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+// Each file's digest, by which the worker knows a kept copy to be whole.
+const digest = (file) =>
+  createHash('sha256')
+    .update(readFileSync(join(out, file === './' ? 'index.html' : file)))
+    .digest('base64');
+const digests = Object.fromEntries(files.map((file) => [file, digest(file)]));
 const worker = readFileSync(join(here, 'site', 'sw.js'), 'utf8')
   .replace('@VERSION@', `fadenstrahlrohr-${hash(site).slice(0, 16)}`)
-  .replace('@FILES@', JSON.stringify(files));
+  .replace('@FILES@', JSON.stringify(files))
+  .replace('@DIGESTS@', JSON.stringify(digests));
 writeFileSync(join(out, 'sw.js'), worker);
 console.log(`${out}: the installable site`);

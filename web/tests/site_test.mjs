@@ -3,8 +3,9 @@
 // The installable site in headless Chromium, served from this machine
 // (localhost is a secure context, as a school server's HTTPS is): the
 // browser finds nothing against installing it, its worker takes over, with
-// the network gone the page starts again and draws the native frame, and a
-// new version served replaces the kept one at the next start.
+// the network gone the page starts again and draws the native frame, a
+// new version served replaces the kept one at the next start, and a kept
+// page that was damaged is fetched anew (or, offline, the start says so).
 //   node web/tests/site_test.mjs PAGE.html FRAME_DUMP
 // The site is the folder site/ beside PAGE.html (scripts/web makes both).
 import { test } from 'node:test';
@@ -117,6 +118,34 @@ test('the site installs, works offline and takes a new version at the next start
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await mark(), '2');
-  await page.close();
+
+  // A kept page that is damaged (cut short) or gone: the start takes it
+  // from the network and keeps it anew; offline as well, the start says
+  // what to do instead of showing a blank page.
+  const damage = () =>
+    page.evaluate(async () => {
+      const kept = await caches.open((await caches.keys())[0]);
+      await kept.put('./', new Response('<!doctype html><title>kaputt'));
+      await kept.delete('index.html');
+    });
+  await damage();
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await mark(), '2');
+  assert.ok(
+    await page.evaluate(async () => {
+      const kept = await caches.open((await caches.keys())[0]);
+      return (await (await kept.match('./')).text()).includes('fsr-version');
+    }),
+    'the damaged page is kept anew',
+  );
+  // (The worker's own requests are not the page's: the emulation of no
+  // network does not reach them. The server goes instead.)
+  await damage();
   server.close();
+  server.closeAllConnections();
+  await page.goto(url);
+  await page.waitForFunction(() => document.body?.textContent.includes('neu laden'));
+  assert.match(await page.$eval('body', (e) => e.textContent), /reload the page once the device/);
+  await page.close();
 });

@@ -221,6 +221,89 @@ await drag('ScrollBar4', 5, slowed);
 const slowedApparatus = median(await drag('ScrollBar4', 15, slowed));
 await drag('ScrollBar2', 5, slowed);
 const slowedView = median(await drag('ScrollBar2', 15, slowed));
+// The measurement log at one row, a lesson's and its limit: taking a row,
+// typing a diameter into the last, deleting the first and changing the
+// method, each from the event to the page laid out again (the table, the
+// evaluation, the plot). The rows are those a page that was closed left
+// in the storage, restored.
+const logSizes = [1, 100, 200];
+const logChanges = ['take', 'type', 'delete', 'method'];
+const logMs = {};
+for (const size of logSizes) {
+  const rows = Array.from({ length: size }, (_, i) => {
+    const milliamps = 1000 + (i % 50);
+    // The designed coils' field: 0,69236573910023 mT per ampere.
+    const tesla = ((0.69236573910023069 * milliamps) / 1000 / 1000).toPrecision(17);
+    return `250 ${milliamps} 0 ${tesla} 8.5 -\n`;
+  }).join('');
+  const on = await openPage(browser, url, {
+    screen: { width: 1366, height: 768 },
+    before: (p) =>
+      p.evaluateOnNewDocument((kept) => {
+        if (!sessionStorage.getItem('bench')) {
+          sessionStorage.setItem('bench', '1');
+          localStorage.setItem('fadenstrahlrohr.log.gone', kept);
+        }
+      }, rows),
+  });
+  await on.click('#restore-yes');
+  await on.waitForFunction(
+    (n) => document.querySelectorAll('#log-table tr[data-row]').length === n,
+    {},
+    size,
+  );
+  const times = await on.evaluate(
+    async (changes, repetitions) => {
+      const $ = (id) => document.getElementById(id);
+      const settle = () => document.body.offsetHeight; // style and layout done
+      const lastInput = () =>
+        [...document.querySelectorAll('#log-table tbody tr[data-row]')]
+          .at(-1)
+          .querySelector('input');
+      const firstDelete = () => document.querySelector('#log-table tbody tr[data-row] button');
+      const result = {};
+      for (const change of changes) {
+        const samples = [];
+        for (let i = 0; i < repetitions; ++i) {
+          let t0 = 0;
+          if (change === 'take') {
+            firstDelete().click(); // untimed: room for the row taken
+            settle();
+            t0 = performance.now();
+            $('log-take').click();
+          } else if (change === 'type') {
+            const input = lastInput();
+            input.value = i % 2 === 0 ? '8,4' : '8,6';
+            t0 = performance.now();
+            input.dispatchEvent(new Event('change'));
+          } else if (change === 'delete') {
+            t0 = performance.now();
+            firstDelete().click();
+            settle();
+            samples.push(performance.now() - t0);
+            $('log-take').click(); // untimed: the row back
+            settle();
+            continue;
+          } else {
+            const method = $('setup-method');
+            method.value = i % 2 === 0 ? 'worst-case' : 'gum';
+            t0 = performance.now();
+            method.dispatchEvent(new Event('change'));
+          }
+          settle();
+          samples.push(performance.now() - t0);
+        }
+        samples.sort((a, b) => a - b);
+        result[change] = samples[Math.floor(samples.length / 2)];
+      }
+      return result;
+    },
+    logChanges,
+    Math.max(Math.min(repetitions, 30), 9),
+  );
+  logMs[size] = times;
+  await closePage(on);
+}
 await browser.close();
 rmSync(work, { recursive: true, force: true });
 
@@ -301,3 +384,9 @@ for (const [name] of choices) {
 console.log('CPU slowed four times, the school set in its real field with the exact stepping');
 report('apparatus change', slowedApparatus, 'ms', [['ms', slowedApparatus, 33]]);
 report('view change', slowedView, 'ms', [['ms', slowedView, 16]]);
+console.log('the measurement log: from the event to the page laid out again, medians');
+for (const size of logSizes) {
+  for (const change of logChanges) {
+    report(`${change}, ${size} rows`, logMs[size][change], 'ms', [['ms', logMs[size][change], 30]]);
+  }
+}
