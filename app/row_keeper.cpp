@@ -66,7 +66,7 @@ std::string KeptRowsFolder(const char* xdg_state_home, const char* home) {
   return {};
 }
 
-RowKeeper::RowKeeper(std::string folder) : folder_(std::move(folder)) {
+RowKeeper::RowKeeper(std::string folder) : wanted_(true), folder_(std::move(folder)) {
   if (folder_.empty()) return;
   // Without its folder nothing is kept; that is said at the first rows.
   if (!MakeFolders(folder_)) return;
@@ -135,10 +135,10 @@ void RowKeeper::Answered() {
 }
 
 std::optional<std::string> RowKeeper::Keep(std::string_view rows, const Catalogue& texts) {
-  if (folder_.empty() || rows == kept_) return std::nullopt;
+  if (!wanted_ || rows == kept_) return std::nullopt;
   const std::string file = folder_ + "/" + own_ + std::string(kRows);
   std::optional<std::string> failure;
-  if (lock_ < 0) {
+  if (folder_.empty() || lock_ < 0) {
     failure = "";
   } else if (rows.empty()) {
     if (::unlink(file.c_str()) != 0 && errno != ENOENT) failure = "";
@@ -152,11 +152,12 @@ std::optional<std::string> RowKeeper::Keep(std::string_view rows, const Catalogu
   }
   if (failed_) return std::nullopt;
   failed_ = true;
-  return Fill(texts.Translate("Log", FSR_TR_NOOP("Log",
-                                                 "Die Zeilen lassen sich nicht für den Fall "
-                                                 "eines Absturzes aufbewahren (Ordner „%1“). "
-                                                 "Als CSV speichern, um sie zu sichern.")),
-              {Quotable(folder_, 120)});
+  return Fill(
+      texts.Translate("Log", FSR_TR_NOOP("Log",
+                                         "Die Zeilen lassen sich nicht für den Fall "
+                                         "eines Absturzes aufbewahren (Ordner „%1“). "
+                                         "Als CSV speichern, um sie zu sichern.")),
+      {folder_.empty() ? std::string("~/.local/state/fadenstrahlrohr") : Quotable(folder_, 120)});
 }
 
 }  // namespace fsr::app

@@ -30,7 +30,8 @@ class RowKeeper {
  public:
   // Nothing kept (a window of a test, a snapshot).
   RowKeeper() = default;
-  // Keeps in `folder` (made where missing); empty: nowhere.
+  // Keeps in `folder` (made where missing); empty (no home to keep in):
+  // nowhere, which is said at the first rows.
   explicit RowKeeper(std::string folder);
   ~RowKeeper();
   RowKeeper(const RowKeeper&) = delete;
@@ -55,6 +56,7 @@ class RowKeeper {
     std::string rows_file;
     int lock = -1;  // held until answered
   };
+  bool wanted_ = false;  // a window that keeps its rows
   std::string folder_;
   std::string own_;  // this window's rows file, without its folder
   int lock_ = -1;    // the lock that says this window is alive

@@ -1782,6 +1782,10 @@ writes it to FILE (%1; - for standard output as PNG): the
         <source>Die Standardeingabe</source>
         <translation>Standard input</translation>
     </message>
+    <message>
+        <source>Die Schrift Liberation Sans fehlt (Paket fonts-liberation); ohne sie werden keine Arbeitsblätter und Hinweise gesetzt.</source>
+        <translation>The font Liberation Sans is missing (package fonts-liberation); without it no worksheets or notes are made.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -2023,6 +2027,10 @@ writes it to FILE (%1; - for standard output as PNG): the
     <message>
         <source>Die Schrift Liberation Sans fehlt (Paket fonts-liberation); an ihrer Stelle steht %1, Beschriftungen können abgeschnitten sein.</source>
         <translation>The font Liberation Sans is missing (package fonts-liberation); %1 stands in for it, and captions may be cut.</translation>
+    </message>
+    <message>
+        <source>Die Schrift Liberation Sans fehlt (Paket fonts-liberation), und keine andere ist da: Beschriftungen fehlen.</source>
+        <translation>The font Liberation Sans is missing (package fonts-liberation), and there is no other: captions are missing.</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,7 @@
 #include "snapshot/worksheet_pdf.h"
 #include "ui/form1.h"
 #include "ui/texts.h"
+#include "ui/widgets.h"
 
 namespace {
 
@@ -146,6 +147,17 @@ int Evaluate(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue
   return 0;
 }
 
+// The printed pages are set in one font, whose metrics their layout is made
+// for: without it they would come out in another (or, with no font at all,
+// as bars), so none is made. The message, or none where it is there.
+std::optional<std::string> MissingPageFont(const fsr::app::Catalogue& texts) {
+  if (!fsr::ui::FontStandIn(QString::fromLatin1(fsr::ui::kPageFont))) return std::nullopt;
+  return texts.Translate("Snapshot", FSR_TR_NOOP("Snapshot",
+                                                 "Die Schrift Liberation Sans fehlt (Paket "
+                                                 "fonts-liberation); ohne sie werden keine "
+                                                 "Arbeitsblätter und Hinweise gesetzt."));
+}
+
 // The catalogue of the language --lang asks for, that of the messages
 // otherwise; `english` keeps the English texts while it is in use.
 fsr::ui::QtCatalogue SheetsLanguage(const fsr::app::SnapshotOptions& options,
@@ -167,6 +179,7 @@ int SavePdf(const std::string& file, const QByteArray& pdf, const fsr::app::Cata
 
 // Worksheets for a class as a PDF, written by the program's one file writer.
 int WriteWorksheets(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue& messages) {
+  if (const auto missing = MissingPageFont(messages)) return Fail(1, *missing);
   std::unique_ptr<QTranslator> english;
   const fsr::ui::QtCatalogue texts = SheetsLanguage(options, messages, english);
   fsr::app::WorksheetRequest request;
@@ -181,6 +194,7 @@ int WriteWorksheets(const fsr::app::SnapshotOptions& options, const fsr::app::Ca
 
 // The teacher's notes as a PDF.
 int WriteTeacherNotes(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue& messages) {
+  if (const auto missing = MissingPageFont(messages)) return Fail(1, *missing);
   std::unique_ptr<QTranslator> english;
   const fsr::ui::QtCatalogue texts = SheetsLanguage(options, messages, english);
   return SavePdf(options.teacher_notes,

@@ -15,6 +15,8 @@
 #include <vector>
 #include <variant>
 
+#include "ui/widgets.h"
+
 namespace fsr::snapshot {
 
 namespace {
@@ -29,7 +31,7 @@ QString Q(const std::string& text) {
 }
 
 QFont Font(double points, bool bold = false) {
-  QFont font(QStringLiteral("Liberation Sans"));
+  QFont font(QString::fromLatin1(fsr::ui::kPageFont));
   font.setPointSizeF(points);
   font.setBold(bold);
   // Text as it is, without the hinting of a screen.

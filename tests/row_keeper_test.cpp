@@ -78,8 +78,7 @@ TEST_F(Keeper, AWindowThatQuitsLeavesNothing) {
 }
 
 // Where the state folder cannot be made (a read-only or missing home), the
-// window says so once, at its first rows, and goes on; nowhere to keep is
-// said nowhere.
+// window says so once, at its first rows, and goes on.
 TEST_F(Keeper, AFolderThatCannotBeMadeIsSaidOnce) {
   std::filesystem::create_directories(home);
   std::ofstream(home / "datei") << "x";
@@ -89,6 +88,11 @@ TEST_F(Keeper, AFolderThatCannotBeMadeIsSaidOnce) {
   EXPECT_NE(notice->find("nicht für den Fall eines Absturzes aufbewahren"), std::string::npos)
       << *notice;
   EXPECT_EQ(blocked.Keep("200 1100 0 0.0007616 12.6 -\n"), std::nullopt);
+  // No home at all (HOME unset): said once as well.
+  RowKeeper homeless{std::string()};
+  EXPECT_TRUE(homeless.Keep("250 1100 0 0.0007616 14.1 -\n"));
+  EXPECT_EQ(homeless.Keep("200 1100 0 0.0007616 12.6 -\n"), std::nullopt);
+  // A window that keeps nothing (a test's, a snapshot's) says nothing.
   RowKeeper nowhere;
   EXPECT_EQ(nowhere.Keep("250 1100 0 0.0007616 14.1 -\n"), std::nullopt);
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -389,6 +390,44 @@ TEST(Snapshot, EvaluatesASavedSeriesAsTheLogDoes) {
   const ProcessRun picture = shell(program + " --out - >&-");
   EXPECT_EQ(picture.status, 1);
   EXPECT_EQ(picture.err, said);
+}
+
+// The printed pages are set in Liberation Sans: where it is missing (fonts
+// without it, or none at all), the worksheet and the notes commands refuse
+// and name the package, and write no file, instead of another font's
+// layout or bars in place of the text.
+TEST(Snapshot, PagesWithoutTheirFontAreRefused) {
+  QTemporaryDir dir;
+  QDir(dir.path()).mkdir("serif");
+  QDir(dir.path()).mkdir("none");
+  ASSERT_TRUE(QFile::copy("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf",
+                          dir.filePath("serif/LiberationSerif-Regular.ttf")));
+  for (const char* fonts : {"serif", "none"}) {
+    QFile config(dir.filePath(QString::fromLatin1(fonts) + ".conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(
+        QStringLiteral("<?xml version=\"1.0\"?><fontconfig><dir>%1</dir><cachedir>%2</cachedir>"
+                       "</fontconfig>\n")
+            .arg(dir.filePath(QString::fromLatin1(fonts)), dir.filePath("cache"))
+            .toUtf8());
+    config.close();
+    for (const char* option : {"--worksheet", "--teacher-notes"}) {
+      QProcess process;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+      environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+      process.setProcessEnvironment(environment);
+      process.setWorkingDirectory(dir.path());
+      process.start(QStringLiteral(FSR_SNAPSHOT_PATH), {QString::fromLatin1(option), "blatt.pdf"});
+      ASSERT_TRUE(process.waitForFinished(60000));
+      EXPECT_EQ(process.exitCode(), 1) << fonts << " " << option;
+      EXPECT_EQ(process.readAllStandardError().toStdString(),
+                "fadenstrahlrohr-snapshot: The font Liberation Sans is missing (package "
+                "fonts-liberation); without it no worksheets or notes are made.\n")
+          << fonts << " " << option;
+      EXPECT_FALSE(QFileInfo::exists(dir.filePath("blatt.pdf"))) << fonts << " " << option;
+    }
+  }
 }
 
 TEST(Snapshot, HelpListsTheUnits) {

@@ -29,13 +29,20 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // The layout is made for the metrics of Liberation Sans; say so where a
   // stand-in would cut captions.
-  if (const QString stand_in = fsr::ui::DesignFontStandIn(); !stand_in.isEmpty()) {
-    const std::string message = fsr::app::Fill(
-        texts.Translate("main", FSR_TR_NOOP("main",
-                                            "Die Schrift Liberation Sans fehlt (Paket "
-                                            "fonts-liberation); an ihrer Stelle steht %1, "
-                                            "Beschriftungen können abgeschnitten sein.")),
-        {stand_in.toStdString()});
+  if (const std::optional<QString> stand_in = fsr::ui::DesignFontStandIn()) {
+    const std::string message =
+        stand_in->isEmpty()
+            ? texts.Translate("main", FSR_TR_NOOP("main",
+                                                  "Die Schrift Liberation Sans fehlt (Paket "
+                                                  "fonts-liberation), und keine andere ist da: "
+                                                  "Beschriftungen fehlen."))
+            : fsr::app::Fill(
+                  texts.Translate("main", FSR_TR_NOOP("main",
+                                                      "Die Schrift Liberation Sans fehlt (Paket "
+                                                      "fonts-liberation); an ihrer Stelle steht "
+                                                      "%1, Beschriftungen können abgeschnitten "
+                                                      "sein.")),
+                  {stand_in->toStdString()});
     std::fprintf(stderr, "fadenstrahlrohr: %s\n", message.c_str());
   }
   fsr::TForm1 Form1(nullptr, texts);

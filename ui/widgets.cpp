@@ -194,10 +194,18 @@ QFont DesignFont(const app::Font& design) {
   return font;
 }
 
-QString DesignFontStandIn() {
-  const QFont font = DesignFont(app::kRegular);
-  const QString shown = QFontInfo(font).family();
-  return shown == font.family() ? QString() : shown;
+std::optional<QString> FontStandIn(const QString& family) {
+  // Asked for a family it does not have, the font system may still name it
+  // (with no font at all, it has nothing else to name): what is installed
+  // decides.
+  const QStringList installed = QFontDatabase::families();
+  if (installed.contains(family)) return std::nullopt;
+  const QString shown = QFontInfo(QFont(family)).family();
+  return shown != family && installed.contains(shown) ? shown : QString();
+}
+
+std::optional<QString> DesignFontStandIn() {
+  return FontStandIn(DesignFont(app::kRegular).family());
 }
 
 QWidget* MakeControl(const app::ControlDesign& d, QWidget* parent, const app::Catalogue& texts) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QWidget>
+#include <optional>
 #include <string_view>
 
 #include "app/form_design.h"
@@ -17,10 +18,14 @@ namespace fsr::ui {
 // Sans, which has the metrics of Arial, at the pixel heights of the design.
 QFont DesignFont(const app::Font& font);
 
-// The family the system shows in place of the design's font, or empty when
-// the design's font is there (without Liberation Sans, e.g. an installation
-// without recommended packages, captions are cut).
-QString DesignFontStandIn();
+// Where the font `family` is not installed: the family the system shows in
+// its place, empty where there is no font at all; none where it is there.
+std::optional<QString> FontStandIn(const QString& family);
+// The same of the design's font (without Liberation Sans, e.g. an
+// installation without recommended packages, captions are cut).
+std::optional<QString> DesignFontStandIn();
+// The font the printed pages (worksheets, the teacher's notes) are set in.
+inline constexpr const char* kPageFont = "Liberation Sans";
 
 // A push button that Enter presses as Space does.
 QPushButton* PushButton(const QString& caption, QWidget* parent = nullptr);
