@@ -22,6 +22,22 @@
 namespace fsr::app {
 namespace {
 
+// What `save` says under a limit on the size of the files this process
+// writes (ulimit -f), where a write fails as on a full disk.
+std::optional<std::string> WithSizeLimit(rlim_t bytes,
+                                         const std::function<std::optional<std::string>()>& save) {
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  std::optional<std::string> said = save();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, ignored);
+  return said;
+}
+
 class WriteFile : public ::testing::Test {
  protected:
   WriteFile()
@@ -105,15 +121,8 @@ TEST_F(WriteFile, AFullDiskKeepsTheOldFileAndSaysSo) {
   const auto path = folder / "keep.png";
   const std::string old(6000, 'o');
   ASSERT_FALSE(SaveFile(path.string(), old));
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const auto message = SaveFile(path.string(), std::string(54606, 'n'));
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, ignored);
+  const auto message =
+      WithSizeLimit(4096, [&] { return SaveFile(path.string(), std::string(54606, 'n')); });
   ASSERT_TRUE(message);
   EXPECT_NE(message->find("kein Platz"), std::string::npos) << *message;
   EXPECT_EQ(Read(path), old);
@@ -241,12 +250,7 @@ TEST_F(WriteFile, WritesASharedFileInAFolderThePupilMayNotChange) {
   // Too large for the pupil's limit on a file's size: refused before the
   // file is touched.
   const std::string refused = AsUser(kPupil, [&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small{};
-    ::getrlimit(RLIMIT_FSIZE, &small);
-    small.rlim_cur = 1024;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    return SaveFile(path.string(), std::string(4096, 'x'));
+    return WithSizeLimit(1024, [&] { return SaveFile(path.string(), std::string(4096, 'x')); });
   });
   EXPECT_NE(refused.find("Ihr bisheriger Inhalt ist unverändert."), std::string::npos) << refused;
   ::chmod(shared.c_str(), 0755);
@@ -298,15 +302,9 @@ TEST_F(WriteFile, InPlaceIsCompleteOrNothing) {
   };
 
   reset();
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 20 * 1024;  // ulimit -f 20
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const auto limited = SaveFile(second.string(), std::string(54606, 'n'));
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, ignored);
+  const auto limited =
+      WithSizeLimit(20 * 1024,  // ulimit -f 20
+                    [&] { return SaveFile(second.string(), std::string(54606, 'n')); });
   ASSERT_TRUE(limited);
   EXPECT_NE(limited->find("kein Platz"), std::string::npos) << *limited;
   EXPECT_NE(limited->find("Ihr bisheriger Inhalt ist unverändert."), std::string::npos) << *limited;

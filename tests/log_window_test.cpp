@@ -63,6 +63,13 @@ class LogWindowTest : public ::testing::Test {
     return form->Log->table()->model()->index(row, column).data().toString();
   }
   int Rows() const { return form->Log->table()->model()->rowCount(); }
+  // A table of cases the faces' tests share (tests/NAME); none where it
+  // cannot be read.
+  static QJsonArray Cases(const char* name) {
+    QFile file(QStringLiteral(FSR_TEST_DATA "/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).array();
+  }
   void SetCurrentCell(int row, int column) const {
     QTableView* table = form->Log->table();
     table->setCurrentIndex(table->model()->index(row, column));
@@ -252,9 +259,7 @@ TEST_F(LogWindowTest, RowsDiametersMessagesAndTheEvaluation) {
 // message, the cell back at the old diameter, or stored and shown exactly;
 // never a crash, never "inf" in a cell, the evaluation or the plot.
 TEST_F(LogWindowTest, BadReadingsAreRefusedOrStoredNeverInfinite) {
-  QFile file(QStringLiteral(FSR_TEST_DATA "/bad_readings.json"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).array();
+  const QJsonArray cases = Cases("bad_readings.json");
   ASSERT_FALSE(cases.isEmpty());
   Click(form->Button(app::Id::LogButton));
   Click(form->Log->take_button());
@@ -729,9 +734,7 @@ TEST_F(LogWindowTest, ATubeOfOnesOwnIsTypedIn) {
 // rows are taken at the voltages given with the diameters typed, and the
 // evaluation's first lines read as the table says, word for word.
 TEST_F(LogWindowTest, TheUncertaintiesReadAsInTheBrowser) {
-  QFile file(QStringLiteral(FSR_TEST_DATA "/uncertainty_cases.json"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QJsonArray cases = QJsonDocument::fromJson(file.readAll()).array();
+  const QJsonArray cases = Cases("uncertainty_cases.json");
   ASSERT_FALSE(cases.isEmpty());
   Click(form->Button(app::Id::LogButton));
   SetupBox& setup = *form->Log->setup_box();

@@ -206,6 +206,10 @@ void TForm1::Act(const std::function<void(app::Form1Model&)>& action) {
   }
 }
 
+QString TForm1::LogText(std::string_view source) const {
+  return QString::fromStdString(model_.texts().Translate("Log", source));
+}
+
 // The model may ask before it throws rows of the log away.
 void TForm1::AnswerQuestions() {
   // While the question is up, the log may still hand on an edit; that must
@@ -213,16 +217,13 @@ void TForm1::AnswerQuestions() {
   if (!model_.state().asking_to_discard || asking_) return;
   asking_ = true;
   namespace t = app::log_text;
-  const auto text = [this](std::string_view source) {
-    return QString::fromStdString(model_.texts().Translate("Log", source));
-  };
-  QMessageBox box(QMessageBox::Question, windowTitle().trimmed(), text(t::kDiscardQuestion),
+  QMessageBox box(QMessageBox::Question, windowTitle().trimmed(), LogText(t::kDiscardQuestion),
                   QMessageBox::NoButton, this);
   box.setObjectName(QStringLiteral("DiscardQuestion"));
-  box.setInformativeText(text(t::kDiscardDetail));
-  QPushButton* save = box.addButton(text(t::kSaveFirst), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(text(t::kDiscard), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(text(t::kCancel), QMessageBox::RejectRole);
+  box.setInformativeText(LogText(t::kDiscardDetail));
+  QPushButton* save = box.addButton(LogText(t::kSaveFirst), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(LogText(t::kDiscard), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(LogText(t::kCancel), QMessageBox::RejectRole);
   box.setDefaultButton(cancel);
   box.setEscapeButton(cancel);
   box.exec();
@@ -254,15 +255,12 @@ void TForm1::KeepRows() {
 void TForm1::OfferKeptRows() {
   if (keeper_->offered().empty()) return;
   namespace t = app::log_text;
-  const auto text = [this](std::string_view source) {
-    return QString::fromStdString(model_.texts().Translate("Log", source));
-  };
-  QMessageBox box(QMessageBox::Question, windowTitle().trimmed(), text(t::kRestoreQuestion),
+  QMessageBox box(QMessageBox::Question, windowTitle().trimmed(), LogText(t::kRestoreQuestion),
                   QMessageBox::NoButton, this);
   box.setObjectName(QStringLiteral("RestoreQuestion"));
-  box.setInformativeText(text(t::kRestoreDetail).arg(keeper_->offered_lines()));
-  QPushButton* restore = box.addButton(text(t::kRestore), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(text(t::kDiscard), QMessageBox::DestructiveRole);
+  box.setInformativeText(LogText(t::kRestoreDetail).arg(keeper_->offered_lines()));
+  QPushButton* restore = box.addButton(LogText(t::kRestore), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(LogText(t::kDiscard), QMessageBox::DestructiveRole);
   box.setDefaultButton(restore);
   box.setEscapeButton(discard);
   box.exec();

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/form1_model.h"
 #include "app/row_keeper.h"
@@ -83,6 +84,7 @@ class TForm1 : public QWidget {
   void AnswerQuestions();
   void PlaceLogBeside();
   void KeepRows();  // the rows as they stand now into the keeper
+  QString LogText(std::string_view source) const;  // a text of the log in the user's language
 
   app::Form1Model model_;
   std::vector<QWidget*> widgets_;  // indexed like the design table; [0] is the window
