@@ -354,8 +354,9 @@ const Setting kSettings[] = {
     {.name = "evaluate", .kind = SettingKind::kEvaluate, .command_line = true, .link = false,
      .metavar = FSR_TR_NOOP("Snapshot", "DATEI"),
      .help = FSR_TR_NOOP("Snapshot", "statt eines Bildes eine gespeicherte Messreihe (CSV des\n"
-                                     "                     Messprotokolls) auswerten und die Auswertung ausgeben"),
-     .manual = FSR_TR_NOOP("Manual", "Statt eines Bildes eine gespeicherte Messreihe auswerten: eine CSV-Datei des Messprotokolls aus dem Fenster oder der Seite (deutsch oder englisch, mit oder ohne die Spalten der Unsicherheiten) oder die kopierte Tabelle als Textdatei. Der Befehl gibt die Auswertung des Messprotokolls in der Sprache der Umgebung aus. Die Methode und die Unsicherheiten der Ablesung stehen in der Datei; *--method*, *--du*, *--di*, *--dd* und *--dk* gehen ihnen vor, andere Optionen gelten hier nicht. Eine Datei, die keine solche Messreihe ist, wird mit ihrer Zeile und dem Grund abgelehnt.")},
+                                     "                     Messprotokolls; - für die Standardeingabe)\n"
+                                     "                     auswerten und die Auswertung ausgeben"),
+     .manual = FSR_TR_NOOP("Manual", "Statt eines Bildes eine gespeicherte Messreihe auswerten: eine CSV-Datei des Messprotokolls aus dem Fenster oder der Seite (deutsch oder englisch, mit oder ohne die Spalten der Unsicherheiten) oder die kopierte Tabelle als Textdatei; *-* liest sie von der Standardeingabe. Der Befehl gibt die Auswertung des Messprotokolls in der Sprache der Umgebung aus. Die Methode und die Unsicherheiten der Ablesung stehen in der Datei; *--method*, *--du*, *--di*, *--dd* und *--dk* gehen ihnen vor, andere Optionen gelten hier nicht. Eine Datei, die keine solche Messreihe ist, wird mit ihrer Zeile und dem Grund abgelehnt; eine Zeile, die keine Messung sein kann, wird mit ihrer Zeile und dem Grund genannt und weggelassen, die übrigen werden ausgewertet.")},
     // Worksheets for a class instead of a picture.
     {.name = "worksheet", .kind = SettingKind::kWorksheet, .command_line = true, .link = false,
      .metavar = FSR_TR_NOOP("Snapshot", "DATEI.pdf"),

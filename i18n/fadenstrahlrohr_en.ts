@@ -979,10 +979,6 @@
         <translation>How the measurement log estimates its results&apos; uncertainty: by default as the standard uncertainty of the GUM, the relative parts of U, B and r added in squares, for the mean together with the rows&apos; scatter s/√n; with *worst-case* as the maximum error, the parts simply added, for the mean the larger of that and the largest distance of a row. A result is compatible with the reference value where that lies at most twice the standard uncertainty or the maximum error away from it.</translation>
     </message>
     <message>
-        <source>Statt eines Bildes eine gespeicherte Messreihe auswerten: eine CSV-Datei des Messprotokolls aus dem Fenster oder der Seite (deutsch oder englisch, mit oder ohne die Spalten der Unsicherheiten) oder die kopierte Tabelle als Textdatei. Der Befehl gibt die Auswertung des Messprotokolls in der Sprache der Umgebung aus. Die Methode und die Unsicherheiten der Ablesung stehen in der Datei; *--method*, *--du*, *--di*, *--dd* und *--dk* gehen ihnen vor, andere Optionen gelten hier nicht. Eine Datei, die keine solche Messreihe ist, wird mit ihrer Zeile und dem Grund abgelehnt.</source>
-        <translation>Instead of a picture, evaluate a saved series: a CSV file of the measurement log from the window or the page (German or English, with or without the uncertainty columns) or the copied table saved as text. The command prints the measurement log&apos;s evaluation in the language of the environment. The method and the reading uncertainties are in the file; *--method*, *--du*, *--di*, *--dd* and *--dk* take precedence over them, other options do not apply here. A file that is not such a series is refused with its line and the reason.</translation>
-    </message>
-    <message>
         <source>Statt eines Bildes Arbeitsblätter für eine Klasse als PDF (A4) schreiben: jede Variante eine Seite mit der Aufgabe, dem Bild der Röhre von vorn mit dem Koordinatensystem (in wahrer Größe, wo die Seite es fasst, sonst mit dem Maßstab darunter), einer Tabelle zum Ausfüllen und Platz für die Rechnung; danach die Lösungen für die Lehrkraft mit den Einstellungen, dem Durchmesser der Bahn und der Auswertung des Messprotokolls. Die Röhre, das Feld, die Bahn und die Unsicherheiten folgen den Optionen wie sonst; Bildoptionen gelten hier nicht. Geschrieben wie *--out*.</source>
         <translation>Instead of a picture, write worksheets for a class as a PDF (A4): each variant a page with the task, the picture of the tube head-on with the coordinate system (at its true size where the page holds it, otherwise with the scale beneath), a table to fill in and room for the working; then the key for the teacher with the settings, the diameter of the path and the evaluation of the measurement log. The tube, the field, the path and the uncertainties follow the options as elsewhere; picture options do not apply here. Written like *--out*.</translation>
     </message>
@@ -1009,6 +1005,10 @@
     <message>
         <source>Für einen Test verbergen, was die Antwort verriete (die Lösungen der Lehrkraft haben es), durch Kommas getrennt: *evaluation* die Auswertung des Messprotokolls (nur seine Zeilen, ohne e/m und seine Unsicherheit, ohne Diagramm; auch nicht in der gespeicherten Tabelle), *measure* das Messen des Durchmessers durch das Programm (der Knopf, die Spalte, die Marke, die ein Kreis trifft), *electron* die Zahlen v, r und T des Elektrons, *coils* die Daten der Spulen (ihre Seite, das Feld B, die Wahl der Röhre). Verborgenes fehlt ganz: kein Bildschirmleser liest es, keine Datei enthält es. Im Link bleibt die Liste in der Adresse.</source>
         <translation>For a test, hide what would give the answer away (the teacher&apos;s key has it), separated by commas: *evaluation* the measurement log&apos;s evaluation (its rows only, without e/m and its uncertainty, without the plot; not in the saved table either), *measure* the program&apos;s measuring of the diameter (the button, the column, the mark a circle meets), *electron* the electron&apos;s numbers v, r and T, *coils* the coils&apos; data (their page, the field B, the choice of tube). What is hidden is absent: no screen reader reads it, no file holds it. In a link the list stays in the address.</translation>
+    </message>
+    <message>
+        <source>Statt eines Bildes eine gespeicherte Messreihe auswerten: eine CSV-Datei des Messprotokolls aus dem Fenster oder der Seite (deutsch oder englisch, mit oder ohne die Spalten der Unsicherheiten) oder die kopierte Tabelle als Textdatei; *-* liest sie von der Standardeingabe. Der Befehl gibt die Auswertung des Messprotokolls in der Sprache der Umgebung aus. Die Methode und die Unsicherheiten der Ablesung stehen in der Datei; *--method*, *--du*, *--di*, *--dd* und *--dk* gehen ihnen vor, andere Optionen gelten hier nicht. Eine Datei, die keine solche Messreihe ist, wird mit ihrer Zeile und dem Grund abgelehnt; eine Zeile, die keine Messung sein kann, wird mit ihrer Zeile und dem Grund genannt und weggelassen, die übrigen werden ausgewertet.</source>
+        <translation>Instead of a picture, evaluate a saved series: a CSV file of the measurement log from the window or the page (German or English, with or without the columns of the uncertainties) or the copied table as a text file; *-* reads it from standard input. The command prints the measurement log&apos;s evaluation in the environment&apos;s language. The method and the reading uncertainties are in the file; *--method*, *--du*, *--di*, *--dd* and *--dk* take precedence over them, other options do not apply here. A file that is not such a series is refused with its line and the reason; a row that cannot be a measurement is named with its line and the reason and left out, the others are evaluated.</translation>
     </message>
 </context>
 <context>
@@ -1689,12 +1689,6 @@ writes it to FILE (%1; - for standard output as PNG): the
         <translation>--%1 does not apply with --evaluate, which writes no picture</translation>
     </message>
     <message>
-        <source>statt eines Bildes eine gespeicherte Messreihe (CSV des
-                     Messprotokolls) auswerten und die Auswertung ausgeben</source>
-        <translation>instead of a picture, evaluate a saved series (the measurement
-                     log&apos;s CSV) and print the evaluation</translation>
-    </message>
-    <message>
         <source>%1 lässt sich nicht lesen: %2</source>
         <translation>%1 cannot be read: %2</translation>
     </message>
@@ -1785,6 +1779,14 @@ writes it to FILE (%1; - for standard output as PNG): the
     <message>
         <source>Die Schrift Liberation Sans fehlt (Paket fonts-liberation); ohne sie werden keine Arbeitsblätter und Hinweise gesetzt.</source>
         <translation>The font Liberation Sans is missing (package fonts-liberation); without it no worksheets or notes are made.</translation>
+    </message>
+    <message>
+        <source>statt eines Bildes eine gespeicherte Messreihe (CSV des
+                     Messprotokolls; - für die Standardeingabe)
+                     auswerten und die Auswertung ausgeben</source>
+        <translation>instead of a picture, evaluate a saved series (the measurement
+                     log&apos;s CSV; - for standard input) and print the
+                     evaluation</translation>
     </message>
 </context>
 <context>
