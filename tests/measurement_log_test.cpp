@@ -656,19 +656,22 @@ TEST_F(LogInTheModel, KeptRowsComeBackExactly) {
     std::size_t added, unusable;
   } cases[] = {
       {"", 0, 0},
-      {"250 1100 0 0.0007616 8.5\n", 0, 1},                // a field missing
-      {"250 1100 0 0.0007616 8.5 - x\n", 0, 1},            // an unknown tube
-      {"450 1100 0 0.0007616 8.5 -\n", 0, 1},              // beyond the voltage slider
-      {"250 1100.5 0 0.0007616 8.5 -\n", 0, 1},            // not a whole milliampere
-      {"250 1100 0 0.0007616 25 -\n", 0, 1},               // wider than the bulb
-      {"250 1100 0 nan 8.5 -\n", 0, 1},                    // not a number
-      {"250 1100 0 1e-320 8.5 -\n", 0, 1},                 // no field a coil current gives
-      {"250 1100 0 -0.0007616 8.5 -\n", 0, 1},             // the field against the current
-      {"250 0 0 0.0007616 8.5 -\n", 0, 1},                 // a field without a current
-      {"250 1100 0 0.9 8.5 -\n", 0, 1},                    // far beyond the coils' field
-      {"301 1100 0 0.0008572 8.5 - r150-n130 -\n", 0, 1},  // beyond the tube's 300 V
-      {"300 3600 0 0.0028054 8.5 - r150-n130 -\n", 0, 1},  // beyond its coils' 3.5 A
-      {"300 3500 0 0.0027275 8.5 - r150-n130 -\n", 1, 0},  // at the ratings
+      {"250 1100 0 0.0007616 8.5\n", 0, 1},       // a field missing
+      {"250 1100 0 0.0007616 8.5 - x\n", 0, 1},   // an unknown tube
+      {"450 1100 0 0.0007616 8.5 -\n", 0, 1},     // beyond the voltage slider
+      {"250 1100.5 0 0.0007616 8.5 -\n", 0, 1},   // not a whole milliampere
+      {"250 1100 0 0.0007616 25 -\n", 0, 1},      // wider than the bulb
+      {"250 1100 0 nan 8.5 -\n", 0, 1},           // not a number
+      {"250 1100 0 1e-320 8.5 -\n", 0, 1},        // no field a coil current gives
+      {"250 1100 0 -0.0007616 8.5 -\n", 0, 1},    // the field against the current
+      {"250 0 0 0.0007616 8.5 -\n", 0, 1},        // a field without a current
+      {"250 1100 0 0.9 8.5 -\n", 0, 1},           // far beyond the coils' field
+      {"250 1100 0 0.001 8.5 -\n", 0, 1},         // 1 mT is not the field of 1,1 A in these coils
+      {"250 1100 0 0.0007616 0.0004 -\n", 0, 1},  // no diameter, kept to 0,001 cm
+      {"250 1100 0 0.0007616 8.5 -\r\n200 1100 0 0.0007616 12.6 -\r\n", 2, 0},  // CR LF
+      {"301 1100 0 0.0008572 8.5 - r150-n130 -\n", 0, 1},            // beyond the tube's 300 V
+      {"300 3600 0 0.0028054 8.5 - r150-n130 -\n", 0, 1},            // beyond its coils' 3.5 A
+      {"300 3500 0 0.0027275 8.5 - r150-n130 -\n", 1, 0},            // at the ratings
       {"250 1100 0 0.0007616 8.5 -\n250 1100 0 0.0007616\n", 1, 1},  // the second row broken
       {"x\n250 1100 0 0.0007616 8.5 -\ny\n", 1, 2},
   };
