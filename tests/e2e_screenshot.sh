@@ -25,7 +25,9 @@ starts=0
 for _ in $(seq 100); do
   if [ -z "$pid" ] || ! kill -0 "$pid" 2>/dev/null; then
     [ "$starts" -lt 3 ] || { echo "FAIL: the program did not stay up"; exit 1; }
-    "$program" &
+    # Its kept rows (none) in a folder of its own: rows another run left
+    # in the user's would be offered over the window.
+    XDG_STATE_HOME=$work/state "$program" &
     pid=$!
     starts=$((starts + 1))
   fi

@@ -39,4 +39,6 @@ if [ -n "$window_manager" ]; then
   done
 fi
 cd "$home"
-HOME=$home "$walk" --seed "$seed" --events "$events" -- "$program"
+# (Rows it keeps go into that home too, not into a state folder the
+# environment may name.)
+HOME=$home XDG_STATE_HOME=$home/.local/state "$walk" --seed "$seed" --events "$events" -- "$program"
