@@ -114,10 +114,11 @@ std::string TakeValue(const Setting& setting, const std::string& value, const Ca
     }
     case SettingKind::kHide:
       if (!HiddenFromWord(value)) {
-        return Fill(T(FSR_TR_NOOP("Snapshot",
-                                  "%1: „%2“ ist nicht erlaubt; erlaubt ist eine Liste aus "
-                                  "evaluation, measure, electron und coils, etwa evaluation,measure")),
-                    {FlagOf(setting), Quotable(value)});
+        return Fill(
+            T(FSR_TR_NOOP("Snapshot",
+                          "%1: „%2“ ist nicht erlaubt; erlaubt ist eine Liste aus "
+                          "evaluation, measure, electron und coils, etwa evaluation,measure")),
+            {FlagOf(setting), Quotable(value)});
       }
       o.settings.Set(setting, value);
       return {};
@@ -266,15 +267,15 @@ ParsedSnapshot ParseSnapshotArguments(const std::vector<std::string>& args,
       const std::string_view name = Settings()[i].name;
       if (o.settings.values[i] && name != "lang") return fail(other(name));
     }
-    if (const auto fault = PdfNameFault("teacher-notes", o.teacher_notes, texts)) return fail(*fault);
+    if (const auto fault = PdfNameFault("teacher-notes", o.teacher_notes, texts))
+      return fail(*fault);
     return {o, ""};
   }
   // The worksheets' own options mean nothing to a picture or an evaluation.
   if (o.worksheet.empty()) {
     for (const std::string_view name : kWorksheetOnly) {
       if (o.settings.Of(name)) {
-        return fail(
-            Fill(T(FSR_TR_NOOP("Snapshot", "--%1 gilt nur mit --worksheet")), {name}));
+        return fail(Fill(T(FSR_TR_NOOP("Snapshot", "--%1 gilt nur mit --worksheet")), {name}));
       }
     }
   }

@@ -16,13 +16,13 @@ namespace fsr::app {
 // command itself does with the result.
 struct SnapshotOptions {
   GivenSettings settings;
-  std::string out;       // file to write; its extension picks the format
-  std::string format;    // "png", "jpg" or "bmp"
-  std::string path_csv;  // where the command writes the path as a table
-  std::string evaluate;  // a saved series to evaluate instead of a picture
-  std::string worksheet;  // worksheets to write (PDF) instead of a picture
+  std::string out;            // file to write; its extension picks the format
+  std::string format;         // "png", "jpg" or "bmp"
+  std::string path_csv;       // where the command writes the path as a table
+  std::string evaluate;       // a saved series to evaluate instead of a picture
+  std::string worksheet;      // worksheets to write (PDF) instead of a picture
   std::string teacher_notes;  // the teacher's notes to write (PDF) instead
-  bool window = false;   // the whole window instead of the picture
+  bool window = false;        // the whole window instead of the picture
   bool help = false;
 };
 

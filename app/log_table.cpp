@@ -117,7 +117,8 @@ std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup
     decimals_q = std::max(3, rounded.decimals);
     plus_minus = FormatFixed(rounded.uncertainty, std::max(rounded.decimals, 0), separator);
     percent = FormatFixed(u->relative * 100, 1, separator);
-    if (row.circle() && !hidden.evaluation) remark(texts.Translate("Log", DominantName(u->dominant)));
+    if (row.circle() && !hidden.evaluation)
+      remark(texts.Translate("Log", DominantName(u->dominant)));
   }
   const auto diameter = [&](const std::optional<double>& d, int decimals) {
     return d ? FormatFixed(*d, decimals, separator) : std::string();
@@ -126,19 +127,20 @@ std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup
   // as many more as its value needs; the radius with one more.
   const int decimals =
       row.diameter_cm ? std::max(row.diameter_decimals, FewestDecimals(*row.diameter_cm)) : 0;
-  std::vector<std::string> cells = {FormatInt(row.voltage),
-          FormatFloat(row.current(), separator),
-          FormatFixed(row.field_tesla * 1000, 4, separator),
-          FormatFloat(row.angle_degrees(), separator),
-          diameter(row.diameter_cm, decimals),
-          diameter(row.diameter_uncertainty_cm, row.diameter_uncertainty_decimals),
-          diameter(row.radius_cm(),
-                   row.diameter_cm ? std::max(decimals, FewestDecimals(*row.radius_cm())) : 0),
-          q ? FormatFixed(*q / 1e11, decimals_q, separator) : "",
-          plus_minus,
-          percent,
-          diameter(row.program_diameter_cm, kProgramDiameterDecimals),
-          note};
+  std::vector<std::string> cells = {
+      FormatInt(row.voltage),
+      FormatFloat(row.current(), separator),
+      FormatFixed(row.field_tesla * 1000, 4, separator),
+      FormatFloat(row.angle_degrees(), separator),
+      diameter(row.diameter_cm, decimals),
+      diameter(row.diameter_uncertainty_cm, row.diameter_uncertainty_decimals),
+      diameter(row.radius_cm(),
+               row.diameter_cm ? std::max(decimals, FewestDecimals(*row.radius_cm())) : 0),
+      q ? FormatFixed(*q / 1e11, decimals_q, separator) : "",
+      plus_minus,
+      percent,
+      diameter(row.program_diameter_cm, kProgramDiameterDecimals),
+      note};
   const std::vector<bool> shown = ShownColumns(hidden);
   for (std::size_t c = 0; c < cells.size(); ++c)
     if (!shown[c]) cells[c].clear();
@@ -148,8 +150,8 @@ std::vector<std::string> RowCells(const Measurement& row, const UncertaintySetup
 std::vector<std::vector<std::string>> TableLines(std::span<const Measurement> rows,
                                                  const Apparatus& apparatus,
                                                  const UncertaintySetup& uncertainty,
-                                                 std::string_view separator,
-                                                 const Catalogue& texts, const Hidden& hidden) {
+                                                 std::string_view separator, const Catalogue& texts,
+                                                 const Hidden& hidden) {
   const bool gum = uncertainty.method == UncertaintyMethod::kGum;
   const ReadingUncertainties& r = uncertainty.reading;
   std::vector<std::vector<std::string>> lines = {

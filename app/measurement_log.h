@@ -323,8 +323,8 @@ std::string TableCsv(std::span<const Measurement> rows, const Apparatus& apparat
                      const Catalogue& texts = German(), const Hidden& hidden = {});
 std::string TableTabSeparated(std::span<const Measurement> rows, const Apparatus& apparatus,
                               const UncertaintySetup& uncertainty,
-                              std::string_view decimal_separator,
-                              const Catalogue& texts = German(), const Hidden& hidden = {});
+                              std::string_view decimal_separator, const Catalogue& texts = German(),
+                              const Hidden& hidden = {});
 inline constexpr std::string_view kSetupColumn = FSR_TR_NOOP("Log", "Aufbau");
 // The names of the reading uncertainties' lines of such a file, in the
 // order of ReadingUncertainties' members: the same in every language.

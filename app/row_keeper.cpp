@@ -61,7 +61,8 @@ std::string ReadKept(const std::string& path) {
 }  // namespace
 
 std::string KeptRowsFolder(const char* xdg_state_home, const char* home) {
-  if (xdg_state_home && xdg_state_home[0] == '/') return std::string(xdg_state_home) + "/fadenstrahlrohr";
+  if (xdg_state_home && xdg_state_home[0] == '/')
+    return std::string(xdg_state_home) + "/fadenstrahlrohr";
   if (home && home[0] == '/') return std::string(home) + "/.local/state/fadenstrahlrohr";
   return {};
 }

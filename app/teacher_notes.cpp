@@ -52,15 +52,18 @@ SheetPage Simplifications(const Catalogue& texts) {
     return (1 - static_cast<double>(CoilPairField(a, FSR_REAL(1.0), {x, 0, 0}).z) / middle) * 100;
   };
   page.blocks.push_back(SheetText(T(FSR_TR_NOOP("Notes", "Das homogene Feld")), true));
-  page.blocks.push_back(Fill(
-      T(FSR_TR_NOOP("Notes",
-                    "In der Voreinstellung ist das Feld der Spulen überall so stark wie in ihrer "
-                    "Mitte. Das wirkliche Feld eines Helmholtz-Paars ist dort am gleichmäßigsten; am "
-                    "Austritt der Kanone (%1 cm von der Mitte) ist es um %2 % schwächer, am Glas "
-                    "(%3 cm) um %4 %. Die Wahl „wirkliches Feld“ (field=coils) rechnet mit ihm; die "
-                    "Kreise werden dann etwas weiter.")),
-      {FormatFixed(static_cast<double>(-a.gun_exit_x) * 100, 0, texts), FormatFixed(weaker(a.gun_exit_x), 1, texts),
-       FormatFixed(static_cast<double>(a.path_limit) * 100, 1, texts), FormatFixed(weaker(a.path_limit), 1, texts)}));
+  page.blocks.push_back(
+      Fill(T(FSR_TR_NOOP(
+               "Notes",
+               "In der Voreinstellung ist das Feld der Spulen überall so stark wie in ihrer "
+               "Mitte. Das wirkliche Feld eines Helmholtz-Paars ist dort am gleichmäßigsten; am "
+               "Austritt der Kanone (%1 cm von der Mitte) ist es um %2 % schwächer, am Glas "
+               "(%3 cm) um %4 %. Die Wahl „wirkliches Feld“ (field=coils) rechnet mit ihm; die "
+               "Kreise werden dann etwas weiter.")),
+           {FormatFixed(static_cast<double>(-a.gun_exit_x) * 100, 0, texts),
+            FormatFixed(weaker(a.gun_exit_x), 1, texts),
+            FormatFixed(static_cast<double>(a.path_limit) * 100, 1, texts),
+            FormatFixed(weaker(a.path_limit), 1, texts)}));
   // The designed stepping's widening at the start-up settings.
   const double B = std::fabs(static_cast<double>(FluxDensity(a, Amperes(1100))));
   const double wdt = SpecificCharge(a) * B * static_cast<double>(a.time_step);
@@ -75,8 +78,9 @@ SheetPage Simplifications(const Catalogue& texts) {
                     "Kreis um %2 % je Umlauf, über die %3 Schritte der Bahn um %4 %; e/m aus dem "
                     "Durchmesser fällt entsprechend etwas kleiner aus. Die Wahl „exakte Bahn“ "
                     "(integrator=exact) hält die Geschwindigkeit, und die Kreise schließen sich.")),
-      {FormatFixed(static_cast<double>(a.time_step) * 1e12, 1, texts), FormatFixed(per_turn, 3, texts),
-       std::to_string(a.step_limit), FormatFixed(whole, 2, texts)}));
+      {FormatFixed(static_cast<double>(a.time_step) * 1e12, 1, texts),
+       FormatFixed(per_turn, 3, texts), std::to_string(a.step_limit),
+       FormatFixed(whole, 2, texts)}));
   // Speed as Newton has it, against the relativistic speed, at the highest voltage.
   constexpr double kLight = 299792458;
   const double m = static_cast<double>(a.mass), e = static_cast<double>(a.charge);
@@ -127,12 +131,14 @@ std::string RangeOfSetting(const Setting& s, const Catalogue& texts) {
       return std::string(s.words[0]) + " | " + std::string(s.words[1]);
     case SettingKind::kTask: {
       std::string words;
-      for (const std::string_view w : kTaskWords) words += (words.empty() ? "" : " | ") + std::string(w);
+      for (const std::string_view w : kTaskWords)
+        words += (words.empty() ? "" : " | ") + std::string(w);
       return words;
     }
     case SettingKind::kTube: {
       std::string words;
-      for (const TubePreset& p : TubePresets()) words += (words.empty() ? "" : ", ") + std::string(p.id);
+      for (const TubePreset& p : TubePresets())
+        words += (words.empty() ? "" : ", ") + std::string(p.id);
       return words + T(FSR_TR_NOOP("Notes", " oder eine eigene Röhre"));
     }
     case SettingKind::kArrows:
@@ -151,7 +157,8 @@ SheetPage Parameters(const Catalogue& texts) {
   page.blocks.push_back(T(FSR_TR_NOOP(
       "Notes",
       "Ein Link stellt die Seite ein, etwa …/fadenstrahlrohr.html?tube=r150-n130&voltage=200; der "
-      "Befehl fadenstrahlrohr-snapshot nimmt dieselben Namen mit zwei Strichen (--voltage 200). Ein "
+      "Befehl fadenstrahlrohr-snapshot nimmt dieselben Namen mit zwei Strichen (--voltage 200). "
+      "Ein "
       "Schalter steht im Link allein (axes), eine Zahl mit Dezimalkomma oder -punkt.")));
   SheetTable table;
   table.rows.push_back({T(FSR_TR_NOOP("Notes", "Name")), T(FSR_TR_NOOP("Notes", "Bedeutung")),
@@ -164,18 +171,23 @@ SheetPage Parameters(const Catalogue& texts) {
     if (meaning.empty()) {
       // The manual's first sentence.
       meaning = Plain(ManualText(s, texts));
-      if (const std::size_t end = meaning.find(". "); end != std::string::npos) meaning.resize(end + 1);
+      if (const std::size_t end = meaning.find(". "); end != std::string::npos)
+        meaning.resize(end + 1);
     }
     const std::optional<SettingValue> start = StartValue(s);
     std::string start_text = "–";
-    if (start && Ranged(s)) start_text = Decimal(std::get<int>(*start), s.places, DecimalSign(texts));
+    if (start && Ranged(s))
+      start_text = Decimal(std::get<int>(*start), s.places, DecimalSign(texts));
     else if (start && std::holds_alternative<bool>(*start))
-      start_text = std::get<bool>(*start) ? T(FSR_TR_NOOP("Notes", "gesetzt")) : T(FSR_TR_NOOP("Notes", "nicht gesetzt"));
-    else if (start && std::holds_alternative<std::string>(*start)) start_text = std::get<std::string>(*start);
+      start_text = std::get<bool>(*start) ? T(FSR_TR_NOOP("Notes", "gesetzt"))
+                                          : T(FSR_TR_NOOP("Notes", "nicht gesetzt"));
+    else if (start && std::holds_alternative<std::string>(*start))
+      start_text = std::get<std::string>(*start);
     const std::string where = s.link && s.command_line ? T(FSR_TR_NOOP("Notes", "Link, Befehl"))
                               : s.link                 ? T(FSR_TR_NOOP("Notes", "Link"))
                                                        : T(FSR_TR_NOOP("Notes", "Befehl"));
-    table.rows.push_back({std::string(s.name), meaning, RangeOfSetting(s, texts), start_text, where});
+    table.rows.push_back(
+        {std::string(s.name), meaning, RangeOfSetting(s, texts), start_text, where});
   }
   page.blocks.push_back(std::move(table));
   return page;
@@ -189,13 +201,15 @@ SheetPage Support(const Catalogue& texts) {
            FSR_TR_NOOP("Notes",
                        "Tastatur: Jedes Bedienelement ist mit der Tabulatortaste erreichbar; die "
                        "Schieberegler folgen den Pfeiltasten, Bild auf und ab, Pos1 und Ende."),
-           FSR_TR_NOOP("Notes",
-                       "Bildschirmleser: Jedes Element hat seinen Namen und seinen Wert mit Einheit; "
-                       "das Bild der Röhre wird in Worten beschrieben (ein Kreis mit seinem Radius, "
-                       "eine Schraube, eine Gerade, und ob der Strahl das Glas erreicht)."),
-           FSR_TR_NOOP("Notes",
-                       "Kontrast: contrast=high im Link oder der Wunsch des Browsers nach mehr Kontrast "
-                       "zeigt die Seite mit kräftigen Farben und Linien."),
+           FSR_TR_NOOP(
+               "Notes",
+               "Bildschirmleser: Jedes Element hat seinen Namen und seinen Wert mit Einheit; "
+               "das Bild der Röhre wird in Worten beschrieben (ein Kreis mit seinem Radius, "
+               "eine Schraube, eine Gerade, und ob der Strahl das Glas erreicht)."),
+           FSR_TR_NOOP(
+               "Notes",
+               "Kontrast: contrast=high im Link oder der Wunsch des Browsers nach mehr Kontrast "
+               "zeigt die Seite mit kräftigen Farben und Linien."),
            FSR_TR_NOOP("Notes",
                        "Weniger Bewegung: Wer im System weniger Bewegung wünscht, bekommt das "
                        "Elektron in Schritten statt als Film."),
@@ -221,7 +235,8 @@ SheetPage WordsPage(const char* heading, const char* intro, const char* word, co
   page.blocks.push_back(T(intro));
   SheetTable table;
   table.rows.push_back({T(word), T(meaning)});
-  for (std::size_t i = 0; i < N; ++i) table.rows.push_back({std::string(words[i]), T(texts_of[i])});
+  for (std::size_t i = 0; i < N; ++i)
+    table.rows.push_back({std::string(words[i]), T(texts_of[i])});
   page.blocks.push_back(std::move(table));
   return page;
 }
@@ -229,10 +244,20 @@ SheetPage WordsPage(const char* heading, const char* intro, const char* word, co
 // What a test's link hides, part by part.
 SheetPage Test(const Catalogue& texts) {
   static const char* const kParts[] = {
-      FSR_TR_NOOP("Notes", "die Auswertung des Messprotokolls: e/m jeder Zeile mit seiner Unsicherheit, der größte Beitrag, die erwartete Abweichung, Mittelwert und Gerade, das Diagramm; das Protokoll hat nur seine Zeilen"),
-      FSR_TR_NOOP("Notes", "„Durchmesser messen“, der Durchmesser des Programms in der Tabelle, die Marke, die ein Kreis trifft, und der Radius in der Beschreibung des Bildes für Bildschirmleser"),
+      FSR_TR_NOOP("Notes",
+                  "die Auswertung des Messprotokolls: e/m jeder Zeile mit seiner Unsicherheit, der "
+                  "größte Beitrag, die erwartete Abweichung, Mittelwert und Gerade, das Diagramm; "
+                  "das Protokoll hat nur seine Zeilen"),
+      FSR_TR_NOOP(
+          "Notes",
+          "„Durchmesser messen“, der Durchmesser des Programms in der Tabelle, die Marke, die ein "
+          "Kreis trifft, und der Radius in der Beschreibung des Bildes für Bildschirmleser"),
       FSR_TR_NOOP("Notes", "die Zahlen des Elektrons in Bewegung: v, r und T"),
-      FSR_TR_NOOP("Notes", "die Daten der Spulen: die Seite „Spulendaten“, das Feld B in der Tabelle und die Wahl der Röhre im Versuchsaufbau (für eine Aufgabe „bestimme die Windungszahl“; die Adresse nennt eine andere als die entworfene Röhre mit ihren Zahlen, tube=r150-n130)"),
+      FSR_TR_NOOP(
+          "Notes",
+          "die Daten der Spulen: die Seite „Spulendaten“, das Feld B in der Tabelle und die Wahl "
+          "der Röhre im Versuchsaufbau (für eine Aufgabe „bestimme die Windungszahl“; die Adresse "
+          "nennt eine andere als die entworfene Röhre mit ihren Zahlen, tube=r150-n130)"),
   };
   return WordsPage(
       FSR_TR_NOOP("Notes", "Für einen Test"),
@@ -247,10 +272,18 @@ SheetPage Test(const Catalogue& texts) {
 
 SheetPage Tasks(const Catalogue& texts) {
   static const char* const kTrains[] = {
-      FSR_TR_NOOP("Notes", "einen Durchmesser im Bild messen, e/m = 2U / (r² B²) anwenden, mit dem Literaturwert vergleichen"),
-      FSR_TR_NOOP("Notes", "eine Messreihe auswerten: die Ursprungsgerade von 2U über r² B², ihre Steigung und die Unsicherheit"),
-      FSR_TR_NOOP("Notes", "die Geschwindigkeit in Teile entlang und quer zum Feld zerlegen; Radius und Ganghöhe einer Schraubenbahn"),
-      FSR_TR_NOOP("Notes", "Felder überlagern: das Erdfeld aus zwei Aufstellungen schätzen, die Grenzen der Messgenauigkeit"),
+      FSR_TR_NOOP("Notes",
+                  "einen Durchmesser im Bild messen, e/m = 2U / (r² B²) anwenden, mit dem "
+                  "Literaturwert vergleichen"),
+      FSR_TR_NOOP("Notes",
+                  "eine Messreihe auswerten: die Ursprungsgerade von 2U über r² B², ihre Steigung "
+                  "und die Unsicherheit"),
+      FSR_TR_NOOP("Notes",
+                  "die Geschwindigkeit in Teile entlang und quer zum Feld zerlegen; Radius und "
+                  "Ganghöhe einer Schraubenbahn"),
+      FSR_TR_NOOP("Notes",
+                  "Felder überlagern: das Erdfeld aus zwei Aufstellungen schätzen, die Grenzen der "
+                  "Messgenauigkeit"),
   };
   return WordsPage(
       FSR_TR_NOOP("Notes", "Die Aufgaben der Arbeitsblätter"),
@@ -258,14 +291,16 @@ SheetPage Tasks(const Catalogue& texts) {
                   "fadenstrahlrohr-snapshot --worksheet blaetter.pdf --task AUFGABE --variants 30 "
                   "schreibt für jede Schülerin und jeden Schüler ein eigenes Blatt und danach die "
                   "Lösungen; derselbe --seed gibt dieselben Blätter."),
-      FSR_TR_NOOP("Notes", "Aufgabe"), FSR_TR_NOOP("Notes", "was sie übt"), kTaskWords, kTrains, texts);
+      FSR_TR_NOOP("Notes", "Aufgabe"), FSR_TR_NOOP("Notes", "was sie übt"), kTaskWords, kTrains,
+      texts);
 }
 
 }  // namespace
 
 Worksheets TeacherNotes(const Catalogue& texts) {
   Worksheets notes;
-  notes.title = texts.Translate("Notes", FSR_TR_NOOP("Notes", "Fadenstrahlrohr: Hinweise für Lehrkräfte"));
+  notes.title =
+      texts.Translate("Notes", FSR_TR_NOOP("Notes", "Fadenstrahlrohr: Hinweise für Lehrkräfte"));
   notes.pages = {Simplifications(texts), Parameters(texts), Support(texts), Tasks(texts),
                  Test(texts)};
   return notes;

@@ -35,8 +35,18 @@ std::string HiddenWord(const Hidden& hidden) {
 
 std::vector<bool> ShownColumns(const Hidden& hidden) {
   // U_a, I, B, angle, d, Δd, r, e/m, ±, ± %, d Programm, Hinweis
-  return {true, true, !hidden.coils, true, true, true, true, !hidden.evaluation,
-          !hidden.evaluation, !hidden.evaluation, !hidden.measure, true};
+  return {true,
+          true,
+          !hidden.coils,
+          true,
+          true,
+          true,
+          true,
+          !hidden.evaluation,
+          !hidden.evaluation,
+          !hidden.evaluation,
+          !hidden.measure,
+          true};
 }
 
 }  // namespace fsr::app

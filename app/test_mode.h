@@ -17,9 +17,9 @@ namespace fsr::app {
 // it, no file the log saves holds it.
 struct Hidden {
   bool evaluation = false;  // the log's results: its rows only
-  bool measure = false;     // "Durchmesser messen", the program's diameters, the marks a circle meets
-  bool electron = false;    // the moving electron's numbers (v, r and T)
-  bool coils = false;       // the coils' data: their page, the field B, the tube's choice
+  bool measure = false;   // "Durchmesser messen", the program's diameters, the marks a circle meets
+  bool electron = false;  // the moving electron's numbers (v, r and T)
+  bool coils = false;     // the coils' data: their page, the field B, the tube's choice
   bool operator==(const Hidden&) const = default;
   bool any() const { return evaluation || measure || electron || coils; }
 };

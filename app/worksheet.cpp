@@ -3,8 +3,8 @@
 #include "app/worksheet.h"
 
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <utility>
@@ -98,8 +98,8 @@ struct SheetModel {
       probe->apparatus.physics.earth.heading_degrees = static_cast<Real>(*earth_heading);
     }
     RefreshApparatus(probe->state.inputs, probe->apparatus, {volts, milliamps, tenths});
-    probe->state.run.SampleCount = ComputeTrajectory(probe->apparatus, probe->state.inputs,
-                                                     probe->Beam, {.path = &path}, &probe->FieldTable);
+    probe->state.run.SampleCount = ComputeTrajectory(
+        probe->apparatus, probe->state.inputs, probe->Beam, {.path = &path}, &probe->FieldTable);
     if (!GoesOnceRound(*probe)) return std::nullopt;
     const std::optional<double> metres = PathDiameterMetres(path);
     if (!metres) return std::nullopt;
@@ -143,27 +143,29 @@ SheetPicture PictureOf(const SheetModel& m, const Catalogue& texts, double scale
   p.print_scale = scale;
   const std::string ratio = FormatFixed(1 / scale, 2, DecimalSign(texts));
   p.caption =
-      scale >= 1 ? texts.Translate("Worksheet", FSR_TR_NOOP("Worksheet",
-                                                            "Das Bild ist in wahrer Größe gedruckt: "
-                                                            "1 cm im Bild ist 1 cm in der Röhre. Die "
-                                                            "Striche auf den Achsen stehen 1 cm "
-                                                            "auseinander."))
-                 : Fill(texts.Translate(
-                            "Worksheet",
-                            FSR_TR_NOOP("Worksheet",
-                                        "Das Bild ist im Maßstab 1 : %1 gedruckt. Die Striche auf "
-                                        "den Achsen stehen in der Röhre 1 cm auseinander.")),
-                        {ratio});
+      scale >= 1
+          ? texts.Translate("Worksheet", FSR_TR_NOOP("Worksheet",
+                                                     "Das Bild ist in wahrer Größe gedruckt: "
+                                                     "1 cm im Bild ist 1 cm in der Röhre. Die "
+                                                     "Striche auf den Achsen stehen 1 cm "
+                                                     "auseinander."))
+          : Fill(texts.Translate(
+                     "Worksheet",
+                     FSR_TR_NOOP("Worksheet",
+                                 "Das Bild ist im Maßstab 1 : %1 gedruckt. Die Striche auf "
+                                 "den Achsen stehen in der Röhre 1 cm auseinander.")),
+                 {ratio});
   if (!what.empty()) p.caption = what + " " + p.caption;
   return p;
 }
 
 // The sentence that describes the tube's coils: turns and radius.
 std::string CoilsText(const Apparatus& a, const Catalogue& texts) {
-  return Fill(texts.Translate("Worksheet",
-                              FSR_TR_NOOP("Worksheet", "n = %1 Windungen je Spule, Radius R = %2 cm")),
-              {std::to_string(a.turns_per_coil),
-               FormatFixed(static_cast<double>(a.coil_radius) * 100, 1, texts)});
+  return Fill(
+      texts.Translate("Worksheet",
+                      FSR_TR_NOOP("Worksheet", "n = %1 Windungen je Spule, Radius R = %2 cm")),
+      {std::to_string(a.turns_per_coil),
+       FormatFixed(static_cast<double>(a.coil_radius) * 100, 1, texts)});
 }
 
 double FieldMilliTesla(const SheetModel& m) {
@@ -215,7 +217,8 @@ CircleSetting DrawCircle(SheetModel& m, Dice& dice, const std::vector<double>& t
   }
   // A tube this narrow repeats a diameter rather than print no variant.
   if (fallback) return *fallback;
-  return {a.max_voltage, a.max_current_ma, m.TryCircle(a.max_voltage, a.max_current_ma).value_or(0)};
+  return {a.max_voltage, a.max_current_ma,
+          m.TryCircle(a.max_voltage, a.max_current_ma).value_or(0)};
 }
 
 // How much the printed picture is shrunk: not at all where it is at most
@@ -238,16 +241,15 @@ SheetPage CirclePage(SheetModel& m, const CircleSetting& s, int variant, const C
   const auto T = [&texts](const char* source) { return texts.Translate("Worksheet", source); };
   m.CircleAt(s.volts, s.milliamps);
   SheetPage page;
-  page.heading =
-      Heading(FSR_TR_NOOP("Worksheet", "Die Kreisbahn im Fadenstrahlrohr – Variante %1"), variant,
-              texts);
+  page.heading = Heading(FSR_TR_NOOP("Worksheet", "Die Kreisbahn im Fadenstrahlrohr – Variante %1"),
+                         variant, texts);
   page.blocks.push_back(Fill(
       T(FSR_TR_NOOP("Worksheet",
                     "Die Elektronen werden mit der Spannung U = %1 V beschleunigt und treten "
                     "senkrecht zum Magnetfeld des Helmholtz-Spulenpaars (%2) aus der Kanone. Der "
                     "Spulenstrom ist I = %3 A; im Inneren ist das Feld B = %4 mT.")),
-      {std::to_string(s.volts), CoilsText(m.apparatus(), texts), FormatFixed(s.milliamps / 1000.0, 2, texts),
-       FormatFixed(FieldMilliTesla(m), 3, texts)}));
+      {std::to_string(s.volts), CoilsText(m.apparatus(), texts),
+       FormatFixed(s.milliamps / 1000.0, 2, texts), FormatFixed(FieldMilliTesla(m), 3, texts)}));
   page.blocks.push_back(
       T(FSR_TR_NOOP("Worksheet", "1. Miss den Durchmesser d der Kreisbahn im Bild.")));
   page.blocks.push_back(T(FSR_TR_NOOP(
@@ -255,12 +257,12 @@ SheetPage CirclePage(SheetModel& m, const CircleSetting& s, int variant, const C
   page.blocks.push_back(T(FSR_TR_NOOP(
       "Worksheet", "3. Vergleiche dein Ergebnis mit dem Literaturwert 1,759 · 10¹¹ C/kg.")));
   page.blocks.push_back(PictureOf(m, texts, PrintScale(m.apparatus())));
-  page.blocks.push_back(SheetTable{{{T(FSR_TR_NOOP("Worksheet", "U in V")), T(FSR_TR_NOOP("Worksheet", "I in A")),
-                           T(FSR_TR_NOOP("Worksheet", "B in mT")), T(FSR_TR_NOOP("Worksheet", "d in cm")),
-                           T(FSR_TR_NOOP("Worksheet", "r in cm")),
-                           T(FSR_TR_NOOP("Worksheet", "e/m in 10¹¹ C/kg"))},
-                          {std::to_string(s.volts), FormatFixed(s.milliamps / 1000.0, 2, texts),
-                           FormatFixed(FieldMilliTesla(m), 3, texts), "", "", ""}}});
+  page.blocks.push_back(SheetTable{
+      {{T(FSR_TR_NOOP("Worksheet", "U in V")), T(FSR_TR_NOOP("Worksheet", "I in A")),
+        T(FSR_TR_NOOP("Worksheet", "B in mT")), T(FSR_TR_NOOP("Worksheet", "d in cm")),
+        T(FSR_TR_NOOP("Worksheet", "r in cm")), T(FSR_TR_NOOP("Worksheet", "e/m in 10¹¹ C/kg"))},
+       {std::to_string(s.volts), FormatFixed(s.milliamps / 1000.0, 2, texts),
+        FormatFixed(FieldMilliTesla(m), 3, texts), "", "", ""}}});
   page.blocks.push_back(SheetWorking{T(FSR_TR_NOOP("Worksheet", "Rechnung:"))});
   return page;
 }
@@ -328,9 +330,9 @@ SheetPage SeriesPage(SheetModel& m, const SeriesSetting& s, int variant, const C
   const UncertaintySetup& u = m.model.log().uncertainty();
   m.CircleAt(s.volts.empty() ? 100 : s.volts.front(), s.milliamps);
   SheetPage page;
-  page.heading = Heading(
-      FSR_TR_NOOP("Worksheet", "Eine Messreihe zur spezifischen Ladung – Variante %1"), variant,
-      texts);
+  page.heading =
+      Heading(FSR_TR_NOOP("Worksheet", "Eine Messreihe zur spezifischen Ladung – Variante %1"),
+              variant, texts);
   page.blocks.push_back(Fill(
       T(FSR_TR_NOOP("Worksheet",
                     "Bei festem Spulenstrom I = %1 A (B = %2 mT; %3) wurde die Spannung U "
@@ -436,14 +438,16 @@ SheetPage HelixPage(SheetModel& m, const HelixSetting& s, int variant, const Cat
   const auto T = [&texts](const char* source) { return texts.Translate("Worksheet", source); };
   m.CircleAt(s.volts, s.milliamps, s.tenths);
   SheetPage page;
-  page.heading = Heading(FSR_TR_NOOP("Worksheet", "Die Schraubenbahn – Variante %1"), variant, texts);
+  page.heading =
+      Heading(FSR_TR_NOOP("Worksheet", "Die Schraubenbahn – Variante %1"), variant, texts);
   page.blocks.push_back(Fill(
       T(FSR_TR_NOOP("Worksheet",
                     "Die Kanone ist um θ = %1° gegen die Senkrechte gedreht: Das Elektron fliegt "
                     "schräg zum Magnetfeld und beschreibt eine Schraubenbahn. U = %2 V, I = %3 A, "
                     "im Inneren B = %4 mT (%5).")),
-      {FormatFixed(s.tenths / 10.0, 0, texts), std::to_string(s.volts), FormatFixed(s.milliamps / 1000.0, 2, texts),
-       FormatFixed(FieldMilliTesla(m), 3, texts), CoilsText(m.apparatus(), texts)}));
+      {FormatFixed(s.tenths / 10.0, 0, texts), std::to_string(s.volts),
+       FormatFixed(s.milliamps / 1000.0, 2, texts), FormatFixed(FieldMilliTesla(m), 3, texts),
+       CoilsText(m.apparatus(), texts)}));
   page.blocks.push_back(T(FSR_TR_NOOP(
       "Worksheet",
       "1. Miss im linken Bild (von vorn, entlang des Feldes) den Durchmesser d der Bahn und im "
@@ -453,18 +457,19 @@ SheetPage HelixPage(SheetModel& m, const HelixSetting& s, int variant, const Cat
       "Worksheet",
       "2. Berechne die Geschwindigkeit v = √(2 U · e/m) mit e/m = 1,759 · 10¹¹ C/kg und ihre Teile "
       "quer zum Feld, v⊥ = v · cos θ, und entlang des Feldes, v∥ = v · sin θ.")));
-  page.blocks.push_back(T(FSR_TR_NOOP(
-      "Worksheet",
-      "3. Vergleiche deine Messung mit der Rechnung: r = v⊥ / (e/m · B) und p = 2π · v∥ / (e/m · B).")));
+  page.blocks.push_back(T(FSR_TR_NOOP("Worksheet",
+                                      "3. Vergleiche deine Messung mit der Rechnung: r = v⊥ / (e/m "
+                                      "· B) und p = 2π · v∥ / (e/m · B).")));
   const double scale = PrintScale(m.apparatus(), kHalfWidthCm, kHalfWidthCm);
   SheetPictures pictures;
   pictures.row.push_back(
       PictureOf(m, texts, scale, T(FSR_TR_NOOP("Worksheet", "Von vorn, entlang des Feldes."))));
   m.Look(90);
-  pictures.row.push_back(PictureOf(
-      m, texts, scale,
-      T(FSR_TR_NOOP("Worksheet", "Von der Seite, das Feld von links nach rechts; miss an den "
-                                 "Strichen der z-Achse."))));
+  pictures.row.push_back(
+      PictureOf(m, texts, scale,
+                T(FSR_TR_NOOP("Worksheet",
+                              "Von der Seite, das Feld von links nach rechts; miss an den "
+                              "Strichen der z-Achse."))));
   m.Look(0);
   page.blocks.push_back(std::move(pictures));
   page.blocks.push_back(SheetTable{
@@ -491,7 +496,8 @@ VariantKey HelixKey(SheetModel& m, const HelixSetting& s) {
   VariantKey key;
   key.rows = m.model.log().rows();
   // The log evaluates circles, not a helix: its working is the key's own.
-  key.pitch_cm = PitchCm(m.model.experiment().Path(), m.apparatus(), m.model.world().state.inputs.B);
+  key.pitch_cm =
+      PitchCm(m.model.experiment().Path(), m.apparatus(), m.model.world().state.inputs.B);
   key.worked = HelixWorked(m, s, key, m.model.texts());
   m.ClearLog();
   return key;
@@ -509,7 +515,8 @@ CircleSetting DrawWideCircle(SheetModel& m, Dice& dice, const std::vector<double
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const int volts = 10 * dice.Between(10, a.max_voltage / 10);
     const int milliamps = 50 * dice.Between(10, a.max_current_ma / 50);
-    if (!MayGiveACircle(a, volts, milliamps) || RoughDiameterCm(a, volts, milliamps) < kWideCircleCm)
+    if (!MayGiveACircle(a, volts, milliamps) ||
+        RoughDiameterCm(a, volts, milliamps) < kWideCircleCm)
       continue;
     // Both headings' circles go round inside the bulb.
     const std::optional<double> south = m.TryCircle(volts, milliamps, 0, kAxisSouth);
@@ -524,24 +531,26 @@ CircleSetting DrawWideCircle(SheetModel& m, Dice& dice, const std::vector<double
   return fallback.value_or(CircleSetting{});
 }
 
-SheetPage EarthFieldPage(SheetModel& m, const CircleSetting& s, int variant, const Catalogue& texts) {
+SheetPage EarthFieldPage(SheetModel& m, const CircleSetting& s, int variant,
+                         const Catalogue& texts) {
   const auto T = [&texts](const char* source) { return texts.Translate("Worksheet", source); };
   SheetPage page;
   page.heading =
       Heading(FSR_TR_NOOP("Worksheet", "Das Magnetfeld der Erde – Variante %1"), variant, texts);
   m.SetEarth(true, kAxisNorth);
   m.CircleAt(s.volts, s.milliamps);
-  page.blocks.push_back(Fill(
-      T(FSR_TR_NOOP("Worksheet",
-                    "Das Magnetfeld der Erde hat einen waagerechten Teil B_h, der nach Norden "
-                    "zeigt. Die Röhre wird bei derselben Spannung U = %1 V und demselben Strom I = "
-                    "%2 A (Spulenfeld B = %3 mT; %4) zweimal aufgestellt: links zeigt die Achse der "
-                    "Spulen nach Norden, sodass das Erdfeld das Spulenfeld verstärkt, rechts nach "
-                    "Süden, sodass es das Spulenfeld schwächt.")),
-      {std::to_string(s.volts), FormatFixed(s.milliamps / 1000.0, 2, texts),
-       FormatFixed(FieldMilliTesla(m), 3, texts), CoilsText(m.apparatus(), texts)}));
-  page.blocks.push_back(T(FSR_TR_NOOP(
-      "Worksheet", "1. Miss in beiden Bildern den Durchmesser d der Kreisbahn.")));
+  page.blocks.push_back(
+      Fill(T(FSR_TR_NOOP(
+               "Worksheet",
+               "Das Magnetfeld der Erde hat einen waagerechten Teil B_h, der nach Norden "
+               "zeigt. Die Röhre wird bei derselben Spannung U = %1 V und demselben Strom I = "
+               "%2 A (Spulenfeld B = %3 mT; %4) zweimal aufgestellt: links zeigt die Achse der "
+               "Spulen nach Norden, sodass das Erdfeld das Spulenfeld verstärkt, rechts nach "
+               "Süden, sodass es das Spulenfeld schwächt.")),
+           {std::to_string(s.volts), FormatFixed(s.milliamps / 1000.0, 2, texts),
+            FormatFixed(FieldMilliTesla(m), 3, texts), CoilsText(m.apparatus(), texts)}));
+  page.blocks.push_back(
+      T(FSR_TR_NOOP("Worksheet", "1. Miss in beiden Bildern den Durchmesser d der Kreisbahn.")));
   page.blocks.push_back(T(FSR_TR_NOOP(
       "Worksheet",
       "2. Berechne jeweils das Feld, das die Bahn krümmt: B = (2 / d) · √(2 U / (e/m)) mit e/m = "
@@ -559,12 +568,12 @@ SheetPage EarthFieldPage(SheetModel& m, const CircleSetting& s, int variant, con
   pictures.row.push_back(
       PictureOf(m, texts, scale, T(FSR_TR_NOOP("Worksheet", "Die Achse der Spulen nach Süden."))));
   page.blocks.push_back(std::move(pictures));
-  page.blocks.push_back(SheetTable{
-      {{T(FSR_TR_NOOP("Worksheet", "Achse der Spulen")), T(FSR_TR_NOOP("Worksheet", "d in cm")),
-        T(FSR_TR_NOOP("Worksheet", "B in µT"))},
-       {T(FSR_TR_NOOP("Worksheet", "nach Norden")), "", ""},
-       {T(FSR_TR_NOOP("Worksheet", "nach Süden")), "", ""},
-       {T(FSR_TR_NOOP("Worksheet", "B_h in µT")), "", ""}}});
+  page.blocks.push_back(
+      SheetTable{{{T(FSR_TR_NOOP("Worksheet", "Achse der Spulen")),
+                   T(FSR_TR_NOOP("Worksheet", "d in cm")), T(FSR_TR_NOOP("Worksheet", "B in µT"))},
+                  {T(FSR_TR_NOOP("Worksheet", "nach Norden")), "", ""},
+                  {T(FSR_TR_NOOP("Worksheet", "nach Süden")), "", ""},
+                  {T(FSR_TR_NOOP("Worksheet", "B_h in µT")), "", ""}}});
   page.blocks.push_back(SheetWorking{T(FSR_TR_NOOP("Worksheet", "Rechnung:"))});
   return page;
 }
@@ -578,7 +587,8 @@ VariantKey EarthFieldKey(SheetModel& m, const CircleSetting& s) {
     m.SetEarth(true, heading);
     const std::optional<double> d = m.CircleAt(s.volts, s.milliamps);
     m.model.MeasureDiameter();
-    if (d && m.model.log().rows().size() > row) m.model.SetDiameter(row++, FormatFixed(*d, 2, m.model.texts()));
+    if (d && m.model.log().rows().size() > row)
+      m.model.SetDiameter(row++, FormatFixed(*d, 2, m.model.texts()));
   }
   VariantKey key;
   key.rows = m.model.log().rows();
@@ -600,19 +610,20 @@ std::vector<std::string> HelixWorked(const SheetModel& m, const HelixSetting& s,
   const double across = v * std::cos(theta), along = v * std::sin(theta);
   const double B = std::fabs(static_cast<double>(FluxDensity(a, Amperes(s.milliamps))));
   const double r = across / (em * B) * 100, p = 2 * std::numbers::pi * along / (em * B) * 100;
-  const std::string path_r =
-      key.rows.empty() || !key.rows.front().program_diameter_cm
-          ? "–"
-          : FormatFixed(*key.rows.front().program_diameter_cm / 2, 2, texts);
-  return {Fill(texts.Translate(
-                   "Worksheet",
-                   FSR_TR_NOOP("Worksheet",
-                               "Mit e/m des Programms (%1 · 10¹¹ C/kg): v = %2 · 10⁶ m/s, v⊥ = %3 · "
-                               "10⁶ m/s, v∥ = %4 · 10⁶ m/s; daraus r = %5 cm (aus der Bahn %6 cm) "
-                               "und p = %7 cm (aus der Bahn %8 cm).")),
-               {FormatFixed(em / 1e11, 5, texts), FormatFixed(v / 1e6, 3, texts), FormatFixed(across / 1e6, 3, texts),
-                FormatFixed(along / 1e6, 3, texts), FormatFixed(r, 2, texts), path_r, FormatFixed(p, 2, texts),
-                key.pitch_cm ? FormatFixed(*key.pitch_cm, 2, texts) : "–"})};
+  const std::string path_r = key.rows.empty() || !key.rows.front().program_diameter_cm
+                                 ? "–"
+                                 : FormatFixed(*key.rows.front().program_diameter_cm / 2, 2, texts);
+  return {
+      Fill(texts.Translate(
+               "Worksheet",
+               FSR_TR_NOOP("Worksheet",
+                           "Mit e/m des Programms (%1 · 10¹¹ C/kg): v = %2 · 10⁶ m/s, v⊥ = %3 · "
+                           "10⁶ m/s, v∥ = %4 · 10⁶ m/s; daraus r = %5 cm (aus der Bahn %6 cm) "
+                           "und p = %7 cm (aus der Bahn %8 cm).")),
+           {FormatFixed(em / 1e11, 5, texts), FormatFixed(v / 1e6, 3, texts),
+            FormatFixed(across / 1e6, 3, texts), FormatFixed(along / 1e6, 3, texts),
+            FormatFixed(r, 2, texts), path_r, FormatFixed(p, 2, texts),
+            key.pitch_cm ? FormatFixed(*key.pitch_cm, 2, texts) : "–"})};
 }
 
 // The key's working of the earth's field: the field each circle gives, half
@@ -628,19 +639,20 @@ std::vector<std::string> EarthFieldWorked(const SheetModel& m, const VariantKey&
   };
   const double north = field(key.rows[0]), south = field(key.rows[1]);
   const EarthField& earth = m.model.experiment().physics().earth;
-  const double horizontal = static_cast<double>(earth.magnitude) *
-                            std::cos(static_cast<double>(earth.inclination_degrees) *
-                                     std::numbers::pi / 180) * 1e6;
-  return {Fill(texts.Translate(
-                   "Worksheet",
-                   FSR_TR_NOOP("Worksheet",
-                               "Mit e/m des Programms: B = %1 µT (nach Norden) und %2 µT (nach "
-                               "Süden); B_h ≈ (%1 − %2) / 2 = %3 µT. Im Programm: B_h = %4 µT · "
-                               "cos %5° = %6 µT.")),
-               {FormatFixed(north, 1, texts), FormatFixed(south, 1, texts), FormatFixed((north - south) / 2, 1, texts),
-                FormatFixed(static_cast<double>(earth.magnitude) * 1e6, 0, texts),
-                FormatFixed(static_cast<double>(earth.inclination_degrees), 0, texts),
-                FormatFixed(horizontal, 1, texts)})};
+  const double horizontal =
+      static_cast<double>(earth.magnitude) *
+      std::cos(static_cast<double>(earth.inclination_degrees) * std::numbers::pi / 180) * 1e6;
+  return {Fill(
+      texts.Translate("Worksheet",
+                      FSR_TR_NOOP("Worksheet",
+                                  "Mit e/m des Programms: B = %1 µT (nach Norden) und %2 µT (nach "
+                                  "Süden); B_h ≈ (%1 − %2) / 2 = %3 µT. Im Programm: B_h = %4 µT · "
+                                  "cos %5° = %6 µT.")),
+      {FormatFixed(north, 1, texts), FormatFixed(south, 1, texts),
+       FormatFixed((north - south) / 2, 1, texts),
+       FormatFixed(static_cast<double>(earth.magnitude) * 1e6, 0, texts),
+       FormatFixed(static_cast<double>(earth.inclination_degrees), 0, texts),
+       FormatFixed(horizontal, 1, texts)})};
 }
 
 // The key: every variant's settings, the exact diameters of its paths and
@@ -649,7 +661,8 @@ std::vector<std::string> EarthFieldWorked(const SheetModel& m, const VariantKey&
 SheetPage KeyPage(const WorksheetRequest& request, const std::vector<VariantKey>& keys,
                   const Catalogue& texts) {
   const auto T = [&texts](const char* source) { return texts.Translate("Worksheet", source); };
-  std::vector<std::string> common = keys.empty() ? std::vector<std::string>{} : keys.front().evaluation;
+  std::vector<std::string> common =
+      keys.empty() ? std::vector<std::string>{} : keys.front().evaluation;
   for (const VariantKey& key : keys) {
     std::erase_if(common, [&](const std::string& line) {
       return std::find(key.evaluation.begin(), key.evaluation.end(), line) == key.evaluation.end();
@@ -669,8 +682,9 @@ SheetPage KeyPage(const WorksheetRequest& request, const std::vector<VariantKey>
     const bool earth = request.task == WorksheetTask::kEarthField;
     std::vector<std::string> header;
     if (earth) header.push_back(T(FSR_TR_NOOP("Worksheet", "Achse der Spulen")));
-    for (const char* column : {FSR_TR_NOOP("Worksheet", "U in V"), FSR_TR_NOOP("Worksheet", "I in A"),
-                               FSR_TR_NOOP("Worksheet", "B in mT")})
+    for (const char* column :
+         {FSR_TR_NOOP("Worksheet", "U in V"), FSR_TR_NOOP("Worksheet", "I in A"),
+          FSR_TR_NOOP("Worksheet", "B in mT")})
       header.push_back(T(column));
     if (helix) header.push_back(T(FSR_TR_NOOP("Worksheet", "θ in °")));
     if (series) header.push_back(T(FSR_TR_NOOP("Worksheet", "d gelesen in cm")));
@@ -680,28 +694,32 @@ SheetPage KeyPage(const WorksheetRequest& request, const std::vector<VariantKey>
     for (const Measurement& row : keys[v].rows) {
       std::vector<std::string> cells;
       if (earth) {
-        cells.push_back(row.heading_degrees == kAxisNorth ? T(FSR_TR_NOOP("Worksheet", "nach Norden"))
-                                                          : T(FSR_TR_NOOP("Worksheet", "nach Süden")));
+        cells.push_back(row.heading_degrees == kAxisNorth
+                            ? T(FSR_TR_NOOP("Worksheet", "nach Norden"))
+                            : T(FSR_TR_NOOP("Worksheet", "nach Süden")));
       }
       cells.insert(cells.end(), {std::to_string(row.voltage), FormatFixed(row.current(), 2, texts),
                                  FormatFixed(row.field_tesla * 1000, 3, texts)});
       if (helix) cells.push_back(FormatFixed(row.angle_degrees(), 0, texts));
       if (series) {
-        cells.push_back(row.diameter_cm ? FormatFixed(*row.diameter_cm, row.diameter_decimals, texts)
-                                        : "–");
+        cells.push_back(
+            row.diameter_cm ? FormatFixed(*row.diameter_cm, row.diameter_decimals, texts) : "–");
       }
-      cells.push_back(row.program_diameter_cm ? FormatFixed(*row.program_diameter_cm, 3, texts) : "–");
+      cells.push_back(row.program_diameter_cm ? FormatFixed(*row.program_diameter_cm, 3, texts)
+                                              : "–");
       if (helix) cells.push_back(keys[v].pitch_cm ? FormatFixed(*keys[v].pitch_cm, 2, texts) : "–");
       table.rows.push_back(std::move(cells));
     }
     page.blocks.push_back(std::move(table));
-    for (const std::string& line : keys[v].worked) page.blocks.push_back(SheetText(line));
+    for (const std::string& line : keys[v].worked)
+      page.blocks.push_back(SheetText(line));
     for (const std::string& line : keys[v].evaluation)
       if (!is_common(line)) page.blocks.push_back(SheetText(line));
   }
   if (keys.size() > 1 && !common.empty()) {
     page.blocks.push_back(SheetText(T(FSR_TR_NOOP("Worksheet", "Für alle Varianten")), true));
-    for (const std::string& line : common) page.blocks.push_back(SheetText(line));
+    for (const std::string& line : common)
+      page.blocks.push_back(SheetText(line));
   }
   return page;
 }
@@ -712,7 +730,8 @@ Worksheets MakeWorksheets(const WorksheetRequest& request, const Catalogue& text
   SheetModel m(request, texts);
   Dice dice(request.seed);
   Worksheets sheets;
-  sheets.title = texts.Translate("Worksheet", FSR_TR_NOOP("Worksheet", "Fadenstrahlrohr: Arbeitsblätter"));
+  sheets.title =
+      texts.Translate("Worksheet", FSR_TR_NOOP("Worksheet", "Fadenstrahlrohr: Arbeitsblätter"));
   const int variants = std::clamp(request.variants, 1, kMostVariants);
   std::vector<double> taken;
   for (int v = 1; v <= variants; ++v) {

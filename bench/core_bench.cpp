@@ -62,8 +62,8 @@ BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field_exact, FieldModel::kCoils, 
 BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, earth, FieldModel::kHomogeneous, Integrator::kDesigned,
                   true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, exact_earth, FieldModel::kHomogeneous,
-                  Integrator::kExact, true)
+BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, exact_earth, FieldModel::kHomogeneous, Integrator::kExact,
+                  true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComputeTrajectoryIn, real_field_earth, FieldModel::kCoils,
                   Integrator::kDesigned, true)

@@ -48,7 +48,8 @@ constexpr int GreenOf(Rgb c) {
 // little-endian word: the stored word itself in the browser edition,
 // otherwise with red and blue changing places.
 constexpr std::uint32_t CanvasWord(Rgb c) {
-  return kCanvasPixels ? c : 0xff000000u | (c & 0x0000ff00u) | (c >> 16 & 0xffu) | (c & 0xffu) << 16;
+  return kCanvasPixels ? c
+                       : 0xff000000u | (c & 0x0000ff00u) | (c >> 16 & 0xffu) | (c & 0xffu) << 16;
 }
 
 // A rectangle of pixels, left and top inclusive, right and bottom exclusive.

@@ -108,8 +108,8 @@ CoilFieldTable::CoilFieldTable(const Apparatus& apparatus) {
       cells_[static_cast<std::size_t>(j * n + i)] = {static_cast<double>(B.z),
                                                      static_cast<double>(B.x / rho)};
       if (z * z + rho * rho <= static_cast<Real>(reach * reach)) {
-        strongest_per_ampere_ = std::max(
-            strongest_per_ampere_, static_cast<double>(std::sqrt(B.x * B.x + B.z * B.z)));
+        strongest_per_ampere_ =
+            std::max(strongest_per_ampere_, static_cast<double>(std::sqrt(B.x * B.x + B.z * B.z)));
       }
     }
   }

@@ -154,8 +154,8 @@ std::int32_t FollowHelix(const Apparatus& a, const PhysicsInputs& inputs, BeamTa
   std::int32_t samples = 0;
   Motion<double> at_begin = helix.At(0);
   for (std::int32_t begin = 0;; begin += per_sample) {
-    const double distance = std::sqrt((at_begin.x * at_begin.x + at_begin.y * at_begin.y) +
-                                      at_begin.z * at_begin.z);
+    const double distance =
+        std::sqrt((at_begin.x * at_begin.x + at_begin.y * at_begin.y) + at_begin.z * at_begin.z);
     const bool near_limit = !(distance + reach < path_limit);
     const std::int32_t end = begin + per_sample;
     // The steps before the sample's, each tested as the stepping tests it;
@@ -351,9 +351,9 @@ std::int32_t FollowInField(const Apparatus& a, const PhysicsInputs& inputs, Beam
   const VelocityLaw law(e_over_m, designed, dt);
   // The coils' field in the middle, which the deviations are measured from.
   const double middle = table ? std::fabs(table->At(current, 0, 0, 0).z) : 0;
-  const double strongest =
-      (table ? table->StrongestPerAmpere() * std::fabs(current) : std::fabs(static_cast<double>(inputs.B))) +
-      std::sqrt(Dot(earth, earth));
+  const double strongest = (table ? table->StrongestPerAmpere() * std::fabs(current)
+                                  : std::fabs(static_cast<double>(inputs.B))) +
+                           std::sqrt(Dot(earth, earth));
 
   const std::int32_t per_sample = a.steps_per_sample;
   const int parts = IntegrationStepsPerSample(per_sample, per_sample * dt, e_over_m * strongest);

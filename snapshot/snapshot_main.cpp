@@ -166,12 +166,14 @@ fsr::ui::QtCatalogue SheetsLanguage(const fsr::app::SnapshotOptions& options,
   const std::optional<std::string> lang = options.settings.Word("lang");
   const bool german = lang ? *lang == "de" : messages.language() == fsr::app::Language::German;
   if (!german) english.reset(fsr::ui::LoadEnglishTexts(nullptr));
-  return english ? fsr::ui::QtCatalogue(*english) : fsr::ui::QtCatalogue(fsr::app::Language::German);
+  return english ? fsr::ui::QtCatalogue(*english)
+                 : fsr::ui::QtCatalogue(fsr::app::Language::German);
 }
 
 int SavePdf(const std::string& file, const QByteArray& pdf, const fsr::app::Catalogue& messages) {
   if (const auto failure = fsr::app::SaveFile(
-          file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), messages)) {
+          file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+          messages)) {
     return Fail(1, *failure);
   }
   return 0;
@@ -193,12 +195,13 @@ int WriteWorksheets(const fsr::app::SnapshotOptions& options, const fsr::app::Ca
 }
 
 // The teacher's notes as a PDF.
-int WriteTeacherNotes(const fsr::app::SnapshotOptions& options, const fsr::app::Catalogue& messages) {
+int WriteTeacherNotes(const fsr::app::SnapshotOptions& options,
+                      const fsr::app::Catalogue& messages) {
   if (const auto missing = MissingPageFont(messages)) return Fail(1, *missing);
   std::unique_ptr<QTranslator> english;
   const fsr::ui::QtCatalogue texts = SheetsLanguage(options, messages, english);
-  return SavePdf(options.teacher_notes,
-                 fsr::snapshot::WorksheetPdf(fsr::app::TeacherNotes(texts)), messages);
+  return SavePdf(options.teacher_notes, fsr::snapshot::WorksheetPdf(fsr::app::TeacherNotes(texts)),
+                 messages);
 }
 
 QImage Window(const fsr::app::SnapshotOptions& options) {

@@ -12,8 +12,8 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <algorithm>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "ui/widgets.h"
 
@@ -112,7 +112,8 @@ class Layout {
     if (pictures.row.empty()) return;
     const double gap = Mm(6);
     double total = gap * static_cast<double>(pictures.row.size() - 1);
-    for (const app::SheetPicture& p : pictures.row) total += SideOf(p);
+    for (const app::SheetPicture& p : pictures.row)
+      total += SideOf(p);
     painter_.setFont(Font(9));
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     double tallest = 0;
@@ -161,13 +162,15 @@ class Layout {
       widths[c] = std::clamp(std::max(longest, word * 1.5 + 2), 6.0, 60.0);
       sum += widths[c];
     }
-    for (double& w : widths) w *= width_ / sum;
+    for (double& w : widths)
+      w *= width_ / sum;
     const auto height_of = [&](const std::vector<std::string>& row, bool header) {
       painter_.setFont(Font(9.5, header));
       double tallest = Mm(8);
       for (std::size_t c = 0; c < columns && c < row.size(); ++c) {
         const QRectF room(0, 0, widths[c] - Mm(2), bottom_);
-        const QRectF used = painter_.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, Q(row[c]));
+        const QRectF used =
+            painter_.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, Q(row[c]));
         tallest = std::max(tallest, used.height() + Mm(3));
       }
       return tallest;

@@ -33,15 +33,15 @@
 #include <csignal>
 #include <memory>
 
+#include "app/apply_settings.h"
 #include "app/electron_motion.h"
 #include "app/log_place.h"
 #include "app/measurement_log.h"
+#include "app/settings.h"
 #include "scene/electron.h"
 #include "ui/electron_panel.h"
 #include "ui/form1.h"
 #include "ui/log_chart.h"
-#include "app/apply_settings.h"
-#include "app/settings.h"
 #include "ui/setup_box.h"
 
 namespace fsr {
@@ -291,7 +291,8 @@ TEST_F(LogWindowTest, AKilledWindowsRowsAreOfferedBack) {
   // (its own application, this test run again up to the window's end),
   // which finds the folder here.
   QTemporaryDir state;
-  if (qEnvironmentVariableIsEmpty("FSR_TEST_STATE")) qputenv("FSR_TEST_STATE", state.path().toUtf8());
+  if (qEnvironmentVariableIsEmpty("FSR_TEST_STATE"))
+    qputenv("FSR_TEST_STATE", state.path().toUtf8());
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -370,8 +371,10 @@ TEST_F(LogWindowTest, ATestHidesTheEvaluationTheMeasuringAndTheField) {
   TypeDiameter(0, "14,1");
   for (const char* word :
        {"Durchmesser messen", "Auswertung", "e/m (10¹¹ C/kg)", "B (mT)", "d Programm", "T = "}) {
-    EXPECT_TRUE(plain.contains(QString::fromUtf8(word))) << word << " shown\n" << plain.toStdString();
-    EXPECT_FALSE(test.contains(QString::fromUtf8(word))) << word << " hidden\n" << test.toStdString();
+    EXPECT_TRUE(plain.contains(QString::fromUtf8(word))) << word << " shown\n"
+                                                         << plain.toStdString();
+    EXPECT_FALSE(test.contains(QString::fromUtf8(word))) << word << " hidden\n"
+                                                         << test.toStdString();
   }
   QTableView* table = form->Log->table();
   EXPECT_EQ(Cell(0, 7), "");  // e/m

@@ -426,17 +426,16 @@ TEST(PhysicsChoices, EveryPathInAFieldIsTheReferencePathToAMillionthOfItsRadius)
                  std::to_string(c.sliders.current_milliamps));
     const FollowedPath run = Follow(a, c.sliders);
     const CoilFieldTable table(a);
-    const ReferenceField field{c.field == kReal ? &table : nullptr,
-                               static_cast<double>(run.state.inputs.I),
-                               Of(EarthFieldInTube(a.physics.earth)),
-                               static_cast<double>(run.state.inputs.B)};
+    const ReferenceField field{
+        c.field == kReal ? &table : nullptr, static_cast<double>(run.state.inputs.I),
+        Of(EarthFieldInTube(a.physics.earth)), static_cast<double>(run.state.inputs.B)};
     const int parts = StepDivision(a, run.state.inputs);
     const double dt = static_cast<double>(a.time_step) / parts;
     const Electron gun = ElectronAtGunExit(a, run.state.inputs);
     const int per_sample = a.steps_per_sample * parts, step_limit = a.step_limit * parts;
-    const ReferencePath reference =
-        c.integrator == kExact ? ConvergedPath(a, per_sample, step_limit, dt, field, gun)
-                               : SteppedPath(a, per_sample, step_limit, dt, field, gun);
+    const ReferencePath reference = c.integrator == kExact
+                                        ? ConvergedPath(a, per_sample, step_limit, dt, field, gun)
+                                        : SteppedPath(a, per_sample, step_limit, dt, field, gun);
     ASSERT_EQ(run.path.size(), static_cast<std::size_t>(reference.samples) + 1);
     const double speed = Length(Of({gun.vx, gun.vy, gun.vz}));
     const double radius = speed / (static_cast<double>(a.charge / a.mass) * Length(field.At({})));

@@ -41,14 +41,15 @@ double Ink(const std::vector<std::uint8_t>& rgba, int size, int index, bool colu
 // A canvas takes R, G, B, A bytes; the raster holds 0xffRRGGBB words.
 TEST(CanvasBytes, AreRedGreenBlueAndOpaqueInRasterOrder) {
   Raster frame(3, 2);
-  const Rgb colours[] = {MakeRgb(1, 2, 3),     MakeRgb(255, 0, 0), MakeRgb(0, 255, 0),
-                         MakeRgb(0, 0, 255),   MakeRgb(200, 100, 50),
-                         0x00123456u};  // no alpha: the canvas still gets an opaque pixel
-  for (int i = 0; i < 6; ++i) frame.row(i / 3)[i % 3] = colours[i];
+  const Rgb colours[] = {
+      MakeRgb(1, 2, 3),      MakeRgb(255, 0, 0), MakeRgb(0, 255, 0), MakeRgb(0, 0, 255),
+      MakeRgb(200, 100, 50), 0x00123456u};  // no alpha: the canvas still gets an opaque pixel
+  for (int i = 0; i < 6; ++i)
+    frame.row(i / 3)[i % 3] = colours[i];
   std::vector<std::uint8_t> bytes(3 * 2 * 4, 0);
   CopyAsCanvasBytes(frame, bytes.data());
-  const std::vector<std::uint8_t> expected = {1, 2,   3,  255, 255, 0,   0,    255,
-                                              0, 255, 0,  255, 0,   0,   255,  255,
+  const std::vector<std::uint8_t> expected = {1,   2,   3,  255, 255,  0,    0,    255,
+                                              0,   255, 0,  255, 0,    0,    255,  255,
                                               200, 100, 50, 255, 0x12, 0x34, 0x56, 255};
   EXPECT_EQ(bytes, expected);
 }

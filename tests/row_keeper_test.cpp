@@ -37,8 +37,7 @@ class Keeper : public ::testing::Test {
         folder((home / ".local/state/fadenstrahlrohr").string()) {}
   ~Keeper() override { std::filesystem::remove_all(home); }
   std::size_t Files() const {
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator(folder), {}));
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
   }
   std::filesystem::path home;
   std::string folder;

@@ -26,8 +26,10 @@ class RuntimeFolder : public ::testing::Test {
     folder_ = temp_.path().toStdString() + "/runtime-" + std::to_string(getuid());
   }
   void TearDown() override {
-    if (saved_) setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
-    else unsetenv("XDG_RUNTIME_DIR");
+    if (saved_)
+      setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
   }
   static std::string Named() {
     const char* named = std::getenv("XDG_RUNTIME_DIR");

@@ -237,12 +237,12 @@ TEST(Settings, EveryLinkSettingComesBackInTheAddress) {
   // A value other than the start value for each setting with a value (as the
   // address writes it: a comma, no trailing zeros).
   const std::map<std::string, std::string, std::less<>> values = {
-      {"voltage", "300"},      {"current", "-2,5"},      {"angle", "-45,5"},
-      {"rot-x", "-3"},         {"rot-y", "170"},         {"beam-width", "4"},
-      {"page", "coils"},       {"tube", "r150-n130"},    {"field", "coils"},
-      {"integrator", "exact"}, {"heading", "90"},        {"electron-at", "12,5"},
-      {"arrows", "v,B"},       {"method", "worst-case"}, {"du", "0,5"},
-      {"di", "0,002"},         {"dd", "0,05"},           {"dk", "1,5"},
+      {"voltage", "300"},       {"current", "-2,5"},      {"angle", "-45,5"},
+      {"rot-x", "-3"},          {"rot-y", "170"},         {"beam-width", "4"},
+      {"page", "coils"},        {"tube", "r150-n130"},    {"field", "coils"},
+      {"integrator", "exact"},  {"heading", "90"},        {"electron-at", "12,5"},
+      {"arrows", "v,B"},        {"method", "worst-case"}, {"du", "0,5"},
+      {"di", "0,002"},          {"dd", "0,05"},           {"dk", "1,5"},
       {"hide", "measure,coils"}};
   for (const Setting& o : Settings()) {
     if (!o.link || o.name == "lang" || o.name == "contrast")

@@ -285,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownTask",
                 {"--worksheet", "blatt.pdf", "--task", "quiz"},
                 2,
-                "--task: \u201cquiz\u201d is not allowed; allowed: circle, series, helix or earth-field"},
+                "--task: \u201cquiz\u201d is not allowed; allowed: circle, series, helix or "
+                "earth-field"},
         BadCase{"SeedWithoutWorksheet",
                 {"--out", "a.png", "--seed", "3"},
                 2,

@@ -92,8 +92,8 @@ TEST(TestMode, TheSavedTableHoldsNoneOfItAndTheTeacherEvaluatesIt) {
   }
   const auto& rows = model.log().rows();
   const std::string plain = TableCsv(rows, model.world().apparatus, model.log().uncertainty(), ",");
-  const std::string test =
-      TableCsv(rows, model.world().apparatus, model.log().uncertainty(), ",", German(), model.hidden());
+  const std::string test = TableCsv(rows, model.world().apparatus, model.log().uncertainty(), ",",
+                                    German(), model.hidden());
   EXPECT_NE(plain.find("Auswertung"), std::string::npos);
   EXPECT_EQ(test.find("Auswertung"), std::string::npos);
   EXPECT_EQ(test.find("verträglich"), std::string::npos);

@@ -134,8 +134,8 @@ TEST_F(WorksheetPdf, HoldsEachTaskAndTheKeysFiguresInEmbeddedFonts) {
 TEST_F(WorksheetPdf, ThePrintedCircleHasTheKeysDiameterAtTrueSize) {
   ASSERT_EQ(sheets_.status, 0) << sheets_.err;
   // 254 dots to the inch: ten to the millimetre.
-  const ToolRun render = Tool("pdftoppm", {"-r", "254", "-f", "1", "-l", "1", "-png", "-singlefile",
-                                       "blatt.pdf", "seite"});
+  const ToolRun render = Tool(
+      "pdftoppm", {"-r", "254", "-f", "1", "-l", "1", "-png", "-singlefile", "blatt.pdf", "seite"});
   ASSERT_EQ(render.status, 0) << render.err;
   const QImage page(Path("seite.png"));
   ASSERT_FALSE(page.isNull());
@@ -200,18 +200,18 @@ TEST_F(WorksheetPdf, ThePrintedCircleHasTheKeysDiameterAtTrueSize) {
 TEST_F(WorksheetPdf, TheSameSeedGivesTheSameBytesInEitherLanguage) {
   ASSERT_EQ(sheets_.status, 0) << sheets_.err;
   const ToolRun again = Start(QStringLiteral(FSR_SNAPSHOT_PATH),
-                          {"--worksheet", "wieder.pdf", "--tube", "r150-n130", "--integrator",
-                           "exact", "--variants", "3", "--seed", "11"},
-                          dir_->path());
+                              {"--worksheet", "wieder.pdf", "--tube", "r150-n130", "--integrator",
+                               "exact", "--variants", "3", "--seed", "11"},
+                              dir_->path());
   ASSERT_EQ(again.status, 0) << again.err;
   QFile first(Path("blatt.pdf")), second(Path("wieder.pdf"));
   ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
   EXPECT_TRUE(first.readAll() == second.readAll());
 
   const ToolRun english = Start(QStringLiteral(FSR_SNAPSHOT_PATH),
-                            {"--worksheet", "sheet.pdf", "--tube", "r150-n130", "--seed", "12",
-                             "--lang", "en", "--task", "series"},
-                            dir_->path());
+                                {"--worksheet", "sheet.pdf", "--tube", "r150-n130", "--seed", "12",
+                                 "--lang", "en", "--task", "series"},
+                                dir_->path());
   ASSERT_EQ(english.status, 0) << english.err;
   const std::string text = Flat(Tool("pdftotext", {"-enc", "UTF-8", "sheet.pdf", "-"}).out);
   EXPECT_NE(text.find("A series of measurements of the specific charge – variant 1"),
@@ -226,12 +226,14 @@ TEST_F(WorksheetPdf, TheSameSeedGivesTheSameBytesInEitherLanguage) {
 // picture: with two variants the key begins on the third page.
 TEST_F(WorksheetPdf, EachVariantIsOnePage) {
   for (const char* task : {"circle", "series", "helix", "earth-field"}) {
-    const ToolRun run = Start(QStringLiteral(FSR_SNAPSHOT_PATH),
-                              {"--worksheet", "zwei.pdf", "--task", task, "--variants", "2"},
-                              dir_->path());
+    const ToolRun run =
+        Start(QStringLiteral(FSR_SNAPSHOT_PATH),
+              {"--worksheet", "zwei.pdf", "--task", task, "--variants", "2"}, dir_->path());
     ASSERT_EQ(run.status, 0) << run.err;
     const auto page = [](int n) {
-      return Tool("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), "zwei.pdf", "-"}).out;
+      return Tool("pdftotext",
+                  {"-f", QString::number(n), "-l", QString::number(n), "zwei.pdf", "-"})
+          .out;
     };
     EXPECT_NE(page(2).find("Variante 2"), std::string::npos) << task;
     EXPECT_EQ(page(2).find("Lösungen"), std::string::npos) << task;
@@ -244,9 +246,9 @@ TEST_F(WorksheetPdf, EachVariantIsOnePage) {
 TEST_F(WorksheetPdf, TheTeachersNotesNameEveryParameter) {
   for (const char* lang : {"de", "en"}) {
     const std::string file = std::string("notes-") + lang + ".pdf";
-    const ToolRun run = Start(QStringLiteral(FSR_SNAPSHOT_PATH),
-                              {"--teacher-notes", QString::fromStdString(file), "--lang", lang},
-                              dir_->path());
+    const ToolRun run =
+        Start(QStringLiteral(FSR_SNAPSHOT_PATH),
+              {"--teacher-notes", QString::fromStdString(file), "--lang", lang}, dir_->path());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string text =
         Flat(Tool("pdftotext", {"-enc", "UTF-8", QString::fromStdString(file), "-"}).out);

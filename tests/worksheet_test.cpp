@@ -42,7 +42,8 @@ std::vector<std::string> Words(const SheetPage& page) {
   for (const SheetBlock& block : page.blocks) {
     if (const auto* t = std::get_if<SheetText>(&block)) out.push_back(t->text);
     if (const auto* table = std::get_if<SheetTable>(&block))
-      for (const auto& row : table->rows) out.insert(out.end(), row.begin(), row.end());
+      for (const auto& row : table->rows)
+        out.insert(out.end(), row.begin(), row.end());
   }
   return out;
 }
@@ -104,7 +105,8 @@ TEST(Worksheets, TheSeedDecidesTheVariants) {
     const Worksheets w =
         MakeWorksheets(Exact(Request("r147-n124", WorksheetTask::kSeries, 3, seed)), German());
     std::vector<std::vector<std::string>> out;
-    for (const SheetPage& page : w.pages) out.push_back(Words(page));
+    for (const SheetPage& page : w.pages)
+      out.push_back(Words(page));
     return out;
   };
   EXPECT_EQ(pages(12), pages(12));
@@ -118,9 +120,8 @@ TEST(Worksheets, TheSeedDecidesTheVariants) {
 TEST(Worksheets, TheKeyIsWhatTheModelSays) {
   for (const std::uint32_t seed : {1u, 2024u}) {
     for (const WorksheetTask task : {WorksheetTask::kCircle, WorksheetTask::kSeries}) {
-      const Worksheets sheets =
-          MakeWorksheets(Request("r150-n130", task, task == WorksheetTask::kCircle ? 4 : 2, seed),
-                         German());
+      const Worksheets sheets = MakeWorksheets(
+          Request("r150-n130", task, task == WorksheetTask::kCircle ? 4 : 2, seed), German());
       for (const VariantKey& key : sheets.keys) {
         Form1Model model(",");
         model.WindowActivated();
@@ -148,7 +149,8 @@ TEST(Worksheets, TheKeyIsWhatTheModelSays) {
 // A series' diameters are read as a student reads them: to a millimetre,
 // scattered about the path's own by about a millimetre.
 TEST(Worksheets, ASeriesIsReadWithAStudentsScatter) {
-  const Worksheets sheets = MakeWorksheets(Exact(Request("r150-n130", WorksheetTask::kSeries, 8, 9)), German());
+  const Worksheets sheets =
+      MakeWorksheets(Exact(Request("r150-n130", WorksheetTask::kSeries, 8, 9)), German());
   double sum = 0;
   int n = 0;
   for (const VariantKey& key : sheets.keys) {
@@ -213,14 +215,16 @@ TEST(Worksheets, TheEarthsFieldComesOutOfTwoHeadings) {
 // where the page holds it (the school set's 16 cm bulb) and shrunk with its
 // scale said beneath where it does not (the designed tube's 20 cm).
 TEST(Worksheets, ThePictureIsPrintedToScale) {
-  const Worksheets school = MakeWorksheets(Request("r150-n130", WorksheetTask::kCircle, 1, 1), German());
+  const Worksheets school =
+      MakeWorksheets(Request("r150-n130", WorksheetTask::kCircle, 1, 1), German());
   const SheetPicture& p = PictureOn(school.pages.front());
   EXPECT_EQ(p.pixels_per_cm, 20);
   EXPECT_EQ(p.print_scale, 1);
   EXPECT_EQ(p.size, 2 * (160 + 8));
   EXPECT_EQ(p.pixels.size(), static_cast<std::size_t>(p.size * p.size));
   EXPECT_NE(p.caption.find("in wahrer Größe"), std::string::npos);
-  const Worksheets designed = MakeWorksheets(Request("designed", WorksheetTask::kCircle, 1, 1), German());
+  const Worksheets designed =
+      MakeWorksheets(Request("designed", WorksheetTask::kCircle, 1, 1), German());
   const SheetPicture& q = PictureOn(designed.pages.front());
   EXPECT_NEAR(q.print_scale, 15.0 / 20.8, 1e-12);
   EXPECT_NE(q.caption.find("Maßstab 1 : 1,39"), std::string::npos) << q.caption;
@@ -239,7 +243,8 @@ TEST(TeacherNotes, ListEverySettingAndTheModelsOwnFigures) {
     if (const auto* t = std::get_if<SheetTable>(&block)) parameters = t;
   ASSERT_NE(parameters, nullptr);
   std::vector<std::string> names;
-  for (std::size_t r = 1; r < parameters->rows.size(); ++r) names.push_back(parameters->rows[r][0]);
+  for (std::size_t r = 1; r < parameters->rows.size(); ++r)
+    names.push_back(parameters->rows[r][0]);
   std::vector<std::string> expected;
   for (const Setting& s : Settings())
     if ((s.link || s.command_line) && s.kind != SettingKind::kHelp) expected.emplace_back(s.name);
@@ -256,7 +261,8 @@ TEST(TeacherNotes, ListEverySettingAndTheModelsOwnFigures) {
   }
   const std::vector<std::string> first = Words(notes.pages[0]);
   std::string text;
-  for (const std::string& w : first) text += w + "\n";
+  for (const std::string& w : first)
+    text += w + "\n";
   // A designed path at 250 V and 1,1 A: from the gun to where it crosses
   // the gun's level again, half a revolution on, it is wider than
   // 2 m v / (e B) by a quarter of a revolution's widening (the gun's side
@@ -265,7 +271,8 @@ TEST(TeacherNotes, ListEverySettingAndTheModelsOwnFigures) {
   model.WindowActivated();
   const Apparatus& a = model.world().apparatus;
   const double v = std::sqrt(2 * 250 * SpecificCharge(a));
-  const double ideal = 2 * v / (SpecificCharge(a) * static_cast<double>(model.world().state.inputs.B));
+  const double ideal =
+      2 * v / (SpecificCharge(a) * static_cast<double>(model.world().state.inputs.B));
   const double per_turn = 4 * (*PathDiameterMetres(model.experiment().Path()) / ideal - 1) * 100;
   const std::size_t end = text.find(" % je Umlauf");
   ASSERT_NE(end, std::string::npos) << text;

@@ -83,8 +83,10 @@ class Walk {
     bool file_dialog = false;
     std::vector<const Shown*> targets;
     for (const Shown& s : windows) {
-      if (s.file_dialog) file_dialog = true;
-      else targets.push_back(&s);
+      if (s.file_dialog)
+        file_dialog = true;
+      else
+        targets.push_back(&s);
     }
     const int choice = Uniform(0, 99);
     if (file_dialog) return SafeKey();
@@ -140,7 +142,8 @@ class Walk {
                            &after, &data) == Success &&
         data) {
       const Atom* types = reinterpret_cast<Atom*>(data);
-      for (unsigned long i = 0; i < count; ++i) dialog = dialog || types[i] == dialog_type_;
+      for (unsigned long i = 0; i < count; ++i)
+        dialog = dialog || types[i] == dialog_type_;
       XFree(data);
     }
     return dialog;
@@ -152,8 +155,8 @@ class Walk {
     unsigned long count, after;
     unsigned char* data = nullptr;
     std::optional<pid_t> pid;
-    if (XGetWindowProperty(display_, w, pid_atom_, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display_, w, pid_atom_, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
         data) {
       if (count == 1 && format == 32) pid = static_cast<pid_t>(*reinterpret_cast<long*>(data));
       XFree(data);
@@ -170,8 +173,8 @@ class Walk {
       if (!XGetWindowAttributes(display_, children[i], &a)) continue;
       if (a.map_state != IsViewable) {
         if (all_ && PidOf(children[i]) == pid)
-          std::fprintf(stderr, "  hidden window: \"%s\" %dx%d\n", Title(children[i]).c_str(), a.width,
-                       a.height);
+          std::fprintf(stderr, "  hidden window: \"%s\" %dx%d\n", Title(children[i]).c_str(),
+                       a.width, a.height);
         continue;
       }
       if (PidOf(children[i]) == pid) {
@@ -231,10 +234,10 @@ class Walk {
   }
 
   std::string Key() {
-    static const KeySym keys[] = {XK_Tab,   XK_Tab,    XK_Return, XK_space, XK_Escape, XK_Up,
-                                  XK_Down,  XK_Left,   XK_Right,  XK_Prior, XK_Next,   XK_Home,
-                                  XK_End,   XK_1,      XK_5,      XK_comma, XK_period, XK_x,
-                                  XK_BackSpace, XK_Delete};
+    static const KeySym keys[] = {XK_Tab,   XK_Tab,    XK_Return, XK_space,     XK_Escape,
+                                  XK_Up,    XK_Down,   XK_Left,   XK_Right,     XK_Prior,
+                                  XK_Next,  XK_Home,   XK_End,    XK_1,         XK_5,
+                                  XK_comma, XK_period, XK_x,      XK_BackSpace, XK_Delete};
     const int n = static_cast<int>(std::size(keys));
     const int k = Uniform(0, n + 2);
     if (k == n) return Press(XK_Tab, XK_Shift_L);
@@ -296,14 +299,20 @@ int main(int argc, char** argv) {
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; i += 2) {
     if (i + 1 >= argc) break;
-    if (!std::strcmp(argv[i], "--seed")) seed = static_cast<unsigned>(std::atol(argv[i + 1]));
-    else if (!std::strcmp(argv[i], "--events")) events = std::atoi(argv[i + 1]);
-    else if (!std::strcmp(argv[i], "--settle")) settle_ms = std::atoi(argv[i + 1]);
-    else if (!std::strcmp(argv[i], "--look")) look = argv[i + 1];
-    else break;
+    if (!std::strcmp(argv[i], "--seed"))
+      seed = static_cast<unsigned>(std::atol(argv[i + 1]));
+    else if (!std::strcmp(argv[i], "--events"))
+      events = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--settle"))
+      settle_ms = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--look"))
+      look = argv[i + 1];
+    else
+      break;
   }
   if (i >= argc || std::strcmp(argv[i], "--") != 0 || i + 1 >= argc) {
-    std::fprintf(stderr, "usage: x_walk [--seed N] [--events N] [--settle MS] [--look COMMAND] -- PROGRAM "
+    std::fprintf(stderr,
+                 "usage: x_walk [--seed N] [--events N] [--settle MS] [--look COMMAND] -- PROGRAM "
                  "[ARGS...]\n");
     return 2;
   }
@@ -323,8 +332,10 @@ int main(int argc, char** argv) {
   int starts = 0, ended = 0;
   pid_t pid = -1;
   const auto report = [&](const char* what, int step) {
-    std::fprintf(stderr, "x_walk: %s after step %d of seed %u; the last steps:\n", what, step, seed);
-    for (const std::string& s : last) std::fprintf(stderr, "  %s\n", s.c_str());
+    std::fprintf(stderr, "x_walk: %s after step %d of seed %u; the last steps:\n", what, step,
+                 seed);
+    for (const std::string& s : last)
+      std::fprintf(stderr, "  %s\n", s.c_str());
   };
   for (int step = 0; step <= events; ++step) {
     // A program that ended is started again and given time to show itself.
@@ -384,7 +395,8 @@ int main(int argc, char** argv) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
   }
-  std::printf("x_walk: %d steps of seed %u, %d starts, %d ends by the program itself, always a window\n",
-              events, seed, starts, ended);
+  std::printf(
+      "x_walk: %d steps of seed %u, %d starts, %d ends by the program itself, always a window\n",
+      events, seed, starts, ended);
   return 0;
 }

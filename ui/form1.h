@@ -83,7 +83,7 @@ class TForm1 : public QWidget {
   void Mirror();
   void AnswerQuestions();
   void PlaceLogBeside();
-  void KeepRows();  // the rows as they stand now into the keeper
+  void KeepRows();                                 // the rows as they stand now into the keeper
   QString LogText(std::string_view source) const;  // a text of the log in the user's language
 
   app::Form1Model model_;

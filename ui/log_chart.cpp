@@ -4,10 +4,10 @@
 
 #include <QChart>
 #include <QGraphicsPathItem>
-#include <QPainterPath>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>

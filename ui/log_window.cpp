@@ -276,8 +276,8 @@ void LogWindow::Mirror() {
   QStringList lines;
   const std::string& separator = model_.decimal_separator();
   if (!hidden.evaluation) {
-    for (const std::string& line : app::EvaluationLines(rows, model_.world().apparatus,
-                                                        uncertainty, separator, model_.texts()))
+    for (const std::string& line : app::EvaluationLines(rows, model_.world().apparatus, uncertainty,
+                                                        separator, model_.texts()))
       lines << Q(line);
     chart_->Show(app::PlotOf(rows, uncertainty, separator, model_.texts()));
   }

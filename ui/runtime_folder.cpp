@@ -15,7 +15,8 @@ void EnsureRuntimeFolder(const std::string& temp) {
   const std::string folder = temp + "/runtime-" + std::to_string(getuid());
   mkdir(folder.c_str(), 0700);
   struct stat seen {};
-  if (lstat(folder.c_str(), &seen) != 0 || !S_ISDIR(seen.st_mode) || seen.st_uid != getuid()) return;
+  if (lstat(folder.c_str(), &seen) != 0 || !S_ISDIR(seen.st_mode) || seen.st_uid != getuid())
+    return;
   if ((seen.st_mode & 0777) != 0700 && chmod(folder.c_str(), 0700) != 0) return;
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 }

@@ -45,7 +45,8 @@ std::string Bridge::LogJson() const {
                                 ? app::LogPlot{}
                                 : app::PlotOf(rows, uncertainty, decimal_separator_, texts_);
   std::string shown = "[";
-  for (const bool column : app::ShownColumns(hidden)) shown += std::string(shown.size() > 1 ? "," : "") + (column ? "true" : "false");
+  for (const bool column : app::ShownColumns(hidden))
+    shown += std::string(shown.size() > 1 ? "," : "") + (column ? "true" : "false");
   json += "],\"shown\":" + shown + "]";
   json += ",\"hidden\":{\"evaluation\":" + std::string(hidden.evaluation ? "true" : "false") +
           ",\"measure\":" + (hidden.measure ? "true" : "false") + "}";

@@ -182,7 +182,8 @@ std::string Bridge::TeacherNotesJson() const {
   std::string json = "{\"title\":" + JsonString(notes.title) + ",\"pages\":[";
   for (std::size_t p = 0; p < notes.pages.size(); ++p) {
     const app::SheetPage& page = notes.pages[p];
-    json += std::string(p ? "," : "") + "{\"heading\":" + JsonString(page.heading) + ",\"blocks\":[";
+    json +=
+        std::string(p ? "," : "") + "{\"heading\":" + JsonString(page.heading) + ",\"blocks\":[";
     bool first = true;
     for (const app::SheetBlock& block : page.blocks) {
       if (const auto* text = std::get_if<app::SheetText>(&block)) {
