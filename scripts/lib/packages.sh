@@ -17,10 +17,11 @@ FSR_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base
 # its libFuzzer for the fuzz target of the option parsers, the Debian
 # packager's tools (CMake's packager asks `file`), Chromium and Firefox
 # for the browser edition (test tools from npm drive them), and Poppler's
-# tools, which read the worksheets' PDF back.
+# tools, which read the worksheets' PDF back; clang-format keeps the C++ in
+# the committed format.
 FSR_TEST_PACKAGES=(locales xvfb xauth x11-utils imagemagick libxtst-dev openbox desktop-file-utils
   appstream groff-base lintian clang libclang-rt-14-dev dpkg-dev file chromium firefox-esr reuse
-  poppler-utils)
+  poppler-utils clang-format)
 
 # What the browser edition needs: CMake and Ninja, which build its core with
 # the WebAssembly compiler (that brings Node.js, which puts the one file
