@@ -7,9 +7,9 @@
 #include <set>
 
 #include "app/file_writer.h"
+#include "app/hidden_parts.h"
 #include "app/number_format.h"
 #include "app/setup_choices.h"
-#include "app/test_mode.h"
 #include "app/worksheet.h"
 #include "render/frame.h"
 #include "scene/electron.h"

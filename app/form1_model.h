@@ -12,10 +12,10 @@
 #include "app/control_id.h"
 #include "app/electron_player.h"
 #include "app/experiment.h"
+#include "app/hidden_parts.h"
 #include "app/measurement_log.h"
 #include "app/setup_choices.h"
 #include "app/slider_keys.h"
-#include "app/test_mode.h"
 #include "render/frame.h"
 #include "scene/world.h"
 

@@ -9,9 +9,9 @@
 #include <set>
 
 #include "app/form1_model.h"
+#include "app/hidden_parts.h"
 #include "app/number_format.h"
 #include "app/setup_choices.h"
-#include "app/test_mode.h"
 #include "scene/electron.h"
 
 namespace fsr::app {

@@ -11,7 +11,7 @@
 
 #include "app/apparatus_sliders.h"
 #include "app/catalogue.h"
-#include "app/test_mode.h"
+#include "app/hidden_parts.h"
 #include "app/uncertainty.h"
 #include "render/raster.h"
 #include "scene/world.h"

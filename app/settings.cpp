@@ -10,8 +10,8 @@
 #include "app/form1_model.h"
 #include "app/form_design.h"
 #include "app/frame_pipeline.h"
+#include "app/hidden_parts.h"
 #include "app/number_format.h"
-#include "app/test_mode.h"
 #include "render/frame.h"
 #include "scene/electron.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/apparatus_sliders.h"
+#include "app/hidden_parts.h"
 #include "app/measurement_log.h"
 #include "app/number_format.h"
 #include "app/settings.h"
-#include "app/test_mode.h"
 #include "sim/coil_field.h"
 #include "sim/sim_state.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2027 The Fadenstrahlrohr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/test_mode.h"
+#include "app/hidden_parts.h"
 
 #include "app/measurement_log.h"
 

@@ -12,10 +12,10 @@
 #include "app/accessible_texts.h"
 #include "app/apply_settings.h"
 #include "app/form1_model.h"
+#include "app/hidden_parts.h"
 #include "app/link_query.h"
 #include "app/log_file.h"
 #include "app/measurement_log.h"
-#include "app/test_mode.h"
 
 namespace fsr::app {
 namespace {
