@@ -139,18 +139,19 @@ class Layout {
     y_ += tallest + Mm(3);
   }
 
-  // A table row by row, as wide as the page: each column as wide as its
-  // longest text asks (within bounds), each row as high as its most wrapped
-  // cell; where a row does not fit, the table goes on on the next page under
-  // its header again.
+  // A table row by row, as wide as the page: each column takes a share of
+  // it by its longest text (counted in characters, at least one and a half
+  // times its longest word, within 6 and 60), so that a column of long
+  // words may still wrap one where the page is too narrow for them all;
+  // each row as high as its most wrapped cell; where a row does not fit,
+  // the table goes on on the next page under its header again.
   void Draw(const app::SheetTable& table) {
     if (table.rows.empty()) return;
     const std::size_t columns = table.rows.front().size();
     std::vector<double> widths(columns, 0);
     double sum = 0;
     for (std::size_t c = 0; c < columns; ++c) {
-      // As wide as its longest text, but no narrower than its longest word
-      // needs (a word does not wrap).
+      // Its longest text, and room for its longest word.
       double longest = 4, word = 0;
       for (const auto& row : table.rows) {
         if (c >= row.size()) continue;
