@@ -494,22 +494,31 @@ void Form1Model::TakeMeasurement() {
   log_.Take(world_->state, Sliders(), experiment_.PathDiameterCm());
 }
 
+std::optional<std::size_t> Form1Model::RowOfThisPath() const {
+  const std::vector<Measurement>& rows = log_.rows();
+  const Measurement now = log_.RowFor(world_->state, Sliders());
+  for (std::size_t i = rows.size(); i-- > 0;)
+    if (rows[i].SamePath(now)) return i;
+  return std::nullopt;
+}
+
 bool Form1Model::CanMeasureDiameter() const {
   if (hidden_.measure || !GoesOnceRound(*world_)) return false;
-  // A full log takes no new row, but the last may still be measured.
-  const std::vector<Measurement>& rows = log_.rows();
-  return !log_.full() || rows.back().SamePath(log_.RowFor(world_->state, Sliders()));
+  // A full log takes no new row, but a row of this path may still be measured.
+  return !log_.full() || RowOfThisPath().has_value();
 }
 
 void Form1Model::MeasureDiameter() {
   const std::optional<double> centimetres = experiment_.PathDiameterCm();
   if (!centimetres || !CanMeasureDiameter()) return;
-  // The last row, where it was taken on the same path (the same tube,
-  // physics and settings); otherwise a new row for it.
-  const std::vector<Measurement>& rows = log_.rows();
-  if (rows.empty() || !rows.back().SamePath(log_.RowFor(world_->state, Sliders())))
+  // The row taken on the same path (the same tube, physics and settings),
+  // wherever it is in the log, the last such row; otherwise a new row.
+  std::optional<std::size_t> row = RowOfThisPath();
+  if (!row) {
     log_.Take(world_->state, Sliders(), centimetres);
-  log_.SetMeasuredDiameter(log_.rows().size() - 1, *centimetres);
+    row = log_.rows().size() - 1;
+  }
+  log_.SetMeasuredDiameter(*row, *centimetres);
 }
 
 bool Form1Model::SetDiameter(std::size_t row, std::string_view text) {

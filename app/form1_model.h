@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -151,8 +152,8 @@ class Form1Model {
 
   // The measurement log. Rows are taken at the present settings; the
   // program's own diameter works where the beam goes once round inside the
-  // bulb (the last row gets it if it was taken at these settings, otherwise
-  // a new row).
+  // bulb (the last row taken at these settings gets it, wherever it is in
+  // the log; where there is none, a new row).
   const MeasurementLog& log() const { return log_; }
   // What a test hides from the student (set by a link or the command, kept
   // in the address): without the measuring the program measures no
@@ -196,6 +197,8 @@ class Form1Model {
   void SetText(Id edit, std::string text);
   void Raise(Id control);  // the change or click handler of `control`
   ApparatusSliders Sliders() const;
+  // The last row of the log taken on the path shown now, if any.
+  std::optional<std::size_t> RowOfThisPath() const;
 
   // Frames go nowhere until a face gives the model its paint box.
   class NoTarget : public PaintTarget {

@@ -841,6 +841,41 @@ TEST_F(LogInTheModel, MeasuringFillsOnlyARowOfTheSamePathAndSeriesStayApart) {
   EXPECT_EQ(PlotOf(rows, {}, ",").points.size(), 2u);
 }
 
+// "Durchmesser messen" fills the row of the path shown wherever it is in
+// the log, and takes a new row only where none has that path; in a full log
+// a row of the path may still be measured, none taken.
+TEST_F(LogInTheModel, MeasuringFillsTheRowOfThisPathWhereverItIs) {
+  model.MoveScrollBar(Id::CurrentSlider, 1500);
+  model.MoveScrollBar(Id::VoltageSlider, 200);
+  model.TakeMeasurement();
+  model.MoveScrollBar(Id::VoltageSlider, 250);
+  model.TakeMeasurement();
+  model.MoveScrollBar(Id::VoltageSlider, 200);
+  model.MeasureDiameter();
+  const auto& rows = model.log().rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[0].program_diameter_cm);
+  EXPECT_FALSE(rows[1].program_diameter_cm);
+  model.MoveScrollBar(Id::VoltageSlider, 300);
+  model.MeasureDiameter();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2].voltage, 300);
+
+  std::string kept;
+  for (std::size_t i = rows.size(); i < kMostRows; ++i)
+    kept += "350 1500 0 0.0010385486086503461 - -\n";
+  ASSERT_EQ(model.AddKeptRows(kept).added, kMostRows - 3);
+  model.MoveScrollBar(Id::VoltageSlider, 250);
+  EXPECT_TRUE(model.CanMeasureDiameter());
+  model.MeasureDiameter();
+  EXPECT_TRUE(rows[1].program_diameter_cm);
+  model.MoveScrollBar(Id::VoltageSlider, 150);
+  EXPECT_FALSE(model.CanMeasureDiameter());
+  model.MeasureDiameter();
+  EXPECT_EQ(rows.size(), kMostRows);
+  EXPECT_FALSE(rows.back().program_diameter_cm);
+}
+
 TEST(RowNumbers, RunsJoinedByADash) {
   const std::pair<std::vector<std::size_t>, const char*> cases[] = {
       {{}, ""},
