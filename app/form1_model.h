@@ -186,6 +186,11 @@ class Form1Model {
   // closes only when the answer is to discard them.
   void RequestClose();
   void AnswerDiscard(bool discard);
+  // What the question before closing says is lost (a German source of the
+  // context "Log"): the rows, or the changes since they were last saved.
+  std::string_view DiscardDetail() const {
+    return log_.saved_before() ? log_text::kDiscardChangesDetail : log_text::kDiscardDetail;
+  }
 
  private:
   void Close();

@@ -259,6 +259,9 @@ inline constexpr std::string_view kEvaluation = FSR_TR_NOOP("Log", "Auswertung")
 inline constexpr std::string_view kDiscardQuestion = FSR_TR_NOOP("Log", "Messprotokoll verwerfen?");
 inline constexpr std::string_view kDiscardDetail = FSR_TR_NOOP(
     "Log", "Die Messwerte wurden noch nicht gespeichert und gehen beim Beenden verloren.");
+// The same where the rows were saved and have changed since.
+inline constexpr std::string_view kDiscardChangesDetail =
+    FSR_TR_NOOP("Log", "Die Änderungen seit dem letzten Speichern gehen beim Beenden verloren.");
 inline constexpr std::string_view kDiscard = FSR_TR_NOOP("Log", "Verwerfen");
 inline constexpr std::string_view kSaveFirst = FSR_TR_NOOP("Log", "Als CSV speichern");
 inline constexpr std::string_view kCancel = FSR_TR_NOOP("Log", "Abbrechen");
@@ -378,7 +381,13 @@ class MeasurementLog {
 
   // Rows that would be lost: some rows, changed since the last saving.
   bool unsaved() const { return !rows_.empty() && changed_; }
-  void MarkSaved() { changed_ = false; }
+  void MarkSaved() {
+    changed_ = false;
+    saved_ = true;
+  }
+  // Whether the rows were saved once in this run: what would be lost is then
+  // the changes since.
+  bool saved_before() const { return saved_; }
 
   // The rows as plain text, one line each, for keeping them across a reload
   // of the page: volts, milliamperes, tenths of a degree, tesla, the typed
@@ -402,6 +411,7 @@ class MeasurementLog {
   UncertaintySetup uncertainty_;
   std::vector<Measurement> rows_;
   bool changed_ = false;
+  bool saved_ = false;
 };
 
 }  // namespace fsr::app

@@ -855,6 +855,10 @@
         <source>Die Zeilen lassen sich nicht für den Fall eines Absturzes aufbewahren (Ordner „%1“). Als CSV speichern, um sie zu sichern.</source>
         <translation>The rows cannot be kept in case of a crash (folder “%1”). Save as CSV to keep them safe.</translation>
     </message>
+    <message>
+        <source>Die Änderungen seit dem letzten Speichern gehen beim Beenden verloren.</source>
+        <translation>The changes since the last save will be lost when the program ends.</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

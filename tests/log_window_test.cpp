@@ -94,11 +94,13 @@ class LogWindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
   // Answers the question that is about to come up with the button captioned `answer`.
-  static void AnswerNextQuestion(const QString& answer, QString* question) {
-    QTimer::singleShot(0, [answer, question] {
+  static void AnswerNextQuestion(const QString& answer, QString* question,
+                                 QString* detail = nullptr) {
+    QTimer::singleShot(0, [answer, question, detail] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       ASSERT_NE(box, nullptr);
       *question = box->text();
+      if (detail) *detail = box->informativeText();
       for (QAbstractButton* b : box->buttons())
         if (b->text() == answer) b->click();
     });
@@ -495,6 +497,14 @@ TEST_F(LogWindowTest, SavingWritesTheFilesAndEndsTheQuestion) {
       dark += qGray(plot.pixel(x, y)) < 128;
   EXPECT_GT(dark, 100);
 
+  // Changed since the saving: the question speaks of the changes.
+  TypeDiameter(0, "14,2");
+  QString detail;
+  AnswerNextQuestion("Abbrechen", &question, &detail);
+  Click(form->Button(app::Id::EndButton));
+  EXPECT_EQ(detail, "Die Änderungen seit dem letzten Speichern gehen beim Beenden verloren.");
+  Click(form->Log->save_csv_button());
+
   // Saved: the window closes without a question.
   form->close();
   EXPECT_FALSE(form->isVisible());
@@ -563,9 +573,11 @@ TEST_F(LogWindowTest, ClosingWithUnsavedRowsAsksAndDiscardsOnlyWhenTold) {
   Click(form->Button(app::Id::LogButton));
   Click(form->Log->take_button());
   QString question;
-  AnswerNextQuestion("Abbrechen", &question);
+  QString detail;
+  AnswerNextQuestion("Abbrechen", &question, &detail);
   form->close();  // the window's own close button
   EXPECT_EQ(question, "Messprotokoll verwerfen?");
+  EXPECT_EQ(detail, "Die Messwerte wurden noch nicht gespeichert und gehen beim Beenden verloren.");
   EXPECT_TRUE(form->isVisible());
   AnswerNextQuestion("Verwerfen", &question);
   Click(form->Button(app::Id::EndButton));

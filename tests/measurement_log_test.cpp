@@ -733,6 +733,7 @@ TEST_F(LogInTheModel, UnsavedRowsAreNotThrownAwayWithoutAsking) {
   m.Click("Button2");
   EXPECT_TRUE(m.state().asking_to_discard);
   EXPECT_FALSE(m.state().closed);
+  EXPECT_EQ(m.DiscardDetail(), log_text::kDiscardDetail);
   m.AnswerDiscard(false);
   EXPECT_FALSE(m.state().asking_to_discard);
   EXPECT_FALSE(m.state().closed);
@@ -747,6 +748,9 @@ TEST_F(LogInTheModel, UnsavedRowsAreNotThrownAwayWithoutAsking) {
   changed.SetDiameter(0, "9");  // changed after saving
   changed.RequestClose();
   EXPECT_TRUE(changed.state().asking_to_discard);
+  // What is lost is what changed since the saving.
+  EXPECT_EQ(changed.DiscardDetail(),
+            "Die Änderungen seit dem letzten Speichern gehen beim Beenden verloren.");
   changed.AnswerDiscard(true);
   EXPECT_TRUE(changed.state().closed);
 }

@@ -220,7 +220,7 @@ void TForm1::AnswerQuestions() {
   QMessageBox box(QMessageBox::Question, windowTitle().trimmed(), LogText(t::kDiscardQuestion),
                   QMessageBox::NoButton, this);
   box.setObjectName(QStringLiteral("DiscardQuestion"));
-  box.setInformativeText(LogText(t::kDiscardDetail));
+  box.setInformativeText(LogText(model_.DiscardDetail()));
   QPushButton* save = box.addButton(LogText(t::kSaveFirst), QMessageBox::AcceptRole);
   QPushButton* discard = box.addButton(LogText(t::kDiscard), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(LogText(t::kCancel), QMessageBox::RejectRole);

@@ -145,6 +145,10 @@ std::string Bridge::StateJson() const {
   AppendInt(out, model_->trajectory_runs());
   out.append(",\"log_open\":").append(Flag(s.log_open));
   out.append(",\"asking\":").append(Flag(s.asking_to_discard));
+  // What the question says is lost, as the model words it.
+  if (s.asking_to_discard)
+    out.append(",\"discardDetail\":")
+        .append(JsonString(texts_.Translate("Log", model_->DiscardDetail())));
   out.append(",\"unsaved\":").append(Flag(model_->log().unsaved()));
   out.append(",\"high_contrast\":").append(Flag(s.high_contrast));
   // What a test hides beyond the log: the tube's choice with the coils' data.

@@ -89,7 +89,10 @@ export function createLog(page) {
       page.setup.mirror(state.setup);
       page.setup.hideTube(state.hide_coils);
     }
-    if (state.asking) words();
+    if (state.asking) {
+      words();
+      $('discard-detail').textContent = state.discardDetail;
+    }
     if ($('discard').hidden === state.asking) $('discard').hidden = !state.asking;
     if (state.asking) $('discard-no').focus();
     if (!state.log_open) {

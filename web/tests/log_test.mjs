@@ -81,6 +81,10 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
     await page.$eval('#discard-question', (e) => e.textContent),
     'Messprotokoll verwerfen?',
   );
+  assert.equal(
+    await page.$eval('#discard-detail', (e) => e.textContent),
+    'Die Messwerte wurden noch nicht gespeichert und gehen beim Beenden verloren.',
+  );
   await click(page, '#discard-no');
   assert.equal(await shown(page, 'discard'), false);
   assert.equal(await shown(page, 'ended'), false);
@@ -125,6 +129,13 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
   // A row deleted; Escape closes the log; saved, "ENDE" ends without asking.
   await click(page, '#log-table tbody tr:nth-child(2) button');
   assert.equal(await page.$$eval('#log-table tbody tr', (rows) => rows.length), 1);
+  // Changed since it was saved: the question speaks of the changes.
+  await click(page, '#Button2');
+  assert.equal(
+    await page.$eval('#discard-detail', (e) => e.textContent),
+    'Die Änderungen seit dem letzten Speichern gehen beim Beenden verloren.',
+  );
+  await click(page, '#discard-no');
   await click(page, '#log-csv');
   await pressIn(page, '#log-take', 'Escape');
   assert.equal(await shown(page, 'log'), false);
