@@ -48,6 +48,17 @@ export function createLogPlot(page, texts) {
       return;
     }
     chart = new window.Chart($('log-plot'), chartConfig(plot, points, line));
+    fitToBox();
+    new ResizeObserver(fitToBox).observe($('log-plot-box'));
+  }
+
+  // The chart takes its box's own size in the page's CSS pixels. The
+  // library would measure the box as the screen shows it, which the page's
+  // scale has already changed, and the scale would apply twice (a plot
+  // larger than its box, over the buttons beneath it).
+  function fitToBox() {
+    const box = $('log-plot-box');
+    if (chart && box.clientWidth > 0) chart.resize(box.clientWidth, box.clientHeight);
   }
 
   // The chart of the first plot: the rows' points and the line through the
@@ -82,6 +93,7 @@ export function createLogPlot(page, texts) {
       },
       options: {
         animation: false,
+        responsive: false, // sized to its box by fitToBox
         maintainAspectRatio: false,
         locale: page.english ? 'en-GB' : 'de-DE',
         devicePixelRatio: devicePixelRatio * page.fit.scale,
@@ -152,7 +164,7 @@ export function createLogPlot(page, texts) {
     const ratio = chart.options.devicePixelRatio;
     const scale = Math.ceil(1600 / canvas.clientWidth);
     chart.options.devicePixelRatio = scale;
-    chart.resize();
+    fitToBox();
     const band = 40 * scale;
     const out = document.createElement('canvas');
     out.width = canvas.width;
@@ -171,7 +183,7 @@ export function createLogPlot(page, texts) {
       out.width - 20 * scale,
     );
     chart.options.devicePixelRatio = ratio;
-    chart.resize();
+    fitToBox();
     out.toBlob(done, 'image/png');
   }
 
@@ -183,7 +195,7 @@ export function createLogPlot(page, texts) {
     rescale(scale) {
       if (!chart) return;
       chart.options.devicePixelRatio = devicePixelRatio * scale;
-      chart.resize();
+      fitToBox();
     },
   };
 }

@@ -402,6 +402,25 @@ async function checkLogReadable(page, label) {
   assert.ok(found.font >= 12, `${label}: the log's text at ${found.font} px`);
   assert.deepEqual(found.small, [], `${label}: targets below 24 px`);
   assert.ok(found.removeInside, `${label}: a row's delete button out of the log's width`);
+  // The plot inside its box, whatever the page's scale: never over the
+  // buttons beneath it.
+  await page.waitForFunction(() => window.Chart);
+  await page.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 50))),
+  );
+  const plot = await page.evaluate(() =>
+    ['log-plot', 'log-plot-box'].map((id) =>
+      document.getElementById(id).getBoundingClientRect().toJSON(),
+    ),
+  );
+  const [canvas, box] = plot;
+  const inside =
+    ['left', 'top'].every((k) => canvas[k] >= box[k] - 0.5) &&
+    ['right', 'bottom'].every((k) => canvas[k] <= box[k] + 0.5);
+  assert.ok(
+    inside,
+    `${label}: the plot ${JSON.stringify(canvas)} beyond its box ${JSON.stringify(box)}`,
+  );
 }
 
 test('windows smaller and larger than the design: the log never covers the sliders', async () => {
