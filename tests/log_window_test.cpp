@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
+#include <QWheelEvent>
 #include <csignal>
 #include <memory>
 
@@ -282,6 +283,39 @@ TEST_F(LogWindowTest, BadReadingsAreRefusedOrStoredNeverInfinite) {
       EXPECT_FALSE(Cell(0, column).contains("inf")) << typed.toStdString();
     EXPECT_FALSE(form->Log->evaluation()->text().contains("inf")) << typed.toStdString();
   }
+}
+
+// The wheel turned to scroll the log scrolls it: a list or a number field
+// that passes under the pointer takes the wheel only once it has the
+// keyboard, and hands it on to the panel otherwise (an ignored wheel goes
+// to the parent; Qt propagates only a real one, so that part is seen in the
+// window, not here).
+TEST_F(LogWindowTest, TheWheelScrollsTheLogNotTheListsInIt) {
+  Click(form->Button(app::Id::LogButton));
+  SetupBox& setup = *form->Log->setup_box();
+  const auto wheel = [](QWidget* on) {
+    const QPointF middle(on->width() / 2.0, on->height() / 2.0);
+    QWheelEvent event(middle, on->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(on, &event);
+    return event.isAccepted();
+  };
+  auto* method = qobject_cast<QComboBox*>(setup.control("method"));
+  auto* du = qobject_cast<QAbstractSpinBox*>(setup.control("du"));
+  ASSERT_NE(method, nullptr);
+  ASSERT_NE(du, nullptr);
+  const int chosen = method->currentIndex();
+  const QString volts = du->text();
+  EXPECT_FALSE(wheel(method));
+  EXPECT_FALSE(wheel(du));
+  EXPECT_EQ(method->currentIndex(), chosen);
+  EXPECT_EQ(du->text(), volts);
+  EXPECT_EQ(form->model().log().uncertainty(), app::UncertaintySetup{});
+  QApplication::setActiveWindow(form->Log);
+  method->setFocus();
+  ASSERT_TRUE(method->hasFocus());
+  EXPECT_TRUE(wheel(method));
+  EXPECT_NE(method->currentIndex(), chosen);
 }
 
 // The desktop keeps its rows as the page does: a window killed (SIGKILL,

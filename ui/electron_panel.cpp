@@ -52,6 +52,7 @@ ElectronPanel::ElectronPanel(const app::Form1Model& model, Act act, QWidget* par
   speed_ = new QComboBox;
   for (const std::string& caption : app::MotionSpeedCaptions(model_.texts()))
     speed_->addItem(Q(caption));
+  ui::WheelOnlyWhenFocused(speed_);
   auto* speed_label = new QLabel(E(t::kSpeed));
   speed_label->setBuddy(speed_);
   // The arrows' switches, as many to a line as the log's width takes, each

@@ -92,6 +92,7 @@ QComboBox* Combo(const std::vector<std::string>& captions) {
   // it shortens the shown caption and the list keeps the whole.
   box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   box->setMinimumContentsLength(10);
+  ui::WheelOnlyWhenFocused(box);
   return box;
 }
 
@@ -200,6 +201,7 @@ QWidget* SetupBox::Build(const app::Setting& s) {
         spin = decimal;
       }
       spin->setWrapping(s.circular);
+      ui::WheelOnlyWhenFocused(spin);
       return spin;
     }
     default:

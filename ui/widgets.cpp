@@ -184,6 +184,29 @@ bool SystemWantsReducedMotion() {
                       QStringLiteral("enable-animations")) == "false";
 }
 
+namespace {
+
+// Passes a wheel its control has no keyboard for on to the panel around it
+// (an ignored wheel event goes to the parent).
+class WheelToPanel final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) return false;
+    event->ignore();
+    return true;
+  }
+};
+
+}  // namespace
+
+void WheelOnlyWhenFocused(QWidget* control) {
+  control->setFocusPolicy(Qt::StrongFocus);
+  control->installEventFilter(new WheelToPanel(control));
+}
+
 QFont DesignFont(const app::Font& design) {
   static const QString kDesigned = QStringLiteral("MS Sans Serif");
   QFont font(QFontDatabase::hasFamily(kDesigned) ? kDesigned : QStringLiteral("Liberation Sans"));

@@ -27,6 +27,11 @@ std::optional<QString> DesignFontStandIn();
 // The font the printed pages (worksheets, the teacher's notes) are set in.
 inline constexpr const char* kPageFont = "Liberation Sans";
 
+// A list or a number field in a scrolling panel takes the mouse wheel only
+// once it has the keyboard: a wheel turned to scroll the panel scrolls it,
+// and does not change the method or the tube that passes under the pointer.
+void WheelOnlyWhenFocused(QWidget* control);
+
 // A push button that Enter presses as Space does.
 QPushButton* PushButton(const QString& caption, QWidget* parent = nullptr);
 
