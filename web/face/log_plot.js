@@ -25,6 +25,8 @@ export function createLogPlot(page, texts) {
   let plotShown = null;
   function show(plot) {
     plotShown = plot;
+    // Named at once, also while the library is still being started.
+    $('log-plot').setAttribute('aria-label', plot.title);
     if (!window.Chart) {
       // Drawn with the plot of the moment once the library runs.
       loadChartLibrary().then(() => show(plotShown));
@@ -38,7 +40,6 @@ export function createLogPlot(page, texts) {
       dy: plot.bars[i]?.[1] ?? 0,
     }));
     const line = plot.line.map(([x, y]) => ({ x, y }));
-    $('log-plot').setAttribute('aria-label', plot.title);
     if (chart) {
       chart.data.datasets[0].data = points;
       chart.data.datasets[1].data = line;

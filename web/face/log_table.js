@@ -178,6 +178,13 @@ export function createLogTable(page, texts, typed) {
       entry.note?.remove();
     };
     const rows = log.rows;
+    // The table's box scrolls sideways; without rows it has nothing the
+    // keyboard reaches, so the box itself takes the keyboard then, by its name.
+    const box = $('log-table-box');
+    box.setAttribute('role', 'region');
+    box.setAttribute('aria-label', texts().points);
+    if (rows.length === 0) box.tabIndex = 0;
+    else box.removeAttribute('tabindex');
     // One row deleted: its elements go; the others stay, and move up.
     if (rows.length + 1 === entries.length) {
       let k = 0;

@@ -95,6 +95,7 @@ test('axe-core finds nothing in any state of the page but what the design requir
     await audit('information page');
     await click(page, '#Button6');
     await click(page, '#Button9');
+    await audit('the empty log');
     await click(page, '#log-take');
     await click(page, '#log-measure');
     await click(page, '#electron-shown');
