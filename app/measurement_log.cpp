@@ -112,11 +112,22 @@ int log_parts::FewestDecimals(double value) {
   return kDiameterDecimals + 1;
 }
 
+namespace {
+
+// A typed length without its unit: "14,1 cm" and "14,1cm" are 14,1 (the
+// unit the field asks for); the text as it was where it ends otherwise.
+std::string_view WithoutCentimetres(std::string_view text) {
+  if (text.size() > 2 && text.ends_with("cm")) return Trimmed(text.substr(0, text.size() - 2));
+  return text;
+}
+
+}  // namespace
+
 DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
                             const Catalogue& texts) {
   text = Trimmed(text);
   if (text.empty()) return {.accepted = true, .centimetres = std::nullopt, .message = {}};
-  std::string number(text);
+  std::string number(WithoutCentimetres(text));
   std::replace(number.begin(), number.end(), ',', '.');
   const std::optional<double> value = ParseDecimal(number);
   if (!value) {
@@ -144,7 +155,7 @@ DiameterInput ParseDiameter(std::string_view text, const Apparatus& apparatus,
 DiameterInput ParseDiameterUncertainty(std::string_view text, const Catalogue& texts) {
   text = Trimmed(text);
   if (text.empty()) return {.accepted = true, .centimetres = std::nullopt, .message = {}};
-  std::string number(text);
+  std::string number(WithoutCentimetres(text));
   std::replace(number.begin(), number.end(), ',', '.');
   const std::optional<double> value = ParseDecimal(number);
   if (!value || *value > kLargestDiameterUncertainty) {

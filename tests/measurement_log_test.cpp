@@ -332,7 +332,9 @@ TEST(ParseDiameter, CommaOrPointWithinTheBulb) {
       {"abc", false, std::nullopt, "„abc“ ist keine Zahl"},
       {"1,2,3", false, std::nullopt, "keine Zahl"},
       {"1e1", false, std::nullopt, "keine Zahl"},
-      {"14 cm", false, std::nullopt, "keine Zahl"},
+      {"14 cm", true, 14, ""},  // the field's unit, typed with it
+      {"14 mm", false, std::nullopt, "keine Zahl"},
+      {"cm", false, std::nullopt, "keine Zahl"},
       {",", false, std::nullopt, "keine Zahl"},
       // A long entry is quoted short, so that the message fits its window.
       {"1234567890abcdefghij1234567890abcdefghij12345", false, std::nullopt,
@@ -387,8 +389,10 @@ TEST(BadReadings, RefusedWithTheFieldsMessageOrStoredAsKept) {
       no_infinity(line);
     no_infinity(PlotOf(rows, u, ",").result);
 
-    // Kept for a reload (or read from a file) with a decimal point: the
-    // same check, the same value.
+    // A number kept for a reload (or read from a file) with a decimal
+    // point: the same check, the same value. (Kept lines hold numbers
+    // alone, never a unit or a word.)
+    if (typed.find_first_not_of("0123456789,-") != std::string::npos) continue;
     std::string point = typed;
     std::replace(point.begin(), point.end(), ',', '.');
     MeasurementLog kept;
@@ -396,8 +400,7 @@ TEST(BadReadings, RefusedWithTheFieldsMessageOrStoredAsKept) {
     if (stored) {
       ASSERT_EQ(back.added, 1u) << typed;
       EXPECT_EQ(kept.rows()[0].diameter_cm, *stored) << typed;
-    } else if (typed != "NaN" && typed != "1e308") {
-      // (Kept lines take the general notation; "nan" is no number there.)
+    } else {
       EXPECT_EQ(back.unusable, 1u) << typed;
     }
   }
