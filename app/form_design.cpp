@@ -138,7 +138,8 @@ constexpr ControlDesign kForm1[] = {
      .left = 198, .top = 22, .width = 28, .height = 16, .caption = FSR_TR_NOOP("Form1", "Volt"), .text = kBlack, .font = kBold10},
     {.id = Id::VoltageSlider, .name = "ScrollBar4", .kind = Kind::ScrollBar, .parent = "Panel1",
      .left = 8, .top = 48, .width = 345, .height = 12,
-     .range = {.min = 10, .max = 400, .start = 250, .large_step = 10}, .tab = 17},  // volts
+     .range = {.min = 10, .max = 400, .start = 250, .large_step = 10, .value_keys = true},
+     .tab = 17},  // volts
     {.id = Id::CurrentLabel, .name = "Label10", .kind = Kind::Label, .parent = "Panel1",
      .left = 8, .top = 94, .width = 138, .height = 20, .caption = FSR_TR_NOOP("Form1", "Spulenstrom I  = "),
      .text = kBlack, .font = kTightBold12},
@@ -151,7 +152,8 @@ constexpr ControlDesign kForm1[] = {
      .text = kBlack, .font = kBold10, .tab = 24},
     {.id = Id::CurrentSlider, .name = "ScrollBar3", .kind = Kind::ScrollBar, .parent = "Panel1",
      .left = 8, .top = 124, .width = 345, .height = 12,
-     .range = {.min = -5000, .max = 5000, .start = 1100, .large_step = 100}, .tab = 18},  // milliamperes
+     .range = {.min = -5000, .max = 5000, .start = 1100, .large_step = 100, .value_keys = true},
+     .tab = 18},  // milliamperes
     {.id = Id::AngleLabel, .name = "Label3", .kind = Kind::Label, .parent = "Panel1",
      .left = 48, .top = 172, .width = 69, .height = 20, .caption = FSR_TR_NOOP("Form1", "Winkel ="),
      .text = kBlack, .font = kBold12},
@@ -164,7 +166,8 @@ constexpr ControlDesign kForm1[] = {
      .text = kBlack, .font = kBold10, .tab = 23},
     {.id = Id::AngleSlider, .name = "ScrollBar5", .kind = Kind::ScrollBar, .parent = "Panel1",
      .left = 8, .top = 200, .width = 345, .height = 12,
-     .range = {.min = -900, .max = 900, .start = 0, .large_step = 100}, .tab = 19},  // tenths of a degree
+     .range = {.min = -900, .max = 900, .start = 0, .large_step = 100, .value_keys = true},
+     .tab = 19},  // tenths of a degree
 
     // The credit at the foot of the column.
     {.id = Id::CreditPicture, .name = "Image2", .kind = Kind::Image, .parent = "Panel6",

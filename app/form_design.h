@@ -55,6 +55,10 @@ struct ScrollRange {
   // Shift+PageUp/PageDown on the apparatus's sliders: a step a lesson goes
   // in (10 V, 0.1 A, 10 degrees); 0 where the page step serves.
   int large_step = 0;
+  // The keys of a value control (the slider of WAI-ARIA), not of a scroll
+  // bar: Up, PageUp and Shift+PageUp raise the value, Down, PageDown and
+  // Shift+PageDown lower it. The apparatus's sliders are such controls.
+  bool value_keys = false;
 };
 
 struct ControlDesign {

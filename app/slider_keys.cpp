@@ -7,6 +7,32 @@
 namespace fsr::app {
 
 int SliderKeyTarget(const ScrollRange& range, SliderKey key, int position) {
+  // A value control's Up keys raise its value: towards the maximum, as a
+  // scroll bar's Down keys go.
+  if (range.value_keys) {
+    switch (key) {
+      case SliderKey::Up:
+        key = SliderKey::Down;
+        break;
+      case SliderKey::Down:
+        key = SliderKey::Up;
+        break;
+      case SliderKey::PageUp:
+        key = SliderKey::PageDown;
+        break;
+      case SliderKey::PageDown:
+        key = SliderKey::PageUp;
+        break;
+      case SliderKey::LargeUp:
+        key = SliderKey::LargeDown;
+        break;
+      case SliderKey::LargeDown:
+        key = SliderKey::LargeUp;
+        break;
+      default:
+        break;
+    }
+  }
   int to = position;
   switch (key) {
     case SliderKey::Right:

@@ -17,8 +17,10 @@ enum class SliderKey { Left, Right, Up, Down, PageUp, PageDown, Home, End, Large
 // maximum (to the right on the horizontal sliders, downwards on the vertical
 // one), Left and Up one towards the minimum; PageDown and PageUp a page step
 // likewise, LargeDown and LargeUp (Shift+PageDown, Shift+PageUp) a large
-// step where the slider has one; Home and End to the ends. Always within the
-// range.
+// step where the slider has one; Home and End to the ends. A value control
+// (`ScrollRange::value_keys`, the apparatus's sliders) takes Up, PageUp and
+// LargeUp towards the maximum and their Down keys towards the minimum, as a
+// value rises. Always within the range.
 int SliderKeyTarget(const ScrollRange& range, SliderKey key, int position);
 
 // The key of a browser's KeyboardEvent.key ("ArrowRight", "PageUp", "Home",

@@ -345,7 +345,7 @@ TEST_F(Form1Test, TheWholeWindowWorksByKeyboardAlone) {
   tab_to(form->ScrollBar(app::Id::VoltageSlider));
   press(Qt::Key_Home);
   EXPECT_EQ(form->Edit(app::Id::VoltageEdit)->text(), "10");
-  press(Qt::Key_PageDown);
+  press(Qt::Key_PageUp);  // a value rises with Page Up
   EXPECT_EQ(form->Edit(app::Id::VoltageEdit)->text(), "15");
   tab_to(form->Button(app::Id::CurrentZero));
   press(Qt::Key_Enter);  // "Null"

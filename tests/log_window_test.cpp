@@ -927,7 +927,7 @@ TEST_F(LogWindowTest, TheElectronPlaysStepsAndStops) {
 // The lesson by keyboard alone: the log opens with the keyboard on
 // "Messwert übernehmen"; Enter takes a row and the keyboard waits in its
 // diameter's cell; Tab leaves the table for the buttons below it; the
-// voltage goes 10 V at a time with Shift+PageUp.
+// voltage goes 10 V at a time with Shift+PageDown.
 TEST_F(LogWindowTest, TheLessonByKeyboardAlone) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -966,7 +966,7 @@ TEST_F(LogWindowTest, TheLessonByKeyboardAlone) {
   EXPECT_TRUE(reached) << "CSV speichern is not reached by Tab from the table";
 
   // Back in the window: 240 V by one key, then the next row.
-  QTest::keyClick(form->ScrollBar(app::Id::VoltageSlider), Qt::Key_PageUp, Qt::ShiftModifier);
+  QTest::keyClick(form->ScrollBar(app::Id::VoltageSlider), Qt::Key_PageDown, Qt::ShiftModifier);
   EXPECT_EQ(form->ScrollBar(app::Id::VoltageSlider)->value(), 240);
   form->Log->take_button()->setFocus();
   key(Qt::Key_Return);

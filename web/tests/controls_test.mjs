@@ -236,11 +236,11 @@ test('the whole window works by keyboard alone', async () => {
   await tabTo('ScrollBar4');
   await press('Home');
   assert.equal(await text(page, 'Edit1'), '10');
-  await press('PageDown');
+  await press('PageUp'); // a value rises with Page Up
   assert.equal(await text(page, 'Edit1'), '15');
   await press('ArrowRight');
   assert.equal(await text(page, 'Edit1'), '16');
-  await press('PageUp');
+  await press('PageDown');
   assert.equal(await text(page, 'Edit1'), '11');
   await tabTo('Button5');
   await press('Enter'); // "Null"

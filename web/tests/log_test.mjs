@@ -147,7 +147,7 @@ test('the measurement log takes rows, evaluates them and asks before they are lo
 
 // The lesson by keyboard alone: the log opens with the keyboard on
 // "Messwert übernehmen"; Enter takes a row and the keyboard waits in its
-// diameter's field; Shift+PageUp moves the voltage by 10 V; the question
+// diameter's field; Shift+PageDown lowers the voltage by 10 V; the question
 // before closing saves the table and ends.
 test('the lesson by keyboard alone', async () => {
   const page = await open('', { width: 1366, height: 658 });
@@ -162,7 +162,7 @@ test('the lesson by keyboard alone', async () => {
   await page.keyboard.press('Enter');
   assert.match(await page.$eval('#log-evaluation', (e) => e.textContent), /Aus Zeile 1: e\/m/);
   await page.focus('#ScrollBar4');
-  await chord(page, 'Shift+PageUp');
+  await chord(page, 'Shift+PageDown');
   assert.equal(await text(page, 'Edit1'), '240');
   await page.focus('#log-take');
   await page.keyboard.press('Enter');
