@@ -180,6 +180,9 @@ class Form1Model {
   std::string RowsToKeep() const {
     return log_.unsaved() && !state_.closed ? log_.Kept() : std::string();
   }
+  // Moves wherever RowsToKeep() may have: a face asks for the rows again
+  // only then (not at every slider step).
+  std::uint64_t RowsToKeepRevision() const { return log_.revision() * 2 + state_.closed; }
 
   // The window is to close ("ENDE" or the window's own close button). With
   // rows that were never saved the model asks first (asking_to_discard) and

@@ -211,7 +211,7 @@ KeptRows MeasurementLog::AddKept(std::string_view kept) {
     rows_.push_back(std::move(*row));
     ++result.added;
   }
-  if (result.added > 0) changed_ = true;
+  if (result.added > 0) Changed();
   return result;
 }
 

@@ -187,7 +187,7 @@ bool MeasurementLog::SetDiameterUncertainty(std::size_t row, std::string_view te
       m.diameter_uncertainty_decimals != input.decimals) {
     m.diameter_uncertainty_cm = input.centimetres;
     m.diameter_uncertainty_decimals = input.decimals;
-    changed_ = true;
+    Changed();
   }
   return true;
 }
@@ -196,7 +196,7 @@ void MeasurementLog::Take(const SimState& state, const ApparatusSliders& sliders
                           std::optional<double> path_diameter_cm) {
   if (full()) return;
   rows_.push_back(RowFor(state, sliders, path_diameter_cm));
-  changed_ = true;
+  Changed();
 }
 
 Measurement MeasurementLog::RowFor(const SimState& state, const ApparatusSliders& sliders,
@@ -232,7 +232,7 @@ bool MeasurementLog::SetDiameter(std::size_t row, std::string_view text, const C
   if (m.diameter_cm != input.centimetres || m.diameter_decimals != input.decimals) {
     m.diameter_cm = input.centimetres;
     m.diameter_decimals = input.decimals;
-    changed_ = true;
+    Changed();
   }
   return true;
 }
@@ -244,12 +244,12 @@ void MeasurementLog::SetMeasuredDiameter(std::size_t row, double centimetres) {
   const double shown = RoundedTo(centimetres, kProgramDiameterDecimals);
   if (m.program_diameter_cm == shown) return;
   m.program_diameter_cm = shown;
-  changed_ = true;
+  Changed();
 }
 
 void MeasurementLog::Delete(std::size_t row) {
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
-  changed_ = true;
+  Changed();
 }
 
 }  // namespace fsr::app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -384,7 +385,11 @@ class MeasurementLog {
   void MarkSaved() {
     changed_ = false;
     saved_ = true;
+    ++revision_;
   }
+  // Counts the changes of what Kept() holds and of whether it is saved: a
+  // face that keeps the rows makes them anew only where it has moved.
+  std::uint64_t revision() const { return revision_; }
   // Whether the rows were saved once in this run: what would be lost is then
   // the changes since.
   bool saved_before() const { return saved_; }
@@ -410,8 +415,14 @@ class MeasurementLog {
   Physics physics_;
   UncertaintySetup uncertainty_;
   std::vector<Measurement> rows_;
+  // The rows changed since they were last saved.
+  void Changed() {
+    changed_ = true;
+    ++revision_;
+  }
   bool changed_ = false;
   bool saved_ = false;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace fsr::app

@@ -7,60 +7,35 @@
 namespace fsr::app {
 
 int SliderKeyTarget(const ScrollRange& range, SliderKey key, int position) {
-  // A value control's Up keys raise its value: towards the maximum, as a
-  // scroll bar's Down keys go.
-  if (range.value_keys) {
-    switch (key) {
-      case SliderKey::Up:
-        key = SliderKey::Down;
-        break;
-      case SliderKey::Down:
-        key = SliderKey::Up;
-        break;
-      case SliderKey::PageUp:
-        key = SliderKey::PageDown;
-        break;
-      case SliderKey::PageDown:
-        key = SliderKey::PageUp;
-        break;
-      case SliderKey::LargeUp:
-        key = SliderKey::LargeDown;
-        break;
-      case SliderKey::LargeDown:
-        key = SliderKey::LargeUp;
-        break;
-      default:
-        break;
-    }
-  }
-  int to = position;
+  // Towards the maximum (+1) or the minimum (-1), by how many positions.
+  int towards = 0, step = 0;
   switch (key) {
     case SliderKey::Right:
     case SliderKey::Down:
-      to = position + range.small_step;
-      break;
     case SliderKey::Left:
     case SliderKey::Up:
-      to = position - range.small_step;
+      towards = key == SliderKey::Right || key == SliderKey::Down ? 1 : -1;
+      step = range.small_step;
       break;
     case SliderKey::PageDown:
-      to = position + range.page_step;
-      break;
     case SliderKey::PageUp:
-      to = position - range.page_step;
+      towards = key == SliderKey::PageDown ? 1 : -1;
+      step = range.page_step;
       break;
     case SliderKey::LargeDown:
-      to = position + (range.large_step > 0 ? range.large_step : range.page_step);
-      break;
     case SliderKey::LargeUp:
-      to = position - (range.large_step > 0 ? range.large_step : range.page_step);
+      towards = key == SliderKey::LargeDown ? 1 : -1;
+      step = range.large_step > 0 ? range.large_step : range.page_step;
       break;
     case SliderKey::Home:
       return range.min;
     case SliderKey::End:
       return range.max;
   }
-  return std::clamp(to, range.min, range.max);
+  // A value control's Up keys raise its value, its Down keys lower it.
+  const bool vertical_key = key != SliderKey::Left && key != SliderKey::Right;
+  if (range.value_keys && vertical_key) towards = -towards;
+  return std::clamp(position + towards * step, range.min, range.max);
 }
 
 std::optional<SliderKey> SliderKeyNamed(std::string_view key) {

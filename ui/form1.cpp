@@ -242,10 +242,14 @@ void TForm1::AnswerQuestions() {
 
 void TForm1::KeepRowsIn(const std::string& folder) {
   keeper_ = std::make_unique<app::RowKeeper>(folder);
+  kept_revision_.reset();
   KeepRows();
 }
 
 void TForm1::KeepRows() {
+  const std::uint64_t revision = model_.RowsToKeepRevision();
+  if (revision == kept_revision_) return;
+  kept_revision_ = revision;
   if (const auto notice = keeper_->Keep(model_.RowsToKeep(), model_.texts())) {
     std::fprintf(stderr, "fadenstrahlrohr: %s\n", notice->c_str());
     Log->Say(QString::fromStdString(*notice), true);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -94,6 +95,7 @@ class TForm1 : public QWidget {
   bool asking_ = false;
   bool going_ = false;  // the window is being destroyed
   std::unique_ptr<app::RowKeeper> keeper_ = std::make_unique<app::RowKeeper>();
+  std::optional<std::uint64_t> kept_revision_;  // what the keeper was last given
 };
 
 }  // namespace fsr

@@ -145,6 +145,8 @@ std::string Bridge::StateJson() const {
   AppendInt(out, model_->trajectory_runs());
   out.append(",\"log_open\":").append(Flag(s.log_open));
   out.append(",\"asking\":").append(Flag(s.asking_to_discard));
+  // Moves where the rows to keep may have: the page asks for them only then.
+  out.append(",\"keptRevision\":").append(std::to_string(model_->RowsToKeepRevision()));
   // What the question says is lost, as the model words it.
   if (s.asking_to_discard)
     out.append(",\"discardDetail\":")

@@ -70,8 +70,10 @@ export function createKeptRows(page, texts, words, say, handOver) {
     $('log-embedded').hidden = !(handOver.sandboxed || (handOver.embedded && !storage));
   }
   let keptShown = null;
+  let keptRevision = null; // the model's count of changes to them, when last asked
   function keep(state) {
-    if (!storage || restoring) return;
+    if (!storage || restoring || state.keptRevision === keptRevision) return;
+    keptRevision = state.keptRevision;
     // The model says what to keep: the unsaved rows of an open page.
     const kept = api.logKept(bridge);
     if (kept === keptShown) return;
@@ -111,6 +113,7 @@ export function createKeptRows(page, texts, words, say, handOver) {
     offeredKeys = [];
     markAlive();
     keptShown = '';
+    keptRevision = null;
     const result = restore ? JSON.parse(api.logAddKept(bridge, kept)) : { added: 0, message: '' };
     if (restore) {
       act(() => {
